@@ -1,0 +1,76 @@
+# Helpers that turn each folder into its two targets: bris_<folder> (logic, Qt Core at most) and
+# bris_<folder>_ui (widgets from <folder>/ui/).
+
+# bris_logic(<folder> [DEPS targets...]): every .cpp directly in the folder, recursively under
+# subfolders listed in SUBDIRS.
+function(bris_logic folder)
+    cmake_parse_arguments(A "" "" "DEPS;SUBDIRS" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(sub IN LISTS A_SUBDIRS)
+        file(GLOB more CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/${sub}/*.cpp)
+        list(APPEND srcs ${more})
+    endforeach()
+    if(srcs)
+        add_library(bris_${folder} STATIC ${srcs})
+        target_include_directories(bris_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(bris_${folder} PUBLIC Qt6::Core ${A_DEPS})
+    else()
+        add_library(bris_${folder} INTERFACE)
+        target_include_directories(bris_${folder} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(bris_${folder} INTERFACE Qt6::Core ${A_DEPS})
+    endif()
+endfunction()
+
+# bris_ui(<folder> [DEPS targets...]): the widgets of <folder>/ui/.
+function(bris_ui folder)
+    if(NOT BRIS_UI)
+        return()
+    endif()
+    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/ui/*.cpp)
+    list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+    if(srcs)
+        add_library(bris_${folder}_ui STATIC ${srcs})
+        target_include_directories(bris_${folder}_ui PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(bris_${folder}_ui PUBLIC bris_${folder} Qt6::Widgets Qt6::PrintSupport ${A_DEPS})
+    else()
+        add_library(bris_${folder}_ui INTERFACE)
+        target_link_libraries(bris_${folder}_ui INTERFACE bris_${folder} Qt6::Widgets ${A_DEPS})
+    endif()
+endfunction()
+
+# bris_logic_tests(<folder> [DEPS targets...]): tests/<folder>/*.cpp as one GoogleTest program.
+function(bris_logic_tests folder)
+    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(tests_${folder} ${srcs})
+    set_target_properties(tests_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(tests_${folder} PRIVATE bris_test_support ${A_DEPS} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(tests_${folder} PRIVATE
+        BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRIS_PROGRAM_DIR="${BRIS_PROGRAM_DIR}")
+    gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
+endfunction()
+
+# bris_ui_tests(<folder> [DEPS targets...]): tests/<folder>/ui/*.cpp, widgets driven offscreen.
+function(bris_ui_tests folder)
+    if(NOT BRIS_UI)
+        return()
+    endif()
+    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/ui/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(tests_${folder}_ui ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ui/qt_gtest_main.cpp)
+    set_target_properties(tests_${folder}_ui PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(tests_${folder}_ui PRIVATE bris_test_support ${A_DEPS} Qt6::Test Qt6::Widgets
+        GTest::gmock GTest::gtest)
+    target_compile_definitions(tests_${folder}_ui PRIVATE
+        BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRIS_PROGRAM_DIR="${BRIS_PROGRAM_DIR}")
+    gtest_discover_tests(tests_${folder}_ui DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ui)
+endfunction()

@@ -1,0 +1,11 @@
+# Copies data/ into the program folder; a Param.rtf already there is the user's and stays.
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+foreach(f IN LISTS files)
+    set(target ${DST}/${f})
+    if(f STREQUAL "Param.rtf" AND EXISTS ${target})
+        continue()
+    endif()
+    get_filename_component(dir ${target} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(COPY_FILE ${SRC}/${f} ${target} ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,30 @@
+// The application core's own state: the flags and values every subsystem shares.
+#pragma once
+
+#include "core/note_buffer.h"
+
+#include <QString>
+#include <cstdint>
+
+struct CoreState {
+    QString CurrentFile;
+    bool Dirty = false;
+    bool SaveCancelled = false;
+    int LastAnswer = 0; // 6 Yes, 7 No, 2 Cancel
+    bool Interactive = true;
+    bool UndoEnabled = true;
+    int16_t BackupTicks = 0;
+    bool ScoreLoaded = false;
+    bool EditFocus = true;
+    bool ImportBusy = false;
+    bool HarmoShown = false;
+};
+
+// The editor's working values that the reset touches.
+struct EditorState {
+    NoteBufferRecord NoteBuffer;
+    int16_t EditBlink = 0;
+};
+
+// The version shown in the caption, the status bar and the About box.
+inline const QString kVersionText = QStringLiteral("2.2");

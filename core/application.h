@@ -1,0 +1,36 @@
+// The application object: every subsystem's state and the platform services, gathered in one place.
+// The program builds one at start-up; each test builds a fresh one.
+#pragma once
+
+#include "core/app_state.h"
+#include "core/errors.h"
+#include "core/score.h"
+#include "core/settings_source.h"
+#include "platform/file_dialogs.h"
+#include "platform/prompts.h"
+#include "render/display_state.h"
+
+#include <QString>
+
+class MainView;
+
+struct Application {
+    Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
+        : programFolder(std::move(programFolder)), prompts(prompts), fileDialogs(fileDialogs), errors(prompts) {}
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The folder of the executable: Param.rtf, backup.bsl, Modèles/ and the other delivered files.
+    QString programFolder;
+    Prompts& prompts;
+    FileDialogs& fileDialogs;
+    ErrorReporter errors;
+    // Set by whoever assembles the program (or the test) once they exist.
+    SettingsSource* settings = nullptr;
+    MainView* view = nullptr;
+
+    CoreState core;
+    ScoreState score;
+    EditorState editor;
+    DisplayState display;
+};

@@ -1,0 +1,30 @@
+// What the logic asks of the main window: captions, status panels, labels, panes and the score view.
+// fMain implements it; tests use a recording fake.
+#pragma once
+
+#include <QString>
+
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    virtual void SetCaption(const QString& caption) = 0;
+    // Panel 1 holds the version, panel 2 the hint.
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
+    virtual void SetTempoLabel(const QString& text) = 0;
+    virtual QString VolumeLabel() const = 0;
+    virtual void SetVolumeLabel(const QString& text) = 0;
+
+    virtual bool QuickOpenVisible() const = 0;
+    virtual void ShowQuickOpen(bool visible) = 0;
+    virtual QString QuickOpenFolder() const = 0;
+    virtual void SetQuickOpenFolder(const QString& folder) = 0;
+
+    // Redraws the score view (lays the score out for it first).
+    virtual void RedrawScore() = 0;
+    // Moves the edit cursor to record `index`, with the edit box shown or hidden.
+    virtual void SelectNote(int index, bool show) = 0;
+    virtual void HideEditBox() = 0;
+    // Lets pending window events run.
+    virtual void ProcessEvents() = 0;
+};

@@ -1,0 +1,29 @@
+// How the logic reads and changes the 49 settings; the settings file of the program folder implements it.
+#pragma once
+
+#include "core/loose_value.h"
+
+#include <QString>
+
+// Indexes of the settings, in file order.
+enum SettingIndex : int {
+    TitleFont = 0, TitleSize, TitleColor, AuthorFont, AuthorSize, AuthorColor, HarmoFont, HarmoSize, HarmoColor,
+    LeftMarginSetting = 9, RightMarginSetting, TopMarginSetting, BottomMarginSetting, DefaultBeatWidth = 13,
+    LineHeightSetting = 14, AutoTabOnSetting, AutoNoteOnSetting, LastModel, ModelBuildOnSetting, PrintQuality,
+    PrintLeftMargin = 20, PrintRightMargin, PrintTopMargin, PrintBottomMargin, RecentFile1 = 24, RecentFile2,
+    RecentFile3, RecentFile4, MainInstrument = 28, MainVolume, AccInstrument, AccVolume, PrintFooterTitle = 32,
+    PrintFooterAuthor, PrintFooterPage, FileTypesRegistered = 35, ShowBarNumbersSetting, TabDigitColorSetting,
+    TabArrowColorSetting, EffectColorSetting, ChordTextColorSetting, BarNumberColorSetting, CleanExit = 42,
+    NotationTypeSetting, RepaintOnChangeSetting, Volume = 45, ShowVirtualHarmonica, ShowQuickOpen,
+    QuickOpenFolder = 48,
+};
+constexpr int kSettingCount = 49;
+
+class SettingsSource {
+public:
+    virtual ~SettingsSource() = default;
+    // The value as text; the empty text when the file's text is empty; the number 0 after a failure.
+    virtual LooseValue ExtractParamètre(int index) = 0;
+    // Rewrites the file with that one value changed.
+    virtual void ChangeParamètre(int index, const QString& value) = 0;
+};

@@ -1,0 +1,18 @@
+// The message and question boxes the logic asks through, and the system beep.
+#pragma once
+
+#include <QString>
+
+enum class PromptButtons { Ok, YesNo, YesNoCancel };
+enum class PromptIcon { None, Warning, Question, Error, Information };
+
+// The answers keep the numbers the rest of the program stores in LastAnswer.
+enum PromptAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // Shows a modal box and returns the button pressed (a PromptAnswer).
+    virtual int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) = 0;
+    virtual void Beep() = 0;
+};
