@@ -9,6 +9,9 @@
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
+#include "render/draw_state.h"
+#include "render/event_draw_state.h"
+#include "render/layout_state.h"
 
 #include <QString>
 
@@ -33,4 +36,7 @@ struct Application {
     ScoreState score;
     EditorState editor;
     DisplayState display;
+    LayoutState layout;
+    DrawState draw;
+    EventDrawState eventDraw;
 };

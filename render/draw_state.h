@@ -1,0 +1,4 @@
+// The working values of the score redraw.
+#pragma once
+
+struct DrawState {};

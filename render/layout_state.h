@@ -1,0 +1,4 @@
+// What the layout leaves behind for the drawing, the cursor, playback and export.
+#pragma once
+
+struct LayoutState {};
