@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/errors.h"
 #include "core/score.h"
@@ -31,6 +32,7 @@ struct Application {
     // Set by whoever assembles the program (or the test) once they exist.
     SettingsSource* settings = nullptr;
     MainView* view = nullptr;
+    AppHooks hooks;
 
     CoreState core;
     ScoreState score;

@@ -1,0 +1,12 @@
+// The reset of the whole application state and the hint line of the status bar.
+#pragma once
+
+#include <QString>
+
+struct Application;
+
+// Resets the score and the global state; AtStartup adds the recovery question and the start-up panes.
+void InitialiseState(Application& app, bool AtStartup);
+// Writes the hint of `code` into the second panel of the status bar.
+void ShowHint(Application& app, int code);
+QString HintText(int code);
