@@ -17,6 +17,7 @@
 #include <QString>
 
 class MainView;
+class FileWriter;
 
 struct Application {
     Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
@@ -32,6 +33,8 @@ struct Application {
     // Set by whoever assembles the program (or the test) once they exist.
     SettingsSource* settings = nullptr;
     MainView* view = nullptr;
+    // How score files are replaced; null means the real writer (tests put a failing one here).
+    FileWriter* fileWriter = nullptr;
     AppHooks hooks;
 
     CoreState core;

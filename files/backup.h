@@ -1,0 +1,16 @@
+// The automatic backup of the score being edited: backup.bsl in the program folder.
+#pragma once
+
+#include <QString>
+
+struct Application;
+
+constexpr int kBackupTickLimit = 120; // a backup follows the tick that passes this count
+
+QString BackupPath(const Application& app);
+// Writes the score to the backup file, then shows the backup hint (also after a failed write).
+void SaveBackup(Application& app);
+// Reads the backup file over the current score and marks the caption as a backup copy.
+void LoadBackup(Application& app);
+// One second of the backup timer.
+void BackupTimerTick(Application& app);

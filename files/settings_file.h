@@ -1,0 +1,42 @@
+// The settings file Param.rtf: 49 values read afresh on every use, and rewritten whole on every change.
+#pragma once
+
+#include "core/settings_source.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class ErrorReporter;
+class FileWriter;
+
+class SettingsFile : public SettingsSource {
+public:
+    // `endProgram` runs after the missing-file report; `writer` null means the real file writer.
+    SettingsFile(QString path, ErrorReporter& errors, std::function<void()> endProgram,
+                 FileWriter* writer = nullptr);
+
+    LooseValue ExtractParamètre(int index) override;
+    void ChangeParamètre(int index, const QString& value) override;
+
+    // Writes `values`, each followed by the field separator, then `extraEmptyFields` empty fields, as the
+    // whole file. Reports code 2 and gives false when the file cannot be replaced.
+    bool WriteAllParamètres(const QStringList& values, int extraEmptyFields = 0);
+
+    const QString& path() const { return path_; }
+    void setFileWriter(FileWriter* writer) { writer_ = writer; }
+
+private:
+    // The plain text of the file; false (after code 24 and the end of the program) when it cannot be read.
+    bool ReadText(QString& text);
+
+    QString path_;
+    ErrorReporter& errors_;
+    std::function<void()> endProgram_;
+    FileWriter* writer_;
+};
+
+// Value `index` of a settings text, as ExtractParamètre gives it; failures are reported.
+LooseValue SettingFromText(const QString& text, int index, ErrorReporter& errors);
+// The settings text of `values`, each followed by the field separator, then `extraEmptyFields` empty fields.
+QString SettingsText(const QStringList& values, int extraEmptyFields = 0);

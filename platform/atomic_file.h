@@ -1,0 +1,45 @@
+// Replacing a file whole and atomically: the bytes go to a temporary file beside it, which is then
+// renamed over the old one, so a failed or interrupted write leaves the previous file as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// One replacement in progress. Nothing is visible at the path until Commit succeeds; dropping the
+// object without a commit discards the temporary file.
+class FileReplacement {
+public:
+    virtual ~FileReplacement() = default;
+    // Writes a part of the new content; false when the bytes could not all be written.
+    virtual bool Write(const char* data, qint64 size) = 0;
+    // Renames the temporary file over the old one; false when the file could not be replaced.
+    virtual bool Commit() = 0;
+    virtual QString ErrorString() const = 0;
+};
+
+// Opens replacements; tests put a writer that fails at a chosen point in place of the real one.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+    // The replacement of the file at `path`, or null when its temporary file cannot be created
+    // (`error` then says why).
+    virtual std::unique_ptr<FileReplacement> Begin(const QString& path, QString& error) = 0;
+};
+
+// The real writer, through QSaveFile.
+class SaveFileWriter : public FileWriter {
+public:
+    std::unique_ptr<FileReplacement> Begin(const QString& path, QString& error) override;
+};
+
+// The writer used where none was given.
+FileWriter& DefaultFileWriter();
+
+struct ReplaceResult {
+    bool ok = false;
+    QString error; // why it failed, for the error report
+};
+
+// Replaces the whole file at `path` with `bytes`; on failure the previous file is left byte for byte.
+ReplaceResult ReplaceFile(FileWriter& writer, const QString& path, const QByteArray& bytes);
