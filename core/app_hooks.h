@@ -16,4 +16,10 @@ struct AppHooks {
     // Shows the Assistants switches on their menu entries.
     std::function<void(bool autoTab, bool autoNote, bool modelBuild)> ShowAssistantSwitches;
     std::function<void(const QString& path)> ImportHrm;
+    // The File menu's "Enregistrer", run when the user agrees to save before leaving.
+    std::function<void()> MenuEnregistrer;
+    // Writes the automatic backup (backup.bsl).
+    std::function<void()> SaveBackup;
+    // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.
+    std::function<void(bool atStartup)> ShowVirtualHarmonica;
 };
