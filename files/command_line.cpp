@@ -1,0 +1,31 @@
+// The file named on the command line at start-up: a score to open or a version-1 score to import.
+#include "core/application.h"
+#include "files/score_file.h"
+
+QString CommandLinePath(const QString& commandLine) {
+    const QChar quote(u'"');
+    const bool quoted =
+        commandLine.size() >= 2 && commandLine.startsWith(quote) && commandLine.endsWith(quote);
+    const QString line = quoted ? commandLine : quote + commandLine + quote;
+    return line.mid(1, line.size() - 2);
+}
+
+void OpenCommandLineFile(Application& app, QString commandLine) {
+    if (commandLine.isEmpty()) {
+        return;
+    }
+    const QString path = CommandLinePath(commandLine);
+    const QString extension = path.right(3);
+    if (extension == QStringLiteral("bsl") || extension == QStringLiteral("BSL")) {
+        OpenScore(app, path, false);
+    } else if (extension == QStringLiteral("hrm") || extension == QStringLiteral("HRM")) {
+        if (app.hooks.ImportHrm) {
+            app.hooks.ImportHrm(path);
+        }
+    } else {
+        app.prompts.Ask(QStringLiteral("Brisalto"),
+                        QStringLiteral("Le fichier ") + path +
+                            QStringLiteral(" n'est pas un fichier Brisalto 2 valide !"),
+                        PromptButtons::Ok, PromptIcon::Error);
+    }
+}

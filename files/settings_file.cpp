@@ -1,0 +1,115 @@
+// The settings file: each read parses Param.rtf again; each change rewrites its 49 values.
+#include "files/settings_file.h"
+
+#include "core/errors.h"
+#include "core/score.h"
+#include "files/document_file.h"
+#include "platform/atomic_file.h"
+
+namespace {
+
+// A field longer than this many characters is taken for a runaway read.
+constexpr int kSettingFieldLimit = 1001;
+const QString kSource = QStringLiteral("Brisalto");
+
+} // namespace
+
+SettingsFile::SettingsFile(QString path, ErrorReporter& errors, std::function<void()> endProgram,
+                           FileWriter* writer)
+    : path_(std::move(path)), errors_(errors), endProgram_(std::move(endProgram)), writer_(writer) {}
+
+bool SettingsFile::ReadText(QString& text) {
+    DocumentRead read = ReadDocumentText(path_);
+    if (!read.ok) {
+        errors_.ReportError(24, kSource, QStringLiteral("Fichier Param.rtf introuvable."));
+        if (endProgram_) {
+            endProgram_();
+        }
+        return false;
+    }
+    text = std::move(read.text);
+    return true;
+}
+
+LooseValue SettingsFile::ExtractParamètre(int index) {
+    QString text;
+    if (!ReadText(text)) {
+        return LooseValue::Number(0);
+    }
+    return SettingFromText(text, index, errors_);
+}
+
+void SettingsFile::ChangeParamètre(int index, const QString& value) {
+    QString text;
+    if (!ReadText(text)) {
+        // NOTE: the editor never creates its settings file, so nothing is written when it is missing.
+        return;
+    }
+    QStringList values;
+    values.reserve(kSettingCount);
+    for (int i = 0; i < kSettingCount; ++i) {
+        values.append(text.isEmpty() ? QString() : SettingFromText(text, i, errors_).ToText());
+    }
+    if (index >= 0 && index < kSettingCount) {
+        values[index] = value;
+    }
+    WriteAllParamètres(values);
+}
+
+bool SettingsFile::WriteAllParamètres(const QStringList& values, int extraEmptyFields) {
+    FileWriter& writer = writer_ ? *writer_ : DefaultFileWriter();
+    const QString error = WriteDocumentText(writer, path_, SettingsText(values, extraEmptyFields));
+    if (error.isEmpty()) {
+        return true;
+    }
+    errors_.ReportError(2, kSource, error, path_);
+    return false;
+}
+
+LooseValue SettingFromText(const QString& text, int index, ErrorReporter& errors) {
+    if (text.isEmpty()) {
+        return LooseValue::Text(QString());
+    }
+    qsizetype start = 0;
+    for (int field = 0; field <= index; ++field) {
+        const QStringView rest = QStringView(text).mid(start, kSettingFieldLimit);
+        const qsizetype separator = rest.indexOf(QChar(kFieldSeparator));
+        if (separator < 0) {
+            if (rest.size() == kSettingFieldLimit) {
+                errors.ReportError(
+                    26, kSource,
+                    QStringLiteral("Erreur dans la fonction ExtractParamètre(%1). Cause: boucle "
+                                   "sans fin.")
+                        .arg(index));
+            } else {
+                errors.ReportError(25, kSource,
+                                   QStringLiteral("Problème lors de l'ouverture des paramètres."), QString(),
+                                   index);
+            }
+            return LooseValue::Number(0);
+        }
+        if (field == index) {
+            return LooseValue::Text(rest.left(separator).toString());
+        }
+        start += separator + 1;
+    }
+    // A negative index names no value.
+    errors.ReportError(25, kSource, QStringLiteral("Problème lors de l'ouverture des paramètres."), QString(),
+                       index);
+    return LooseValue::Number(0);
+}
+
+QString SettingsText(const QStringList& values, int extraEmptyFields) {
+    QString text;
+    qsizetype size = values.size() + extraEmptyFields;
+    for (const QString& value : values) {
+        size += value.size();
+    }
+    text.reserve(size);
+    for (const QString& value : values) {
+        text += value;
+        text += QChar(kFieldSeparator);
+    }
+    text += QString(extraEmptyFields, QChar(kFieldSeparator));
+    return text;
+}
