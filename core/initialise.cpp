@@ -1,0 +1,251 @@
+// The reset of the application state (InitialiseState) and the hints of the status bar.
+#include "core/initialise.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+
+#include <optional>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("Brisalto");
+const QString kRecoveryQuestion =
+    QStringLiteral("La fermeture précédente de Brisalto semble ne pas s'ètre effectué correctement. "
+                   "Souhaitez-vous charger la sauvegarde automatique du dernier travail en cours ?");
+
+// Each setting is read from the file at the moment it is used; a missing settings source reads as
+// a failed read.
+class SettingReader {
+public:
+    explicit SettingReader(SettingsSource* settings) : settings_(settings) {}
+
+    LooseValue Value(int index) const {
+        return settings_ ? settings_->ExtractParamètre(index) : LooseValue::Number(0);
+    }
+    QString Text(int index) const { return Value(index).ToText(); }
+    std::optional<int16_t> Int(int index) const { return Value(index).ToInt(); }
+    // A failed read gives 0, which reads as false.
+    bool Bool(int index) const { return Value(index).ToBool().value_or(false); }
+    // Colours do not fit 16 bits.
+    std::optional<int32_t> Int32(int index) const {
+        bool ok = false;
+        const qlonglong value = Text(index).trimmed().toLongLong(&ok);
+        if (!ok || value < INT32_MIN || value > INT32_MAX)
+            return std::nullopt;
+        return static_cast<int32_t>(value);
+    }
+
+private:
+    SettingsSource* settings_;
+};
+
+template <typename T, typename V> void AssignIfRead(T& target, const std::optional<V>& value) {
+    if (value)
+        target = *value;
+}
+
+void Call(const std::function<void()>& hook) {
+    if (hook)
+        hook();
+}
+
+void RegisterFileTypesIfNeeded(Application& app, const SettingReader& read) {
+    if (read.Text(FileTypesRegistered) != QStringLiteral("OK"))
+        Call(app.hooks.RegisterFileTypes);
+}
+
+void ResetNoteEntry(Application& app) {
+    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    buffer.Dotted = false;
+    buffer.Kind = 2;
+    app.score.CurrentNote = 1;
+    buffer.Position = 10;
+    buffer.Accidental = 0;
+    buffer.Breath = 0;
+    buffer.Holes.clear();
+    buffer.Triplet = false;
+    buffer.Rest = false;
+}
+
+void ResetSpacingAndTime(Application& app, const SettingReader& read) {
+    AssignIfRead(app.score.BeatWidth, read.Int(DefaultBeatWidth));
+    AssignIfRead(app.display.LineHeight, read.Int(LineHeightSetting));
+    app.display.FirstVisibleLine = 0;
+    app.score.TimeSigBeats = 4;
+    app.score.TimeSigUnit = 4;
+    app.editor.EditBlink = 0;
+    app.score.Tempo = 120;
+    app.editor.NoteBuffer.Text.clear();
+}
+
+void ResetAssistantSwitches(Application& app, const SettingReader& read) {
+    const bool autoTab = read.Bool(AutoTabOnSetting);
+    const bool autoNote = read.Bool(AutoNoteOnSetting);
+    const bool modelBuild = read.Bool(ModelBuildOnSetting);
+    if (app.hooks.ShowAssistantSwitches)
+        app.hooks.ShowAssistantSwitches(autoTab, autoNote, modelBuild);
+}
+
+void ResetFlagsAndWorkingValues(Application& app) {
+    CoreState& core = app.core;
+    core.CurrentFile.clear();
+    core.Dirty = false;
+    core.SaveCancelled = false;
+    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    buffer.BarLine = 0;
+    buffer.Chord.clear();
+    buffer.Slur = false;
+    core.ScoreLoaded = false;
+    core.EditFocus = true;
+    app.score.StrongBeatEighths = 2;
+    core.BackupTicks = 0;
+    core.ImportBusy = false;
+}
+
+void ResetKeySignature(Application& app) {
+    app.score.KeySharps.fill(false);
+    app.score.KeyFlats.fill(false);
+    app.display.KeySigY = {0, 360, 540, 300, 480, 660, 420, 600};
+}
+
+void ResetMargins(Application& app, const SettingReader& read) {
+    AssignIfRead(app.display.LeftMargin, read.Int(LeftMarginSetting));
+    AssignIfRead(app.display.RightMargin, read.Int(RightMarginSetting));
+    AssignIfRead(app.display.TopMargin, read.Int(TopMarginSetting));
+    AssignIfRead(app.display.BottomMargin, read.Int(BottomMarginSetting));
+}
+
+void EmptyScore(Application& app) {
+    for (QString& record : app.score.Partition)
+        record.clear();
+}
+
+void ReadDisplayColours(Application& app, const SettingReader& read) {
+    DisplayState& display = app.display;
+    AssignIfRead(display.TabDigitColor, read.Int32(TabDigitColorSetting));
+    AssignIfRead(display.TabArrowColor, read.Int32(TabArrowColorSetting));
+    AssignIfRead(display.EffectColor, read.Int32(EffectColorSetting));
+    AssignIfRead(display.ChordTextColor, read.Int32(ChordTextColorSetting));
+    AssignIfRead(display.BarNumberColor, read.Int32(BarNumberColorSetting));
+    AssignIfRead(display.NotationType, read.Int(NotationTypeSetting));
+    AssignIfRead(display.RepaintOnChange, read.Int(RepaintOnChangeSetting));
+}
+
+void WriteDefaultRecords(Application& app) {
+    app.score.Partition[0] = kDefaultPropertiesRecord;
+    app.score.Partition[1] = kDefaultSignatureRecord;
+}
+
+void OfferRecovery(Application& app, const SettingReader& read) {
+    if (read.Text(CleanExit) == QStringLiteral("OK"))
+        return;
+    app.core.LastAnswer =
+        app.prompts.Ask(kProgramName, kRecoveryQuestion, PromptButtons::YesNo, PromptIcon::Error);
+    if (app.core.LastAnswer == AnswerYes)
+        Call(app.hooks.LoadBackup);
+}
+
+void MarkRunning(Application& app) {
+    if (app.settings)
+        app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+}
+
+void RestoreQuickOpenPane(Application& app, const SettingReader& read) {
+    if (!app.view)
+        return;
+    app.view->ShowQuickOpen(read.Bool(ShowQuickOpen));
+    app.view->SetQuickOpenFolder(read.Text(QuickOpenFolder));
+}
+
+void ShowVersion(Application& app) {
+    if (!app.view)
+        return;
+    app.view->SetCaption(VersionCaption());
+    app.view->SetStatusPanel(1, QStringLiteral("Brisalto v ") + kVersionText);
+}
+
+void ShowVolume(Application& app, const SettingReader& read) {
+    if (app.view)
+        app.view->SetVolumeLabel(read.Text(Volume));
+}
+
+void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, bool AtStartup) {
+    app.core.HarmoShown = read.Bool(ShowVirtualHarmonica);
+    if (app.core.HarmoShown && app.hooks.ShowVirtualHarmonica)
+        app.hooks.ShowVirtualHarmonica(AtStartup);
+}
+
+} // namespace
+
+void InitialiseState(Application& app, bool AtStartup) {
+    const SettingReader read(app.settings);
+    RegisterFileTypesIfNeeded(app, read);
+    app.core.UndoEnabled = false;
+    app.core.Interactive = true;
+    ResetNoteEntry(app);
+    ResetSpacingAndTime(app, read);
+    app.display.ShowBarNumbers = read.Bool(ShowBarNumbersSetting);
+    Call(app.hooks.ClearModel);
+    app.editor.NoteBuffer.Effect = 0;
+    ResetAssistantSwitches(app, read);
+    ResetFlagsAndWorkingValues(app);
+    ResetKeySignature(app);
+    ResetMargins(app, read);
+    EmptyScore(app);
+    ReadDisplayColours(app, read);
+    WriteDefaultRecords(app);
+    Call(app.hooks.RefreshRecentMenu);
+    Call(app.hooks.UpdateEditToolbar);
+    app.core.UndoEnabled = true;
+    if (AtStartup) {
+        OfferRecovery(app, read);
+        MarkRunning(app);
+        RestoreQuickOpenPane(app, read);
+    }
+    ShowVersion(app);
+    ShowVolume(app, read);
+    ShowVirtualHarmonicaIfKept(app, read, AtStartup);
+}
+
+QString VersionCaption() {
+    QString caption = QStringLiteral("Brisalto v") + kVersionText;
+    if (!kWebSiteAddress.isEmpty())
+        caption += QStringLiteral(" - ") + kWebSiteAddress;
+    return caption;
+}
+
+QString InstrumentCode(const QString& instrument) {
+    QString number = instrument.left(3);
+    if (number.size() == 3 && number[2] == QLatin1Char(' '))
+        number.truncate(2);
+    bool ok = false;
+    const int value = number.trimmed().toInt(&ok);
+    if (!ok || value < 0)
+        return QString();
+    return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+QString HintText(int code) {
+    switch (code) {
+    case 1:
+        return QStringLiteral("Cliquer sur le menu Fichier/Nouveau pour créer une nouvelle partition.");
+    case 2:
+        return QStringLiteral("Séléctionnez la position de la note avec les flèches du clavier. ");
+    case 3:
+        return QStringLiteral("Appuyer sur les touches numériques de clavier pour définir le trou à jouer.");
+    case 4:
+        return QStringLiteral("Appuyer sur la barre espace plusieurs fois pour définir la flèche. (Haut = "
+                              "souffler, Bas = aspirer)");
+    case 5:
+        return QStringLiteral("Cliquez sur le bouton 'Ok' ou appuyer sur Entrer pour valider la note.");
+    case 100:
+        return QStringLiteral("Sauvegarde automatique effectué !");
+    default:
+        return QString();
+    }
+}
+
+void ShowHint(Application& app, int code) {
+    if (app.view)
+        app.view->SetStatusPanel(2, HintText(code));
+}

@@ -1,0 +1,29 @@
+// Main: the editor's entry point.
+#include "core/application.h"
+#include "core/ui/main_window.h"
+#include "core/ui/program.h"
+#include "files/settings_file.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_prompts.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    QtPrompts prompts;
+    QtFileDialogs fileDialogs;
+    Application app(QCoreApplication::applicationDirPath(), prompts, fileDialogs);
+    // Without its settings the editor cannot run: the missing-file message has said so.
+    SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { std::exit(EXIT_FAILURE); });
+    app.settings = &settings;
+    ConnectHooks(app);
+
+    fMain window(app);
+    app.view = &window;
+    prompts.SetParent(&window);
+    fileDialogs.SetParent(&window);
+    StartUp(app, window);
+    window.StartTimers(CommandLineText(QCoreApplication::arguments()));
+    return qtApp.exec();
+}

@@ -1,0 +1,33 @@
+// Assembling the editor: the hooks between the subsystems and the start-up steps of Main.
+#include "core/ui/program.h"
+
+#include "core/application.h"
+#include "core/initialise.h"
+#include "core/ui/main_window.h"
+#include "files/backup.h"
+#include "files/score_file.h"
+
+void ConnectHooks(Application& app) {
+    app.hooks.LoadBackup = [&app] { LoadBackup(app); };
+    app.hooks.SaveBackup = [&app] { SaveBackup(app); };
+    app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(app); };
+}
+
+void StartUp(Application& app, fMain& window, bool maximised) {
+    InitialiseState(app, true);
+    if (maximised)
+        window.showMaximized();
+    else
+        window.show();
+    window.ProcessEvents();
+    window.RedrawScore();
+    ShowHint(app, 1);
+}
+
+QString CommandLineText(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+QString SettingsPath(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Param.rtf");
+}

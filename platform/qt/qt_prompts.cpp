@@ -1,0 +1,82 @@
+// Message and question boxes shown with QMessageBox, and the system beep.
+#include "platform/qt/qt_prompts.h"
+
+#include <QApplication>
+
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
+    switch (icon) {
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Error:
+        return QMessageBox::Critical;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
+    switch (buttons) {
+    case PromptButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& title, const QString& text, PromptButtons buttons,
+                                             PromptIcon icon, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(BoxIcon(icon), title, text, BoxButtons(buttons), parent);
+    // The first button is the default one, as the program's questions expect.
+    box->setDefaultButton(buttons == PromptButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    if (buttons == PromptButtons::YesNoCancel)
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons == PromptButtons::YesNo)
+        box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
+int AnswerFromButton(QMessageBox::StandardButton button, PromptButtons buttons) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::No:
+        return AnswerNo;
+    case QMessageBox::Cancel:
+        return AnswerCancel;
+    case QMessageBox::Ok:
+        return AnswerOk;
+    default:
+        break;
+    }
+    switch (buttons) {
+    case PromptButtons::YesNoCancel:
+        return AnswerCancel;
+    case PromptButtons::YesNo:
+        return AnswerNo;
+    case PromptButtons::Ok:
+        break;
+    }
+    return AnswerOk;
+}
+
+int QtPrompts::Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) {
+    const auto box = BuildMessageBox(title, text, buttons, icon, parent_);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box->exec());
+    return AnswerFromButton(pressed, buttons);
+}
+
+void QtPrompts::Beep() {
+    QApplication::beep();
+}

@@ -1,0 +1,28 @@
+// Message and question boxes shown with QMessageBox, and the system beep.
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QMessageBox>
+#include <memory>
+
+class QWidget;
+
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    // The window the boxes are centred on.
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) override;
+    void Beep() override;
+
+private:
+    QWidget* parent_;
+};
+
+// The box Ask shows, not yet shown.
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& title, const QString& text, PromptButtons buttons,
+                                             PromptIcon icon, QWidget* parent = nullptr);
+// The PromptAnswer of a button pressed; a box closed another way counts as its escape answer.
+int AnswerFromButton(QMessageBox::StandardButton button, PromptButtons buttons);
