@@ -286,6 +286,10 @@ private:
         case '_':
             TextUnit(0x2011);
             break;
+        case '-':
+            // The optional hyphen stays in the text as a soft hyphen, as LibreOffice keeps it.
+            TextUnit(0x00AD);
+            break;
         case '*':
             state_.hidden = true;
             break;
@@ -296,7 +300,7 @@ private:
             }
             break;
         default:
-            // \- (optional hyphen), \| and \: show nothing.
+            // \| and \: (formula and index marks) show nothing.
             TakeUnit();
             break;
         }
@@ -407,7 +411,8 @@ private:
 };
 
 QString ReadPlainText(const QByteArray& document) {
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless: a sequence cut off at the end is an error too, not a wait for more bytes.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(document);
     if (!utf8.hasError()) {
         return text;
