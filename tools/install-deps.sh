@@ -7,7 +7,7 @@ PACKAGES=(
     qt6-base-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-liberation2
+    fonts-liberation2 lilypond-fonts
     libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth
 )

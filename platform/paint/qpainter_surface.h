@@ -1,0 +1,70 @@
+// The drawing surface on a QPainter: one implementation for the score view, pictures and paper.
+#pragma once
+
+#include "render/surface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSizeF>
+
+class QPainter;
+
+class QPainterSurface : public Surface {
+public:
+    // `painter` draws in units of `unitTwips` twips each (a logical pixel on screen and in pictures: 15; a
+    // printer dot: 1440 / dpi), with `devicePixelRatio` device pixels per unit; the surface covers
+    // `sizeInUnits` from the painter's origin. Pen widths count units ("pixels" of that target).
+    QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double unitTwips, double devicePixelRatio = 1);
+    ~QPainterSurface() override;
+    QPainterSurface(const QPainterSurface&) = delete;
+    QPainterSurface& operator=(const QPainterSurface&) = delete;
+
+    // Twips per logical pixel on screen and in pictures.
+    static constexpr double kScreenUnitTwips = 15;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetBackColor(Color color) override { back_ = color; }
+    void Clear() override;
+    void SetForeColor(Color color) override { fore_ = color; }
+    Color ForeColor() const override { return fore_; }
+    void SetPenWidth(int pixels) override { pen_ = pixels < 1 ? 1 : pixels; }
+    int PenWidth() const override { return pen_; }
+    void Line(int x1, int y1, int x2, int y2, std::optional<Color> color = std::nullopt) override;
+    void Circle(int x, int y, int radius, std::optional<Color> color = std::nullopt,
+                std::optional<double> startAngle = std::nullopt,
+                std::optional<double> endAngle = std::nullopt,
+                std::optional<double> aspect = std::nullopt) override;
+    void DrawPicture(Picture picture, int x, int y) override;
+    void DrawPictureStretched(Picture picture, int x, int y, int width, int height) override;
+    void SetCurrentPosition(int x, int y) override;
+    void SetFont(const FontSpec& font) override;
+    void Print(const QString& text) override;
+    int TextWidth(const QString& text, const FontSpec& font) const override;
+
+private:
+    // The pen width in twips.
+    double PenTwips() const { return pen_ * unitTwips_; }
+    // A coordinate moved onto the device pixel grid, so that a straight line of the current width stays
+    // sharp.
+    double Snapped(double twips) const;
+
+    QPainter& painter_;
+    double unitTwips_;
+    double devicePixelsPerTwip_;
+    int width_;
+    int height_;
+    Color back_ = kWhite;
+    Color fore_ = kBlack;
+    int pen_ = 1;
+    double x_ = 0;
+    double y_ = 0;
+    QFont font_;
+};
+
+// 0x00BBGGRR as a QColor.
+QColor ToQColor(Color color);
+// The font a FontSpec names, sized in twips (10 points = 200 twips).
+QFont TwipsFont(const FontSpec& spec);
+// Lets the fonts the program names ("Arial", "MS Sans Serif") resolve to metric-compatible free fonts.
+void InstallFontSubstitutions();
