@@ -1,0 +1,185 @@
+// Leaving the program: "Quitter" and the closing of the main window, their questions and the settings
+// written.
+#include "core/application.h"
+#include "core/exit.h"
+#include "files/score_file.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_main_view.h"
+#include "support/fake_prompts.h"
+#include "support/memory_settings.h"
+#include "support/test_app.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Voulez-vous enregistrer les modification apportées ?");
+
+// What the save of "Enregistrer" can end in.
+enum class SaveOutcome { Saved, Cancelled };
+
+class ExitTest : public ::testing::Test {
+protected:
+    ExitTest() {
+        settings.Set(CleanExit, QStringLiteral("OPEN"));
+        app.settings = &settings;
+        app.view = &view;
+        view.volumeLabel = QStringLiteral("85");
+        view.quickOpenVisible = true;
+        view.quickOpenFolder = QStringLiteral("/home/u/partitions");
+        app.hooks.MenuEnregistrer = [this] {
+            ++saves;
+            if (outcome == SaveOutcome::Saved)
+                app.core.Dirty = false;
+            else
+                app.core.SaveCancelled = true;
+        };
+        app.hooks.SaveBackup = [this] { ++backups; };
+    }
+
+    // The settings written, as "index=value".
+    QStringList Written() const {
+        QStringList written;
+        for (int index : settings.Changes())
+            written << QStringLiteral("%1=").arg(index) + settings.Value(index);
+        return written;
+    }
+
+    MemorySettings settings = MemorySettings::WithDefaults();
+    FakePrompts prompts;
+    FakeFileDialogs dialogs;
+    FakeMainView view;
+    Application app{QStringLiteral("/no/such/folder"), prompts, dialogs};
+    SaveOutcome outcome = SaveOutcome::Saved;
+    int saves = 0;
+    int backups = 0;
+};
+
+TEST_F(ExitTest, QuitterOnAnUnchangedScoreAsksNothing) {
+    app.core.SaveCancelled = true;
+    EXPECT_TRUE(MenuQuitter(app));
+    EXPECT_TRUE(prompts.Asked().empty());
+    EXPECT_FALSE(app.core.SaveCancelled);
+    EXPECT_EQ(Written(), QStringList({"42=OK"}));
+}
+
+TEST_F(ExitTest, QuitterOnAModifiedScore) {
+    struct Case {
+        const char* name;
+        int answer;
+        SaveOutcome outcome;
+        bool closes;
+        int saves;
+        bool dirtyAfter;
+        bool saveCancelled;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {"cancel", AnswerCancel, SaveOutcome::Saved, false, 0, true, true, {}},
+        {"no", AnswerNo, SaveOutcome::Saved, true, 0, false, false, {"42=OK"}},
+        {"yes, saved", AnswerYes, SaveOutcome::Saved, true, 1, false, false, {"42=OK"}},
+        {"yes, save dialog cancelled", AnswerYes, SaveOutcome::Cancelled, false, 1, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.core.Dirty = true;
+        outcome = c.outcome;
+        saves = 0;
+        settings = MemorySettings::WithDefaults();
+        prompts.ClearRecord();
+        prompts.QueueAnswer(c.answer);
+
+        EXPECT_EQ(MenuQuitter(app), c.closes);
+
+        ASSERT_EQ(prompts.Asked().size(), 1u);
+        EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
+        EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompts.Asked()[0].icon, PromptIcon::Question);
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(app.core.Dirty, c.dirtyAfter);
+        EXPECT_EQ(app.core.SaveCancelled, c.saveCancelled);
+        EXPECT_EQ(Written(), c.written);
+    }
+}
+
+TEST_F(ExitTest, ClosingWritesTheWindowStateAndTheCleanExit) {
+    CloseMainWindow(app);
+    EXPECT_TRUE(prompts.Asked().empty());
+    EXPECT_EQ(Written(), QStringList({"45=85", "42=OK", "47=Vrai", "48=/home/u/partitions"}));
+
+    settings = MemorySettings::WithDefaults();
+    view.quickOpenVisible = false;
+    CloseMainWindow(app);
+    EXPECT_EQ(settings.Value(ShowQuickOpen), QStringLiteral("Faux"));
+}
+
+TEST_F(ExitTest, ClosingAModifiedScoreAsksYesOrNoOnly) {
+    struct Case {
+        const char* name;
+        int answer;
+        SaveOutcome outcome;
+        int saves;
+        int backups;
+    };
+    const Case cases[] = {
+        {"no", AnswerNo, SaveOutcome::Saved, 0, 0},
+        {"yes, saved", AnswerYes, SaveOutcome::Saved, 1, 0},
+        {"yes, save dialog cancelled: the changes go to the backup", AnswerYes, SaveOutcome::Cancelled, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.core.Dirty = true;
+        outcome = c.outcome;
+        saves = backups = 0;
+        settings = MemorySettings::WithDefaults();
+        prompts.ClearRecord();
+        prompts.QueueAnswer(c.answer);
+
+        CloseMainWindow(app);
+
+        ASSERT_EQ(prompts.Asked().size(), 1u);
+        EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
+        EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNo);
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(backups, c.backups);
+        EXPECT_EQ(Written(), QStringList({"45=85", "42=OK", "47=Vrai", "48=/home/u/partitions"}));
+    }
+}
+
+TEST_F(ExitTest, QuitterThenTheClosingAsksOnlyOnce) {
+    app.core.Dirty = true;
+    prompts.QueueAnswer(AnswerNo);
+    ASSERT_TRUE(MenuQuitter(app));
+    CloseMainWindow(app);
+    EXPECT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OK"));
+}
+
+TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
+    TestApp t;
+    const QString path = t.Path(QStringLiteral("morceau.bsl"));
+    t.app.core.CurrentFile = path;
+    t.app.score.Partition[0] = kDefaultPropertiesRecord;
+    t.app.score.Partition[1] = kDefaultSignatureRecord;
+    t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    t.app.core.Dirty = true;
+    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.view.volumeLabel = QStringLiteral("64");
+    t.view.quickOpenFolder = QStringLiteral("/srv/musique");
+    t.prompts.QueueAnswer(AnswerYes);
+
+    ASSERT_TRUE(MenuQuitter(t.app));
+    CloseMainWindow(t.app);
+
+    ASSERT_TRUE(QFile::exists(path));
+    t.app.score.Partition.assign(kRecordCount, QString());
+    OpenScore(t.app, path, false);
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("64"));
+    EXPECT_EQ(t.settings->ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
+    EXPECT_EQ(t.settings->ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
+}
+
+} // namespace

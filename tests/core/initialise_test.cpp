@@ -1,0 +1,423 @@
+// The reset of the application state, the start-up recovery question, the captions and the hints.
+#include "core/application.h"
+#include "core/initialise.h"
+#include "files/score_file.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_main_view.h"
+#include "support/fake_prompts.h"
+#include "support/memory_settings.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRecoveryQuestion =
+    QStringLiteral("La fermeture précédente de Brisalto semble ne pas s'ètre effectué correctement. "
+                   "Souhaitez-vous charger la sauvegarde automatique du dernier travail en cours ?");
+const QString kVersionCaption = QStringLiteral("Brisalto v2.2 - brisalto.example.org");
+
+class InitialiseTest : public ::testing::Test {
+protected:
+    InitialiseTest() {
+        app.settings = &settings;
+        app.view = &view;
+    }
+
+    // Leaves every value the reset touches away from its reset value.
+    void Scramble() {
+        app.core.CurrentFile = QStringLiteral("/tmp/x.bsl");
+        app.core.Dirty = true;
+        app.core.SaveCancelled = true;
+        app.core.Interactive = false;
+        app.core.UndoEnabled = false;
+        app.core.BackupTicks = 77;
+        app.core.ScoreLoaded = true;
+        app.core.EditFocus = false;
+        app.core.ImportBusy = true;
+        NoteBufferRecord& b = app.editor.NoteBuffer;
+        b = {5, 3,  QStringLiteral("4"), 2,   3, true, true, true, QStringLiteral("la"),
+             2, 12, QStringLiteral("C"), true};
+        app.editor.EditBlink = 1;
+        app.score.CurrentNote = 40;
+        app.score.TimeSigBeats = 3;
+        app.score.TimeSigUnit = 8;
+        app.score.Tempo = 90;
+        app.score.StrongBeatEighths = 3;
+        app.score.KeySharps.fill(true);
+        app.score.KeyFlats.fill(true);
+        app.display.FirstVisibleLine = 4;
+        app.display.KeySigY.fill(1);
+        for (QString& record : app.score.Partition)
+            record = QStringLiteral("2¤9¤4¤1¤");
+    }
+
+    MemorySettings settings = MemorySettings::WithDefaults();
+    FakePrompts prompts;
+    FakeFileDialogs dialogs;
+    FakeMainView view;
+    Application app{QStringLiteral("/no/such/folder"), prompts, dialogs};
+};
+
+TEST_F(InitialiseTest, ResetGivesEveryStateValueItsResetValue) {
+    Scramble();
+    InitialiseState(app, false);
+
+    const CoreState& core = app.core;
+    EXPECT_TRUE(core.CurrentFile.isEmpty());
+    EXPECT_FALSE(core.Dirty);
+    EXPECT_FALSE(core.SaveCancelled);
+    EXPECT_TRUE(core.Interactive);
+    EXPECT_TRUE(core.UndoEnabled);
+    EXPECT_EQ(core.BackupTicks, 0);
+    EXPECT_FALSE(core.ScoreLoaded);
+    EXPECT_TRUE(core.EditFocus);
+    EXPECT_FALSE(core.ImportBusy);
+
+    const NoteBufferRecord& b = app.editor.NoteBuffer;
+    EXPECT_EQ(b.Kind, 2);
+    EXPECT_EQ(b.Position, 10);
+    EXPECT_TRUE(b.Holes.isEmpty());
+    EXPECT_EQ(b.Breath, 0);
+    EXPECT_EQ(b.Accidental, 0);
+    EXPECT_FALSE(b.Dotted);
+    EXPECT_FALSE(b.Rest);
+    EXPECT_FALSE(b.Triplet);
+    EXPECT_TRUE(b.Text.isEmpty());
+    EXPECT_EQ(b.Effect, 0);
+    EXPECT_EQ(b.BarLine, 0);
+    EXPECT_TRUE(b.Chord.isEmpty());
+    EXPECT_FALSE(b.Slur);
+    EXPECT_EQ(app.editor.EditBlink, 0);
+
+    EXPECT_EQ(app.score.CurrentNote, 1);
+    EXPECT_EQ(app.score.TimeSigBeats, 4);
+    EXPECT_EQ(app.score.TimeSigUnit, 4);
+    EXPECT_EQ(app.score.Tempo, 120);
+    EXPECT_EQ(app.score.StrongBeatEighths, 2);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(app.score.KeySharps[i]) << i;
+        EXPECT_FALSE(app.score.KeyFlats[i]) << i;
+    }
+    EXPECT_EQ(app.display.FirstVisibleLine, 0);
+    const std::array<int16_t, 8> keySigY{0, 360, 540, 300, 480, 660, 420, 600};
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(app.display.KeySigY[i], keySigY[i]) << i;
+}
+
+TEST_F(InitialiseTest, ResetLeavesOnlyTheTwoDefaultRecords) {
+    Scramble();
+    InitialiseState(app, false);
+
+    ASSERT_EQ(app.score.Partition.size(), 5001u);
+    EXPECT_EQ(app.score.Partition[0], QStringLiteral("Nouveau titre¤Auteur¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤"));
+    EXPECT_EQ(app.score.Partition[1], QStringLiteral("10¤4¤4¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤¤"));
+    int filled = 0;
+    for (int i = 2; i <= 5000; ++i)
+        filled += app.score.Partition[i].isEmpty() ? 0 : 1;
+    EXPECT_EQ(filled, 0);
+}
+
+TEST_F(InitialiseTest, DisplayValuesComeFromTheSettings) {
+    const std::pair<int, QString> values[] = {
+        {DefaultBeatWidth, QStringLiteral("180")},
+        {LineHeightSetting, QStringLiteral("3100")},
+        {LeftMarginSetting, QStringLiteral("410")},
+        {RightMarginSetting, QStringLiteral("620")},
+        {TopMarginSetting, QStringLiteral("35")},
+        {BottomMarginSetting, QStringLiteral("45")},
+        {ShowBarNumbersSetting, QStringLiteral("Vrai")},
+        {TabDigitColorSetting, QStringLiteral("255")},
+        {TabArrowColorSetting, QStringLiteral("16711680")},
+        {EffectColorSetting, QStringLiteral("65280")},
+        {ChordTextColorSetting, QStringLiteral("8421504")},
+        {BarNumberColorSetting, QStringLiteral("16777215")},
+        {NotationTypeSetting, QStringLiteral("2")},
+        {RepaintOnChangeSetting, QStringLiteral("0")},
+    };
+    for (const auto& [index, value] : values)
+        settings.Set(index, value);
+
+    InitialiseState(app, false);
+
+    EXPECT_EQ(app.score.BeatWidth, 180);
+    const DisplayState& d = app.display;
+    EXPECT_EQ(d.LineHeight, 3100);
+    EXPECT_EQ(d.LeftMargin, 410);
+    EXPECT_EQ(d.RightMargin, 620);
+    EXPECT_EQ(d.TopMargin, 35);
+    EXPECT_EQ(d.BottomMargin, 45);
+    EXPECT_TRUE(d.ShowBarNumbers);
+    EXPECT_EQ(d.TabDigitColor, 255);
+    EXPECT_EQ(d.TabArrowColor, 16711680);
+    EXPECT_EQ(d.EffectColor, 65280);
+    EXPECT_EQ(d.ChordTextColor, 8421504);
+    EXPECT_EQ(d.BarNumberColor, 16777215);
+    EXPECT_EQ(d.NotationType, 2);
+    EXPECT_EQ(d.RepaintOnChange, 0);
+}
+
+TEST_F(InitialiseTest, AnUnreadableSettingSkipsItsStepAndTheResetGoesOn) {
+    settings.Set(LineHeightSetting, QStringLiteral("haut"));
+    settings.Set(LeftMarginSetting, QString());
+    settings.Set(TabDigitColorSetting, QStringLiteral("rouge"));
+    app.display.LineHeight = 2700;
+    app.display.LeftMargin = 333;
+    app.display.TabDigitColor = 42;
+    app.score.Partition[5] = QStringLiteral("2¤9¤");
+
+    InitialiseState(app, false);
+
+    EXPECT_EQ(app.display.LineHeight, 2700);
+    EXPECT_EQ(app.display.LeftMargin, 333);
+    EXPECT_EQ(app.display.TabDigitColor, 42);
+    EXPECT_EQ(app.display.RightMargin, 550);
+    EXPECT_TRUE(app.score.Partition[5].isEmpty());
+    EXPECT_TRUE(app.core.UndoEnabled);
+    EXPECT_EQ(view.caption, kVersionCaption);
+}
+
+TEST_F(InitialiseTest, RunsWithoutSettingsOrWindow) {
+    app.settings = nullptr;
+    app.view = nullptr;
+    // A failed read of the crash marker is not "OK": the backup is offered.
+    prompts.QueueAnswer(AnswerNo);
+    InitialiseState(app, true);
+    EXPECT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(app.score.Partition[1], kDefaultSignatureRecord);
+    EXPECT_TRUE(app.core.UndoEnabled);
+}
+
+TEST_F(InitialiseTest, RegistersTheFileTypesUnlessSetting35IsOk) {
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral("OK"), 0}, {QString(), 1}, {QStringLiteral("ok"), 1}, {QStringLiteral("NON"), 1}};
+    for (const auto& [value, expected] : cases) {
+        int calls = 0;
+        app.hooks.RegisterFileTypes = [&calls] { ++calls; };
+        settings.Set(FileTypesRegistered, value);
+        InitialiseState(app, false);
+        EXPECT_EQ(calls, expected) << value.toStdString();
+    }
+}
+
+TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
+    QStringList order;
+    auto record = [&](const QString& name) {
+        return [&order, name, this] { order << name + (app.core.UndoEnabled ? " undo-on" : " undo-off"); };
+    };
+    app.hooks.RegisterFileTypes = record(QStringLiteral("RegisterFileTypes"));
+    app.hooks.ClearModel = record(QStringLiteral("ClearModel"));
+    app.hooks.RefreshRecentMenu = record(QStringLiteral("RefreshRecentMenu"));
+    app.hooks.UpdateEditToolbar = record(QStringLiteral("UpdateEditToolbar"));
+    settings.Set(FileTypesRegistered, QString());
+    app.core.UndoEnabled = true;
+
+    InitialiseState(app, false);
+
+    EXPECT_EQ(order, QStringList({"RegisterFileTypes undo-on", "ClearModel undo-off",
+                                  "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
+    EXPECT_TRUE(app.core.UndoEnabled);
+}
+
+TEST_F(InitialiseTest, TheAssistantSwitchesFollowSettings15_16And18) {
+    struct Case {
+        QString autoTab, autoNote, modelBuild;
+        bool tab, note, build;
+    };
+    const Case cases[] = {
+        {"Faux", "Faux", "Faux", false, false, false},
+        {"Vrai", "Faux", "Vrai", true, false, true},
+        {"Faux", "Vrai", "Faux", false, true, false},
+        {"True", "False", "-1", true, false, true},
+        {"", "", "", false, false, false},
+    };
+    for (const Case& c : cases) {
+        settings.Set(AutoTabOnSetting, c.autoTab);
+        settings.Set(AutoNoteOnSetting, c.autoNote);
+        settings.Set(ModelBuildOnSetting, c.modelBuild);
+        std::optional<std::tuple<bool, bool, bool>> shown;
+        app.hooks.ShowAssistantSwitches = [&shown](bool t, bool n, bool b) {
+            shown = std::make_tuple(t, n, b);
+        };
+        InitialiseState(app, false);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(*shown, std::make_tuple(c.tab, c.note, c.build)) << c.autoTab.toStdString();
+    }
+}
+
+TEST_F(InitialiseTest, CaptionAndVersionPanelAfterEveryReset) {
+    for (const bool atStartup : {false, true}) {
+        view = FakeMainView();
+        InitialiseState(app, atStartup);
+        EXPECT_EQ(view.caption, kVersionCaption);
+        EXPECT_EQ(view.statusPanels[1], QStringLiteral("Brisalto v 2.2"));
+        EXPECT_EQ(VersionCaption(), kVersionCaption);
+    }
+}
+
+TEST_F(InitialiseTest, VolumeLabelShowsSetting45) {
+    settings.Set(Volume, QStringLiteral("73"));
+    InitialiseState(app, false);
+    EXPECT_EQ(view.volumeLabel, QStringLiteral("73"));
+}
+
+TEST_F(InitialiseTest, VirtualHarmonicaOpensWhenSetting46IsTrue) {
+    struct Case {
+        QString setting;
+        bool atStartup;
+        bool shown;
+    };
+    const Case cases[] = {{"Vrai", true, true}, {"Vrai", false, true}, {"Faux", true, false}};
+    for (const Case& c : cases) {
+        settings.Set(ShowVirtualHarmonica, c.setting);
+        settings.Set(CleanExit, QStringLiteral("OK"));
+        std::vector<bool> opened;
+        app.hooks.ShowVirtualHarmonica = [&opened](bool atStartup) { opened.push_back(atStartup); };
+        InitialiseState(app, c.atStartup);
+        EXPECT_EQ(app.core.HarmoShown, c.shown);
+        EXPECT_EQ(opened, c.shown ? std::vector<bool>{c.atStartup} : std::vector<bool>{});
+    }
+}
+
+TEST_F(InitialiseTest, ACleanPreviousExitAsksNothingAndMarksTheRun) {
+    int loads = 0;
+    app.hooks.LoadBackup = [&loads] { ++loads; };
+    InitialiseState(app, true);
+    EXPECT_TRUE(prompts.Asked().empty());
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OPEN"));
+}
+
+TEST_F(InitialiseTest, AnUncleanExitOffersTheBackup) {
+    struct Case {
+        QString marker;
+        int answer;
+        int loads;
+    };
+    const Case cases[] = {
+        {"OPEN", AnswerYes, 1}, {"OPEN", AnswerNo, 0}, {"", AnswerYes, 1}, {"ok", AnswerNo, 0}};
+    for (const Case& c : cases) {
+        settings.Set(CleanExit, c.marker);
+        prompts.ClearRecord();
+        prompts.QueueAnswer(c.answer);
+        int loads = 0;
+        app.hooks.LoadBackup = [&loads] { ++loads; };
+
+        InitialiseState(app, true);
+
+        ASSERT_EQ(prompts.Asked().size(), 1u) << c.marker.toStdString();
+        const AskedPrompt& asked = prompts.Asked().front();
+        EXPECT_EQ(asked.text, kRecoveryQuestion);
+        EXPECT_EQ(asked.title, QStringLiteral("Brisalto"));
+        EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
+        EXPECT_EQ(asked.icon, PromptIcon::Error);
+        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(app.core.LastAnswer, c.answer);
+        EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OPEN"));
+    }
+}
+
+TEST_F(InitialiseTest, OnlyStartUpAsksAndTouchesTheCrashMarker) {
+    settings.Set(CleanExit, QStringLiteral("OPEN"));
+    settings.Set(ShowQuickOpen, QStringLiteral("Vrai"));
+    InitialiseState(app, false);
+    EXPECT_TRUE(prompts.Asked().empty());
+    EXPECT_TRUE(settings.Changes().empty());
+    EXPECT_FALSE(view.calls.join('\n').contains(QStringLiteral("ShowQuickOpen")));
+}
+
+TEST_F(InitialiseTest, StartUpRestoresTheQuickOpenPane) {
+    settings.Set(ShowQuickOpen, QStringLiteral("Vrai"));
+    settings.Set(QuickOpenFolder, QStringLiteral("/home/u/partitions"));
+    InitialiseState(app, true);
+    EXPECT_TRUE(view.quickOpenVisible);
+    EXPECT_EQ(view.quickOpenFolder, QStringLiteral("/home/u/partitions"));
+}
+
+TEST(InitialiseRecoveryTest, YesLoadsTheBackupAndTheVersionCaptionFollows) {
+    TestApp t;
+    t.app.score.Partition[0] = QStringLiteral("Sauvée¤Moi¤");
+    t.app.score.Partition[2] = QStringLiteral("3¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    const std::vector<QString> saved = t.app.score.Partition;
+    t.app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.prompts.QueueAnswer(AnswerYes);
+
+    InitialiseState(t.app, true);
+
+    EXPECT_EQ(t.app.score.Partition, saved);
+    EXPECT_TRUE(t.app.core.ScoreLoaded);
+    EXPECT_FALSE(t.app.core.Dirty);
+    EXPECT_EQ(t.view.caption, kVersionCaption);
+    const qsizetype backupCaption = t.view.calls.indexOf(QStringLiteral("SetCaption Copie de sauvegarde"));
+    const qsizetype versionCaption =
+        t.view.calls.lastIndexOf(QStringLiteral("SetCaption ") + kVersionCaption);
+    EXPECT_GE(backupCaption, 0);
+    EXPECT_GT(versionCaption, backupCaption);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+}
+
+TEST(InitialiseRecoveryTest, NoLeavesAnEmptyUnloadedScore) {
+    TestApp t;
+    t.app.score.Partition[2] = QStringLiteral("3¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    t.app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.prompts.QueueAnswer(AnswerNo);
+
+    InitialiseState(t.app, true);
+
+    EXPECT_FALSE(t.app.core.ScoreLoaded);
+    EXPECT_TRUE(t.app.score.Partition[2].isEmpty());
+    EXPECT_EQ(t.app.score.Partition[0], kDefaultPropertiesRecord);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+}
+
+TEST(HintTest, HintTexts) {
+    const std::pair<int, QString> cases[] = {
+        {1, "Cliquer sur le menu Fichier/Nouveau pour créer une nouvelle partition."},
+        {2, "Séléctionnez la position de la note avec les flèches du clavier. "},
+        {3, "Appuyer sur les touches numériques de clavier pour définir le trou à jouer."},
+        {4, "Appuyer sur la barre espace plusieurs fois pour définir la flèche. (Haut = souffler, Bas = "
+            "aspirer)"},
+        {5, "Cliquez sur le bouton 'Ok' ou appuyer sur Entrer pour valider la note."},
+        {100, "Sauvegarde automatique effectué !"},
+        {0, ""},
+        {6, ""},
+        {99, ""},
+        {101, ""},
+        {-1, ""},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(HintText(code), text) << code;
+}
+
+TEST(HintTest, ShowHintWritesTheSecondPanel) {
+    FakePrompts prompts;
+    FakeFileDialogs dialogs;
+    FakeMainView view;
+    Application app(QString(), prompts, dialogs);
+    app.view = &view;
+    view.statusPanels[1] = QStringLiteral("Brisalto v 2.2");
+    ShowHint(app, 3);
+    EXPECT_EQ(view.statusPanels[2], HintText(3));
+    ShowHint(app, 7);
+    EXPECT_TRUE(view.statusPanels[2].isEmpty());
+    EXPECT_EQ(view.statusPanels[1], QStringLiteral("Brisalto v 2.2"));
+}
+
+TEST(InstrumentCodeTest, LeadingNumberInTwoHexDigits) {
+    const std::pair<QString, QString> cases[] = {
+        {"23 - HARMONICA", "17"},
+        {"01 - Piano Acoustique 1", "01"},
+        {"110 - Cornemuse", "6E"},
+        {"105 - Sitar", "69"},
+        {"26 - Guitare accoustique acier", "1A"},
+        {"9", "09"},
+        {"", ""},
+        {"Piano", ""},
+    };
+    for (const auto& [setting, code] : cases)
+        EXPECT_EQ(InstrumentCode(setting), code) << setting.toStdString();
+}
+
+} // namespace
