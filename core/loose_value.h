@@ -15,11 +15,15 @@ public:
     bool IsNumber() const { return isNumber_; }
     // A number gives its decimal text ("-1", "0").
     QString ToText() const;
+    // The number, or numeric text read as a number; nullopt for any other text.
+    std::optional<double> ToNumber() const;
     // Numeric text or a number, rounded to the nearest integer with halves to even; nullopt when the
     // text is not a number or the value does not fit 16 bits.
     std::optional<int16_t> ToInt() const;
     // "Vrai"/"Faux"/"True"/"False" in any case, or a number (0 false, anything else true).
     std::optional<bool> ToBool() const;
+    // True for a text value that is empty (an empty record or field).
+    bool IsEmptyText() const { return !isNumber_ && text_.isEmpty(); }
 
     bool operator==(const LooseValue& other) const = default;
 
@@ -29,7 +33,9 @@ private:
     QString text_;
 };
 
-// The same conversions on a field's text.
+// The same conversions on a field's text. Numeric text may have blanks around it, a sign, a decimal
+// point and an exponent.
+std::optional<double> TextToNumber(const QString& text);
 std::optional<int16_t> TextToInt(const QString& text);
 std::optional<bool> TextToBool(const QString& text);
 // The words the editor's own writers use for booleans.

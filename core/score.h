@@ -13,14 +13,22 @@ class SettingsSource;
 
 constexpr int kRecordCount = 5001; // records 0..5000
 constexpr int kLastRecord = 5000;
-constexpr int kNoteFieldCount = 32; // the longest records written have 26 fields
+// Note entry fills at most records 2..4999: the message of the limit speaks of 5000 notes.
+constexpr int kNoteLimit = 5000;
+constexpr int kLastSlot = 4999;
+constexpr int kNoteFieldCount = 32;                     // the longest records written have 26 fields
 inline constexpr char16_t kFieldSeparator = u'\u00A4';  // "¤"
 inline constexpr char16_t kRecordSeparator = u'\u00A7'; // "§"
 
 // The records a new score holds.
 inline const QString kDefaultPropertiesRecord =
     QStringLiteral("Nouveau titre\u00A4Auteur\u00A4") + QString(22, QChar(kFieldSeparator));
-inline const QString kDefaultSignatureRecord = QStringLiteral("10\u00A44\u00A44\u00A4") + QString(24, QChar(kFieldSeparator));
+inline const QString kDefaultSignatureRecord =
+    QStringLiteral("10\u00A44\u00A44\u00A4") + QString(24, QChar(kFieldSeparator));
+
+// What a new event slot holds while the score is laid out for it: a quarter note at position 5, hole 1, blow.
+inline const QString kSlotPlaceholderRecord =
+    QStringLiteral("2\u00A45\u00A41\u00A41\u00A40\u00A4Faux\u00A4Faux\u00A4Faux\u00A4\u00A40\u00A40\u00A4");
 
 // The score and the state mirrored from its records 0 and 1.
 struct ScoreState {
@@ -45,7 +53,8 @@ LooseValue ExtractNote(ScoreState& score, int index, int field, ErrorReporter& e
 // Splits record `index` into NoteFields; an empty record leaves them as they are.
 void ExtractNoteAll(ScoreState& score, int index, ErrorReporter& errors);
 // Field `field` of record 0; a missing field 6 gives the default spacing setting.
-LooseValue ExtractPropriété(const ScoreState& score, int field, ErrorReporter& errors, SettingsSource& settings);
+LooseValue ExtractPropriété(const ScoreState& score, int field, ErrorReporter& errors,
+                            SettingsSource& settings);
 // The rank 1..7 of the letter of staff position `position` in the order of sharps (order 1) or flats
 // (order 2); 0 (the empty value) outside positions 1..22 or orders 1..2.
 int KeyLetterIndex(int position, int order);

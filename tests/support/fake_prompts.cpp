@@ -1,0 +1,38 @@
+// The scripted Prompts of the tests.
+#include "support/fake_prompts.h"
+
+#include <gtest/gtest.h>
+
+FakePrompts::~FakePrompts() {
+    if (!answers_.empty()) {
+        ADD_FAILURE() << answers_.size() << " scripted answer(s) were never asked for";
+    }
+}
+
+int FakePrompts::Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) {
+    asked_.push_back({title, text, buttons, icon});
+    if (buttons == PromptButtons::Ok) {
+        return AnswerOk;
+    }
+    if (answers_.empty()) {
+        ADD_FAILURE() << "Unscripted question \"" << title.toStdString() << "\": " << text.toStdString();
+        return AnswerCancel;
+    }
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::vector<QString> FakePrompts::Texts() const {
+    std::vector<QString> texts;
+    texts.reserve(asked_.size());
+    for (const AskedPrompt& prompt : asked_) {
+        texts.push_back(prompt.text);
+    }
+    return texts;
+}
+
+void FakePrompts::ClearRecord() {
+    asked_.clear();
+    beeps_ = 0;
+}
