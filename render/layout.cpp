@@ -1,0 +1,222 @@
+// The score layout: one pass over the records, then the justification of the full lines.
+#include "render/layout.h"
+
+#include "core/arithmetic.h"
+#include "core/errors.h"
+#include "render/layout_accidentals.h"
+#include "render/layout_fields.h"
+#include "render/layout_justify.h"
+#include "render/layout_slots.h"
+#include "render/surface.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int kAccidentalRoom = 100;
+
+// What the whole pass works with, fixed before the first record.
+struct LayoutGeometry {
+    int lineStartX = 0;
+    int rightLimit = 0;
+    int barLength = 0; // sixteenths
+    int beatWidth = 0;
+    int beamGroupEighths = 0;
+};
+
+// Where the pass stands between two records.
+struct PassPosition {
+    int x = 0;
+    int16_t line = 0;
+    float beat = 0; // sixteenths from the start of the bar
+    int16_t barNumber = 0;
+    bool newLine = true;
+    int lineFirst = 1; // the first record of the current line
+};
+
+int KeySignCount(const ScoreState& score) {
+    int count = 0;
+    for (int k = 1; k <= 7; ++k) {
+        count += (score.KeySharps[k] ? 1 : 0) + (score.KeyFlats[k] ? 1 : 0);
+    }
+    return count;
+}
+
+int BarLength(const ScoreState& score) {
+    if (score.TimeSigUnit == 0) {
+        return 0;
+    }
+    return static_cast<int>(RoundHalfEven(16.0 / score.TimeSigUnit * score.TimeSigBeats));
+}
+
+LayoutGeometry PrepareLayout(LayoutState& layout, const ScoreState& score, const DisplayState& display,
+                             int surfaceWidth) {
+    const int signs = KeySignCount(score);
+    layout.KeySigWidth = static_cast<int16_t>(500 + 90 * signs);
+    layout.KeySigExtra = static_cast<int16_t>(20 * signs);
+    layout.BarSharps.fill(false);
+    layout.BarFlats.fill(false);
+    layout.BarNaturals.fill(false);
+    LayoutGeometry geometry;
+    geometry.lineStartX = display.LeftMargin + layout.KeySigWidth + layout.KeySigExtra;
+    geometry.rightLimit = surfaceWidth - display.RightMargin;
+    geometry.barLength = BarLength(score);
+    geometry.beatWidth = score.BeatWidth;
+    geometry.beamGroupEighths = 2 * score.StrongBeatEighths;
+    return geometry;
+}
+
+uint8_t NaturalsMask(const LetterFlags& naturals) {
+    uint8_t mask = 0;
+    for (int k = 0; k < 8; ++k) {
+        mask |= naturals[k] ? static_cast<uint8_t>(1u << k) : 0;
+    }
+    return mask;
+}
+
+LetterFlags NaturalsFromMask(uint8_t mask) {
+    LetterFlags naturals{};
+    for (int k = 0; k < 8; ++k) {
+        naturals[k] = (mask & (1u << k)) != 0;
+    }
+    return naturals;
+}
+
+// The last record of the current line, from `index` back to `lineFirst`, that has a bar line after
+// it; -1 when the line holds no bar line.
+int LastBarOnLine(const LayoutState& layout, int index, int lineFirst) {
+    for (int j = index; j >= lineFirst; --j) {
+        if (layout.BarPlace[j + 1].X != 0) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+class LayoutPass {
+public:
+    LayoutPass(LayoutState& layout, ScoreState& score, ErrorReporter& errors, const LayoutGeometry& geometry)
+        : layout_(layout), score_(score), errors_(errors), geometry_(geometry), reader_(score) {}
+
+    // Runs records 1.. up to the first empty one; false when a bar does not fit on a line of its own.
+    bool Run();
+    // The last record the pass read.
+    int LastRead() const { return lastRead_; }
+    // Leaves the split buffer as splitting every record read would have left it.
+    void RestoreSplitBuffer() const { reader_.RestoreSplitBuffer(score_); }
+
+private:
+    void StartLineIfNeeded(int index);
+    void PlaceRecord(int index);
+    void CloseBarIfDue(int index, const LayoutFields& fields);
+
+    LayoutState& layout_;
+    ScoreState& score_;
+    ErrorReporter& errors_;
+    const LayoutGeometry& geometry_;
+    LayoutFieldReader reader_;
+    PassPosition at_;
+    int lastRead_ = 0;
+    // The naturals in force right after the bar line that follows each record.
+    std::vector<uint8_t> naturalsAfterBar_ = std::vector<uint8_t>(kRecordCount);
+};
+
+bool LayoutPass::Run() {
+    int index = 1;
+    while (index <= kLastRecord) {
+        if (score_.Partition[index].isEmpty()) {
+            layout_.LastEvent = static_cast<int16_t>(index - 1);
+            layout_.LastLine = layout_.EventPlace[index - 1].Line;
+            return true;
+        }
+        StartLineIfNeeded(index);
+        PlaceRecord(index);
+        if (at_.x < geometry_.rightLimit) {
+            ++index;
+            continue;
+        }
+        // The line ends at its last bar line; what follows it is laid out again on the next line.
+        const int barRecord = LastBarOnLine(layout_, index, at_.lineFirst);
+        if (barRecord < 0) {
+            errors_.ReportError(21, QStringLiteral("Brisalto"),
+                                QStringLiteral("Zone d'affichange trop petite."));
+            return false;
+        }
+        index = barRecord + 1;
+        at_.beat = 0;
+        at_.newLine = true;
+        CloseBarAccidentals(layout_);
+        layout_.BarNaturals = NaturalsFromMask(naturalsAfterBar_[barRecord]);
+    }
+    return true;
+}
+
+void LayoutPass::StartLineIfNeeded(int index) {
+    if (!at_.newLine) {
+        return;
+    }
+    at_.x = geometry_.lineStartX;
+    ++at_.line;
+    layout_.LineCount = at_.line;
+    at_.newLine = false;
+    at_.lineFirst = index;
+}
+
+void LayoutPass::PlaceRecord(int index) {
+    reader_.Read(score_, index, errors_);
+    lastRead_ = std::max(lastRead_, index);
+    const LayoutFields& fields = reader_.Values();
+    if (fields.accidental != 0) {
+        at_.x += kAccidentalRoom;
+    }
+    layout_.EventPlace[index] = {at_.x, at_.line};
+    // Beam groups start on the strong beats, counted before this record's own duration.
+    const int16_t offBeat =
+        Reste(static_cast<double>(RoundHalfEven(at_.beat)), geometry_.beamGroupEighths, errors_);
+    layout_.BeamStart[index] = offBeat == 0;
+    const SlotSize slot = SlotFor(fields.kind, fields.dotted, geometry_.beatWidth);
+    at_.beat += CountedDuration(slot.duration, fields.triplet);
+    SetAccidentalsInEffect(layout_, score_.KeySharps, score_.KeyFlats, index, fields.position,
+                           fields.accidental);
+    at_.x += slot.width;
+    CloseBarIfDue(index, fields);
+}
+
+void LayoutPass::CloseBarIfDue(int index, const LayoutFields& fields) {
+    BarSlot& bar = layout_.BarPlace[index + 1];
+    // A bar-line code closes the bar after this record, full or not.
+    if (fields.barLine == 0 && at_.beat < geometry_.barLength) {
+        bar.X = 0;
+        bar.Line = 0;
+        return;
+    }
+    ++at_.barNumber;
+    bar = {at_.x, at_.line, at_.barNumber};
+    at_.beat = 0;
+    CloseBarAccidentals(layout_);
+    naturalsAfterBar_[index] = NaturalsMask(layout_.BarNaturals);
+    at_.x += geometry_.beatWidth;
+}
+
+} // namespace
+
+void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& display, ErrorReporter& errors,
+                 int surfaceWidth) {
+    const LayoutGeometry geometry = PrepareLayout(layout, score, display, surfaceWidth);
+    LayoutPass pass(layout, score, errors, geometry);
+    if (pass.Run()) {
+        // A score whose signature record is missing has no lines of its own to stretch.
+        if (pass.LastRead() >= 2) {
+            JustifyLines(layout, geometry.rightLimit, pass.LastRead());
+        }
+        layout.ScrollMaximum = static_cast<int16_t>(layout.LineCount - 1);
+    }
+    pass.RestoreSplitBuffer();
+}
+
+void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& display, ErrorReporter& errors,
+                 const Surface& surface) {
+    LayoutScore(layout, score, display, errors, surface.Width());
+}
