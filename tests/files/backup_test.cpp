@@ -1,0 +1,154 @@
+// The automatic backup: the timer, the hint, and reading the copy back.
+#include "core/initialise.h"
+#include "core/score.h"
+#include "files/backup.h"
+#include "files/score_file.h"
+#include "platform/rich_text.h"
+#include "support/faulty_file_writer.h"
+#include "support/test_app.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHint = QStringLiteral("Sauvegarde automatique effectué !");
+
+class BackupTest : public testing::Test {
+protected:
+    BackupTest() {
+        InitialiseState(t.app, false);
+        t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+        t.view.calls.clear();
+    }
+    QString Backup() const { return ReadRichText(t.ReadFile(BackupPath(t.app))); }
+    TestApp t;
+};
+
+TEST_F(BackupTest, BackupLivesInTheProgramFolder) {
+    EXPECT_EQ(BackupPath(t.app), t.folder.path() + QStringLiteral("/backup.bsl"));
+}
+
+TEST_F(BackupTest, TimerWritesTheBackupOnTick121) {
+    for (int tick = 1; tick <= 120; ++tick) {
+        BackupTimerTick(t.app);
+    }
+    EXPECT_FALSE(QFile::exists(BackupPath(t.app)));
+    EXPECT_EQ(t.app.core.BackupTicks, 120);
+    EXPECT_TRUE(t.view.statusPanels[2].isEmpty());
+    BackupTimerTick(t.app);
+    EXPECT_EQ(Backup(), ScoreText(t.app.score));
+    EXPECT_EQ(t.app.core.BackupTicks, 0);
+    EXPECT_EQ(t.view.statusPanels[2], kHint);
+    EXPECT_FALSE(t.app.core.ScoreLoaded);
+}
+
+TEST_F(BackupTest, TimerStartsCountingAgainAfterTheBackup) {
+    for (int tick = 1; tick <= 121; ++tick) {
+        BackupTimerTick(t.app);
+    }
+    QFile::remove(BackupPath(t.app));
+    for (int tick = 1; tick <= 120; ++tick) {
+        BackupTimerTick(t.app);
+    }
+    EXPECT_FALSE(QFile::exists(BackupPath(t.app)));
+    BackupTimerTick(t.app);
+    EXPECT_TRUE(QFile::exists(BackupPath(t.app)));
+}
+
+TEST_F(BackupTest, BackupDoesNotTouchFileState) {
+    t.app.core.CurrentFile = QStringLiteral("/a.bsl");
+    t.app.core.Dirty = true;
+    int recent = 0;
+    t.app.hooks.AddRecentFile = [&](const QString&) { ++recent; };
+    SaveBackup(t.app);
+    EXPECT_EQ(t.app.core.CurrentFile, QStringLiteral("/a.bsl"));
+    EXPECT_TRUE(t.app.core.Dirty);
+    EXPECT_EQ(recent, 0);
+}
+
+TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndStillShowsTheHint) {
+    const QByteArray previous = WriteRichText(QStringLiteral("old"));
+    t.WriteFile(QStringLiteral("backup.bsl"), previous);
+    FaultyFileWriter writer(FaultyFileWriter::Fault::AfterBytes, 50);
+    t.app.fileWriter = &writer;
+    SaveBackup(t.app);
+    EXPECT_EQ(t.ReadFile(BackupPath(t.app)), previous);
+    EXPECT_EQ(t.prompts.Beeps(), 1);
+    EXPECT_TRUE(t.prompts.Asked().empty());
+    EXPECT_EQ(t.view.statusPanels[2], kHint);
+}
+
+TEST_F(BackupTest, LoadBackupReadsTheCopyAndShowsItInTheCaption) {
+    SaveBackup(t.app);
+    const std::vector<QString> saved = t.app.score.Partition;
+    InitialiseState(t.app, false);
+    t.app.core.Dirty = true;
+    int recent = 0;
+    t.app.hooks.AddRecentFile = [&](const QString&) { ++recent; };
+    LoadBackup(t.app);
+    EXPECT_EQ(t.app.score.Partition, saved);
+    EXPECT_EQ(t.view.caption, QStringLiteral("Copie de sauvegarde"));
+    EXPECT_EQ(t.app.core.CurrentFile, BackupPath(t.app));
+    EXPECT_TRUE(t.app.core.ScoreLoaded);
+    EXPECT_FALSE(t.app.core.Dirty);
+    EXPECT_EQ(recent, 0);
+}
+
+TEST_F(BackupTest, LoadBackupDoesNotResetOrAsk) {
+    SaveBackup(t.app);
+    t.app.core.Dirty = true;
+    t.app.editor.NoteBuffer.Position = 4;
+    LoadBackup(t.app);
+    EXPECT_TRUE(t.prompts.Asked().empty());
+    EXPECT_EQ(t.app.editor.NoteBuffer.Position, 4);
+}
+
+TEST_F(BackupTest, LoadedBackupKeepsNothingOfTheMirroredStateBefore) {
+    SaveBackup(t.app);
+    t.app.score.KeySharps[1] = true;
+    t.app.score.KeyFlats[2] = true;
+    t.app.score.Tempo = 90;
+    t.app.score.StrongBeatEighths = 5;
+    t.app.score.BeatWidth = 400;
+    LoadBackup(t.app);
+    EXPECT_EQ(t.app.score.KeySharps, (std::array<bool, 8>{}));
+    EXPECT_EQ(t.app.score.KeyFlats, (std::array<bool, 8>{}));
+    EXPECT_EQ(t.app.score.Tempo, 120);
+    EXPECT_EQ(t.app.score.StrongBeatEighths, 2);
+    EXPECT_EQ(t.app.score.BeatWidth, 150);
+}
+
+TEST_F(BackupTest, MissingBackupReportsCode16AndStillSetsTheCaption) {
+    LoadBackup(t.app);
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #16"));
+    EXPECT_EQ(t.view.caption, QStringLiteral("Copie de sauvegarde"));
+}
+
+TEST_F(BackupTest, EnregistrerAfterRecoveryAsksForANewName) {
+    SaveBackup(t.app);
+    LoadBackup(t.app);
+    const QByteArray backup = t.ReadFile(BackupPath(t.app));
+    t.app.score.Partition[3] = QStringLiteral("1¤7¤¤0¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤");
+    MenuEnregistrer(t.app);
+    EXPECT_EQ(t.fileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(t.ReadFile(BackupPath(t.app)), backup);
+    EXPECT_TRUE(t.app.core.SaveCancelled);
+}
+
+TEST(BackupRecovery, StartAfterACrashOffersTheBackupAndYesLoadsIt) {
+    TestApp t;
+    InitialiseState(t.app, false);
+    t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    SaveBackup(t.app);
+    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.prompts.QueueAnswer(AnswerYes);
+    InitialiseState(t.app, true);
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_TRUE(t.app.core.ScoreLoaded);
+    // The version caption comes after the question.
+    EXPECT_EQ(t.view.caption, VersionCaption());
+}
+
+} // namespace

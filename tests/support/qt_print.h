@@ -1,0 +1,16 @@
+// Readable GoogleTest output for Qt texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << '{';
+    for (const QString& text : texts) {
+        *os << ' ';
+        PrintTo(text, os);
+    }
+    *os << " }";
+}

@@ -1,0 +1,47 @@
+// The application fixture of the tests.
+#include "support/test_app.h"
+
+#include "files/backup.h"
+#include "files/score_file.h"
+#include "platform/rich_text.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TestApp::TestApp() : app(folder.path(), prompts, fileDialogs) {
+    if (!QFile::copy(QStringLiteral(BRIS_SOURCE_DIR "/data/Param.rtf"), SettingsPath())) {
+        ADD_FAILURE() << "cannot copy data/Param.rtf into " << folder.path().toStdString();
+    }
+    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+    settings = std::make_unique<SettingsFile>(SettingsPath(), app.errors, [this] { ++endProgramCalls; });
+    app.settings = settings.get();
+    app.view = &view;
+    app.hooks.LoadBackup = [this] { LoadBackup(app); };
+    app.hooks.SaveBackup = [this] { SaveBackup(app); };
+    app.hooks.MenuEnregistrer = [this] { MenuEnregistrer(app); };
+}
+
+QString TestApp::Path(const QString& name) const {
+    return folder.path() + QLatin1Char('/') + name;
+}
+
+QString TestApp::WriteFile(const QString& name, const QByteArray& bytes) const {
+    const QString path = Path(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    }
+    return path;
+}
+
+QByteArray TestApp::ReadFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+void TestApp::WriteSettingsText(const QString& text) const {
+    WriteFile(QStringLiteral("Param.rtf"), WriteRichText(text));
+}

@@ -1,0 +1,36 @@
+// A whole application over a temporary program folder: a copy of the delivered Param.rtf, the real
+// settings file on it, scripted prompts and file dialogs, and a recording main window.
+#pragma once
+
+#include "core/application.h"
+#include "files/settings_file.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_main_view.h"
+#include "support/fake_prompts.h"
+#include "support/qt_print.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <memory>
+
+class TestApp {
+public:
+    TestApp();
+
+    // A path inside the program folder.
+    QString Path(const QString& name) const;
+    QString SettingsPath() const { return Path(QStringLiteral("Param.rtf")); }
+    // Writes raw bytes to a file of the program folder and gives its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray ReadFile(const QString& path) const;
+    // Replaces the settings file by one whose text is `text`.
+    void WriteSettingsText(const QString& text) const;
+
+    QTemporaryDir folder;
+    FakePrompts prompts;
+    FakeFileDialogs fileDialogs;
+    FakeMainView view;
+    Application app;
+    std::unique_ptr<SettingsFile> settings;
+    int endProgramCalls = 0;
+};
