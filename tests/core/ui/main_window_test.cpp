@@ -1,0 +1,195 @@
+// The main window offscreen: its menus and shortcuts, captions, the journal window and the close box.
+#include "core/initialise.h"
+#include "core/ui/journal_window.h"
+#include "core/ui/main_window.h"
+#include "core/ui/program.h"
+#include "files/score_file.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kVersionCaption = QStringLiteral("Brisalto v2.2 - brisalto.example.org");
+const QString kNoErrors = QStringLiteral("Aucunes erreurs à signaler lors de cette session !");
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : window(t.app) {
+        t.app.view = &window;
+        StartUp(t.app, window, false);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~MainWindowTest() override {
+        t.app.core.Dirty = false;
+        window.close();
+    }
+
+    // "caption | shortcut" of each entry of a menu.
+    static QStringList Entries(const QMenu* menu) {
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text() + QStringLiteral(" | ") + action->shortcut().toString();
+        return entries;
+    }
+
+    QStringList ShownMenus() const {
+        QStringList shown;
+        for (const QAction* action : window.menuBar()->actions())
+            if (action->isVisible())
+                shown << action->text();
+        return shown;
+    }
+
+    TestApp t;
+    fMain window;
+};
+
+TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
+    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Aide"}));
+    EXPECT_EQ(Entries(window.mnuFichier), QStringList({
+                                              "Nouveau | Ctrl+N",
+                                              "Ouvrir | Ctrl+O",
+                                              "Enregistrer | Ctrl+S",
+                                              "Enregistrer sous... | ",
+                                              "Récupérer la dèrnière sauvegarde automatique | ",
+                                              "Quitter | ",
+                                          }));
+    EXPECT_EQ(Entries(window.mnuAide), QStringList({"Voir le journal des erreurs | Ctrl+E"}));
+}
+
+TEST_F(MainWindowTest, AMenuGivenAnEntryAppearsInItsPlace) {
+    int runs = 0;
+    window.AddEntry(window.mnuEdition, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                    [&runs] { ++runs; });
+    window.UpdateMenuBar();
+    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Aide"}));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainWindowTest, StartUpCaptionsAndStatusPanels) {
+    EXPECT_EQ(window.windowTitle(), kVersionCaption);
+    EXPECT_EQ(window.StatusPanel(1), QStringLiteral("Brisalto v 2.2"));
+    EXPECT_EQ(window.StatusPanel(2), HintText(1));
+    ASSERT_NE(window.ScoreView(), nullptr);
+    EXPECT_EQ(window.ScoreView()->objectName(), QStringLiteral("pctTab"));
+    EXPECT_EQ(window.centralWidget(), window.ScoreView());
+}
+
+TEST_F(MainWindowTest, ShortcutsRunTheFileCommands) {
+    EXPECT_FALSE(t.app.core.ScoreLoaded);
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(t.app.core.ScoreLoaded);
+    EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
+
+    t.fileDialogs.saveAnswers << t.Path(QStringLiteral("neuf.bsl"));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(t.app.core.CurrentFile, t.Path(QStringLiteral("neuf.bsl")));
+    EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("neuf.bsl"))));
+
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(t.fileDialogs.openRequests.size(), 1u);
+    EXPECT_EQ(t.fileDialogs.openRequests[0].title, QStringLiteral("Ouvrir"));
+    EXPECT_FALSE(t.app.core.ScoreLoaded);
+}
+
+TEST_F(MainWindowTest, RecoveryEntryLoadsTheBackup) {
+    t.app.score.Partition[2] = QStringLiteral("1¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    InitialiseState(t.app, false);
+    window.mnuRécupérer->trigger();
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("1¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Copie de sauvegarde"));
+}
+
+TEST_F(MainWindowTest, JournalWindowShowsTheJournalAsItStands) {
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    fShowError* journal = window.JournalWindow();
+    ASSERT_NE(journal, nullptr);
+    EXPECT_TRUE(journal->isVisible());
+    EXPECT_EQ(journal->windowTitle(), QStringLiteral("Journal des erreurs"));
+    EXPECT_EQ(journal->size(), QSize(448, 120));
+    EXPECT_EQ(journal->minimumSize(), journal->maximumSize());
+    EXPECT_TRUE(journal->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(journal->ShownText(), kNoErrors);
+    EXPECT_FALSE(t.app.core.EditFocus);
+
+    auto* box = journal->findChild<QTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    box->setPlainText(QStringLiteral("effacé"));
+    journal->close();
+    EXPECT_TRUE(t.app.core.EditFocus);
+
+    t.app.errors.ReportError(0, QStringLiteral("Brisalto"), QStringLiteral("Premier problème"));
+    t.app.errors.ReportError(30, QStringLiteral("Brisforge"), QStringLiteral("Second problème"));
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    const QStringList lines = journal->ShownText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, QStringList({"* Brisalto - Premier problème", "* Brisforge - Second problème"}));
+    EXPECT_FALSE(t.app.core.EditFocus);
+}
+
+TEST_F(MainWindowTest, TheCloseBoxAsksYesOrNoAndWritesTheExitSettings) {
+    t.app.core.Dirty = true;
+    window.SetVolumeLabel(QStringLiteral("58"));
+    t.prompts.QueueAnswer(AnswerNo);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(window.JournalWindow()->isVisible());
+
+    EXPECT_TRUE(window.close());
+
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].text,
+              QStringLiteral("Voulez-vous enregistrer les modification apportées ?"));
+    EXPECT_EQ(t.prompts.Asked()[0].buttons, PromptButtons::YesNo);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.JournalWindow()->isVisible());
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("58"));
+}
+
+TEST_F(MainWindowTest, QuitterCancelledKeepsTheWindowOpen) {
+    t.app.core.Dirty = true;
+    t.prompts.QueueAnswer(AnswerCancel);
+    window.mnuQuitter->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(t.app.core.SaveCancelled);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+
+    t.prompts.QueueAnswer(AnswerNo);
+    window.mnuQuitter->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(t.prompts.Asked().size(), 2u);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+}
+
+TEST_F(MainWindowTest, TheCommandLineTimerOpensTheNamedScore) {
+    t.app.score.Partition[2] = QStringLiteral("2¤11¤6¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    const QString path = t.Path(QStringLiteral("ligne de commande.BSL"));
+    SaveScore(t.app, path, false);
+    InitialiseState(t.app, false);
+
+    window.StartTimers(CommandLineText({QStringLiteral("Brisalto"), path}));
+    QTRY_COMPARE(t.app.core.CurrentFile, path);
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤11¤6¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_FALSE(window.tmrCommandLine.isActive());
+    EXPECT_TRUE(window.timBackup.isActive());
+    EXPECT_EQ(window.timBackup.interval(), 1000);
+}
+
+TEST(CommandLineTextTest, ArgumentsAfterTheProgramNameMakeOneText) {
+    EXPECT_EQ(CommandLineText({"Brisalto"}), QString());
+    EXPECT_EQ(CommandLineText({"Brisalto", "/a/b.bsl"}), QStringLiteral("/a/b.bsl"));
+    EXPECT_EQ(CommandLineText({"Brisalto", "/mes", "partitions/b.bsl"}),
+              QStringLiteral("/mes partitions/b.bsl"));
+    EXPECT_EQ(CommandLinePath(CommandLineText({"Brisalto", "/mes", "partitions/b.bsl"})),
+              QStringLiteral("/mes partitions/b.bsl"));
+}
+
+} // namespace
