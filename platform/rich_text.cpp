@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,41 +20,88 @@ constexpr std::string_view kHeader =
     "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
 constexpr std::string_view kFooter = "}\r\n";
 
-void AppendView(QByteArray& out, std::string_view s) {
-    out.append(s.data(), static_cast<qsizetype>(s.size()));
-}
+// The longest escape one UTF-16 unit needs: "\u-32768?" and a spare byte.
+constexpr qsizetype kLongestEscape = 10;
 
-// \uN? with N the signed 16-bit value RTF wants; a surrogate half is written as it stands.
-void AppendUnicodeEscape(QByteArray& out, char16_t c) {
-    char buffer[16] = {'\\', 'u'};
-    const int value = c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c);
-    char* end = std::to_chars(buffer + 2, buffer + sizeof buffer - 1, value).ptr;
-    *end++ = '?';
-    out.append(buffer, end - buffer);
-}
+// Builds the document through a raw pointer; Room() grows the buffer before each unit is written.
+class ByteWriter {
+public:
+    explicit ByteWriter(qsizetype expected) {
+        bytes_.resize(expected);
+        out_ = bytes_.data();
+        end_ = out_ + bytes_.size();
+    }
 
-void AppendHexEscape(QByteArray& out, uchar b) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const char escape[4] = {'\\', '\'', kHex[b >> 4], kHex[b & 0xF]};
-    out.append(escape, 4);
-}
+    void Room(qsizetype n) {
+        if (end_ - out_ < n) {
+            Grow(n);
+        }
+    }
+
+    // Only after Room().
+    void Put(char c) { *out_++ = c; }
+
+    void Put(std::string_view s) {
+        Room(static_cast<qsizetype>(s.size()));
+        std::memcpy(out_, s.data(), s.size());
+        out_ += s.size();
+    }
+
+    // \uN? with N the signed 16-bit value RTF wants; a surrogate half is written as it stands.
+    void PutUnicodeEscape(char16_t c) {
+        const int value = c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c);
+        *out_++ = '\\';
+        *out_++ = 'u';
+        out_ = std::to_chars(out_, end_, value).ptr;
+        *out_++ = '?';
+    }
+
+    void PutHexEscape(uchar b) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        *out_++ = '\\';
+        *out_++ = '\'';
+        *out_++ = kHex[b >> 4];
+        *out_++ = kHex[b & 0xF];
+    }
+
+    QByteArray Take() {
+        bytes_.truncate(out_ - bytes_.data());
+        return std::move(bytes_);
+    }
+
+private:
+    void Grow(qsizetype n) {
+        const qsizetype used = out_ - bytes_.data();
+        bytes_.resize(std::max(bytes_.size() * 2, used + n));
+        out_ = bytes_.data() + used;
+        end_ = bytes_.data() + bytes_.size();
+    }
+
+    QByteArray bytes_;
+    char* out_;
+    char* end_;
+};
 
 // Everything but CR LF, which the caller turns into a paragraph break. Lone CR, lone LF and the other
 // controls go out as \uN so that they come back as themselves instead of as a break.
-void AppendCharacter(QByteArray& out, char16_t c) {
-    if (c == '\t') {
-        AppendView(out, "\\tab ");
-    } else if (c == '\\' || c == '{' || c == '}') {
-        out.append('\\');
-        out.append(static_cast<char>(c));
-    } else if (c >= 0x20 && c < 0x7F) {
-        out.append(static_cast<char>(c));
+void PutCharacter(ByteWriter& out, char16_t c) {
+    out.Room(kLongestEscape);
+    if (c >= 0x20 && c < 0x7F) {
+        if (c == '\\' || c == '{' || c == '}') {
+            out.Put('\\');
+        }
+        out.Put(static_cast<char>(c));
+    } else if (c == '\t') {
+        out.Put("\\tab ");
     } else if (c < 0x80) {
-        AppendUnicodeEscape(out, c);
+        out.PutUnicodeEscape(c);
+    } else if (c >= 0xA0 && c <= 0xFF) {
+        // Latin-1 letters and the separators "¤" and "§": the same byte in cp1252.
+        out.PutHexEscape(static_cast<uchar>(c));
     } else if (const auto byte = ToCp1252(c)) {
-        AppendHexEscape(out, *byte);
+        out.PutHexEscape(*byte);
     } else {
-        AppendUnicodeEscape(out, c);
+        out.PutUnicodeEscape(c);
     }
 }
 
@@ -214,6 +262,10 @@ public:
             }
         }
         text_.truncate(out_ - text_.data());
+        // Escapes make the text much shorter than the buffer sized on the document; give the rest back.
+        if (text_.size() < text_.capacity() / 2) {
+            text_.squeeze();
+        }
         return std::move(text_);
     }
 
@@ -266,6 +318,12 @@ private:
         if (pos_ >= end_) {
             return;
         }
+        // Our own documents are mostly \'hh escapes.
+        if (*pos_ == '\'') {
+            ++pos_;
+            ReadHexByte();
+            return;
+        }
         if (IsLetter(*pos_)) {
             ReadControlWord();
             return;
@@ -308,17 +366,19 @@ private:
 
     // \'hh; a truncated or malformed escape shows nothing.
     void ReadHexByte() {
-        int value = 0;
-        int digits = 0;
-        while (digits < 2 && pos_ < end_ && HexValue(*pos_) >= 0) {
-            value = value * 16 + HexValue(*pos_++);
-            ++digits;
-        }
-        if (digits == 2) {
-            TextUnit(FromCp1252(static_cast<uchar>(value)));
-        } else {
+        const int high = pos_ < end_ ? HexValue(*pos_) : -1;
+        if (high < 0) {
             TakeUnit();
+            return;
         }
+        ++pos_;
+        const int low = pos_ < end_ ? HexValue(*pos_) : -1;
+        if (low < 0) {
+            TakeUnit();
+            return;
+        }
+        ++pos_;
+        TextUnit(FromCp1252(static_cast<uchar>(high * 16 + low)));
     }
 
     void ReadControlWord() {
@@ -432,22 +492,22 @@ bool IsRichText(const QByteArray& document) {
 } // namespace
 
 QByteArray WriteRichText(const QString& plainText) {
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(kHeader.size() + kFooter.size()) + plainText.size() * 2);
-    AppendView(out, kHeader);
+    // Score texts are mostly ASCII and the four-byte escapes of the separators.
+    ByteWriter out(static_cast<qsizetype>(kHeader.size() + kFooter.size()) + plainText.size() * 2 + 16);
+    out.Put(kHeader);
     const char16_t* text = reinterpret_cast<const char16_t*>(plainText.constData());
     const qsizetype length = plainText.size();
     for (qsizetype i = 0; i < length; ++i) {
         if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') {
             // The raw line break only keeps the source readable; readers ignore it.
-            AppendView(out, "\r\n\\par ");
+            out.Put("\r\n\\par ");
             ++i;
         } else {
-            AppendCharacter(out, text[i]);
+            PutCharacter(out, text[i]);
         }
     }
-    AppendView(out, kFooter);
-    return out;
+    out.Put(kFooter);
+    return out.Take();
 }
 
 QString ReadRichText(const QByteArray& document) {
