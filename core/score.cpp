@@ -6,6 +6,7 @@
 #include "core/settings_source.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -29,13 +30,18 @@ struct FieldSpan {
 // `pos` moves past the separator.
 FieldRead ReadField(QStringView record, qsizetype& pos, FieldSpan& span) {
     const qsizetype available = record.size() - pos;
-    const qsizetype readable = std::min(available, kFieldReadLimit);
-    const qsizetype found = record.sliced(pos, readable).indexOf(QChar(kFieldSeparator));
-    if (found < 0) {
+    const qsizetype stop = pos + std::min(available, kFieldReadLimit);
+    // Fields are a few characters long: a plain scan beats a vectorised search here.
+    const char16_t* chars = record.utf16();
+    qsizetype i = pos;
+    while (i < stop && chars[i] != kFieldSeparator) {
+        ++i;
+    }
+    if (i == stop) {
         return available >= kFieldReadLimit ? FieldRead::TooLong : FieldRead::RecordEnded;
     }
-    span = {pos, pos + found};
-    pos += found + 1;
+    span = {pos, i};
+    pos = i + 1;
     return FieldRead::Ok;
 }
 
@@ -62,14 +68,16 @@ QString ExtractNoteAllCall(int index) {
 }
 
 // Copies a field into a split entry, reusing the entry's buffer when it owns one.
-void AssignField(QString& entry, const QChar* chars, qsizetype length) {
+void AssignField(QString& entry, const char16_t* chars, qsizetype length) {
     if (!entry.isDetached() || entry.capacity() < length) {
         QString fresh;
         fresh.reserve(std::max(length, kFieldCapacity));
         entry = std::move(fresh);
     }
-    entry.resize(length);
-    std::copy(chars, chars + length, entry.data());
+    if (entry.size() != length) {
+        entry.resize(length);
+    }
+    std::copy(chars, chars + length, reinterpret_cast<char16_t*>(entry.data()));
 }
 
 // The cause named in the message when a property field is missing.
@@ -161,20 +169,21 @@ void ExtractNoteAll(ScoreState& score, int index, ErrorReporter& errors) {
     if (record.isEmpty()) {
         return;
     }
-    const QChar* chars = record.constData();
+    const char16_t* chars = reinterpret_cast<const char16_t*>(record.constData());
     const qsizetype scanned = std::min(record.size(), kSplitReadLimit - 1);
-    qsizetype fieldStart = 0;
-    int entry = 0;
+    // First the separator positions, without a branch per character, then one copy per field.
+    std::array<int16_t, kSplitReadLimit> separators;
+    int found = 0;
     for (qsizetype i = 0; i < scanned; ++i) {
-        if (chars[i] != QChar(kFieldSeparator)) {
-            continue;
-        }
-        // NOTE: fields past the capacity of NoteFields are dropped; no reader looks beyond field 25.
-        if (entry < kNoteFieldCount) {
-            AssignField(score.NoteFields[entry], chars + fieldStart, i - fieldStart);
-        }
-        ++entry;
-        fieldStart = i + 1;
+        separators[found] = static_cast<int16_t>(i);
+        found += chars[i] == kFieldSeparator ? 1 : 0;
+    }
+    // NOTE: fields past the capacity of NoteFields are dropped; no reader looks beyond field 25.
+    const int filled = std::min(found, kNoteFieldCount);
+    qsizetype fieldStart = 0;
+    for (int entry = 0; entry < filled; ++entry) {
+        AssignField(score.NoteFields[entry], chars + fieldStart, separators[entry] - fieldStart);
+        fieldStart = separators[entry] + 1;
     }
     if (record.size() >= kSplitReadLimit) {
         ReportReaderFailure(errors, ExtractNoteAllCall(index), true);
