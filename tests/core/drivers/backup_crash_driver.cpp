@@ -1,0 +1,61 @@
+// A run of the editor that is killed in the middle: start-up, a score opened and changed, the backup
+// timer run until it writes the backup, then SIGKILL. Arguments: program folder, score, new record 2.
+#include "core/application.h"
+#include "core/ui/main_window.h"
+#include "core/ui/program.h"
+#include "files/backup.h"
+#include "files/score_file.h"
+#include "files/settings_file.h"
+
+#include <QApplication>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Nothing may wait for a user here: every question is answered No, every dialog cancelled.
+class NoPrompts : public Prompts {
+public:
+    int Ask(const QString&, const QString& text, PromptButtons buttons, PromptIcon) override {
+        std::fprintf(stderr, "asked: %s\n", qPrintable(text));
+        return buttons == PromptButtons::Ok ? AnswerOk : AnswerNo;
+    }
+    void Beep() override {}
+};
+
+class NoFileDialogs : public FileDialogs {
+public:
+    QString AskOpenFile(const FileDialogRequest&) override { return QString(); }
+    QString AskSaveFile(const FileDialogRequest&) override { return QString(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: backup_crash_driver <program folder> <score.bsl> <record 2>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    NoPrompts prompts;
+    NoFileDialogs fileDialogs;
+    Application app(QString::fromLocal8Bit(argv[1]), prompts, fileDialogs);
+    SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { _exit(3); });
+    app.settings = &settings;
+    ConnectHooks(app);
+    fMain window(app);
+    app.view = &window;
+    StartUp(app, window, false);
+
+    OpenScore(app, QString::fromLocal8Bit(argv[2]), false);
+    app.score.Partition[2] = QString::fromLocal8Bit(argv[3]);
+    app.core.Dirty = true;
+    for (int tick = 0; tick <= kBackupTickLimit; ++tick)
+        BackupTimerTick(app);
+
+    kill(getpid(), SIGKILL);
+    return 1;
+}
