@@ -1,0 +1,18 @@
+// The command line of brisalto-convert: SCORE.bsl OUT.png [--width TWIPS].
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct ConvertOptions {
+    QString scorePath;
+    QString outputPath;
+    int widthTwips = 12000;
+};
+
+constexpr int kMinimumWidthTwips = 1500;
+constexpr int kMaximumWidthTwips = 150000;
+
+// The options of `arguments` (the program name excluded), or nothing with `error` set.
+std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, QString& error);

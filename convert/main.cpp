@@ -1,0 +1,69 @@
+// brisalto-convert: draws a score file, heading included, as one PNG picture, without a display.
+#include "convert/console_services.h"
+#include "convert/convert_options.h"
+#include "convert/score_picture.h"
+#include "core/application.h"
+#include "files/score_file.h"
+#include "files/settings_file.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "brisalto-convert: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+void Warn(const QStringList& messages) {
+    for (const QString& message : messages) {
+        std::fprintf(stderr, "brisalto-convert: warning: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A converter never needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QString error;
+    const std::optional<ConvertOptions> options = ParseConvertOptions(arguments, error);
+    if (!options) {
+        return Fail(error);
+    }
+    if (!QFileInfo(options->scorePath).isReadable()) {
+        return Fail(QStringLiteral("cannot read the score %1").arg(options->scorePath));
+    }
+
+    ConsolePrompts prompts;
+    NoFileDialogs fileDialogs;
+    const QString folder = QCoreApplication::applicationDirPath();
+    Application app(folder, prompts, fileDialogs);
+    bool settingsMissing = false;
+    SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
+    app.settings = &settings;
+
+    OpenScore(app, options->scorePath, false);
+    if (settingsMissing) {
+        return Fail(QStringLiteral("cannot read the settings file %1/Param.rtf").arg(folder));
+    }
+    if (!app.core.ScoreLoaded) {
+        return Fail(prompts.messages.isEmpty()
+                        ? QStringLiteral("cannot read the score %1").arg(options->scorePath)
+                        : prompts.messages.last());
+    }
+    const QImage picture = DrawScorePicture(app, options->widthTwips);
+    Warn(prompts.messages);
+    if (picture.isNull() || !picture.save(options->outputPath, "PNG")) {
+        return Fail(QStringLiteral("cannot write the picture %1").arg(options->outputPath));
+    }
+    return 0;
+}
