@@ -1,0 +1,131 @@
+// The marks around the notes: slurs, breath arrows, bend circles, wah-wah and slide effects.
+#include "render/drawing_scope.h"
+#include "render/event_geometry.h"
+#include "render/glyphs.h"
+
+namespace {
+
+bool IsRecord(const ScoreState& score, int index) {
+    return index >= 0 && index <= kLastRecord && !score.Partition[index].isEmpty();
+}
+
+// The staff position of record `index` without touching the split buffer the caller may still read.
+int PositionOf(const DrawingScope& scope, int index) {
+    if (!IsRecord(scope.score, index)) {
+        return 0;
+    }
+    return ExtractNote(scope.score, index, 1, scope.errors).ToInt().value_or(0);
+}
+
+int PlaceX(const DrawingScope& scope, int index) {
+    return scope.layout.EventPlace[index].X;
+}
+
+int PlaceLineTop(const DrawingScope& scope, int index) {
+    return LineTop(scope.display, scope.layout.EventPlace[index].Line);
+}
+
+} // namespace
+
+void DrawSlur(const DrawingScope& scope, Surface& surface, int from, int to, int offset) {
+    if (from < 0 || to < 0 || from > kLastRecord || to > kLastRecord) {
+        return;
+    }
+    int r = Twips((PlaceX(scope, to) - PlaceX(scope, from)) / 2.0 - 140);
+    if (r < 100) {
+        r = 100;
+    }
+    int centreX = PlaceX(scope, from) + r + 240;
+    if (r == 100) {
+        centreX -= 100;
+    }
+    const int centreY = offset + PlaceLineTop(scope, from) + 40;
+    const double aspect = scope.score.BeatWidth / (2.0 * r);
+    surface.Circle(centreX, centreY, r, kWindowTextColor, 3.14, 6.28, aspect);
+}
+
+void DrawArrow(const DrawingScope& scope, Surface& surface, int breath, int x, int y, int shaftOffset) {
+    if (breath != 1 && breath != 2) {
+        return;
+    }
+    const Color color = scope.display.TabArrowColor;
+    const int a = x - 50;
+    surface.Line(a + 80, y + shaftOffset, a + 80, y + 200, color);
+    if (breath == 1) {
+        surface.Line(a + 80, y, a, y + 80, color);
+        surface.Line(a + 80, y, a + 160, y + 80, color);
+    } else {
+        surface.Line(a + 80, y + 200, a, y + 120, color);
+        surface.Line(a + 80, y + 200, a + 160, y + 120, color);
+    }
+}
+
+void DrawEffect(const DrawingScope& scope, Surface& surface, int code, int x, int lineTop, int record,
+                bool InEditBox, int editPosition) {
+    switch (code) {
+    case 1:
+        if (scope.display.NotationType == 2) {
+            DrawArrow(scope, surface, 2, x + 80, lineTop + 1380, 80);
+        } else {
+            DrawBendCircle(scope, surface, x, lineTop);
+        }
+        break;
+    case 2:
+        DrawWahWah(scope, surface, record, InEditBox);
+        break;
+    case 3:
+        DrawSlide(scope, surface, record, InEditBox, editPosition);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawBendCircle(const DrawingScope& scope, Surface& surface, int x, int lineTop) {
+    surface.SetForeColor(scope.display.EffectColor);
+    surface.Circle(x + 100, lineTop + 1310, 112, scope.display.EffectColor);
+}
+
+void DrawWahWah(const DrawingScope& scope, Surface& surface, int record, bool InEditBox) {
+    // The edit box is one line band of its own, with its top at 0.
+    if (InEditBox) {
+        surface.DrawPicture(Picture::Wah, 40, 1800);
+        return;
+    }
+    if (record < 0 || record > kLastRecord) {
+        return;
+    }
+    surface.DrawPicture(Picture::Wah, PlaceX(scope, record) + 40, PlaceLineTop(scope, record) + 1800);
+}
+
+void DrawSlide(const DrawingScope& scope, Surface& surface, int record, bool InEditBox, int editPosition) {
+    int x1 = 200;
+    int y1 = 60 * editPosition;
+    int x2 = 500;
+    int y2 = y1 + 100;
+    if (!InEditBox) {
+        if (record < 0 || record > kLastRecord) {
+            return;
+        }
+        const int lineTop = PlaceLineTop(scope, record);
+        x1 = PlaceX(scope, record) + 200;
+        y1 = lineTop + 60 * PositionOf(scope, record);
+        const int next = record + 1;
+        if (!IsRecord(scope.score, next)) {
+            x2 = x1 + 500;
+            y2 = y1 - 100;
+        } else if (scope.layout.EventPlace[next].Line == scope.layout.EventPlace[record].Line) {
+            x2 = PlaceX(scope, next) - 50;
+            y2 = lineTop + 60 * PositionOf(scope, next);
+        } else {
+            x2 = x1 + 300;
+            y2 = lineTop + 60 * PositionOf(scope, next);
+        }
+    }
+    if (y1 == y2) {
+        y2 += 40;
+    }
+    surface.SetPenWidth(scope.draw.StemPenWidth);
+    surface.Line(x1, y1, x2, y2, kWindowTextColor);
+    surface.SetPenWidth(scope.draw.PenWidth);
+}

@@ -1,0 +1,208 @@
+// The notes of the score: heads, stems by position, ledger lines, dots, accidentals and rests.
+#include "draw_event_fixture.h"
+
+namespace {
+
+constexpr int X = 1000;
+
+struct StemCase {
+    int kind;
+    int pos;
+    QString head;
+    int stemX; // 0: no stem
+    int stemFrom;
+    int stemTo;
+};
+
+class DrawStemTest : public DrawEventTest, public ::testing::WithParamInterface<StemCase> {};
+
+TEST_P(DrawStemTest, HeadAndStemStandWhereThePositionSays) {
+    const StemCase c = GetParam();
+    draw.PenWidth = 4;
+    draw.StemPenWidth = 8;
+    surface.SetPenWidth(4);
+    surface.SetForeColor(0x123456); // the stems of halves and quarters take the fore colour
+    Put(2, Ev{.kind = c.kind, .pos = c.pos}, X);
+    const QStringList calls = Draw(2);
+
+    const int headY = kLine1 + 60 * c.pos;
+    EXPECT_TRUE(calls.contains(PictureCall(c.head, X + 100 - 75, headY - 45)))
+        << calls.join('\n').toStdString();
+    const QStringList stems = Starting(calls, QStringLiteral("line %1 ").arg(c.stemX));
+    if (c.stemX != 0) {
+        ASSERT_EQ(stems.size(), 1) << calls.join('\n').toStdString();
+        EXPECT_EQ(stems[0], LineCall(c.stemX, c.stemFrom, c.stemX, c.stemTo, QStringLiteral("123456"), 8));
+    }
+    EXPECT_EQ(surface.PenWidth(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndPositions, DrawStemTest,
+    ::testing::Values(
+        // The quarter at 12 has its stem up at X + 160 from Y + 720 to Y + 390; at 8 down at X + 40.
+        StemCase{2, 12, QStringLiteral("RondPlein"), X + 160, kLine1 + 720, kLine1 + 390},
+        StemCase{2, 8, QStringLiteral("RondPlein"), X + 40, kLine1 + 480, kLine1 + 810},
+        // The middle line takes a stem up.
+        StemCase{2, 10, QStringLiteral("RondPlein"), X + 160, kLine1 + 600, kLine1 + 270},
+        StemCase{2, 9, QStringLiteral("RondPlein"), X + 40, kLine1 + 540, kLine1 + 870},
+        StemCase{1, 12, QStringLiteral("RondVideNorm"), X + 160, kLine1 + 720, kLine1 + 390},
+        StemCase{1, 8, QStringLiteral("RondVideInv"), X + 30, kLine1 + 480, kLine1 + 810},
+        StemCase{0, 8, QStringLiteral("RondVide"), 0, 0, 0}));
+
+TEST_F(DrawEventTest, WholeNoteHasNoStem) {
+    Put(2, Ev{.kind = 0, .pos = 8}, X);
+    const QStringList calls = Draw(2);
+    EXPECT_TRUE(Starting(calls, QStringLiteral("line")).isEmpty()) << calls.join('\n').toStdString();
+}
+
+TEST_F(DrawEventTest, GraceNoteIsOnePictureAboveItsHead) {
+    Put(2, Ev{.kind = 5, .pos = 9}, X);
+    const QStringList pictures = Starting(Draw(2), QStringLiteral("picture"));
+    EXPECT_EQ(pictures, QStringList{PictureCall(QStringLiteral("Appogiature"), X + 100, kLine1 + 540 - 190)});
+}
+
+struct LedgerCase {
+    int pos;
+    std::vector<int> offsets;
+};
+
+class DrawLedgerTest : public DrawEventTest, public ::testing::WithParamInterface<LedgerCase> {};
+
+TEST_P(DrawLedgerTest, AtMostTwoAboveAndTwoBelow) {
+    const LedgerCase c = GetParam();
+    Put(2, Ev{.kind = 0, .pos = c.pos}, X); // a whole note has no stem to mix with the ledger lines
+    QStringList expected;
+    for (int offset : c.offsets) {
+        expected << LineCall(X - 10, kLine1 + offset, X + 200, kLine1 + offset);
+    }
+    EXPECT_EQ(Starting(Draw(2), QStringLiteral("line")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DrawLedgerTest,
+                         ::testing::Values(LedgerCase{1, {120, 240}}, LedgerCase{2, {120, 240}},
+                                           LedgerCase{3, {240}}, LedgerCase{4, {240}}, LedgerCase{5, {}},
+                                           LedgerCase{10, {}}, LedgerCase{15, {}}, LedgerCase{16, {960}},
+                                           LedgerCase{17, {960}}, LedgerCase{18, {960, 1080}}));
+
+TEST_F(DrawEventTest, RestHasNoLedgerLines) {
+    Put(2, Ev{.kind = 2, .pos = 2, .rest = true}, X);
+    EXPECT_TRUE(Starting(Draw(2), QStringLiteral("line")).isEmpty());
+}
+
+struct DotCase {
+    int pos;
+    int dotY; // below the line top
+};
+
+class DrawDotTest : public DrawEventTest, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(DrawDotTest, DotSitsInTheSpaceRightOfTheHead) {
+    const DotCase c = GetParam();
+    Put(2, Ev{.kind = 0, .pos = c.pos, .dotted = true}, X);
+    EXPECT_EQ(Starting(Draw(2), QStringLiteral("circle")), QStringList{DotCall(X + 250, kLine1 + c.dotY)});
+}
+
+// On a space the dot stands at the head's height; on a line it drops into the space below.
+INSTANTIATE_TEST_SUITE_P(LinesAndSpaces, DrawDotTest,
+                         ::testing::Values(DotCase{11, 660}, DotCase{12, 770}, DotCase{7, 420},
+                                           DotCase{6, 410}));
+
+struct AccidentalCase {
+    int acc;
+    QString picture;
+    int dx;
+    int dy;
+};
+
+class DrawAccidentalTest : public DrawEventTest, public ::testing::WithParamInterface<AccidentalCase> {};
+
+TEST_P(DrawAccidentalTest, SignStandsLeftOfTheSlot) {
+    const AccidentalCase c = GetParam();
+    for (bool rest : {false, true}) {
+        Put(2, Ev{.kind = 2, .pos = 11, .acc = c.acc, .rest = rest}, X);
+        const QStringList calls = Draw(2);
+        EXPECT_TRUE(calls.contains(PictureCall(c.picture, X - 80 + c.dx, kLine1 + 660 + c.dy)))
+            << "rest " << rest << "\n"
+            << calls.join('\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, DrawAccidentalTest,
+                         ::testing::Values(AccidentalCase{1, QStringLiteral("Dièse"), -60, -80},
+                                           AccidentalCase{2, QStringLiteral("Bémol"), -30, -145},
+                                           AccidentalCase{3, QStringLiteral("Bécar"), -30, -100}));
+
+TEST_F(DrawEventTest, KeyAndEarlierSignsDrawNoSignOnALaterNote) {
+    // F is sharp in the key and the bar already holds a sharp F: only the record's own sign is drawn.
+    score.KeySharps[1] = true;
+    Put(2, Ev{.kind = 2, .pos = 6, .acc = 1}, X);
+    Put(3, Ev{.kind = 2, .pos = 6}, X + 600);
+    const QStringList calls = Draw(2, 3);
+    EXPECT_EQ(Starting(calls, QStringLiteral("picture Dièse")),
+              QStringList{PictureCall(QStringLiteral("Dièse"), X - 140, kLine1 + 360 - 80)});
+}
+
+struct RestCase {
+    int kind;
+    QStringList calls;
+};
+
+QStringList RestBlock(int x, int top) {
+    QStringList lines;
+    for (int k = 0; k < 6; ++k) {
+        lines << LineCall(x - 50, top + 5 * k, x + 50, top + 5 * k);
+    }
+    return lines;
+}
+
+class DrawRestTest : public DrawEventTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(DrawRestTest, EachRestKindInTheScore) {
+    const RestCase c = GetParam();
+    // Holes, breath, effect and dot-free: a rest shows none of its tablature.
+    Put(2,
+        Ev{.kind = c.kind, .pos = 15, .holes = QStringLiteral("4"), .breath = 1, .rest = true, .effect = 2},
+        X);
+    EXPECT_EQ(Draw(2), c.calls);
+}
+
+// BeatWidth 150: the whole rest stands 750 right of its head centre, the half rest 450.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DrawRestTest,
+    ::testing::Values(RestCase{0, RestBlock(X + 100 + 750, kLine1 + 500)},
+                      RestCase{1, RestBlock(X + 100 + 450, kLine1 + 560)},
+                      RestCase{2, {PictureCall(QStringLiteral("Soupir"), X + 60, kLine1 + 440)}},
+                      RestCase{3, {PictureCall(QStringLiteral("DmSoupir"), X + 60, kLine1 + 500)}},
+                      RestCase{4, {PictureCall(QStringLiteral("QuartSoupir"), X + 60, kLine1 + 500)}},
+                      RestCase{5, {}}));
+
+TEST_F(DrawEventTest, LongRestsStandAtTheSlotInTheEditBox) {
+    DrawRest(scope, surface, 100, 0, 0, true);
+    EXPECT_EQ(surface.Calls(), RestBlock(100, 500));
+    surface.ClearCalls();
+    DrawRest(scope, surface, 100, 0, 1, true);
+    EXPECT_EQ(surface.Calls(), RestBlock(100, 560));
+}
+
+TEST_F(DrawEventTest, RestMovesWithTheBeatWidth) {
+    score.BeatWidth = 200;
+    Put(2, Ev{.kind = 0, .rest = true}, X);
+    EXPECT_EQ(Draw(2), RestBlock(X + 100 + 1000, kLine1 + 500));
+}
+
+TEST_F(DrawEventTest, EmptyRecordDrawsNothing) {
+    layout.EventPlace[2].X = X;
+    layout.EventPlace[2].Line = 1;
+    EXPECT_TRUE(Draw(2).isEmpty());
+}
+
+TEST_F(DrawEventTest, KindOutsideTheTableDrawsOnlyItsMarks) {
+    Put(2, Ev{.kind = 7, .pos = 18, .holes = QStringLiteral("4"), .acc = 1}, X);
+    const QStringList calls = Draw(2);
+    EXPECT_TRUE(Starting(calls, QStringLiteral("line")).isEmpty()) << calls.join('\n').toStdString();
+    EXPECT_EQ(Starting(calls, QStringLiteral("picture")),
+              QStringList{PictureCall(QStringLiteral("Dièse"), X - 140, kLine1 + 1080 - 80)});
+    EXPECT_EQ(Starting(calls, QStringLiteral("text")).size(), 1);
+}
+
+} // namespace
