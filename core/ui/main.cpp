@@ -7,10 +7,18 @@
 #include "platform/qt/qt_prompts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
+    // The standard dialogs in French, like the rest of the program.
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtApp.installTranslator(&qtFrench);
     QtPrompts prompts;
     QtFileDialogs fileDialogs;
     Application app(QCoreApplication::applicationDirPath(), prompts, fileDialogs);

@@ -7,6 +7,8 @@
 #include "files/backup.h"
 #include "files/score_file.h"
 
+#include <QScreen>
+
 void ConnectHooks(Application& app) {
     app.hooks.LoadBackup = [&app] { LoadBackup(app); };
     app.hooks.SaveBackup = [&app] { SaveBackup(app); };
@@ -15,9 +17,12 @@ void ConnectHooks(Application& app) {
 
 void StartUp(Application& app, fMain& window, bool maximised) {
     InitialiseState(app, true);
-    if (maximised)
+    if (maximised) {
+        // Without a window manager a maximised window keeps its own size: start at the screen's size.
+        if (const QScreen* screen = window.screen())
+            window.setGeometry(screen->availableGeometry());
         window.showMaximized();
-    else
+    } else
         window.show();
     window.ProcessEvents();
     window.RedrawScore();

@@ -24,7 +24,7 @@ QString QtFileFilter(const QString& filter) {
                                      : QString();
         if (description.isEmpty() && patterns.isEmpty())
             continue;
-        if (!patterns.isEmpty() && !description.endsWith(QLatin1Char(')')))
+        if (!patterns.isEmpty() && !description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
             description += QStringLiteral(" (") + patterns + QLatin1Char(')');
         qtFilters << description;
     }

@@ -19,7 +19,8 @@ private:
 };
 
 // "Fichiers Brisalto 2 (*.bsl)|*.bsl|Tous (*.*)|*.*" as Qt's "Fichiers Brisalto 2 (*.bsl);;Tous (*.*)".
-// A description without its patterns gets them in brackets; ";" between patterns becomes a blank.
+// A description that does not end with its patterns in brackets gets them (Qt reads the last brackets); ";"
+// between patterns becomes a blank.
 QString QtFileFilter(const QString& filter);
 // The dialog a request shows, not yet shown. The save dialog neither adds an extension nor asks about
 // replacing a file: the program asks that itself.

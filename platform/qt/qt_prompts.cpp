@@ -1,7 +1,9 @@
 // Message and question boxes shown with QMessageBox, and the system beep.
 #include "platform/qt/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,16 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
 std::unique_ptr<QMessageBox> BuildMessageBox(const QString& title, const QString& text, PromptButtons buttons,
                                              PromptIcon icon, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(BoxIcon(icon), title, text, BoxButtons(buttons), parent);
+    // The program speaks French whatever the desktop's language.
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Yes, QStringLiteral("&Oui")},
+        {QMessageBox::No, QStringLiteral("&Non")},
+        {QMessageBox::Cancel, QStringLiteral("Annuler")},
+        {QMessageBox::Ok, QStringLiteral("OK")},
+    };
+    for (const auto& [button, caption] : captions)
+        if (QAbstractButton* shown = box->button(button))
+            shown->setText(caption);
     // The first button is the default one, as the program's questions expect.
     box->setDefaultButton(buttons == PromptButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (buttons == PromptButtons::YesNoCancel)
