@@ -1,0 +1,36 @@
+// The drawing box pctHarmo: the harmonica's pictures and the six rows of note labels of every hole.
+#pragma once
+
+#include "brisforge/tuning_table.h"
+
+#include <QWidget>
+#include <array>
+
+namespace brisforge {
+
+class NoteLabel;
+
+class HarmonicaView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HarmonicaView(QWidget* parent);
+
+    NoteLabel& Label(int hole, int note) { return *labels_[TuningValues::FieldIndex(hole, note)]; }
+    // The pictures are painted for this many holes; the box is cleared and painted again.
+    void SetHoleCount(int holes);
+    int HoleCount() const { return holes_; }
+
+signals:
+    void DrawingClicked();
+    void NoteClicked(int hole, int note);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::array<NoteLabel*, kTuningFields> labels_{};
+    int holes_ = 0;
+};
+
+} // namespace brisforge

@@ -1,0 +1,125 @@
+// The note chooser mNote.
+#include "brisforge/ui/note_window.h"
+
+#include "brisforge/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace brisforge {
+
+namespace {
+
+QListWidget* MakeList(const QStringList& items, QWidget* parent, const char* name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->addItems(items);
+    QFont small = list->font();
+    small.setPixelSize(11);
+    list->setFont(small);
+    return list;
+}
+
+// The two picture buttons: a green tick and a red cross.
+QPixmap ButtonPicture(bool ok) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ok ? QColor(0x1E, 0x8C, 0x2E) : QColor(0xC8, 0x24, 0x1E), 2.5, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    if (ok) {
+        painter.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    } else {
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    }
+    return picture;
+}
+
+QToolButton* MakeButton(bool ok, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(ok ? "cmdOK" : "cmdAnnuler");
+    button->setIcon(ButtonPicture(ok));
+    button->setToolTip(ok ? "OK" : "Annuler");
+    return button;
+}
+
+} // namespace
+
+NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setObjectName("mNote");
+    setWindowTitle("Note :");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The main window waits for this answer: it takes no other click meanwhile.
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(Px(1335), Px(1650));
+
+    lstNote_ = MakeList({"C", "D", "E", "F", "G", "A", "B"}, this, "lstNote");
+    lstSup_ = MakeList({" ", "#", "b"}, this, "lstSup");
+    lstSup_->setCurrentRow(0);
+    ok_ = MakeButton(true, this);
+    cancel_ = MakeButton(false, this);
+    ok_->setEnabled(false);
+
+    const int listTop = Px(90);
+    const int listHeight = Px(1080);
+    lstNote_->setGeometry(Px(90), listTop, Px(540), listHeight);
+    lstSup_->setGeometry(Px(705), listTop, Px(540), listHeight);
+    ok_->setGeometry(Px(90), Px(1245), Px(540), Px(330));
+    cancel_->setGeometry(Px(705), Px(1245), Px(540), Px(330));
+
+    // Without a letter there is nothing to choose.
+    connect(lstNote_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
+    connect(ok_, &QToolButton::clicked, this, [this] { Answer(ChosenText()); });
+    connect(cancel_, &QToolButton::clicked, this, [this] { Answer(QString()); });
+}
+
+QString NoteWindow::ChosenText() const {
+    const QListWidgetItem* letter = lstNote_->currentItem();
+    if (letter == nullptr) {
+        return QString();
+    }
+    const QListWidgetItem* sign = lstSup_->currentItem();
+    if (sign == nullptr || sign->text() == " ") {
+        return letter->text();
+    }
+    return letter->text() + sign->text();
+}
+
+void NoteWindow::Answer(const QString& text) {
+    if (answered_) {
+        return;
+    }
+    answered_ = true;
+    emit Answered(text);
+    close();
+}
+
+void NoteWindow::closeEvent(QCloseEvent* event) {
+    Answer(QString());
+    event->accept();
+}
+
+QString QtNoteChooser::ChooseNote() {
+    NoteWindow window(owner_);
+    if (owner_ != nullptr) {
+        const QPoint centre = owner_->frameGeometry().center();
+        window.move(centre - QPoint(window.width() / 2, window.height() / 2));
+    }
+    QString answer;
+    QEventLoop loop;
+    QObject::connect(&window, &NoteWindow::Answered, &loop, [&](const QString& text) {
+        answer = text;
+        loop.quit();
+    });
+    window.show();
+    loop.exec();
+    return answer;
+}
+
+} // namespace brisforge
