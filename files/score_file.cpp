@@ -84,6 +84,16 @@ void ReadTempoAndSpacing(Application& app) {
 
 } // namespace
 
+void ReadScoreText(Application& app, const QString& text) {
+    if (!SplitScoreText(text, app.score.Partition).formatValid) {
+        app.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
+    }
+    ResetMirroredState(app);
+    ReadKeySignature(app);
+    ReadStrongBeats(app);
+    ReadTempoAndSpacing(app);
+}
+
 void SaveScore(Application& app, const QString& path, bool IsBackup) {
     if (!IsBackup && path.right(kBackupFileName.size()) == kBackupFileName) {
         MenuEnregistrerSous(app);
@@ -121,13 +131,7 @@ void OpenScore(Application& app, const QString& path, bool IsBackup) {
         return;
     }
     app.core.CurrentFile = path;
-    if (!SplitScoreText(read.text, app.score.Partition).formatValid) {
-        app.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
-    }
-    ResetMirroredState(app);
-    ReadKeySignature(app);
-    ReadStrongBeats(app);
-    ReadTempoAndSpacing(app);
+    ReadScoreText(app, read.text);
     if (app.view) {
         app.view->SetTempoLabel(QString::number(app.score.Tempo));
     }

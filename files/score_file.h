@@ -21,6 +21,10 @@ struct ScoreSplit {
 // Text after the 5001st separator is ignored.
 ScoreSplit SplitScoreText(const QString& text, std::vector<QString>& Partition);
 
+// Reads a score text into Partition and the state mirrored from records 0 and 1 (key, strong beats, tempo,
+// spacing); a text of the wrong format is reported and read as far as it goes.
+void ReadScoreText(Application& app, const QString& text);
+
 void SaveScore(Application& app, const QString& path, bool IsBackup);
 void OpenScore(Application& app, const QString& path, bool IsBackup);
 // Asks about unsaved changes, then starts a new empty score; sets SaveCancelled when the user backs out.

@@ -1,0 +1,59 @@
+// Feeds any bytes to the score reader: the RTF reader, the record split and the state read from records 0
+// and 1.
+#include "core/application.h"
+#include "core/score.h"
+#include "files/score_file.h"
+#include "platform/rich_text.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class SilentPrompts : public Prompts {
+public:
+    int Ask(const QString&, const QString&, PromptButtons, PromptIcon) override { return AnswerOk; }
+    void Beep() override {}
+};
+
+class NoFileDialogs : public FileDialogs {
+public:
+    QString AskOpenFile(const FileDialogRequest&) override { return QString(); }
+    QString AskSaveFile(const FileDialogRequest&) override { return QString(); }
+};
+
+class FixedSettings : public SettingsSource {
+public:
+    LooseValue ExtractParamètre(int index) override {
+        return index == DefaultBeatWidth ? LooseValue::Text(QStringLiteral("150"))
+                                         : LooseValue::Text(QString());
+    }
+    void ChangeParamètre(int, const QString&) override {}
+};
+
+struct Harness {
+    SilentPrompts prompts;
+    NoFileDialogs dialogs;
+    FixedSettings settings;
+    Application app{QStringLiteral("/nonexistent"), prompts, dialogs};
+    Harness() { app.settings = &settings; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A fresh application each run, so the error journal does not grow across runs.
+    Harness harness;
+    Application& app = harness.app;
+    app.score.Partition[0] = kDefaultPropertiesRecord;
+    app.score.Partition[1] = kDefaultSignatureRecord;
+    const QString text =
+        ReadRichText(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    ReadScoreText(app, text);
+    // Whatever was read writes back as a score text that reads back whole and the same.
+    std::vector<QString> again(kRecordCount);
+    if (!SplitScoreText(ScoreText(app.score), again).formatValid || again != app.score.Partition) {
+        __builtin_trap();
+    }
+    return 0;
+}
