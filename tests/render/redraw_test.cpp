@@ -1,0 +1,403 @@
+// The score redraw on the recording surface: the views without a score, the import animation, the lines
+// that fit, the staff ends, the key signature, the heading, the text alignment and the background tiling.
+#include "core/errors.h"
+#include "core/score.h"
+#include "render/draw_text.h"
+#include "render/redraw.h"
+#include "render/tile_background.h"
+#include "support/fake_prompts.h"
+#include "support/memory_settings.h"
+#include "support/qt_print.h"
+#include "support/recording_score_view_shell.h"
+#include "support/recording_surface.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Quarter(int position) {
+    const QChar f(kFieldSeparator);
+    return QStringLiteral("2%1%2%14%11%10%1Faux%1Faux%1Faux%1%10%10%1%1Faux%1").arg(f).arg(position);
+}
+
+QString WithTitle(const QString& title, const QString& author, const QString& comments,
+                  const QString& harmonica) {
+    const QChar f(kFieldSeparator);
+    return title + f + author + f + comments + f + harmonica + f + f + f + f;
+}
+
+class RedrawTest : public ::testing::Test {
+protected:
+    RedrawTest() {
+        score.Partition[0] = kDefaultPropertiesRecord;
+        score.Partition[1] = kDefaultSignatureRecord;
+        core.ScoreLoaded = true;
+    }
+
+    // `count` quarter notes after the signature.
+    void AddQuarters(int count) {
+        for (int i = 0; i < count; ++i) {
+            score.Partition[2 + i] = Quarter(10);
+        }
+    }
+
+    RedrawScope Scope() {
+        return RedrawScope{score, core, display, layout, draw, eventDraw, errors, settings, shell};
+    }
+
+    QStringList Redraw(RecordingSurface& surface, bool ForOutput = false) {
+        RedrawScope scope = Scope();
+        RedrawScore(scope, surface, ForOutput);
+        return surface.Calls();
+    }
+
+    // The tops of the lines whose clef was drawn, from the clef's place.
+    static QList<int> ClefLineTops(const RecordingSurface& surface) {
+        QList<int> tops;
+        for (const QString& call : surface.CallsOf(QStringLiteral("picture"))) {
+            const QStringList parts = call.split(QLatin1Char(' '));
+            if (parts[1] == QStringLiteral("ClefSol")) {
+                tops << parts[3].toInt() - 230;
+            }
+        }
+        return tops;
+    }
+
+    FakePrompts prompts;
+    ErrorReporter errors{prompts};
+    MemorySettings settings = MemorySettings::WithDefaults();
+    ScoreState score;
+    CoreState core;
+    DisplayState display;
+    LayoutState layout;
+    DrawState draw;
+    EventDrawState eventDraw;
+    RecordingScoreViewShell shell;
+};
+
+TEST_F(RedrawTest, WithoutAScoreTheViewIsGreyAndTheSliderDisabled) {
+    core.ScoreLoaded = false;
+    AddQuarters(4);
+    RecordingSurface surface(9000, 4215);
+    const QStringList calls = Redraw(surface);
+    EXPECT_EQ(calls, (QStringList{"clear c=FFFFFF", "back c=808080", "clear c=808080"}));
+    EXPECT_FALSE(shell.sliderEnabled);
+    EXPECT_EQ(layout.LineCount, 0) << "no layout without a score";
+}
+
+TEST_F(RedrawTest, ALoadedScoreHasTheWindowBackgroundAndAnEnabledSlider) {
+    AddQuarters(8);
+    RecordingSurface surface(9000, 4215);
+    const QStringList calls = Redraw(surface);
+    ASSERT_GE(calls.size(), 3);
+    EXPECT_EQ(calls.mid(0, 3), (QStringList{"clear c=FFFFFF", "back c=FFFFFF", "clear c=FFFFFF"}));
+    EXPECT_TRUE(shell.sliderEnabled);
+    EXPECT_EQ(shell.sliderMaximum, 9 - 1) << "LastEvent is record 9";
+    EXPECT_EQ(shell.scrollMaximum, layout.LineCount - 1);
+}
+
+TEST_F(RedrawTest, OutputKeepsThePaperWhiteAndRecordsTheLastLineDrawn) {
+    AddQuarters(4);
+    display.FirstVisibleLine = 1;
+    RecordingSurface surface(9000, 3 * 2300);
+    const QStringList calls = Redraw(surface, true);
+    EXPECT_FALSE(calls.contains(QStringLiteral("back c=FFFFFF")));
+    EXPECT_EQ(draw.LastDrawnLine, 1 + 2);
+    EXPECT_FALSE(shell.calls.contains(QStringLiteral("focus")));
+}
+
+TEST_F(RedrawTest, TheEditBoxGetsTheKeyboardBackOnlyWhileItOwnsIt) {
+    AddQuarters(2);
+    RecordingSurface surface(9000, 4215);
+    core.EditFocus = true;
+    Redraw(surface);
+    EXPECT_TRUE(shell.calls.contains(QStringLiteral("focus")));
+    shell.calls.clear();
+    core.EditFocus = false;
+    Redraw(surface);
+    EXPECT_FALSE(shell.calls.contains(QStringLiteral("focus"))) << "an open dialog keeps the keyboard";
+}
+
+TEST_F(RedrawTest, AnOpenFileNamesTheCaption) {
+    core.CurrentFile = QStringLiteral("/home/moi/Blues.bsl");
+    RecordingSurface surface(9000, 4215);
+    Redraw(surface);
+    EXPECT_EQ(shell.caption, QStringLiteral("/home/moi/Blues.bsl"));
+}
+
+TEST_F(RedrawTest, TheImportAnimationAddsADotEvery21RequestsAndDrawsNothing) {
+    core.ImportBusy = true;
+    const QString bare = QStringLiteral("Importation du fichier midi en cours   ");
+    draw.WaitText = bare;
+    draw.WaitTicks = 0;
+    RecordingSurface surface(9000, 4215);
+    struct Step {
+        int requests;
+        QString text;
+    };
+    const Step steps[] = {{20, bare},         {1, bare + "."}, {20, bare + "."}, {1, bare + ".."},
+                          {21, bare + "..."}, {21, bare},      {21, bare + "."}};
+    int total = 0;
+    for (const Step& step : steps) {
+        for (int i = 0; i < step.requests; ++i) {
+            RedrawScope scope = Scope();
+            RedrawScore(scope, surface, false);
+        }
+        total += step.requests;
+        EXPECT_EQ(shell.waitText, step.text) << "after " << total << " requests";
+    }
+    EXPECT_TRUE(surface.Calls().isEmpty());
+    EXPECT_FALSE(shell.viewVisible);
+    EXPECT_TRUE(shell.busy);
+}
+
+TEST_F(RedrawTest, AfterTheImportTheViewComesBackWithTheNormalCursor) {
+    core.ImportBusy = true;
+    RecordingSurface surface(9000, 4215);
+    Redraw(surface);
+    core.ImportBusy = false;
+    Redraw(surface);
+    EXPECT_TRUE(shell.viewVisible);
+    EXPECT_FALSE(shell.busy);
+}
+
+TEST_F(RedrawTest, AMinimisedWindowLeavesTheSurfaceUntouched) {
+    AddQuarters(4);
+    shell.minimised = true;
+    RecordingSurface surface(9000, 4215);
+    EXPECT_TRUE(Redraw(surface).isEmpty());
+    EXPECT_EQ(layout.LineCount, 0);
+}
+
+TEST_F(RedrawTest, A4215TwipViewShowsTheHeadingAndLine1ThenLines1And2AfterScrolling) {
+    AddQuarters(24);
+    RecordingSurface surface(6000, 4215);
+    Redraw(surface);
+    ASSERT_GE(layout.LineCount, 3);
+    EXPECT_EQ(ClefLineTops(surface), (QList<int>{2300}));
+    EXPECT_FALSE(surface.CallsOf(QStringLiteral("text")).filter(QStringLiteral("'Nouveau titre'")).isEmpty());
+
+    display.FirstVisibleLine = 1;
+    surface.ClearCalls();
+    Redraw(surface);
+    EXPECT_EQ(ClefLineTops(surface), (QList<int>{0, 2300}));
+    EXPECT_TRUE(surface.CallsOf(QStringLiteral("text")).filter(QStringLiteral("'Nouveau titre'")).isEmpty());
+}
+
+TEST_F(RedrawTest, VisibleLineSpanRoundsHalvesToEven) {
+    struct Case {
+        int height;
+        int top;
+        int bottom;
+        int span;
+    };
+    const Case cases[] = {{4215, 0, 0, 1},  {2300, 0, 0, 0},       {5750, 0, 0, 2}, {8050, 0, 0, 2},
+                          {10350, 0, 0, 4}, {6900, 1150, 1150, 1}, {1000, 0, 0, -1}};
+    for (const Case& c : cases) {
+        display.TopMargin = static_cast<int16_t>(c.top);
+        display.BottomMargin = static_cast<int16_t>(c.bottom);
+        EXPECT_EQ(VisibleLineSpan(display, c.height), c.span) << c.height << " twips";
+    }
+}
+
+TEST_F(RedrawTest, LinesPastTheLastAreNotDrawn) {
+    AddQuarters(2);
+    RecordingSurface surface(9000, 5 * 2300);
+    Redraw(surface);
+    EXPECT_EQ(layout.LineCount, 1);
+    EXPECT_EQ(ClefLineTops(surface), (QList<int>{2300}));
+}
+
+// The five staff lines of line 1 and the left edge, all ending at `end`.
+QStringList StaffOfLine1(int end) {
+    QStringList lines;
+    for (int j = 0; j < 5; ++j) {
+        const int y = 2300 + 360 + 120 * j;
+        lines << QStringLiteral("line 300 %1 %2 %1 c=000000 w=1").arg(y).arg(end);
+    }
+    lines << QStringLiteral("line 300 3140 300 2660 c=000000 w=1");
+    return lines;
+}
+
+TEST_F(RedrawTest, TheLastStaffStopsAtTheFinalBarWhileTheCursorIsBeforeIt) {
+    AddQuarters(4);
+    score.CurrentNote = 5;
+    RecordingSurface surface(12000, 4215);
+    const QStringList calls = Redraw(surface);
+    const int finalBar = layout.BarPlace[6].X;
+    ASSERT_EQ(finalBar, 3650) << "four quarters close the bar";
+    EXPECT_EQ(calls.mid(calls.size() - 6), StaffOfLine1(finalBar));
+}
+
+TEST_F(RedrawTest, TheLastStaffRunsToTheRightMarginWhenTheCursorIsAfterTheFinalBar) {
+    AddQuarters(4);
+    score.CurrentNote = 6;
+    RecordingSurface surface(12000, 4215);
+    const QStringList calls = Redraw(surface);
+    EXPECT_EQ(calls.mid(calls.size() - 6), StaffOfLine1(12000 - 550));
+}
+
+TEST_F(RedrawTest, AnOpenLastBarRunsToTheRightMargin) {
+    AddQuarters(3);
+    score.CurrentNote = 2;
+    RecordingSurface surface(12000, 4215);
+    const QStringList calls = Redraw(surface);
+    EXPECT_EQ(calls.mid(calls.size() - 6), StaffOfLine1(12000 - 550));
+}
+
+TEST_F(RedrawTest, TheClefStandsStretchedAtTheStartOfEveryLine) {
+    AddQuarters(1);
+    display.LeftMargin = 400;
+    RecordingSurface surface(12000, 4215);
+    Redraw(surface);
+    EXPECT_TRUE(surface.Calls().contains(QStringLiteral("picture ClefSol 500 2530 255x795")));
+}
+
+// The key-signature signs of line 1, as the pictures the surface received.
+QStringList KeyPictures(const RecordingSurface& surface) {
+    QStringList signs;
+    for (const QString& call : surface.CallsOf(QStringLiteral("picture"))) {
+        if (call.contains(QStringLiteral("Dièse")) || call.contains(QStringLiteral("Bémol"))) {
+            signs << call;
+        }
+    }
+    return signs;
+}
+
+TEST_F(RedrawTest, ThreeSharpsStandAt500590And680AtTheirHeights) {
+    score.KeySharps[1] = score.KeySharps[2] = score.KeySharps[3] = true;
+    RecordingSurface surface(12000, 4215);
+    Redraw(surface);
+    // DrawSharp places the picture's corner 60 left of and 80 above the sign's anchor.
+    const int top = 2300;
+    EXPECT_EQ(KeyPictures(surface),
+              (QStringList{QStringLiteral("picture Dièse %1 %2").arg(300 + 500 - 60).arg(top + 364 - 80),
+                           QStringLiteral("picture Dièse %1 %2").arg(300 + 590 - 60).arg(top + 544 - 80),
+                           QStringLiteral("picture Dièse %1 %2").arg(300 + 680 - 60).arg(top + 304 - 80)}));
+    EXPECT_EQ(layout.KeySigWidth, 500 + 3 * 90);
+}
+
+TEST_F(RedrawTest, FlatsTakeTheirHeightsInReverseOrderAndAlternateWithSharps) {
+    score.KeyFlats[1] = score.KeyFlats[2] = true;
+    score.KeySharps[2] = true;
+    RecordingSurface surface(12000, 4215);
+    Redraw(surface);
+    // DrawFlat places the picture 30 left of and 145 above the anchor; B at 600, E at 420.
+    const int top = 2300;
+    EXPECT_EQ(KeyPictures(surface),
+              (QStringList{QStringLiteral("picture Bémol %1 %2").arg(300 + 500 - 30).arg(top + 600 - 145),
+                           QStringLiteral("picture Dièse %1 %2").arg(300 + 590 - 60).arg(top + 544 - 80),
+                           QStringLiteral("picture Bémol %1 %2").arg(300 + 680 - 30).arg(top + 420 - 145)}));
+}
+
+TEST_F(RedrawTest, TheHeadingTakesItsTextsFontsAndColoursFromTheSettings) {
+    score.Partition[0] = WithTitle("Blues", "Moi", "Lent", "Richter en Do");
+    settings.Set(TitleFont, "Times");
+    settings.Set(TitleSize, "18");
+    settings.Set(TitleColor, QString::number(0x0000FF));
+    settings.Set(AuthorFont, "Courier");
+    settings.Set(AuthorSize, "9");
+    settings.Set(AuthorColor, QString::number(0x00FF00));
+    settings.Set(HarmoFont, "Arial");
+    settings.Set(HarmoSize, "11");
+    settings.Set(HarmoColor, QString::number(0xFF0000));
+    display.TopMargin = 200;
+    const int width = 12000;
+    RecordingSurface surface(width, 4215);
+    Redraw(surface);
+    const int between = width - 850;
+    // The recording surface measures 100 twips per character.
+    EXPECT_EQ(
+        surface.CallsOf(QStringLiteral("text")).mid(0, 4),
+        (QStringList{QStringLiteral("text %1 300 'Blues' Times 18 b c=0000FF").arg(between / 2 - 250 + 300),
+                     QStringLiteral("text %1 750 'Harmonica : Richter en Do' Arial 11 - c=FF0000")
+                         .arg(between / 2 - 1250 + 300),
+                     QStringLiteral("text %1 1700 'Moi' Courier 9 - c=00FF00").arg(between - 300 + 300),
+                     QStringLiteral("text 300 1700 'Lent' Courier 9 - c=00FF00")}));
+}
+
+TEST_F(RedrawTest, NoHarmonicaLineWhenTheScoreNamesNone) {
+    score.Partition[0] = WithTitle("Blues", "Moi", "", "");
+    RecordingSurface surface(12000, 4215);
+    Redraw(surface);
+    EXPECT_TRUE(surface.CallsOf(QStringLiteral("text")).filter(QStringLiteral("Harmonica")).isEmpty());
+}
+
+TEST_F(RedrawTest, AHeadingFontWithoutANumericSizeLeavesItsTextOut) {
+    score.Partition[0] = WithTitle("Blues", "Moi", "", "");
+    settings.Set(TitleSize, "grand");
+    RecordingSurface surface(12000, 4215);
+    Redraw(surface);
+    EXPECT_TRUE(surface.CallsOf(QStringLiteral("text")).filter(QStringLiteral("'Blues'")).isEmpty());
+    EXPECT_FALSE(surface.CallsOf(QStringLiteral("text")).filter(QStringLiteral("'Moi'")).isEmpty());
+}
+
+TEST(DrawTextTest, AlignmentCodesPlaceTheTextBetweenTheMarginsOfAnyWidth) {
+    DisplayState display;
+    display.LeftMargin = 300;
+    display.RightMargin = 550;
+    struct Case {
+        int width;
+        int x;
+        int expected;
+    };
+    // "Titre" is 500 twips wide on the recording surface.
+    const Case cases[] = {
+        {6000, kCentreBetweenMargins, (6000 - 850) / 2 - 250 + 300},
+        {12000, kCentreBetweenMargins, (12000 - 850) / 2 - 250 + 300},
+        {16838, kCentreBetweenMargins, (16838 - 850) / 2 - 250 + 300},
+        {6001, kCentreBetweenMargins, 2626}, // 2625.5, halves to even
+        {6000, kEndAtRightMargin, 6000 - 850 - 500 + 300},
+        {16838, kEndAtRightMargin, 16838 - 850 - 500 + 300},
+        {6000, kStartAtLeftMargin, 300},
+        {16838, kStartAtLeftMargin, 300},
+        {6000, 1234, 1234},
+        {6000, -14999, -14999},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface surface(c.width, 1000);
+        DrawText(display, surface, QStringLiteral("Titre"), c.x, 40, QStringLiteral("Arial"), 10, false,
+                 0x123456, false);
+        EXPECT_EQ(surface.Calls(),
+                  (QStringList{QStringLiteral("text %1 40 'Titre' Arial 10 - c=123456").arg(c.expected)}))
+            << "width " << c.width << ", x " << c.x;
+    }
+}
+
+TEST(DrawTextTest, TheFontAndColourStaySetAfterTheText) {
+    DisplayState display;
+    RecordingSurface surface(6000, 1000);
+    DrawText(display, surface, QStringLiteral("3x"), 10, 20, QStringLiteral("Arial"), 7, true, 0x0000FF,
+             true);
+    EXPECT_EQ(surface.ForeColor(), 0x0000FF);
+    static_cast<Surface&>(surface).Line(0, 0, 10, 0);
+    surface.Print(QStringLiteral("encore"));
+    EXPECT_EQ(surface.Calls().mid(1),
+              (QStringList{QStringLiteral("line 0 0 10 0 c=0000FF w=1"),
+                           QStringLiteral("text 10 20 'encore' Arial 7 bi c=0000FF")}));
+}
+
+TEST(TileBackgroundTest, TilesCoverTheFormRowByRow) {
+    struct Case {
+        int width;
+        int height;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {{9600, 1875, 2, 2},  {4800, 937, 1, 1},   {4800, 938, 1, 2},
+                          {14400, 2812, 3, 2}, {24000, 4688, 3, 4}, {0, 0, 1, 1}};
+    for (const Case& c : cases) {
+        RecordingSurface form(c.width, c.height);
+        TileBackground(form);
+        QStringList expected;
+        for (int r = 0; r < c.rows; ++r) {
+            for (int col = 0; col < c.columns; ++col) {
+                expected << QStringLiteral("picture Fond %1 %2").arg(col * 9600).arg(r * 1875);
+            }
+        }
+        EXPECT_EQ(form.Calls(), expected) << c.width << " x " << c.height;
+    }
+}
+
+} // namespace
