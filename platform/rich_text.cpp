@@ -330,9 +330,6 @@ private:
         }
         const char symbol = *pos_++;
         switch (symbol) {
-        case '\'':
-            ReadHexByte();
-            break;
         case '\\':
         case '{':
         case '}':

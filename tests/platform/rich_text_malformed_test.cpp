@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct MalformedCase {
@@ -62,6 +64,26 @@ TEST(RichTextMalformed, HundredThousandUnclosedDestinations) {
 // A run of \u at the end of a buffer with a fallback count larger than what is left.
 TEST(RichTextMalformed, FallbackLongerThanTheDocument) {
     EXPECT_EQ(ReadRichText("{\\rtf1 \\uc1000\\u937\\u937 abc"), QStringLiteral("Ω"));
+}
+
+// Random documents built from the pieces RTF is made of: whatever they hold, the text is no longer than the
+// document and survives our writer unchanged.
+TEST(RichTextMalformed, RandomDocumentsGiveTextThatRoundTrips) {
+    static const char* const kPieces[] = {"{",         "}",      "\\",    "\\'",   "\\'e9", "\\u",
+                                          "\\u-",      "\\uc",   "\\bin", "\\par", "\\*",   "\\fonttbl",
+                                          "\\fldrslt", "\\pict", "9",     "-",     " ",     "?",
+                                          "\r\n",      "a",      "\xe9",  "\\'4",  "\\~",   "\\tab"};
+    std::mt19937 random(1252);
+    std::uniform_int_distribution<int> piece(0, std::size(kPieces) - 1);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray document = "{\\rtf1 ";
+        for (int n = i % 97; n > 0; --n) {
+            document += kPieces[piece(random)];
+        }
+        const QString text = ReadRichText(document);
+        ASSERT_LE(text.size(), document.size()) << document.toStdString();
+        ASSERT_EQ(ReadRichText(WriteRichText(text)), text) << document.toStdString();
+    }
 }
 
 } // namespace
