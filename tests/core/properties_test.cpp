@@ -36,8 +36,8 @@ TEST_F(Properties, NewScoreGivesTitleAuthorAndEmptyFields) {
 }
 
 TEST_F(Properties, DialogRecordGivesAllSevenFields) {
-    score.Partition[0] = Rec("Blues en sol|Moi|Lent|Hohner Special 20 en C|ligne 1\nligne 2|90|200|");
-    const char* expected[] = {"Blues en sol",     "Moi", "Lent", "Hohner Special 20 en C",
+    score.Partition[0] = Rec("Blues en sol|Moi|Lent|Hohner Marine Band en C|ligne 1\nligne 2|90|200|");
+    const char* expected[] = {"Blues en sol",     "Moi", "Lent", "Hohner Marine Band en C",
                               "ligne 1\nligne 2", "90",  "200"};
     for (int field = 0; field < 7; ++field) {
         EXPECT_EQ(Property(field), LooseValue::Text(QString::fromUtf8(expected[field]))) << field;
