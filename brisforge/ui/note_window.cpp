@@ -17,10 +17,15 @@ namespace {
 QListWidget* MakeList(const QStringList& items, QWidget* parent, const char* name) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->addItems(items);
     QFont small = list->font();
-    small.setPixelSize(11);
+    small.setPixelSize(10);
     list->setFont(small);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every letter shows at once in the small window.
+    for (const QString& text : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setSizeHint(QSize(0, 11));
+    }
     return list;
 }
 
@@ -66,12 +71,10 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     cancel_ = MakeButton(false, this);
     ok_->setEnabled(false);
 
-    const int listTop = Px(90);
-    const int listHeight = Px(1080);
-    lstNote_->setGeometry(Px(90), listTop, Px(540), listHeight);
-    lstSup_->setGeometry(Px(705), listTop, Px(540), listHeight);
-    ok_->setGeometry(Px(90), Px(1245), Px(540), Px(330));
-    cancel_->setGeometry(Px(705), Px(1245), Px(540), Px(330));
+    lstNote_->setGeometry(Px(90), Px(90), Px(540), Px(1200));
+    lstSup_->setGeometry(Px(705), Px(90), Px(540), Px(1200));
+    ok_->setGeometry(Px(90), Px(1320), Px(540), Px(285));
+    cancel_->setGeometry(Px(705), Px(1320), Px(540), Px(285));
 
     // Without a letter there is nothing to choose.
     connect(lstNote_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
