@@ -1,0 +1,92 @@
+// The full-screen window: laid out again for the screen's width at every paint, closed by a click or a key.
+#include "render/ui/full_screen.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kScrollBarWidth = 17;
+
+} // namespace
+
+fFull::fFull(Application& app, ScoreViewShell& shell, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), app_(app),
+      shell_(shell), vscr(new QScrollBar(Qt::Vertical, this)) {
+    setObjectName(QStringLiteral("fFull"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    vscr->setObjectName(QStringLiteral("vscr"));
+    vscr->setPageStep(1);
+    connect(vscr, &QScrollBar::valueChanged, this, &fFull::Scrolled);
+    app_.core.EditFocus = false;
+    CoverScreen();
+}
+
+void fFull::CoverScreen() {
+    const QScreen* screen = this->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    if (geometry() != area) {
+        setGeometry(area);
+    }
+    vscr->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
+}
+
+void fFull::paintEvent(QPaintEvent*) {
+    canvas_.Redraw(app_, shell_, size(), devicePixelRatioF());
+    {
+        const QSignalBlocker blocker(vscr);
+        vscr->setRange(0, std::max<int>(0, app_.layout.ScrollMaximum));
+        vscr->setValue(app_.display.FirstVisibleLine);
+    }
+    QPainter painter(this);
+    if (canvas_.Image().isNull()) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    painter.drawImage(QPointF(0, 0), canvas_.Image());
+}
+
+void fFull::resizeEvent(QResizeEvent*) {
+    CoverScreen();
+}
+
+void fFull::Scrolled(int value) {
+    app_.display.FirstVisibleLine = static_cast<int16_t>(value);
+    update();
+}
+
+void fFull::mousePressEvent(QMouseEvent*) {
+    close();
+}
+
+void fFull::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void fFull::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+    // The score view is laid out for its own width again.
+    if (app_.view) {
+        app_.view->RedrawScore();
+    }
+}
+
+fFull* ShowFullScreen(Application& app, ScoreViewShell& shell) {
+    app.core.EditFocus = false;
+    auto* window = new fFull(app, shell);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}

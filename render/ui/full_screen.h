@@ -1,0 +1,43 @@
+// The full-screen window fFull: the score over the whole screen, white, with its own scroll bar.
+#pragma once
+
+#include "render/ui/score_canvas.h"
+
+#include <QWidget>
+
+class QScrollBar;
+class ScoreViewShell;
+struct Application;
+
+class fFull : public QWidget {
+    Q_OBJECT
+public:
+    // `shell` is the main window's score view: the redraw reports to it as for any screen redraw.
+    fFull(Application& app, ScoreViewShell& shell, QWidget* parent = nullptr);
+
+    QScrollBar* ScrollBar() const { return vscr; }
+    const QImage& Drawing() const { return canvas_.Image(); }
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CoverScreen();
+    void Scrolled(int value);
+
+    Application& app_;
+    ScoreViewShell& shell_;
+    QScrollBar* vscr;
+    ScoreCanvas canvas_;
+};
+
+// Menu Affichage / "Plein écran": the keyboard leaves the edit box and the window covers the screen. The
+// window deletes itself when it closes.
+fFull* ShowFullScreen(Application& app, ScoreViewShell& shell);

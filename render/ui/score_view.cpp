@@ -1,0 +1,150 @@
+// The score view: redraws into its backing picture, repaints from it, and scrolls by whole lines.
+#include "render/ui/score_view.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kScrollBarWidth = 17;
+
+} // namespace
+
+ScoreView::ScoreView(Application& app, QWidget* parent)
+    : QWidget(parent), app_(app), vscrPctTab(new QScrollBar(Qt::Vertical, this)) {
+    setObjectName(QStringLiteral("pctTab"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    vscrPctTab->setObjectName(QStringLiteral("vscrPctTab"));
+    vscrPctTab->setRange(0, 0);
+    vscrPctTab->setPageStep(1);
+    connect(vscrPctTab, &QScrollBar::valueChanged, this, [this](int value) {
+        if (vscrPctTab->isSliderDown()) {
+            FollowScrollBar(value);
+        } else {
+            ScrollSettled();
+        }
+    });
+    connect(vscrPctTab, &QScrollBar::sliderReleased, this, [this] { ScrollSettled(); });
+    PlaceScrollBar();
+}
+
+void ScoreView::Redraw() {
+    DrawBacking();
+    update();
+}
+
+void ScoreView::DrawBacking() {
+    stale_ = false;
+    canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
+    // A layout with fewer lines can leave the first visible line past the end: come back to the last one.
+    const int maximum = vscrPctTab->maximum();
+    if (app_.display.FirstVisibleLine > maximum) {
+        app_.display.FirstVisibleLine = static_cast<int16_t>(maximum);
+        canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
+    }
+    const QSignalBlocker blocker(vscrPctTab);
+    vscrPctTab->setValue(app_.display.FirstVisibleLine);
+}
+
+void ScoreView::paintEvent(QPaintEvent*) {
+    if (stale_ || !canvas_.Fits(size(), devicePixelRatioF())) {
+        DrawBacking();
+    }
+    QPainter painter(this);
+    if (canvas_.Image().isNull()) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    painter.drawImage(QPointF(0, 0), canvas_.Image());
+}
+
+void ScoreView::resizeEvent(QResizeEvent*) {
+    PlaceScrollBar();
+    stale_ = true;
+}
+
+void ScoreView::PlaceScrollBar() {
+    vscrPctTab->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
+}
+
+// While the thumb is dragged the cursor follows first; the score is redrawn at each step only when the
+// settings ask for it.
+void ScoreView::FollowScrollBar(int value) {
+    app_.display.FirstVisibleLine = static_cast<int16_t>(value);
+    if (app_.view) {
+        app_.view->SelectNote(app_.score.CurrentNote, true);
+    }
+    if (app_.display.RepaintOnChange) {
+        Redraw();
+    }
+}
+
+void ScoreView::ScrollSettled() {
+    app_.display.FirstVisibleLine = static_cast<int16_t>(vscrPctTab->value());
+    QCoreApplication::processEvents();
+    Redraw();
+    if (app_.view) {
+        app_.view->SelectNote(app_.score.CurrentNote, true);
+    }
+    FocusEditBox();
+}
+
+void ScoreView::ShowScoreView(bool visible) {
+    if (visible == isHidden()) {
+        setVisible(visible);
+    }
+}
+
+void ScoreView::SetBusyCursor(bool busy) {
+    QWidget* target = window();
+    if (busy) {
+        target->setCursor(Qt::WaitCursor);
+    } else {
+        target->unsetCursor();
+    }
+}
+
+void ScoreView::SetCaption(const QString& caption) {
+    if (app_.view) {
+        app_.view->SetCaption(caption);
+    }
+}
+
+void ScoreView::EnablePositionSlider(bool enabled) {
+    if (hooks_.EnablePositionSlider) {
+        hooks_.EnablePositionSlider(enabled);
+    }
+}
+
+void ScoreView::SetPositionSliderMaximum(int maximum) {
+    if (hooks_.SetPositionSliderMaximum) {
+        hooks_.SetPositionSliderMaximum(maximum);
+    }
+}
+
+void ScoreView::SetScrollMaximum(int maximum) {
+    const QSignalBlocker blocker(vscrPctTab);
+    vscrPctTab->setRange(0, std::max(0, maximum));
+}
+
+void ScoreView::SetWaitText(const QString& text) {
+    if (hooks_.SetWaitText) {
+        hooks_.SetWaitText(text);
+    }
+}
+
+bool ScoreView::IsMinimised() const {
+    return window()->isMinimized();
+}
+
+void ScoreView::FocusEditBox() {
+    if (pctEdit_ && pctEdit_->isVisible()) {
+        pctEdit_->setFocus(Qt::OtherFocusReason);
+    }
+}

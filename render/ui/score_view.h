@@ -1,0 +1,60 @@
+// The score view pctTab: the score drawn from a backing picture, with its vertical scroll bar vscrPctTab.
+#pragma once
+
+#include "render/score_view_shell.h"
+#include "render/ui/score_canvas.h"
+
+#include <QWidget>
+#include <functional>
+
+class QScrollBar;
+struct Application;
+
+// What the window around the view provides; a hook left empty does nothing.
+struct ScoreWindowHooks {
+    std::function<void(bool)> EnablePositionSlider;
+    std::function<void(int)> SetPositionSliderMaximum;
+    std::function<void(const QString&)> SetWaitText;
+};
+
+class ScoreView : public QWidget, public ScoreViewShell {
+    Q_OBJECT
+public:
+    explicit ScoreView(Application& app, QWidget* parent = nullptr);
+
+    // Redraws the score now (the layout follows the view's width) and shows it.
+    void Redraw();
+    void SetWindowHooks(ScoreWindowHooks hooks) { hooks_ = std::move(hooks); }
+    // The note edit box pctEdit, once there is one: it gets the keyboard after redraws and scrolling.
+    void SetEditBox(QWidget* editBox) { pctEdit_ = editBox; }
+    QScrollBar* ScrollBar() const { return vscrPctTab; }
+    const QImage& Drawing() const { return canvas_.Image(); }
+
+    // ScoreViewShell
+    void ShowScoreView(bool visible) override;
+    void SetBusyCursor(bool busy) override;
+    void SetCaption(const QString& caption) override;
+    void EnablePositionSlider(bool enabled) override;
+    void SetPositionSliderMaximum(int maximum) override;
+    void SetScrollMaximum(int maximum) override;
+    void SetWaitText(const QString& text) override;
+    bool IsMinimised() const override;
+    void FocusEditBox() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void DrawBacking();
+    void PlaceScrollBar();
+    void FollowScrollBar(int value);
+    void ScrollSettled();
+
+    Application& app_;
+    QScrollBar* vscrPctTab;
+    QWidget* pctEdit_ = nullptr;
+    ScoreCanvas canvas_;
+    ScoreWindowHooks hooks_;
+    bool stale_ = true;
+};
