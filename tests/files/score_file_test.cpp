@@ -359,3 +359,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TempoCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(ScoreFileTest, PlainTextFileIsReadAsItsOwnText) {
+    const QString text = ScoreFileText({QStringLiteral("Texte é¤A¤¤¤¤72¤¤"), kDefaultSignatureRecord});
+    const QString path = t.WriteFile(QStringLiteral("plain.bsl"), text.toUtf8());
+    OpenScore(t.app, path, false);
+    EXPECT_TRUE(t.prompts.Asked().empty());
+    EXPECT_EQ(t.app.score.Partition[0], QStringLiteral("Texte é¤A¤¤¤¤72¤¤"));
+    EXPECT_EQ(t.app.score.Tempo, 72);
+}
+
+TEST_F(ScoreFileTest, SignatureWithoutKeyOrStrongBeatFieldsReadsAsNoKeyAndTwoEighths) {
+    const QString path = WriteScore(QStringLiteral("sig.bsl"),
+                                    ScoreFileText({kDefaultPropertiesRecord, QStringLiteral("10¤4¤4¤")}));
+    OpenScore(t.app, path, false);
+    // The failed field reads are journal lines only.
+    EXPECT_TRUE(t.prompts.Asked().empty());
+    EXPECT_EQ(t.app.score.KeySharps, (std::array<bool, 8>{}));
+    EXPECT_EQ(t.app.score.KeyFlats, (std::array<bool, 8>{}));
+    EXPECT_EQ(t.app.score.StrongBeatEighths, 2);
+    EXPECT_EQ(t.app.errors.Journal().count(QStringLiteral("* Brisalto - ")), 2);
+}
+
+} // namespace
