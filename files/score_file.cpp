@@ -8,6 +8,8 @@
 #include "files/document_file.h"
 #include "platform/atomic_file.h"
 
+#include <optional>
+
 namespace {
 
 const QString kSource = QStringLiteral("Brisalto");
@@ -27,8 +29,8 @@ std::optional<QString> SignatureField(Application& app, int field) {
     return value.ToText();
 }
 
-// The mirrored values start from what a new score holds, so a backup read over another score keeps
-// nothing of it.
+// A backup is read without a reset: the mirrored values start from what a new score holds, so that
+// nothing of the score it replaces stays behind.
 void ResetMirroredState(Application& app) {
     ScoreState& score = app.score;
     score.KeySharps.fill(false);
@@ -88,7 +90,6 @@ void ReadScoreText(Application& app, const QString& text) {
     if (!SplitScoreText(text, app.score.Partition).formatValid) {
         app.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
     }
-    ResetMirroredState(app);
     ReadKeySignature(app);
     ReadStrongBeats(app);
     ReadTempoAndSpacing(app);
@@ -131,6 +132,9 @@ void OpenScore(Application& app, const QString& path, bool IsBackup) {
         return;
     }
     app.core.CurrentFile = path;
+    if (IsBackup) {
+        ResetMirroredState(app);
+    }
     ReadScoreText(app, read.text);
     if (app.view) {
         app.view->SetTempoLabel(QString::number(app.score.Tempo));

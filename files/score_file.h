@@ -22,7 +22,7 @@ struct ScoreSplit {
 ScoreSplit SplitScoreText(const QString& text, std::vector<QString>& Partition);
 
 // Reads a score text into Partition and the state mirrored from records 0 and 1 (key, strong beats, tempo,
-// spacing); a text of the wrong format is reported and read as far as it goes.
+// spacing) over the values they hold; a text of the wrong format is reported and read as far as it goes.
 void ReadScoreText(Application& app, const QString& text);
 
 void SaveScore(Application& app, const QString& path, bool IsBackup);
