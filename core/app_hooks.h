@@ -20,6 +20,8 @@ struct AppHooks {
     std::function<void()> MenuEnregistrer;
     // Writes the automatic backup (backup.bsl).
     std::function<void()> SaveBackup;
+    // Empties the layout tables and the beam and triplet groups in progress, for a new score.
+    std::function<void()> ResetDrawingState;
     // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.
     std::function<void(bool atStartup)> ShowVirtualHarmonica;
 };

@@ -95,6 +95,8 @@ void ResetFlagsAndWorkingValues(Application& app) {
     buffer.BarLine = 0;
     buffer.Chord.clear();
     buffer.Slur = false;
+    app.draw.PenWidth = 1;
+    app.draw.StemPenWidth = 1;
     core.ScoreLoaded = false;
     core.EditFocus = true;
     app.score.StrongBeatEighths = 2;
@@ -191,6 +193,7 @@ void InitialiseState(Application& app, bool AtStartup) {
     ResetFlagsAndWorkingValues(app);
     ResetKeySignature(app);
     ResetMargins(app, read);
+    Call(app.hooks.ResetDrawingState);
     EmptyScore(app);
     ReadDisplayColours(app, read);
     WriteDefaultRecords(app);

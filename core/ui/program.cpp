@@ -6,6 +6,8 @@
 #include "core/ui/main_window.h"
 #include "files/backup.h"
 #include "files/score_file.h"
+#include "render/event_draw_state.h"
+#include "render/layout_state.h"
 
 #include <QScreen>
 
@@ -13,6 +15,10 @@ void ConnectHooks(Application& app) {
     app.hooks.LoadBackup = [&app] { LoadBackup(app); };
     app.hooks.SaveBackup = [&app] { SaveBackup(app); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(app); };
+    app.hooks.ResetDrawingState = [&app] {
+        ResetLayoutState(app.layout);
+        ResetEventDrawState(app.eventDraw);
+    };
 }
 
 void StartUp(Application& app, fMain& window, bool maximised) {

@@ -47,6 +47,8 @@ protected:
         app.score.KeySharps.fill(true);
         app.score.KeyFlats.fill(true);
         app.display.FirstVisibleLine = 4;
+        app.draw.PenWidth = 4;
+        app.draw.StemPenWidth = 8;
         app.display.KeySigY.fill(1);
         for (QString& record : app.score.Partition)
             record = QStringLiteral("2¤9¤4¤1¤");
@@ -100,6 +102,8 @@ TEST_F(InitialiseTest, ResetGivesEveryStateValueItsResetValue) {
         EXPECT_FALSE(app.score.KeyFlats[i]) << i;
     }
     EXPECT_EQ(app.display.FirstVisibleLine, 0);
+    EXPECT_EQ(app.draw.PenWidth, 1);
+    EXPECT_EQ(app.draw.StemPenWidth, 1);
     const std::array<int16_t, 8> keySigY{0, 360, 540, 300, 480, 660, 420, 600};
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(app.display.KeySigY[i], keySigY[i]) << i;
@@ -207,6 +211,7 @@ TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
     };
     app.hooks.RegisterFileTypes = record(QStringLiteral("RegisterFileTypes"));
     app.hooks.ClearModel = record(QStringLiteral("ClearModel"));
+    app.hooks.ResetDrawingState = record(QStringLiteral("ResetDrawingState"));
     app.hooks.RefreshRecentMenu = record(QStringLiteral("RefreshRecentMenu"));
     app.hooks.UpdateEditToolbar = record(QStringLiteral("UpdateEditToolbar"));
     settings.Set(FileTypesRegistered, QString());
@@ -214,8 +219,9 @@ TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
 
     InitialiseState(app, false);
 
-    EXPECT_EQ(order, QStringList({"RegisterFileTypes undo-on", "ClearModel undo-off",
-                                  "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
+    EXPECT_EQ(order,
+              QStringList({"RegisterFileTypes undo-on", "ClearModel undo-off", "ResetDrawingState undo-off",
+                           "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
     EXPECT_TRUE(app.core.UndoEnabled);
 }
 

@@ -183,6 +183,19 @@ TEST_F(MainWindowTest, TheCommandLineTimerOpensTheNamedScore) {
     EXPECT_EQ(window.timBackup.interval(), 1000);
 }
 
+TEST_F(MainWindowTest, TheAssembledResetEmptiesTheLayoutAndTheDrawingGroups) {
+    ConnectHooks(t.app);
+    t.app.layout.LastEvent = 9;
+    t.app.layout.EventPlace[3] = {777, 2};
+    t.app.layout.KeySigWidth = 680;
+    t.app.eventDraw.BeamCount = 3;
+    InitialiseState(t.app, false);
+    EXPECT_EQ(t.app.layout.LastEvent, 0);
+    EXPECT_EQ(t.app.layout.EventPlace[3].X, 0);
+    EXPECT_EQ(t.app.layout.KeySigWidth, 500);
+    EXPECT_EQ(t.app.eventDraw.BeamCount, 0);
+}
+
 TEST(CommandLineTextTest, ArgumentsAfterTheProgramNameMakeOneText) {
     EXPECT_EQ(CommandLineText({"Brisalto"}), QString());
     EXPECT_EQ(CommandLineText({"Brisalto", "/a/b.bsl"}), QStringLiteral("/a/b.bsl"));
