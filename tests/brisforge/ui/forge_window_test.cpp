@@ -9,10 +9,9 @@
 #include "brisforge/ui/twips.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,14 +133,13 @@ TEST_F(ForgeWindowWithRichterTest, NouveauEmptiesTheTableButKeepsTheName) {
 }
 
 TEST_F(ForgeWindowWithRichterTest, EnregistrerWritesWhereTheDialogSays) {
-    const QString path = QDir::tempPath() + "/brisforge_ui_test.md";
-    QFile::remove(path);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Copie.md");
     fixture.dialogs.saveAnswer = path;
     QTest::mouseClick(&window.Button("Enregistrer"), Qt::LeftButton);
     TuningValues read;
     EXPECT_TRUE(ReadTuningFile(path, read));
     EXPECT_EQ(read, window.State().TuningTable);
-    QFile::remove(path);
 }
 
 class ForgeWindowBadArgumentTest : public ForgeWindowTest {
