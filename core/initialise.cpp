@@ -4,6 +4,9 @@
 #include "core/application.h"
 #include "core/main_view.h"
 
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -30,7 +33,7 @@ public:
     std::optional<int32_t> Int32(int index) const {
         bool ok = false;
         const qlonglong value = Text(index).trimmed().toLongLong(&ok);
-        if (!ok || value < INT32_MIN || value > INT32_MAX)
+        if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
             return std::nullopt;
         return static_cast<int32_t>(value);
     }
