@@ -32,13 +32,14 @@ QPainterPath Ellipse(const QRectF& box, double degrees) {
 // A head inside `box` (the ink bounds of its pixel design), hollow or filled, slightly tilted as engraved
 // heads are.
 QPainterPath Head(const QRectF& box, bool filled) {
-    QPainterPath outer = Ellipse(box.adjusted(2, 4, -2, -4), -12);
+    QPainterPath outer = Ellipse(box.adjusted(1, 2, -1, -2), -4);
     if (filled) {
         return outer;
     }
-    const QRectF inner(box.center().x() - 0.38 * box.width(), box.center().y() - 0.17 * box.height(),
-                       0.76 * box.width(), 0.34 * box.height());
-    outer.addPath(Ellipse(inner, -28));
+    // The hole leaves a ring about one pixel wide at 100 %, thicker along the tilt as engraved heads are.
+    const QRectF inner(box.center().x() - 0.40 * box.width(), box.center().y() - 0.31 * box.height(),
+                       0.80 * box.width(), 0.62 * box.height());
+    outer.addPath(Ellipse(inner, -10));
     outer.setFillRule(Qt::OddEvenFill);
     return outer;
 }
