@@ -2,5 +2,7 @@
 #include "render/event_draw_state.h"
 
 void ResetEventDrawState(EventDrawState& state) {
+    const int16_t extension = state.BeamExtension;
     state = EventDrawState{};
+    state.BeamExtension = extension;
 }

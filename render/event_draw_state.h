@@ -24,5 +24,5 @@ struct EventDrawState {
     int32_t TripletTop = 0;
 };
 
-// Empties both groups and puts BeamExtension back to its screen value.
+// Empties both groups; the beam extension (a setting of the surface being drawn) stays.
 void ResetEventDrawState(EventDrawState& state);

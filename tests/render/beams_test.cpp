@@ -249,3 +249,28 @@ TEST_F(BeamGroupTest, EighthsAtTheEndOfALineWaitForTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResetEventDrawState, EmptiesBothGroupsAndKeepsTheBeamExtension) {
+    EventDrawState state;
+    state.BeamCount = 2;
+    state.BeamX[1] = 1100;
+    state.BeamY[2] = 2840;
+    state.BeamKind[1] = 2;
+    state.TripletCount = 1;
+    state.TripletList[1] = 7;
+    state.TripletTop = 390;
+    state.BeamExtension = 0;
+    ResetEventDrawState(state);
+    EXPECT_EQ(state.BeamCount, 0);
+    EXPECT_EQ(state.BeamX[1], 0);
+    EXPECT_EQ(state.BeamY[2], 0);
+    EXPECT_EQ(state.BeamKind[1], 0);
+    EXPECT_EQ(state.TripletCount, 0);
+    EXPECT_EQ(state.TripletList[1], 0);
+    EXPECT_EQ(state.TripletTop, 0);
+    EXPECT_EQ(state.BeamExtension, 0);
+}
+
+} // namespace
