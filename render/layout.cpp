@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -24,6 +26,7 @@ struct LayoutGeometry {
     int barLength = 0; // sixteenths
     int beatWidth = 0;
     int beamGroupEighths = 0;
+    SlotTable slotTable{0};
 };
 
 // Where the pass stands between two records.
@@ -56,32 +59,14 @@ LayoutGeometry PrepareLayout(LayoutState& layout, const ScoreState& score, const
     const int signs = KeySignCount(score);
     layout.KeySigWidth = static_cast<int16_t>(500 + 90 * signs);
     layout.KeySigExtra = static_cast<int16_t>(20 * signs);
-    layout.BarSharps.fill(false);
-    layout.BarFlats.fill(false);
-    layout.BarNaturals.fill(false);
     LayoutGeometry geometry;
     geometry.lineStartX = display.LeftMargin + layout.KeySigWidth + layout.KeySigExtra;
     geometry.rightLimit = surfaceWidth - display.RightMargin;
     geometry.barLength = BarLength(score);
     geometry.beatWidth = score.BeatWidth;
+    geometry.slotTable = SlotTable(score.BeatWidth);
     geometry.beamGroupEighths = 2 * score.StrongBeatEighths;
     return geometry;
-}
-
-uint8_t NaturalsMask(const LetterFlags& naturals) {
-    uint8_t mask = 0;
-    for (int k = 0; k < 8; ++k) {
-        mask |= naturals[k] ? static_cast<uint8_t>(1u << k) : 0;
-    }
-    return mask;
-}
-
-LetterFlags NaturalsFromMask(uint8_t mask) {
-    LetterFlags naturals{};
-    for (int k = 0; k < 8; ++k) {
-        naturals[k] = (mask & (1u << k)) != 0;
-    }
-    return naturals;
 }
 
 // The last record of the current line, from `index` back to `lineFirst`, that has a bar line after
@@ -98,7 +83,8 @@ int LastBarOnLine(const LayoutState& layout, int index, int lineFirst) {
 class LayoutPass {
 public:
     LayoutPass(LayoutState& layout, ScoreState& score, ErrorReporter& errors, const LayoutGeometry& geometry)
-        : layout_(layout), score_(score), errors_(errors), geometry_(geometry), reader_(score) {}
+        : layout_(layout), score_(score), errors_(errors), geometry_(geometry), reader_(score),
+          accidentals_(score.KeySharps, score.KeyFlats) {}
 
     // Runs records 1.. up to the first empty one; false when a bar does not fit on a line of its own.
     bool Run();
@@ -108,6 +94,8 @@ public:
     void RestoreSplitBuffer() const { reader_.RestoreSplitBuffer(score_); }
 
 private:
+    bool RunRecords();
+    int16_t OffBeat(float beat);
     void StartLineIfNeeded(int index);
     void PlaceRecord(int index);
     void CloseBarIfDue(int index, const LayoutFields& fields);
@@ -117,13 +105,29 @@ private:
     ErrorReporter& errors_;
     const LayoutGeometry& geometry_;
     LayoutFieldReader reader_;
+    BarAccidentals accidentals_;
     PassPosition at_;
     int lastRead_ = 0;
+    // Results of Reste for the beats of a bar, while it cannot fail; kUnknown until asked.
+    static constexpr int16_t kUnknown = INT16_MIN;
+    static constexpr int kCachedBeats = 512;
+    std::array<int16_t, kCachedBeats> offBeats_ = MakeUnknownBeats();
+    static std::array<int16_t, kCachedBeats> MakeUnknownBeats() {
+        std::array<int16_t, kCachedBeats> beats;
+        beats.fill(kUnknown);
+        return beats;
+    }
     // The naturals in force right after the bar line that follows each record.
     std::vector<uint8_t> naturalsAfterBar_ = std::vector<uint8_t>(kRecordCount);
 };
 
 bool LayoutPass::Run() {
+    const bool complete = RunRecords();
+    accidentals_.Store(layout_);
+    return complete;
+}
+
+bool LayoutPass::RunRecords() {
     int index = 1;
     while (index <= kLastRecord) {
         if (score_.Partition[index].isEmpty()) {
@@ -147,10 +151,24 @@ bool LayoutPass::Run() {
         index = barRecord + 1;
         at_.beat = 0;
         at_.newLine = true;
-        CloseBarAccidentals(layout_);
-        layout_.BarNaturals = NaturalsFromMask(naturalsAfterBar_[barRecord]);
+        accidentals_.CloseBar();
+        accidentals_.SetNaturals(naturalsAfterBar_[barRecord]);
     }
     return true;
+}
+
+int16_t LayoutPass::OffBeat(float beat) {
+    // Reste takes the beat to the nearest sixteenth, halves to the even one. With a positive divisor
+    // and a beat of a bar it reports nothing, so its result for each beat is kept for the pass.
+    const int64_t rounded = RoundHalfEven(beat);
+    if (geometry_.beamGroupEighths <= 0 || rounded < 0 || rounded >= kCachedBeats) {
+        return Reste(beat, geometry_.beamGroupEighths, errors_);
+    }
+    int16_t& known = offBeats_[rounded];
+    if (known == kUnknown) {
+        known = Reste(beat, geometry_.beamGroupEighths, errors_);
+    }
+    return known;
 }
 
 void LayoutPass::StartLineIfNeeded(int index) {
@@ -173,13 +191,11 @@ void LayoutPass::PlaceRecord(int index) {
     }
     layout_.EventPlace[index] = {at_.x, at_.line};
     // Beam groups start on the strong beats, counted before this record's own duration.
-    const int16_t offBeat =
-        Reste(static_cast<double>(RoundHalfEven(at_.beat)), geometry_.beamGroupEighths, errors_);
+    const int16_t offBeat = OffBeat(at_.beat);
     layout_.BeamStart[index] = offBeat == 0;
-    const SlotSize slot = SlotFor(fields.kind, fields.dotted, geometry_.beatWidth);
+    const SlotSize slot = geometry_.slotTable.For(fields.kind, fields.dotted);
     at_.beat += CountedDuration(slot.duration, fields.triplet);
-    SetAccidentalsInEffect(layout_, score_.KeySharps, score_.KeyFlats, index, fields.position,
-                           fields.accidental);
+    accidentals_.Apply(layout_, index, fields.position, fields.accidental);
     at_.x += slot.width;
     CloseBarIfDue(index, fields);
 }
@@ -195,8 +211,8 @@ void LayoutPass::CloseBarIfDue(int index, const LayoutFields& fields) {
     ++at_.barNumber;
     bar = {at_.x, at_.line, at_.barNumber};
     at_.beat = 0;
-    CloseBarAccidentals(layout_);
-    naturalsAfterBar_[index] = NaturalsMask(layout_.BarNaturals);
+    accidentals_.CloseBar();
+    naturalsAfterBar_[index] = accidentals_.Naturals();
     at_.x += geometry_.beatWidth;
 }
 

@@ -21,39 +21,56 @@ qsizetype SplitLength(const QString& record) {
     return std::min(record.size(), kSplitReadLimit - 1);
 }
 
-// Short plain numbers are read here; anything else goes through the general conversion.
-std::optional<int16_t> FieldToInt(QStringView text) {
-    const qsizetype size = text.size();
-    const bool negative = size > 0 && text[0] == u'-';
-    const qsizetype digits = size - (negative ? 1 : 0);
-    if (digits >= 1 && digits <= 4) {
-        int value = 0;
-        bool plain = true;
-        for (qsizetype i = negative ? 1 : 0; i < size && plain; ++i) {
-            const char16_t c = text[i].unicode();
-            plain = c >= u'0' && c <= u'9';
-            value = value * 10 + (c - u'0');
-        }
-        if (plain) {
-            return static_cast<int16_t>(negative ? -value : value);
-        }
-    }
-    return TextToInt(text.toString());
-}
-
-std::optional<bool> FieldToBool(QStringView text) {
-    if (text == QStringView(u"Faux")) {
-        return false;
-    }
-    if (text == QStringView(u"Vrai")) {
-        return true;
-    }
-    return TextToBool(text.toString());
-}
-
-template <typename T, typename Convert> void KeepIfConverts(T& value, QStringView text, Convert convert) {
-    if (const auto converted = convert(text)) {
+// The general conversions, out of the way of the plain fields that nearly every record holds.
+[[gnu::noinline]] void GeneralToInt(QStringView text, int16_t& value) {
+    if (const std::optional<int16_t> converted = TextToInt(text.toString())) {
         value = *converted;
+    }
+}
+
+[[gnu::noinline]] void GeneralToBool(QStringView text, bool& value) {
+    if (const std::optional<bool> converted = TextToBool(text.toString())) {
+        value = *converted;
+    }
+}
+
+// Sets `value` when the field converts, leaves it otherwise. Short plain numbers are read here.
+inline void ConvertInt(QStringView text, int16_t& value) {
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype size = text.size();
+    if (size == 1 && c[0] >= u'0' && c[0] <= u'9') {
+        value = static_cast<int16_t>(c[0] - u'0');
+        return;
+    }
+    const bool negative = size > 0 && c[0] == u'-';
+    const qsizetype first = negative ? 1 : 0;
+    if (size - first < 1 || size - first > 4) {
+        GeneralToInt(text, value);
+        return;
+    }
+    int number = 0;
+    for (qsizetype i = first; i < size; ++i) {
+        if (c[i] < u'0' || c[i] > u'9') {
+            GeneralToInt(text, value);
+            return;
+        }
+        number = number * 10 + (c[i] - u'0');
+    }
+    value = static_cast<int16_t>(negative ? -number : number);
+}
+
+inline bool Is(QStringView text, const char16_t (&word)[5]) {
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.data());
+    return text.size() == 4 && c[0] == word[0] && c[1] == word[1] && c[2] == word[2] && c[3] == word[3];
+}
+
+inline void ConvertBool(QStringView text, bool& value) {
+    if (Is(text, u"Faux")) {
+        value = false;
+    } else if (Is(text, u"Vrai")) {
+        value = true;
+    } else {
+        GeneralToBool(text, value);
     }
 }
 
@@ -85,38 +102,54 @@ LayoutFieldReader::LayoutFieldReader(const ScoreState& score) {
 }
 
 void LayoutFieldReader::Read(ScoreState& score, int index, ErrorReporter& errors) {
+    // The records lie apart in memory: ask for the next ones while this one is read.
+    if (index + 2 < kRecordCount) {
+        __builtin_prefetch(score.Partition[index + 2].constData());
+    }
     const QString& record = score.Partition[index];
-    const QChar* chars = record.constData();
+    const char16_t* chars = reinterpret_cast<const char16_t*>(record.constData());
     const qsizetype length = SplitLength(record);
     qsizetype start = 0;
+    qsizetype i = 0;
     int field = 0;
-    for (qsizetype i = 0; i < length; ++i) {
-        if (chars[i] != QChar(kFieldSeparator)) {
+    // The fields the layout reads all come before field 11; the rest of the record is only counted.
+    for (; i < length && field < static_cast<int>(kSlotOfField.size()); ++i) {
+        if (chars[i] != kFieldSeparator) {
             continue;
         }
-        if (field < static_cast<int>(kSlotOfField.size()) && kSlotOfField[field] >= 0) {
+        if (kSlotOfField[field] >= 0) {
             texts_[kSlotOfField[field]] = QStringView(chars + start, i - start);
         }
         ++field;
         start = i + 1;
     }
-    std::fill_n(lastFiller_.begin(), std::min(field, kNoteFieldCount), static_cast<int16_t>(index));
+    field += static_cast<int>(std::count(chars + i, chars + length, kFieldSeparator));
+    const int count = std::min(field, kNoteFieldCount);
+    lastWithCount_[count] = static_cast<int16_t>(index);
+    readWithCount_[count] = ++reads_;
     if (record.size() >= kSplitReadLimit) {
         ExtractNoteAll(score, index, errors);
     }
 
-    KeepIfConverts(values_.kind, texts_[kKind], FieldToInt);
-    KeepIfConverts(values_.position, texts_[kPosition], FieldToInt);
-    KeepIfConverts(values_.accidental, texts_[kAccidental], FieldToInt);
-    KeepIfConverts(values_.dotted, texts_[kDotted], FieldToBool);
-    KeepIfConverts(values_.triplet, texts_[kTriplet], FieldToBool);
-    KeepIfConverts(values_.barLine, texts_[kBarLine], FieldToInt);
+    ConvertInt(texts_[kKind], values_.kind);
+    ConvertInt(texts_[kPosition], values_.position);
+    ConvertInt(texts_[kAccidental], values_.accidental);
+    ConvertBool(texts_[kDotted], values_.dotted);
+    ConvertBool(texts_[kTriplet], values_.triplet);
+    ConvertInt(texts_[kBarLine], values_.barLine);
 }
 
 void LayoutFieldReader::RestoreSplitBuffer(ScoreState& score) const {
-    for (int field = 0; field < kNoteFieldCount; ++field) {
-        if (lastFiller_[field] > 0) {
-            score.NoteFields[field] = FieldText(score.Partition[lastFiller_[field]], field).toString();
+    // Entry k holds field k of the record read last among those with more than k fields.
+    int32_t latestRead = 0;
+    int latestRecord = 0;
+    for (int field = kNoteFieldCount - 1; field >= 0; --field) {
+        if (readWithCount_[field + 1] > latestRead) {
+            latestRead = readWithCount_[field + 1];
+            latestRecord = lastWithCount_[field + 1];
+        }
+        if (latestRead > 0) {
+            score.NoteFields[field] = FieldText(score.Partition[latestRecord], field).toString();
         }
     }
 }

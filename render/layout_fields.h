@@ -40,7 +40,10 @@ private:
     static constexpr int kTracked = 6;
     std::array<QString, kTracked> startTexts_;
     std::array<QStringView, kTracked> texts_;
-    // Per split entry: the record read last that has that field, 0 for none.
-    std::array<int16_t, kNoteFieldCount> lastFiller_{};
+    // For each field count 0..kNoteFieldCount: the record read last with that many fields and when
+    // it was read (0 for none).
+    std::array<int16_t, kNoteFieldCount + 1> lastWithCount_{};
+    std::array<int32_t, kNoteFieldCount + 1> readWithCount_{};
+    int32_t reads_ = 0;
     LayoutFields values_;
 };

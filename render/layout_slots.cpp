@@ -1,7 +1,6 @@
 // The widths and durations of the kinds of records.
 #include "render/layout_slots.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -17,16 +16,6 @@ SlotSize Scaled(int tenths, int beatWidth, float duration) {
 }
 
 } // namespace
-
-int64_t RoundHalfEven(double value) {
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    int64_t result = static_cast<int64_t>(floor);
-    if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0)) {
-        ++result;
-    }
-    return result;
-}
 
 SlotSize SlotFor(int kind, bool dotted, int beatWidth) {
     // Eighths and sixteenths take the same room, and only the three longest kinds widen when dotted;
@@ -58,4 +47,10 @@ float CountedDuration(float duration, bool triplet) {
         return duration;
     }
     return static_cast<float>(duration * 2.0 / 3.0 + 0.001);
+}
+
+SlotTable::SlotTable(int beatWidth) : beatWidth_(beatWidth) {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        slots_[kind] = {SlotFor(kind, false, beatWidth), SlotFor(kind, true, beatWidth)};
+    }
 }

@@ -1,0 +1,67 @@
+// Speed of the layout of a full score (4998 events) on a screen-wide surface.
+#include "core/errors.h"
+#include "core/score.h"
+#include "render/display_state.h"
+#include "render/layout.h"
+#include "render/layout_state.h"
+#include "support/fake_prompts.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A mix of durations, dots, triplets, rests and signs, cycling through every staff position; a bar
+// line of its own every 37 records.
+QString MixedEvent(int n) {
+    static const int kinds[] = {2, 3, 3, 4, 4, 2, 1, 3, 3, 2, 0, 5, 3, 3, 3, 2};
+    const int kind = kinds[n % 16];
+    const int position = 1 + (n * 5) % 18;
+    const int accidental = n % 7 == 0 ? 1 + (n / 7) % 3 : 0;
+    const bool dotted = n % 11 == 0 && kind < 4;
+    const bool rest = n % 13 == 0;
+    const bool triplet = (n / 16) % 5 == 4 && kind == 3;
+    const int bar = n % 37 == 0 ? 1 + (n / 37) % 5 : 0;
+    const auto flag = [](bool b) { return b ? QStringLiteral("Vrai") : QStringLiteral("Faux"); };
+    return QStringLiteral(
+               "%1\u00A4%2\u00A4%3\u00A4%4\u00A4%5\u00A4%6\u00A4%7\u00A4%8\u00A4%9\u00A40\u00A4%10\u00A4"
+               "\u00A4Faux\u00A4")
+        .arg(kind)
+        .arg(position)
+        .arg(rest ? QString() : QString::number(1 + n % 10))
+        .arg(rest ? 0 : 1 + n % 2)
+        .arg(accidental)
+        .arg(flag(dotted))
+        .arg(flag(rest))
+        .arg(flag(triplet))
+        .arg(n % 29 == 0 ? QStringLiteral("texte") : QString())
+        .arg(bar);
+}
+
+void BM_LayoutFullScore(benchmark::State& state) {
+    FakePrompts prompts;
+    ErrorReporter errors(prompts);
+    ScoreState score;
+    score.Partition[0] = kDefaultPropertiesRecord;
+    score.Partition[1] = kDefaultSignatureRecord;
+    score.KeySharps[1] = true;
+    score.KeySharps[2] = true;
+    for (int i = 2; i <= 4999; ++i) {
+        score.Partition[i] = MixedEvent(i);
+    }
+    DisplayState display;
+    LayoutState layout;
+    ResetLayoutState(layout);
+    const int surfaceWidth = 1280 * 15;
+    for (auto _ : state) {
+        LayoutScore(layout, score, display, errors, surfaceWidth);
+        benchmark::DoNotOptimize(layout.EventPlace.data());
+    }
+    if (layout.LastEvent != 4999 || !errors.Journal().isEmpty()) {
+        state.SkipWithError("the score was not laid out whole");
+    }
+    state.counters["lines"] = layout.LineCount;
+}
+BENCHMARK(BM_LayoutFullScore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
