@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <deque>
 
+// Kept apart from the shared fakes of tests/support, which the same test programs link.
+namespace forge_test {
+
 struct ShownPrompt {
     QString title;
     QString text;
@@ -79,3 +82,7 @@ struct ForgeFixtureServices {
     FakeFileDialogs dialogs;
     brisforge::ForgeServices services;
 };
+
+} // namespace forge_test
+
+using namespace forge_test;
