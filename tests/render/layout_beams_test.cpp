@@ -65,4 +65,15 @@ TEST_F(LayoutScoreTest, NoStrongBeatMarksEveryRecordAndJournalsTheDivision) {
     EXPECT_EQ(errors.Journal().count(QStringLiteral("Erreur: diviseur nul dans la fonction Reste.")), 4);
 }
 
+TEST_F(LayoutScoreTest, NegativeStrongBeatJournalsEveryRecordsEndlessRemainder) {
+    score.StrongBeatEighths = -1;
+    AddAll({{.kind = 3}, {.kind = 3}, {.kind = 3}});
+    Layout();
+    // Beat 0 (the signature and the first eighth) gives 0 at once; beats 2 and 4 never reach 0.
+    EXPECT_EQ(errors.Journal().count(QStringLiteral("Erreur: boucle sans fin dans la fonction Reste.")), 2);
+    EXPECT_TRUE(layout.BeamStart[2]);
+    EXPECT_TRUE(layout.BeamStart[3]); // the failed remainder gives 0
+    EXPECT_EQ(layout.LastEvent, 4);
+}
+
 } // namespace

@@ -86,6 +86,23 @@ TEST_F(LayoutScoreTest, LinesPastTheFiveHundredthAreNotStretched) {
     EXPECT_EQ(X(601), 800);
 }
 
+TEST_F(LayoutScoreTest, StretchedPlacesRoundHalvesToEven) {
+    // One long bar a line; the quarter of line 1 carries a bar line of its own at 1303, half the limit,
+    // so line 1 is stretched by exactly one half.
+    display.LeftMargin = 103;
+    score.BeatWidth = 100;
+    score.TimeSigBeats = 16;
+    score.TimeSigUnit = 1;
+    AddAll({{.bar = 1}, {.kind = 0}, {.kind = 0}});
+    Layout(2606 + 550);
+    ASSERT_EQ(layout.LineCount, 2);
+    EXPECT_EQ(X(2), 1354);                 // 903 x 1.5 = 1354.5
+    EXPECT_EQ(layout.BarPlace[3].X, 1954); // 1303 x 1.5 = 1954.5
+    EXPECT_EQ(X(1), 603);
+    EXPECT_EQ(X(3), 603);
+    EXPECT_EQ(X(4), 1603);
+}
+
 TEST_F(LayoutScoreTest, BarWiderThanAnyLineReportsOnceAndStops) {
     layout.LastEvent = 33;
     layout.ScrollMaximum = 9;
