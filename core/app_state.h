@@ -28,5 +28,5 @@ struct EditorState {
 
 // The version shown in the caption, the status bar and the About box.
 inline const QString kVersionText = QStringLiteral("2.2");
-// The program's web site, shown in the caption and opened by the About box.
-inline const QString kWebSiteAddress = QStringLiteral("brisalto.example.org");
+// The program's web site, shown in the caption after the version; none is published yet.
+inline const QString kWebSiteAddress = QString();

@@ -15,7 +15,7 @@ namespace {
 const QString kRecoveryQuestion =
     QStringLiteral("La fermeture précédente de Brisalto semble ne pas s'ètre effectué correctement. "
                    "Souhaitez-vous charger la sauvegarde automatique du dernier travail en cours ?");
-const QString kVersionCaption = QStringLiteral("Brisalto v2.2 - brisalto.example.org");
+const QString kVersionCaption = QStringLiteral("Brisalto v2.2");
 
 class InitialiseTest : public ::testing::Test {
 protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kVersionCaption = QStringLiteral("Brisalto v2.2 - brisalto.example.org");
+const QString kVersionCaption = QStringLiteral("Brisalto v2.2");
 const QString kNoErrors = QStringLiteral("Aucunes erreurs à signaler lors de cette session !");
 
 class MainWindowTest : public ::testing::Test {
