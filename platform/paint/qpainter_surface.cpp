@@ -89,8 +89,8 @@ void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> colo
     const QRectF box(x - rx, y - ry, 2 * rx, 2 * ry);
     const bool arc = startAngle || endAngle;
     if (!arc && std::max(rx, ry) < PenTwips()) {
-        // A circle smaller than its own pen is all ink: draw the blot the pen would leave, sharply.
-        const double inkRadius = std::max(rx, ry) + PenTwips() / 2;
+        // A circle smaller than its own pen is all ink: a dot, at least as big as an engraved one.
+        const double inkRadius = std::max(std::max(rx, ry) + PenTwips() / 2, 1.6 * PenTwips());
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(ink);
         painter_.drawEllipse(QPointF(x, y), inkRadius, inkRadius * (ry / std::max(rx, 1e-9)));
