@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/score.h"
 #include "core/settings_source.h"
+#include "editor/edit_ops_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
@@ -17,6 +18,7 @@
 #include <QString>
 
 class MainView;
+class EditDialogs;
 class FileWriter;
 
 struct Application {
@@ -33,6 +35,8 @@ struct Application {
     // Set by whoever assembles the program (or the test) once they exist.
     SettingsSource* settings = nullptr;
     MainView* view = nullptr;
+    // The range and bar-line dialogs of the edit commands; null opens nothing.
+    EditDialogs* editDialogs = nullptr;
     // How score files are replaced; null means the real writer (tests put a failing one here).
     FileWriter* fileWriter = nullptr;
     AppHooks hooks;
@@ -44,4 +48,5 @@ struct Application {
     LayoutState layout;
     DrawState draw;
     EventDrawState eventDraw;
+    EditOpsState editOps;
 };

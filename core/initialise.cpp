@@ -3,6 +3,7 @@
 
 #include "core/application.h"
 #include "core/main_view.h"
+#include "editor/edit_ops_state.h"
 
 #include <cstdint>
 #include <functional>
@@ -198,6 +199,7 @@ void InitialiseState(Application& app, bool AtStartup) {
     ResetMargins(app, read);
     Call(app.hooks.ResetDrawingState);
     EmptyScore(app);
+    ResetEditOpsState(app.editOps);
     ReadDisplayColours(app, read);
     WriteDefaultRecords(app);
     Call(app.hooks.RefreshRecentMenu);

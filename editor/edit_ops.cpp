@@ -1,0 +1,62 @@
+// Inserting and deleting a time: a quarter rest before a record, or the record removed.
+#include "editor/edit_ops.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+#include "editor/undo.h"
+
+#include <utility>
+
+bool RoomForEvents(const ScoreState& score, int count) {
+    return FirstEmptyRecord(score) + count - 1 <= kLastSlot;
+}
+
+void ReportNoteLimit(ErrorReporter& errors) {
+    errors.ReportError(22, QStringLiteral("Brisalto"),
+                       QStringLiteral("Limite de ") + QString::number(kNoteLimit) +
+                           QStringLiteral(" notes atteinte."));
+}
+
+bool InsertTimeRecords(ScoreState& score, int index) {
+    // NOTE: record 1 is the signature, and a rest past the end would leave a hole in the events.
+    if (index < 2 || index > FirstEmptyRecord(score) || !RoomForEvents(score, 1))
+        return false;
+    QString carry;
+    int i = index;
+    for (; i <= kLastRecord && !score.Partition[i].isEmpty(); ++i)
+        std::swap(score.Partition[i], carry);
+    score.Partition[i] = carry;
+    score.Partition[index] = kInsertedTimeRecord;
+    return true;
+}
+
+bool DeleteTimeRecords(ScoreState& score, int index) {
+    if (index < 2 || index > kLastRecord)
+        return false;
+    for (int i = index; i <= kLastRecord && !score.Partition[i].isEmpty(); ++i)
+        score.Partition[i] = i < kLastRecord ? score.Partition[i + 1] : QString();
+    return true;
+}
+
+void InsertTime(Application& app, int16_t index) {
+    if (index >= 2 && !RoomForEvents(app.score, 1)) {
+        ReportNoteLimit(app.errors);
+        return;
+    }
+    if (app.core.Interactive)
+        TakeUndoSnapshot(app);
+    if (!InsertTimeRecords(app.score, index))
+        return;
+    if (app.core.Interactive && app.view)
+        app.view->SelectNote(index, true);
+}
+
+void DeleteTime(Application& app, int16_t index) {
+    if (app.core.Interactive)
+        TakeUndoSnapshot(app);
+    if (!DeleteTimeRecords(app.score, index))
+        return;
+    app.core.Dirty = true;
+    if (app.core.Interactive && app.view)
+        app.view->SelectNote(index > 3 ? index - 1 : 2, true);
+}

@@ -1,0 +1,37 @@
+// The state of the edit operations: the one-level undo copy, the internal clipboard and the paste mode.
+#pragma once
+
+#include "core/score.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// What the paste-mode question answered.
+enum PasteModeChoice : int16_t {
+    PasteNone = 0,   // nothing chosen yet
+    PasteAtEnd = 1,  // "Coller à la fin"
+    PasteBefore = 2, // "Insérer avant la séléction"
+    PasteOver = 3,   // "Coller sur la séléction"
+    PasteCancel = 4, // "Annuler" or the close box
+};
+
+struct EditOpsState {
+    // A copy of records 0..5000 as they were before the last change.
+    std::vector<QString> UndoCopy = std::vector<QString>(kRecordCount);
+    // False until a snapshot exists: restoring an empty copy would wipe the properties and signature.
+    bool UndoTaken = false;
+    // Records cut or copied, from entry 1 on; the first empty entry ends the list (entry 0 is unused).
+    std::vector<QString> ScoreClipboard = std::vector<QString>(kRecordCount);
+    int16_t PasteMode = PasteNone;
+};
+
+// The reset of a new score: no undo copy, an empty clipboard, no paste mode.
+inline void ResetEditOpsState(EditOpsState& state) {
+    for (QString& record : state.UndoCopy)
+        record.clear();
+    for (QString& record : state.ScoreClipboard)
+        record.clear();
+    state.UndoTaken = false;
+    state.PasteMode = PasteNone;
+}
