@@ -24,6 +24,9 @@ struct CoreState {
 struct EditorState {
     NoteBufferRecord NoteBuffer;
     int16_t EditBlink = 0;
+    // Set by every key or toolbar action that changes the buffer, cleared when SelectNote loads a record;
+    // the Right arrow redraws before advancing only when it is set.
+    bool EntryChanged = false;
 };
 
 // The version shown in the caption, the status bar and the About box.

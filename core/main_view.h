@@ -25,6 +25,12 @@ public:
     // Moves the edit cursor to record `index`, with the edit box shown or hidden.
     virtual void SelectNote(int index, bool show) = 0;
     virtual void HideEditBox() = 0;
+    // Lays the score out for the score view's width without drawing (a new note slot gets its place).
+    virtual void LayOutScoreView() {}
+    // Scrolls the score view so that the line of CurrentNote is visible.
+    virtual void ScrollToCurrentNote() {}
+    // Draws NoteBuffer in the edit box.
+    virtual void DrawEditBox() {}
     // Lets pending window events run.
     virtual void ProcessEvents() = 0;
 };

@@ -1,0 +1,24 @@
+// The note commit ValidateNote: the edit buffer written into the record under the cursor.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct Application;
+struct NoteBufferRecord;
+struct ScoreState;
+
+// Writes NoteBuffer into record CurrentNote (record 1 gets the signature with the buffer's bar line),
+// marks the score Dirty and clears the members that do not carry over to the next note. Advance moves
+// the cursor to the next record, opening a new slot after the last event; Redraw redraws the score
+// view right after the record is written. An in-place commit re-selects the record while Interactive.
+void ValidateNote(Application& app, bool Advance, bool Redraw);
+
+// The 13 fields of the event record the buffer stands for, each followed by "¤".
+QString EventRecordText(const NoteBufferRecord& buffer);
+// Record 1 rebuilt from the time signature in memory, its own key digits and strong-beat count, and
+// `BarLine` as the bar line before the first event; 16 fields.
+QString SignatureRecordText(const ScoreState& score, int16_t BarLine);
+// What a commit clears: holes, breath, accidental, bar line, chord, dot, slur and effect. Kind,
+// position, rest, triplet and text carry over to the next note.
+void ClearCommittedMembers(NoteBufferRecord& buffer);

@@ -1,0 +1,39 @@
+// The commands of the "Note" and "Effet" menus and of the edit toolbar tEdit on the note being entered.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct Application;
+
+// Menu "Note". Each command changes the buffer only (the key released after a shortcut commits it),
+// then shows the buffer on the edit toolbar, the menus and the edit box.
+// "Ronde" (F1) .. "Double-croche     " (F5): Kind 0..4; "Appogiature": 5.
+void SetDuration(Application& app, int16_t Kind);
+// "Pointer" (F6): the dot toggles and a rest becomes a note.
+void ToggleDotted(Application& app);
+// "Triolet" (F7).
+void ToggleTriplet(Application& app);
+// "Silence" (F8): a rest becomes a note; a note becomes a rest without slur or effect.
+void ToggleRest(Application& app);
+// "Liaison": the slur goes off, or goes on at the position of the event before the cursor, then the
+// record is committed in place with a redraw.
+void ToggleSlur(Application& app);
+// "Dièse" (F9), "Bémol" (F11), "Bécar" (F12): Accidental 1, 2, 3, or 0 when it already is that one.
+// Holes, breath and bend stay.
+void ToggleAccidental(Application& app, int16_t Accidental);
+// "Valider la note": commit and advance with a redraw.
+void MenuValiderNote(Application& app);
+
+// Menu "Effet": "Supprimer l'effet" 0, "Tiré / Bend" (Ctrl+T) 1 (and no slur), "Wah wah" (Ctrl+W) 2,
+// "Slide" (Ctrl+L) 3.
+void SetEffect(Application& app, int16_t Effect);
+// "Plusieurs trous" (Ctrl+U): the holes typed in an input box, as typed; empty when cancelled.
+void AskSeveralHoles(Application& app);
+
+// A button of tEdit, by its description ("Ronde", "DblCroche", "Pointer", "Dièse", "Souffler",
+// "Valider"...): its effect on the buffer, then the sequence every button ends with (no dot on a double
+// croche, a commit in place with redraw while the edit box owns the keyboard, the toolbar and edit box
+// shown again, EntryChanged set). For "Texte", "Barre" and "Accord" the caller opens the dialog (which
+// clears EditFocus) and then calls this for the ending sequence.
+void EditToolbarButtonClick(Application& app, const QString& description);
