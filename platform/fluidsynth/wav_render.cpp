@@ -1,0 +1,86 @@
+// The MIDI file played on FluidSynth's sample clock into its file renderer, stopped after the last event.
+#include "platform/fluidsynth/wav_render.h"
+
+#include "platform/fluidsynth/fluid_engine.h"
+#include "platform/fluidsynth/midi_timing.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+// Renders blocks while the file plays, up to `frames` frames. False when a block fails.
+bool RenderBlocks(fluid_file_renderer_t* renderer, fluid_player_t* player, qint64 frames, int blockFrames) {
+    for (qint64 done = 0; done < frames && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
+         done += blockFrames) {
+        if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& timing, const QString& wavPath,
+                QString& error) {
+    fluid_settings_t* settings = engine.Settings();
+    fluid_settings_setstr(settings, "audio.file.name", QFile::encodeName(wavPath).constData());
+    fluid_settings_setstr(settings, "audio.file.type", "wav");
+    fluid_settings_setstr(settings, "audio.file.format", "s16");
+    double rate = 44100;
+    fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+    int blockFrames = 64;
+    fluid_settings_getint(settings, "audio.period-size", &blockFrames);
+
+    fluid_player_t* player = new_fluid_player(engine.Synth());
+    if (player == nullptr ||
+        fluid_player_add_mem(player, midi.constData(), size_t(midi.size())) != FLUID_OK) {
+        if (player != nullptr) {
+            delete_fluid_player(player);
+        }
+        error = QStringLiteral("FluidSynth cannot read the MIDI data");
+        return false;
+    }
+    fluid_file_renderer_t* renderer = new_fluid_file_renderer(engine.Synth());
+    if (renderer == nullptr) {
+        delete_fluid_player(player);
+        error = QStringLiteral("cannot write the sound file %1").arg(wavPath);
+        return false;
+    }
+    fluid_player_play(player);
+    const qint64 frames = qint64(std::ceil((timing.EndSeconds() + kWavReleaseSeconds) * rate));
+    const bool rendered = RenderBlocks(renderer, player, frames, std::max(blockFrames, 1));
+    // Deleting the renderer closes the file and writes its length into the header.
+    delete_fluid_file_renderer(renderer);
+    fluid_player_stop(player);
+    delete_fluid_player(player);
+    if (!rendered) {
+        QFile::remove(wavPath);
+        error = QStringLiteral("cannot write the sound file %1").arg(wavPath);
+    }
+    return rendered;
+}
+
+} // namespace
+
+bool RenderMidiToWav(const QByteArray& midi, const QString& wavPath, QString& error) {
+    const std::optional<MidiTiming> timing = ReadMidiTiming(midi);
+    if (!timing) {
+        error = QStringLiteral("the data is not a MIDI file");
+        return false;
+    }
+    FluidEngine engine;
+    if (!engine.Ready()) {
+        error = engine.Error();
+        return false;
+    }
+    return RenderWith(engine, midi, *timing, wavPath, error);
+}
+
+bool RenderMidiFileToWav(const QString& midiPath, const QString& wavPath, QString& error) {
+    QFile file(midiPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read the MIDI file %1").arg(midiPath);
+        return false;
+    }
+    return RenderMidiToWav(file.readAll(), wavPath, error);
+}
