@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 enum class PromptButtons { Ok, YesNo, YesNoCancel };
 enum class PromptIcon { None, Warning, Question, Error, Information };
@@ -15,4 +16,8 @@ public:
     // Shows a modal box and returns the button pressed (a PromptAnswer).
     virtual int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) = 0;
     virtual void Beep() = 0;
+    // Shows an input box with a text field; the text typed, or nothing when the box is cancelled.
+    virtual std::optional<QString> AskText(const QString& /*title*/, const QString& /*prompt*/) {
+        return std::nullopt;
+    }
 };

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <utility>
 
 namespace {
@@ -91,4 +93,12 @@ int QtPrompts::Ask(const QString& title, const QString& text, PromptButtons butt
 
 void QtPrompts::Beep() {
     QApplication::beep();
+}
+
+std::optional<QString> QtPrompts::AskText(const QString& title, const QString& prompt) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }

@@ -16,6 +16,7 @@ public:
 
     int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) override;
     void Beep() override;
+    std::optional<QString> AskText(const QString& title, const QString& prompt) override;
 
 private:
     QWidget* parent_;

@@ -23,6 +23,15 @@ int FakePrompts::Ask(const QString& title, const QString& text, PromptButtons bu
     return answer;
 }
 
+std::optional<QString> FakePrompts::AskText(const QString& title, const QString& prompt) {
+    asked_.push_back({title, prompt, PromptButtons::Ok, PromptIcon::None});
+    if (texts_.empty())
+        return std::nullopt;
+    std::optional<QString> text = texts_.front();
+    texts_.pop_front();
+    return text;
+}
+
 std::vector<QString> FakePrompts::Texts() const {
     std::vector<QString> texts;
     texts.reserve(asked_.size());

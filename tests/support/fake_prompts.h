@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 struct AskedPrompt {
@@ -26,6 +27,9 @@ public:
 
     int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) override;
     void Beep() override { ++beeps_; }
+    // An input box takes the next queued text (nothing queued, or a queued nullopt, counts as cancelled).
+    std::optional<QString> AskText(const QString& title, const QString& prompt) override;
+    void QueueText(std::optional<QString> text) { texts_.push_back(std::move(text)); }
 
     // Queues the answer (a PromptAnswer) of the next question.
     void QueueAnswer(int answer) { answers_.push_back(answer); }
@@ -40,6 +44,7 @@ public:
 
 private:
     std::deque<int> answers_;
+    std::deque<std::optional<QString>> texts_;
     std::vector<AskedPrompt> asked_;
     int beeps_ = 0;
 };

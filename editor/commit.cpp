@@ -1,0 +1,136 @@
+// The note commit ValidateNote: the edit buffer written into the record under the cursor.
+#include "editor/commit.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+#include "core/note_buffer.h"
+#include "core/score.h"
+#include "editor/note_slot.h"
+#include "editor/undo.h"
+
+#include <QStringList>
+
+namespace {
+
+void AppendField(QString& record, const QString& field) {
+    record += field;
+    record += QChar(kFieldSeparator);
+}
+
+// Field `field` of a record, or the empty text when the record has no such field. The signature keeps
+// what it holds; a short record 1 (a score written without key or strong-beat fields) must not gain
+// the failure value -1 in those fields.
+QString FieldOrEmpty(const QString& record, int field) {
+    const QStringList fields = record.split(QChar(kFieldSeparator));
+    // The text after the last separator is no field.
+    return field < fields.size() - 1 ? fields[field] : QString();
+}
+
+// An event may be written at 2..4999; record 5000 only when a score file already holds an event there.
+bool EventIndexWritable(const ScoreState& score, int index) {
+    if (index < 2 || index > kLastRecord)
+        return false;
+    return index <= kLastSlot || !score.Partition[index].isEmpty();
+}
+
+void RedrawScoreView(Application& app) {
+    if (app.view)
+        app.view->RedrawScore();
+}
+
+void SelectNoteShown(Application& app, int index) {
+    if (app.view)
+        app.view->SelectNote(index, true);
+}
+
+// Moves the cursor to the record after the one just written, opening a new slot after the last event.
+// At the note limit the cursor goes back to the record just written: an empty index past the limit
+// would take the next key's commit.
+void AdvanceCursor(Application& app, int written) {
+    ScoreState& score = app.score;
+    const int next = written + 1;
+    bool reached = next <= kLastRecord;
+    if (reached) {
+        score.CurrentNote = static_cast<int16_t>(next);
+        if (score.Partition[next].isEmpty())
+            reached = NewNote(app);
+    } else {
+        reached = NewNote(app);
+    }
+    if (!reached)
+        score.CurrentNote = static_cast<int16_t>(written);
+    SelectNoteShown(app, score.CurrentNote);
+    if (app.display.RepaintOnChange == 0)
+        RedrawScoreView(app);
+}
+
+} // namespace
+
+QString EventRecordText(const NoteBufferRecord& buffer) {
+    QString record;
+    AppendField(record, QString::number(buffer.Kind));
+    AppendField(record, QString::number(buffer.Position));
+    AppendField(record, buffer.Holes);
+    AppendField(record, QString::number(buffer.Breath));
+    AppendField(record, QString::number(buffer.Accidental));
+    AppendField(record, BoolText(buffer.Dotted));
+    AppendField(record, BoolText(buffer.Rest));
+    AppendField(record, BoolText(buffer.Triplet));
+    AppendField(record, buffer.Text);
+    AppendField(record, QString::number(buffer.Effect));
+    AppendField(record, QString::number(buffer.BarLine));
+    AppendField(record, buffer.Chord);
+    AppendField(record, BoolText(buffer.Slur));
+    return record;
+}
+
+QString SignatureRecordText(const ScoreState& score, int16_t BarLine) {
+    const QString& current = score.Partition[1];
+    QString record;
+    AppendField(record, QStringLiteral("10"));
+    AppendField(record, QString::number(score.TimeSigBeats));
+    AppendField(record, QString::number(score.TimeSigUnit));
+    AppendField(record, FieldOrEmpty(current, 3));
+    for (int field = 4; field <= 8; ++field)
+        AppendField(record, QString());
+    AppendField(record, FieldOrEmpty(current, 9));
+    AppendField(record, QString::number(BarLine));
+    for (int field = 11; field <= 15; ++field)
+        AppendField(record, QString());
+    return record;
+}
+
+void ClearCommittedMembers(NoteBufferRecord& buffer) {
+    buffer.Holes.clear();
+    buffer.Breath = 0;
+    buffer.Accidental = 0;
+    buffer.BarLine = 0;
+    buffer.Chord.clear();
+    buffer.Dotted = false;
+    buffer.Slur = false;
+    buffer.Effect = 0;
+}
+
+void ValidateNote(Application& app, bool Advance, bool Redraw) {
+    ScoreState& score = app.score;
+    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    const int target = score.CurrentNote;
+    if (target == 1) {
+        TakeUndoSnapshot(app);
+        score.Partition[1] = SignatureRecordText(score, buffer.BarLine);
+        return;
+    }
+    if (!EventIndexWritable(score, target))
+        return;
+    TakeUndoSnapshot(app);
+    // NOTE: the harmonica-model assistants (model completion, auto-tab, auto-note) fill the buffer here.
+    score.Partition[target] = EventRecordText(buffer);
+    ClearCommittedMembers(buffer);
+    app.core.Dirty = true;
+    if (Redraw)
+        RedrawScoreView(app);
+    if (Advance)
+        AdvanceCursor(app, target);
+    else if (app.core.Interactive)
+        SelectNoteShown(app, score.CurrentNote);
+}
