@@ -39,7 +39,9 @@ bool DeleteTimeRecords(ScoreState& score, int index) {
 }
 
 void InsertTime(Application& app, int16_t index) {
-    if (index >= 2 && !RoomForEvents(app.score, 1)) {
+    if (index < 2 || index > FirstEmptyRecord(app.score))
+        return;
+    if (!RoomForEvents(app.score, 1)) {
         ReportNoteLimit(app.errors);
         return;
     }

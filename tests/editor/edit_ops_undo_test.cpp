@@ -1,0 +1,76 @@
+// Undo: the snapshot of the whole score, its restore, the backup written first, and no undo before any
+// snapshot.
+#include "edit_ops_fixture.h"
+
+#include "editor/edit_commands.h"
+#include "editor/undo.h"
+#include "files/backup.h"
+
+#include <QFile>
+
+namespace {
+
+TEST_F(EditOpsTest, UndoRestoresTheSnapshotWholeAndPutsTheCursorOnRecordTwo) {
+    FillScore(app, 4);
+    app.score.Partition[0] = QStringLiteral("Titre¤Moi¤¤¤¤90¤¤");
+    const std::vector<QString> before = app.score.Partition;
+    TakeUndoSnapshot(app);
+    app.score.Partition[0] = QStringLiteral("Autre¤¤");
+    app.score.Partition[1] = QStringLiteral("10¤3¤4¤¤¤¤¤¤¤¤¤¤¤¤¤¤");
+    app.score.Partition[3] = NumberedNote(77);
+    app.score.Partition[6] = NumberedNote(78);
+    app.score.CurrentNote = 5;
+    MenuAnnuler(app);
+    EXPECT_EQ(app.score.Partition, before);
+    EXPECT_EQ(t.view.calls.filter(QStringLiteral("SelectNote")),
+              QStringList{QStringLiteral("SelectNote 2 shown")});
+    EXPECT_TRUE(app.core.Dirty);
+}
+
+TEST_F(EditOpsTest, UndoTwiceRestoresTheSameStateTwiceAndTheBackupHoldsTheStateBeforeTheSecond) {
+    FillScore(app, 3);
+    const std::vector<QString> original = app.score.Partition;
+    InsertTime(app, 3);
+    MenuAnnuler(app);
+    ASSERT_EQ(app.score.Partition, original);
+    app.score.Partition[2] = NumberedNote(50); // changed without a snapshot
+    MenuAnnuler(app);
+    EXPECT_EQ(app.score.Partition, original);
+    EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
+    LoadBackup(app);
+    EXPECT_EQ(EventLabels(app.score), Labels("50 2 3"));
+}
+
+TEST_F(EditOpsTest, NoSnapshotIsTakenWhileUndoIsDisabled) {
+    FillScore(app, 3);
+    TakeUndoSnapshot(app);
+    const std::vector<QString> snapshot = app.editOps.UndoCopy;
+    app.core.UndoEnabled = false;
+    app.score.Partition[2] = NumberedNote(9);
+    TakeUndoSnapshot(app);
+    EXPECT_EQ(app.editOps.UndoCopy, snapshot);
+}
+
+TEST_F(EditOpsTest, UndoBeforeAnySnapshotLeavesTheScoreAlone) {
+    FillScore(app, 3);
+    const std::vector<QString> before = app.score.Partition;
+    MenuAnnuler(app);
+    EXPECT_EQ(app.score.Partition, before);
+    EXPECT_TRUE(t.view.calls.filter(QStringLiteral("SelectNote")).isEmpty());
+}
+
+TEST_F(EditOpsTest, ANewScoreForgetsTheSnapshotAndTheClipboard) {
+    FillScore(app, 3);
+    TakeUndoSnapshot(app);
+    app.editOps.ScoreClipboard[1] = NumberedNote(1);
+    app.editOps.PasteMode = PasteOver;
+    InitialiseState(app, false);
+    EXPECT_EQ(app.editOps.UndoCopy, std::vector<QString>(kRecordCount));
+    EXPECT_EQ(app.editOps.ScoreClipboard, std::vector<QString>(kRecordCount));
+    EXPECT_EQ(app.editOps.PasteMode, PasteNone);
+    const std::vector<QString> fresh = app.score.Partition;
+    MenuAnnuler(app);
+    EXPECT_EQ(app.score.Partition, fresh);
+}
+
+} // namespace
