@@ -33,4 +33,6 @@ public:
     virtual void DrawEditBox() {}
     // Lets pending window events run.
     virtual void ProcessEvents() = 0;
+    // The wait label lblWait with `text`, centred on the window (ShowWaitMessage).
+    virtual void ShowWaitLabel(const QString& text) { (void)text; }
 };

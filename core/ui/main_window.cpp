@@ -1,9 +1,19 @@
-// The main window fMain: the menu bar, the place of the score view, the status bar and the timers.
+// The main window fMain: the toolbars, the menu bar, the place of the score view, the play bar, the
+// status bar and the timers.
 #include "core/ui/main_window.h"
 
 #include "core/application.h"
 #include "core/exit.h"
 #include "core/ui/journal_window.h"
+#include "editor/chords.h"
+#include "editor/cursor.h"
+#include "editor/cursor_view.h"
+#include "editor/edit_commands.h"
+#include "editor/note_commands.h"
+#include "editor/toolbar_state.h"
+#include "editor/ui/play_bar.h"
+#include "editor/ui/toolbars.h"
+#include "editor/ui/wait_window.h"
 #include "files/backup.h"
 #include "files/score_file.h"
 
@@ -20,18 +30,28 @@ namespace {
 constexpr int kCommandLineDelayMs = 10;
 constexpr int kBackupIntervalMs = 1000;
 
+const std::array<QString, 6> kDurationButtons{QStringLiteral("Ronde"),     QStringLiteral("Blanche"),
+                                              QStringLiteral("Noire"),     QStringLiteral("Croche"),
+                                              QStringLiteral("DblCroche"), QStringLiteral("Appogiature")};
+
+void Tick(QAction* entry, bool ticked) {
+    if (entry)
+        entry->setChecked(ticked);
+}
+
 } // namespace
 
-fMain::fMain(Application& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), pctTab(new QWidget(this)), panelVersion_(new QLabel(this)),
-      panelHint_(new QLabel(this)) {
+fMain::fMain(Application& app, QWidget* parent) : QMainWindow(parent), app_(app), pctTab(new QWidget(this)) {
     setObjectName(QStringLiteral("fMain"));
     pctTab->setObjectName(QStringLiteral("pctTab"));
     pctTab->setAutoFillBackground(true);
     pctTab->setPalette(QPalette(Qt::white));
     setCentralWidget(pctTab);
     BuildMenus();
+    BuildToolbars();
     BuildStatusBar();
+    lblWait = MakeWaitLabel(this);
+    app_.hooks.UpdateEditToolbar = [this] { UpdateEditToolbar(); };
 
     tmrCommandLine.setSingleShot(true);
     tmrCommandLine.setInterval(kCommandLineDelayMs);
@@ -43,7 +63,9 @@ fMain::fMain(Application& app, QWidget* parent)
     connect(&timBackup, &QTimer::timeout, this, [this] { BackupTimerTick(app_); });
 }
 
-fMain::~fMain() = default;
+fMain::~fMain() {
+    app_.hooks.UpdateEditToolbar = nullptr;
+}
 
 void fMain::BuildMenus() {
     mnuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
@@ -54,7 +76,15 @@ void fMain::BuildMenus() {
     mnuAssistants = menuBar()->addMenu(QStringLiteral("Assistants"));
     mnuAffichage = menuBar()->addMenu(QStringLiteral("Affichage"));
     mnuAide = menuBar()->addMenu(QStringLiteral("Aide"));
+    BuildFileMenu();
+    BuildEditMenus();
+    BuildNoteMenus();
+    mnuJournal = AddEntry(mnuAide, QStringLiteral("Voir le journal des erreurs"),
+                          QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenJournal(); });
+    UpdateMenuBar();
+}
 
+void fMain::BuildFileMenu() {
     const QKeySequence none;
     mnuNouveau = AddEntry(mnuFichier, QStringLiteral("Nouveau"), QKeySequence(Qt::CTRL | Qt::Key_N),
                           [this] { MenuNouveau(app_); });
@@ -67,16 +97,135 @@ void fMain::BuildMenus() {
     mnuRécupérer = AddEntry(mnuFichier, QStringLiteral("Récupérer la dèrnière sauvegarde automatique"), none,
                             [this] { LoadBackup(app_); });
     mnuQuitter = AddEntry(mnuFichier, QStringLiteral("Quitter"), none, [this] { Quitter(); });
-    mnuJournal = AddEntry(mnuAide, QStringLiteral("Voir le journal des erreurs"),
-                          QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenJournal(); });
-    UpdateMenuBar();
+}
+
+void fMain::BuildEditMenus() {
+    AddEntry(mnuEdition, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             [this] { MenuAnnuler(app_); });
+    AddEntry(mnuEdition, QStringLiteral("Couper"), QKeySequence(Qt::CTRL | Qt::Key_X),
+             [this] { MenuCouper(app_); });
+    AddEntry(mnuEdition, QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             [this] { MenuCopier(app_); });
+    AddEntry(mnuEdition, QStringLiteral("Coller"), QKeySequence(Qt::CTRL | Qt::Key_V),
+             [this] { MenuColler(app_); });
+    AddEntry(mnuEdition, QStringLiteral("Insérer un temps"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+             [this] { MenuInsérerTemps(app_); });
+    AddEntry(mnuEdition, QStringLiteral("Supprimer un temps   "), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+             [this] { MenuSupprimerTemps(app_); });
+
+    AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
+             [this] { SupprimerCetAccord(app_); });
+}
+
+std::function<void()> fMain::NoteCommand(std::function<void()> command) {
+    return [this, command = std::move(command)] {
+        command();
+        UpdateEditToolbar();
+    };
+}
+
+void fMain::BuildNoteMenus() {
+    const std::array<QString, 6> durations{QStringLiteral("Ronde"),
+                                           QStringLiteral("Blanche"),
+                                           QStringLiteral("Noire"),
+                                           QStringLiteral("Croche"),
+                                           QStringLiteral("Double-croche     "),
+                                           QStringLiteral("Appogiature")};
+    const std::array<QKeySequence, 6> durationKeys{QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2),
+                                                   QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F4),
+                                                   QKeySequence(Qt::Key_F5), QKeySequence()};
+    for (int kind = 0; kind < 6; ++kind)
+        mnuDurée[kind] =
+            AddEntry(mnuNote, durations[kind], durationKeys[kind],
+                     NoteCommand([this, kind] { SetDuration(app_, static_cast<int16_t>(kind)); }));
+    mnuPointer = AddEntry(mnuNote, QStringLiteral("Pointer"), QKeySequence(Qt::Key_F6),
+                          NoteCommand([this] { ToggleDotted(app_); }));
+    mnuTriolet = AddEntry(mnuNote, QStringLiteral("Triolet"), QKeySequence(Qt::Key_F7),
+                          NoteCommand([this] { ToggleTriplet(app_); }));
+    mnuSilence = AddEntry(mnuNote, QStringLiteral("Silence"), QKeySequence(Qt::Key_F8),
+                          NoteCommand([this] { ToggleRest(app_); }));
+    mnuLiaison = AddEntry(mnuNote, QStringLiteral("Liaison"), QKeySequence(),
+                          NoteCommand([this] { ToggleSlur(app_); }));
+    const std::array<QString, 3> accidentals{QStringLiteral("Dièse"), QStringLiteral("Bémol"),
+                                             QStringLiteral("Bécar")};
+    const std::array<QKeySequence, 3> accidentalKeys{QKeySequence(Qt::Key_F9), QKeySequence(Qt::Key_F11),
+                                                     QKeySequence(Qt::Key_F12)};
+    for (int i = 0; i < 3; ++i)
+        mnuAltération[i] =
+            AddEntry(mnuNote, accidentals[i], accidentalKeys[i],
+                     NoteCommand([this, i] { ToggleAccidental(app_, static_cast<int16_t>(i + 1)); }));
+    AddEntry(mnuNote, QStringLiteral("Valider la note"), QKeySequence(),
+             NoteCommand([this] { MenuValiderNote(app_); }));
+
+    AddEntry(mnuEffet, QStringLiteral("Supprimer l'effet"), QKeySequence(),
+             NoteCommand([this] { SetEffect(app_, 0); }));
+    const std::array<QString, 3> effects{QStringLiteral("Tiré / Bend"), QStringLiteral("Wah wah"),
+                                         QStringLiteral("Slide")};
+    const std::array<QKeySequence, 3> effectKeys{QKeySequence(Qt::CTRL | Qt::Key_T),
+                                                 QKeySequence(Qt::CTRL | Qt::Key_W),
+                                                 QKeySequence(Qt::CTRL | Qt::Key_L)};
+    for (int i = 0; i < 3; ++i)
+        mnuEffets[i] = AddEntry(mnuEffet, effects[i], effectKeys[i],
+                                NoteCommand([this, i] { SetEffect(app_, static_cast<int16_t>(i + 1)); }));
+    AddEntry(mnuEffet, QStringLiteral("Plusieurs trous"), QKeySequence(Qt::CTRL | Qt::Key_U),
+             NoteCommand([this] { AskSeveralHoles(app_); }));
+
+    for (QAction* entry : mnuDurée)
+        entry->setCheckable(true);
+    for (QAction* entry : {mnuPointer, mnuTriolet, mnuSilence, mnuLiaison})
+        entry->setCheckable(true);
+    for (QAction* entry : mnuAltération)
+        entry->setCheckable(true);
+    for (QAction* entry : mnuEffets)
+        entry->setCheckable(true);
+    mnuDurée[2]->setChecked(true);
+}
+
+void fMain::BuildToolbars() {
+    tMain = new CommandToolbar(QStringLiteral("tMain"), MainToolbarButtons(), this);
+    tEdit = new CommandToolbar(QStringLiteral("tEdit"), EditToolbarButtons(), this);
+    tPlay = new PlayBar(this);
+    addToolBar(Qt::TopToolBarArea, tMain);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, tEdit);
+    addToolBar(Qt::BottomToolBarArea, tPlay);
+
+    tMain->SetCommand(QStringLiteral("Nouveau"), [this] { MenuNouveau(app_); });
+    tMain->SetCommand(QStringLiteral("Ouvrir"), [this] { MenuOuvrir(app_); });
+    tMain->SetCommand(QStringLiteral("Enregistrer"), [this] { MenuEnregistrer(app_); });
+    tMain->SetCommand(QStringLiteral("Annuler"), [this] { MenuAnnuler(app_); });
+    tMain->SetCommand(QStringLiteral("Couper"), [this] { MenuCouper(app_); });
+    tMain->SetCommand(QStringLiteral("Copier"), [this] { MenuCopier(app_); });
+    tMain->SetCommand(QStringLiteral("Coller"), [this] { MenuColler(app_); });
+    tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(app_); });
+    tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(app_); });
+    tMain->SetAfterClick([this] { ::DrawEditBox(app_); });
+
+    for (const QString& description :
+         {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
+          QStringLiteral("Croche"), QStringLiteral("DblCroche"), QStringLiteral("Appogiature"),
+          QStringLiteral("Pointer"), QStringLiteral("Triolet"), QStringLiteral("Silence"),
+          QStringLiteral("Liaison"), QStringLiteral("Dièse"), QStringLiteral("Bémol"),
+          QStringLiteral("Bécar"), QStringLiteral("Souffler"), QStringLiteral("Aspirer"),
+          QStringLiteral("Valider")})
+        tEdit->SetCommand(description, [this, description] { EditToolbarButtonClick(app_, description); });
+    tEdit->SetCommand(QStringLiteral("Barre"), [this] {
+        OpenBarDialog(app_);
+        EditToolbarButtonClick(app_, QStringLiteral("Barre"));
+    });
+    // The buttons are switches only in their look: the buffer decides which ones show pressed.
+    tEdit->SetAfterClick([this] { UpdateEditToolbar(); });
 }
 
 void fMain::BuildStatusBar() {
-    panelVersion_->setObjectName(QStringLiteral("StatusBarPanel1"));
-    panelHint_->setObjectName(QStringLiteral("StatusBarPanel2"));
-    statusBar()->addWidget(panelVersion_);
-    statusBar()->addWidget(panelHint_, 1);
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i + 1));
+        panels_[i]->setFrameShape(QFrame::StyledPanel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setMinimumWidth(i == 1 ? 0 : 110);
+        statusBar()->addWidget(panels_[i], i == 1 ? 1 : 0);
+    }
 }
 
 QAction* fMain::AddEntry(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
@@ -91,6 +240,36 @@ void fMain::UpdateMenuBar() {
     for (QMenu* menu :
          {mnuFichier, mnuEdition, mnuPartition, mnuNote, mnuEffet, mnuAssistants, mnuAffichage, mnuAide})
         menu->menuAction()->setVisible(!menu->isEmpty());
+}
+
+void fMain::UpdateEditToolbar() {
+    const std::optional<EditToolbarState> state = EditToolbarStateFor(app_.core, app_.editor.NoteBuffer);
+    if (!state)
+        return;
+    ShowEditToolbarState(*tEdit, *state);
+    for (int kind = 0; kind < static_cast<int>(mnuDurée.size()); ++kind)
+        Tick(mnuDurée[kind], kind == state->Kind);
+    for (int i = 0; i < 3; ++i)
+        Tick(mnuAltération[i], state->Accidental == i + 1);
+    Tick(mnuPointer, state->Dotted);
+    Tick(mnuTriolet, state->Triplet);
+    Tick(mnuSilence, state->Rest);
+    Tick(mnuLiaison, state->Slur);
+    if (app_.core.EditFocus && app_.cursorView)
+        app_.cursorView->FocusEditBox();
+    for (int i = 0; i < 3; ++i)
+        Tick(mnuEffets[i], state->Effect == i + 1);
+}
+
+void fMain::ArrangeMainWindow() {
+    tPlay->ArrangeFrames();
+    if (pctSearch)
+        pctSearch->setVisible(quickOpenVisible_);
+}
+
+void fMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ArrangeMainWindow();
 }
 
 void fMain::StartTimers(const QString& commandLine) {
@@ -128,30 +307,26 @@ void fMain::SetCaption(const QString& caption) {
 }
 
 void fMain::SetStatusPanel(int panel, const QString& text) {
-    if (panel == 1)
-        panelVersion_->setText(text);
-    else if (panel == 2)
-        panelHint_->setText(text);
+    if (panel >= 1 && panel <= static_cast<int>(panels_.size()))
+        panels_[panel - 1]->setText(text);
 }
 
 QString fMain::StatusPanel(int panel) const {
-    if (panel == 1)
-        return panelVersion_->text();
-    if (panel == 2)
-        return panelHint_->text();
+    if (panel >= 1 && panel <= static_cast<int>(panels_.size()))
+        return panels_[panel - 1]->text();
     return QString();
 }
 
 void fMain::SetTempoLabel(const QString& text) {
-    tempoLabel_ = text;
+    tPlay->lblTempo->setText(text);
 }
 
 QString fMain::VolumeLabel() const {
-    return volumeLabel_;
+    return tPlay->lblVolume->text();
 }
 
 void fMain::SetVolumeLabel(const QString& text) {
-    volumeLabel_ = text;
+    tPlay->lblVolume->setText(text);
 }
 
 bool fMain::QuickOpenVisible() const {
@@ -160,8 +335,7 @@ bool fMain::QuickOpenVisible() const {
 
 void fMain::ShowQuickOpen(bool visible) {
     quickOpenVisible_ = visible;
-    if (pctSearch)
-        pctSearch->setVisible(visible);
+    ArrangeMainWindow();
 }
 
 QString fMain::QuickOpenFolder() const {
@@ -174,8 +348,7 @@ void fMain::SetQuickOpenFolder(const QString& folder) {
 
 void fMain::SetQuickOpenPane(QWidget* pane) {
     pctSearch = pane;
-    if (pctSearch)
-        pctSearch->setVisible(quickOpenVisible_);
+    ArrangeMainWindow();
 }
 
 void fMain::SetScoreView(QWidget* view) {
@@ -199,4 +372,8 @@ void fMain::HideEditBox() {}
 
 void fMain::ProcessEvents() {
     QCoreApplication::processEvents();
+}
+
+void fMain::ShowWaitLabel(const QString& text) {
+    PlaceWaitLabel(lblWait, text);
 }

@@ -1,12 +1,16 @@
-// The main window fMain: the menu bar, the place of the score view, the status bar and the timers.
+// The main window fMain: the toolbars, the menu bar, the place of the score view, the play bar, the
+// status bar and the timers.
 #pragma once
 
 #include "core/main_view.h"
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
 
+class CommandToolbar;
+class PlayBar;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -33,6 +37,7 @@ public:
     void SelectNote(int index, bool show) override;
     void HideEditBox() override;
     void ProcessEvents() override;
+    void ShowWaitLabel(const QString& text) override;
 
     // The score view stands in the middle of the window; `view` takes the placeholder's place.
     void SetScoreView(QWidget* view);
@@ -46,6 +51,12 @@ public:
                       std::function<void()> command);
     // Shows the menus that hold entries and hides the empty ones; run again after adding entries.
     void UpdateMenuBar();
+
+    // Shows NoteBuffer on tEdit and on the "Note" and "Effet" menus.
+    void UpdateEditToolbar();
+    // Places the panes: the score view between the toolbars and the play bar, the play bar's frames from
+    // its right edge.
+    void ArrangeMainWindow();
 
     // Starts the one-shot command-line timer and the backup timer.
     void StartTimers(const QString& commandLine);
@@ -68,28 +79,44 @@ public:
     QAction* mnuRécupérer;
     QAction* mnuQuitter;
     QAction* mnuJournal;
+    // "Note": the six durations, the four switches, the three accidentals; "Effet": the three effects.
+    std::array<QAction*, 6> mnuDurée{};
+    QAction* mnuPointer = nullptr;
+    QAction* mnuTriolet = nullptr;
+    QAction* mnuSilence = nullptr;
+    QAction* mnuLiaison = nullptr;
+    std::array<QAction*, 3> mnuAltération{};
+    std::array<QAction*, 3> mnuEffets{};
+
+    CommandToolbar* tMain;
+    CommandToolbar* tEdit;
+    PlayBar* tPlay;
+    QLabel* lblWait;
 
     QTimer tmrCommandLine;
     QTimer timBackup;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenus();
+    void BuildNoteMenus();
+    void BuildToolbars();
     void BuildStatusBar();
     void Quitter();
+    // A command of the "Note" or "Effet" menu: the buffer changes, the toolbar and ticks follow.
+    std::function<void()> NoteCommand(std::function<void()> command);
 
     Application& app_;
     QWidget* pctTab;
     QWidget* pctSearch = nullptr;
-    QLabel* panelVersion_;
-    QLabel* panelHint_;
+    std::array<QLabel*, 4> panels_{};
     fShowError* journal_ = nullptr;
     QString commandLine_;
-    // The play bar and the quick-open pane keep these until their widgets exist.
-    QString volumeLabel_;
-    QString tempoLabel_;
     bool quickOpenVisible_ = false;
     QString quickOpenFolder_;
     bool closed_ = false;

@@ -1,0 +1,84 @@
+// The play bar tPlay: the tempo frame and the volume frame; the play buttons and the position slider come
+// with playback.
+#include "editor/ui/play_bar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kVolumeFromRight = 1850 / kTwipsPerPixel;
+constexpr int kTempoBeforeVolume = 1950 / kTwipsPerPixel;
+constexpr int kBarHeight = 30;
+
+QFrame* Frame(QWidget* parent, const QString& name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(6, 1, 6, 1);
+    layout->setSpacing(4);
+    return frame;
+}
+
+ClickLabel* Value(QFrame* frame, const QString& name, const QString& text) {
+    auto* label = new ClickLabel(text, frame);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    frame->layout()->addWidget(label);
+    return label;
+}
+
+void Caption(QFrame* frame, const QString& text) {
+    frame->layout()->addWidget(new QLabel(text, frame));
+}
+
+} // namespace
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+        clicked();
+}
+
+PlayBar::PlayBar(QWidget* parent) : QToolBar(parent), body_(new QWidget(this)) {
+    setObjectName(QStringLiteral("tPlay"));
+    setWindowTitle(QStringLiteral("tPlay"));
+    setMovable(false);
+    setFloatable(false);
+    body_->setFixedHeight(kBarHeight);
+    body_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addWidget(body_);
+    body_->installEventFilter(this);
+
+    fraTempo = Frame(body_, QStringLiteral("fraTempo"));
+    Caption(fraTempo, QStringLiteral("Tempo :"));
+    lblTempo = Value(fraTempo, QStringLiteral("lblTempo"), QStringLiteral("120"));
+    Caption(fraTempo, QStringLiteral("x"));
+    lblXTempo = Value(fraTempo, QStringLiteral("lblXTempo"), QStringLiteral("1"));
+
+    fraVolume = Frame(body_, QStringLiteral("fraVolume"));
+    Caption(fraVolume, QStringLiteral("Volume :"));
+    lblVolume = Value(fraVolume, QStringLiteral("lblVolume"), QStringLiteral("100"));
+    Caption(fraVolume, QStringLiteral("%"));
+    ArrangeFrames();
+}
+
+void PlayBar::ArrangeFrames() {
+    const int width = body_->width();
+    const int height = body_->height();
+    fraVolume->setGeometry(width - kVolumeFromRight, 1, kVolumeFromRight - 8, height - 2);
+    const int tempoLeft = fraVolume->x() - kTempoBeforeVolume;
+    fraTempo->setGeometry(tempoLeft, 1, kTempoBeforeVolume - 8, height - 2);
+}
+
+// The frames follow the bar's body, which the toolbar's layout sizes.
+bool PlayBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize)
+        ArrangeFrames();
+    return QToolBar::eventFilter(watched, event);
+}

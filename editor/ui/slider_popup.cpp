@@ -1,0 +1,74 @@
+// The slider pop-up fDéfil and ShowSliderPopup: a small borderless window with one vertical slider.
+#include "editor/ui/slider_popup.h"
+
+#include "core/app_state.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSlider>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWidthTwips = 360;
+constexpr int kHeightTwips = 1425;
+constexpr int16_t kNoResult = -1;
+
+} // namespace
+
+fDéfil::fDéfil(int16_t& result, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), result_(result),
+      slider_(new QSlider(Qt::Vertical, this)) {
+    setObjectName(QStringLiteral("fDéfil"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
+    slider_->setObjectName(QStringLiteral("Slider"));
+    slider_->setGeometry(rect());
+    slider_->setInvertedAppearance(false);
+    slider_->installEventFilter(this);
+    connect(slider_, &QSlider::sliderReleased, this, [this] { Choose(); });
+}
+
+// A release of the mouse on the slider or the loss of its focus chooses the value.
+bool fDéfil::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == slider_ &&
+        (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonRelease))
+        Choose();
+    return QWidget::eventFilter(watched, event);
+}
+
+void fDéfil::Choose() {
+    if (result_ == kNoResult) {
+        result_ = static_cast<int16_t>(slider_->value());
+        close();
+    }
+}
+
+// However the window goes, the waiting caller gets the slider's value.
+void fDéfil::closeEvent(QCloseEvent* event) {
+    if (result_ == kNoResult)
+        result_ = static_cast<int16_t>(slider_->value());
+    event->accept();
+}
+
+int16_t ShowSliderPopup(CoreState& core, int x, int y, int min, int max, int step, int value,
+                        QWidget* parent) {
+    core.EditFocus = false;
+    int16_t SliderResult = kNoResult;
+    QPointer<fDéfil> window = new fDéfil(SliderResult, parent);
+    window->move(x / kTwipsPerPixel - window->width(), y / kTwipsPerPixel - window->height());
+    QSlider* slider = window->Slider();
+    slider->setMaximum(max);
+    slider->setMinimum(min);
+    slider->setSingleStep(step);
+    slider->setPageStep(step);
+    slider->setValue(value);
+    window->show();
+    window->activateWindow();
+    slider->setFocus(Qt::PopupFocusReason);
+    while (SliderResult == kNoResult && window)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    core.EditFocus = true;
+    return SliderResult;
+}

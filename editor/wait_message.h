@@ -1,0 +1,10 @@
+// ShowWaitMessage: the message a long operation shows in the middle of the main window.
+#pragma once
+
+#include <QString>
+
+struct Application;
+
+// The operation holds the window (ImportBusy); the label shows `text` followed by three blanks, and the
+// redraws requested meanwhile animate that text from its first step.
+void ShowWaitMessage(Application& app, const QString& text);
