@@ -5,7 +5,7 @@ FUZZ_LONG_SECONDS ?= 600
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps build run test test-main test-asan test-fuzz bench fuzz format clean
+.PHONY: deps bench-deps build run test test-main test-asan test-fuzz bench fuzz format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -42,7 +42,11 @@ fuzz: build
 	cmake --build build-fuzz -j $(JOBS)
 	bash tools/run-fuzz.sh build-fuzz $(FUZZ_LONG_SECONDS)
 
-bench: build
+# The benchmarks also need the programs they compare against (tools/install-bench-deps.sh).
+bench-deps:
+	@bash tools/install-bench-deps.sh
+
+bench: build bench-deps
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 format:
