@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/score.h"
 #include "core/settings_source.h"
+#include "midi/midi_state.h"
 #include "editor/edit_ops_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
@@ -19,6 +20,7 @@
 
 class MainView;
 class EditDialogs;
+class ScoreDialogs;
 class FileWriter;
 
 struct Application {
@@ -37,6 +39,8 @@ struct Application {
     MainView* view = nullptr;
     // The range and bar-line dialogs of the edit commands; null opens nothing.
     EditDialogs* editDialogs = nullptr;
+    // The chord, text, properties and signature dialogs; null opens nothing.
+    ScoreDialogs* scoreDialogs = nullptr;
     // How score files are replaced; null means the real writer (tests put a failing one here).
     FileWriter* fileWriter = nullptr;
     AppHooks hooks;
@@ -48,5 +52,6 @@ struct Application {
     LayoutState layout;
     DrawState draw;
     EventDrawState eventDraw;
+    MidiState midi;
     EditOpsState editOps;
 };

@@ -1,6 +1,7 @@
 // The drawing of one record: note or rest or time signature, bar line, tablature, effects, slur, texts.
 #include "render/draw_event.h"
 
+#include "core/chords.h"
 #include "core/loose_value.h"
 #include "render/beams.h"
 #include "render/drawing_scope.h"
@@ -33,22 +34,10 @@ bool IsRecord(const ScoreState& score, int index) {
     return index >= 0 && index <= kLastRecord && !score.Partition[index].isEmpty();
 }
 
-// The name of the record's accompaniment chord: the chord text up to its first "%".
+// The name of the record's accompaniment chord; a chord that cannot be read shows no name.
 QString ChordName(DrawingScope& scope, int index, const QString& chordText) {
-    if (chordText.isEmpty()) {
-        return QString();
-    }
-    const qsizetype end = chordText.indexOf(QLatin1Char('%'));
-    if (end < 0) {
-        scope.errors.Beep();
-        scope.errors.ReportError(
-            0, QStringLiteral("Brisalto"),
-            QStringLiteral("Une erreur s'est produite dans la fonction ExtractAccord(%1, 0). "
-                           "Cause inconnu.")
-                .arg(index));
-        return QString();
-    }
-    return chordText.left(end);
+    const LooseValue name = ChordTextPart(chordText, index, 0, scope.errors);
+    return name.IsText() ? name.ToText() : QString();
 }
 
 // Splits the record; a field the record does not have reads empty, whatever an earlier split left there.

@@ -1,0 +1,26 @@
+// The commands that open the dialogs of chords, texts, score properties and signature, as the menus,
+// the toolbars and the clicks on the score view call them.
+#pragma once
+
+struct Application;
+
+// The windows these commands open; the widgets implement it, tests record the calls.
+class ScoreDialogs {
+public:
+    virtual ~ScoreDialogs() = default;
+    virtual void ShowChordDialog() = 0;      // fAccord, on the record under the cursor
+    virtual void ShowTextDialog() = 0;       // fTexte, on the record under the cursor
+    virtual void ShowPropertiesDialog() = 0; // fPropriétés
+    virtual void ShowSignatureDialog() = 0;  // fSignature
+};
+
+// "Insérer un accord" (menu Partition, Ctrl+A; the button "Accord"; a click in the chord row).
+void MenuInsérerAccord(Application& app);
+// "Supprimer cet accord" (menu Partition, Ctrl+D).
+void MenuSupprimerAccord(Application& app);
+// The button "Texte".
+void OpenTextDialog(Application& app);
+// "Propriétés" (menu Partition, the button "Propriétés", the tempo label, a click on the heading).
+void MenuPropriétés(Application& app);
+// The button "Signature" and a click on the clef and key signature.
+void OpenSignatureDialog(Application& app);

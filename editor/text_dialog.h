@@ -1,0 +1,20 @@
+// The text dialog fTexte: the text drawn above the note under the cursor.
+#pragma once
+
+#include <QString>
+
+struct Application;
+
+// The longest text kept above a note, so that its record stays short enough to be read back from a file.
+constexpr int kNoteTextLimit = 400;
+
+// The text as it is stored: without the separators of fields and records, which would split the score,
+// and cut to kNoteTextLimit characters.
+QString StoredNoteText(const QString& typed);
+// Opening: EditFocus cleared; gives what the text box shows (field 8 of the record under the cursor,
+// empty for an empty slot).
+QString TextDialogOpened(Application& app);
+// "Valider": the text committed in place on the record under the cursor.
+void ValiderTexte(Application& app, const QString& typed);
+// After the dialog has closed, whichever button closed it.
+void TextDialogClosed(Application& app);

@@ -1,0 +1,23 @@
+// The dialog host: each window opened over the main window, one of each at a time.
+#include "editor/ui/score_dialogs.h"
+
+#include "editor/ui/chord_dialog.h"
+#include "editor/ui/text_dialog.h"
+#include "files/ui/properties_dialog.h"
+#include "files/ui/signature_dialog.h"
+
+void QtScoreDialogs::ShowChordDialog() {
+    OpenChordWindow(app_, mainWindow_);
+}
+
+void QtScoreDialogs::ShowTextDialog() {
+    OpenTextWindow(app_, mainWindow_);
+}
+
+void QtScoreDialogs::ShowPropertiesDialog() {
+    OpenPropertiesWindow(app_, mainWindow_);
+}
+
+void QtScoreDialogs::ShowSignatureDialog() {
+    OpenSignatureWindow(app_, mainWindow_);
+}

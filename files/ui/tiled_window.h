@@ -1,0 +1,46 @@
+// The small windows of the editor: modeless, centred on the main window, with the background picture
+// tiled over them.
+#pragma once
+
+#include <QWidget>
+
+class TiledWindow : public QWidget {
+public:
+    // `twipsWidth` x `twipsHeight` is the window's size; `sizable` lets the user resize it; `tool` makes a
+    // tool window (no task-bar entry), otherwise a dialog without minimise and maximise buttons.
+    TiledWindow(QWidget* mainWindow, const QString& caption, int twipsWidth, int twipsHeight, bool sizable,
+                bool tool);
+
+    // Shows the window centred on the main window and brings it to the front.
+    void ShowCentred();
+    // Closes the window as its buttons do, not counted as the close box.
+    void CloseFromButton();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Runs once when the window closes: `byButton` is false for the close box or any other means.
+    virtual void Closed(bool byButton) = 0;
+
+private:
+    bool closing_ = false;
+    bool byButton_ = false;
+};
+
+// Twips to pixels on screen.
+constexpr int TwipsToPixels(int twips) {
+    return twips / 15;
+}
+
+// The window of that name still open over `mainWindow`, or null.
+template <typename Window> Window* FindOpenWindow(QWidget* mainWindow, const QString& name) {
+    if (!mainWindow) {
+        return nullptr;
+    }
+    for (QWidget* child : mainWindow->findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+        if (auto* window = dynamic_cast<Window*>(child); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
