@@ -10,6 +10,7 @@ PACKAGES=(
     fonts-liberation2 lilypond-fonts
     libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth
+    python3-mido
 )
 
 missing=()

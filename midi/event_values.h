@@ -1,0 +1,22 @@
+// What an event sounds as: its length in ticks (a quarter note is 480) and its note number from the
+// staff position.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t kQuarterTicks = 480;
+
+// The ticks of an event of `kind` (0 ronde .. 5 appogiature; any other kind keeps its number as its
+// ticks), dotted then triplet, each step rounded to the nearest integer with halves to even.
+int32_t EventTicks(int kind, bool dotted, bool triplet);
+// The same for an event slurred to the one before it: kinds 0..4 only, any other kind counts 0.
+int32_t TiedTicks(int kind, bool dotted, bool triplet);
+
+// The semitone (0 C .. 11 B) and octave of a staff position (middle C, position 9, is octave 5); a
+// position outside 1..22 gives semitone = position and octave 5.
+struct StaffNote {
+    int semitone = 0;
+    int octave = 5;
+    int Number() const { return 12 * octave + semitone; }
+};
+StaffNote StaffPositionNote(int position);

@@ -1,0 +1,12 @@
+// The time map that playback follows: per tenth of a second, the record whose sound ends in it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The playing time `seconds` after a record of `ticks` more at `tempo` beats a minute.
+double AdvancePlayingTime(double seconds, int32_t ticks, int tempo);
+// Marks record `record` in the tenth of a second where `seconds` falls (nearest, halves to even); a
+// later record ending in the same tenth overwrites it. False, with nothing marked, past 500 seconds
+// (or for a time that is not a number).
+bool MarkTimeMap(std::vector<int16_t>& TimeMap, double seconds, int record);
