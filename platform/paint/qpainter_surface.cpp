@@ -33,17 +33,18 @@ void InstallFontSubstitutions() {
 }
 
 QPainterSurface::QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double unitTwips,
-                                 double devicePixelRatio)
+                                 double devicePixelRatio, PaintCache* cache)
     : painter_(painter), unitTwips_(unitTwips), devicePixelsPerTwip_(devicePixelRatio / unitTwips),
       width_(int(std::lround(sizeInUnits.width() * unitTwips))),
-      height_(int(std::lround(sizeInUnits.height() * unitTwips))) {
+      height_(int(std::lround(sizeInUnits.height() * unitTwips))),
+      ownCache_(cache ? nullptr : std::make_unique<PaintCache>()), cache_(cache ? *cache : *ownCache_) {
     InstallFontSubstitutions();
     painter_.save();
     painter_.scale(1 / unitTwips, 1 / unitTwips);
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    font_ = TwipsFont(FontSpec{QStringLiteral("Arial"), 10, false, false});
+    SetFont(FontSpec{QStringLiteral("Arial"), 10, false, false});
 }
 
 QPainterSurface::~QPainterSurface() {
@@ -51,7 +52,14 @@ QPainterSurface::~QPainterSurface() {
 }
 
 void QPainterSurface::Clear() {
+    // Clearing twice in the same colour with nothing drawn between changes nothing.
+    if (!painted_ && cleared_ && clearedWith_ == back_) {
+        return;
+    }
     painter_.fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
+    painted_ = false;
+    cleared_ = true;
+    clearedWith_ = back_;
 }
 
 double QPainterSurface::Snapped(double twips) const {
@@ -63,24 +71,43 @@ double QPainterSurface::Snapped(double twips) const {
 }
 
 void QPainterSurface::Line(int x1, int y1, int x2, int y2, std::optional<Color> color) {
-    QPen pen(ToQColor(color.value_or(fore_)), PenTwips(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const QColor ink = ToQColor(color.value_or(fore_));
+    painted_ = true;
+    if (x1 == x2 || y1 == y2) {
+        StraightLine(x1, y1, x2, y2, ink);
+        return;
+    }
+    QPen pen(ink, PenTwips(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (std::lround(PenTwips() * devicePixelsPerTwip_) <= 1) {
+        // One device pixel: the hairline stroker draws the same line much faster.
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+    }
     painter_.setPen(pen);
-    QPointF from(x1, y1);
-    QPointF to(x2, y2);
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// A horizontal or vertical line is a band of whole device pixels: filled without antialiasing, it is sharp
+// and fast.
+void QPainterSurface::StraightLine(int x1, int y1, int x2, int y2, const QColor& ink) {
+    const double half = PenTwips() / 2;
+    QRectF band;
     if (y1 == y2) {
-        from.setY(Snapped(y1));
-        to.setY(from.y());
+        const double y = Snapped(y1);
+        band = QRectF(QPointF(std::min(x1, x2) - half, y - half), QPointF(std::max(x1, x2) + half, y + half));
+    } else {
+        const double x = Snapped(x1);
+        band = QRectF(QPointF(x - half, std::min(y1, y2) - half), QPointF(x + half, std::max(y1, y2) + half));
     }
-    if (x1 == x2) {
-        from.setX(Snapped(x1));
-        to.setX(from.x());
-    }
-    painter_.drawLine(from, to);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.fillRect(band, ink);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> color,
                              std::optional<double> startAngle, std::optional<double> endAngle,
                              std::optional<double> aspect) {
+    painted_ = true;
     const QColor ink = ToQColor(color.value_or(fore_));
     const double ratio = aspect.value_or(1.0);
     const double r = std::abs(double(radius));
@@ -116,11 +143,13 @@ void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> colo
 }
 
 void QPainterSurface::DrawPicture(Picture picture, int x, int y) {
+    painted_ = true;
     const QSizeF size = GlyphSize(picture);
     PaintGlyph(painter_, picture, QRectF(QPointF(x, y), size));
 }
 
 void QPainterSurface::DrawPictureStretched(Picture picture, int x, int y, int width, int height) {
+    painted_ = true;
     PaintGlyph(painter_, picture, QRectF(x, y, width, height));
 }
 
@@ -130,18 +159,18 @@ void QPainterSurface::SetCurrentPosition(int x, int y) {
 }
 
 void QPainterSurface::SetFont(const FontSpec& font) {
-    font_ = TwipsFont(font);
+    font_ = &cache_.Font(font, TwipsFont);
 }
 
 void QPainterSurface::Print(const QString& text) {
-    painter_.setFont(font_);
+    painted_ = true;
+    painter_.setFont(font_->font);
     painter_.setPen(ToQColor(fore_));
-    const QFontMetricsF metrics(font_);
-    painter_.drawText(QPointF(x_, y_ + metrics.ascent()), text);
+    painter_.drawStaticText(QPointF(x_, y_), font_->Laid(text, painter_.transform()));
     // The next print starts on the following text line, as on a printer.
-    y_ += metrics.height();
+    y_ += font_->metrics.height();
 }
 
 int QPainterSurface::TextWidth(const QString& text, const FontSpec& font) const {
-    return int(std::lround(QFontMetricsF(TwipsFont(font)).horizontalAdvance(text)));
+    return int(std::lround(cache_.Font(font, TwipsFont).Width(text)));
 }

@@ -1,11 +1,13 @@
 // The drawing surface on a QPainter: one implementation for the score view, pictures and paper.
 #pragma once
 
+#include "platform/paint/paint_cache.h"
 #include "render/surface.h"
 
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
+#include <memory>
 
 class QPainter;
 
@@ -14,7 +16,9 @@ public:
     // `painter` draws in units of `unitTwips` twips each (a logical pixel on screen and in pictures: 15; a
     // printer dot: 1440 / dpi), with `devicePixelRatio` device pixels per unit; the surface covers
     // `sizeInUnits` from the painter's origin. Pen widths count units ("pixels" of that target).
-    QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double unitTwips, double devicePixelRatio = 1);
+    // `cache`, when given, keeps fonts, widths and laid-out texts from one redraw to the next.
+    QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double unitTwips, double devicePixelRatio = 1,
+                    PaintCache* cache = nullptr);
     ~QPainterSurface() override;
     QPainterSurface(const QPainterSurface&) = delete;
     QPainterSurface& operator=(const QPainterSurface&) = delete;
@@ -48,6 +52,7 @@ private:
     // A coordinate moved onto the device pixel grid, so that a straight line of the current width stays
     // sharp.
     double Snapped(double twips) const;
+    void StraightLine(int x1, int y1, int x2, int y2, const QColor& ink);
 
     QPainter& painter_;
     double unitTwips_;
@@ -59,7 +64,13 @@ private:
     int pen_ = 1;
     double x_ = 0;
     double y_ = 0;
-    QFont font_;
+    std::unique_ptr<PaintCache> ownCache_;
+    PaintCache& cache_;
+    MeasuredFont* font_ = nullptr;
+    // Whether anything was drawn since the last clear, and that clear's colour.
+    bool painted_ = true;
+    bool cleared_ = false;
+    Color clearedWith_ = kWhite;
 };
 
 // 0x00BBGGRR as a QColor.

@@ -1,6 +1,8 @@
 // The picture a score view keeps its drawing in: RedrawScore on a QImage at the widget's pixel ratio.
 #pragma once
 
+#include "platform/paint/paint_cache.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -18,4 +20,5 @@ public:
 
 private:
     QImage image_;
+    PaintCache cache_;
 };

@@ -1,0 +1,36 @@
+// What the QPainter surface keeps between redraws: fonts with their metrics, measured widths, laid-out texts.
+#pragma once
+
+#include "render/surface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
+#include <QTransform>
+#include <memory>
+#include <vector>
+
+// One font of the drawing. A redraw prints the same few texts (hole numbers, bar numbers) many times.
+struct MeasuredFont {
+    MeasuredFont(const FontSpec& spec, const QFont& font) : spec(spec), font(font), metrics(font) {}
+    double Width(const QString& text);
+    // The text laid out once for the painter's transform.
+    const QStaticText& Laid(const QString& text, const QTransform& transform);
+
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+    QHash<QString, QStaticText> texts;
+};
+
+class PaintCache {
+public:
+    // The font of `spec`, made with `make` the first time.
+    MeasuredFont& Font(const FontSpec& spec, QFont (*make)(const FontSpec&));
+
+private:
+    // Few fonts serve a whole drawing: a short list is the quickest to search.
+    std::vector<std::unique_ptr<MeasuredFont>> fonts_;
+};
