@@ -27,8 +27,11 @@ std::optional<QString> FakePrompts::AskText(const QString& title, const QString&
     asked_.push_back({title, prompt, PromptButtons::Ok, PromptIcon::None});
     if (texts_.empty())
         return std::nullopt;
-    std::optional<QString> text = texts_.front();
+    const bool given = texts_.front().has_value();
+    const QString text = given ? *texts_.front() : QString();
     texts_.pop_front();
+    if (!given)
+        return std::nullopt;
     return text;
 }
 
