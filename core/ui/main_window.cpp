@@ -12,6 +12,7 @@
 #include "editor/note_commands.h"
 #include "editor/toolbar_state.h"
 #include "editor/ui/play_bar.h"
+#include "editor/ui/slider_popup.h"
 #include "editor/ui/toolbars.h"
 #include "editor/ui/wait_window.h"
 #include "files/backup.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kCommandLineDelayMs = 10;
 constexpr int kBackupIntervalMs = 1000;
+constexpr int kTwipsPerPixel = 15;
 
 const std::array<QString, 6> kDurationButtons{QStringLiteral("Ronde"),     QStringLiteral("Blanche"),
                                               QStringLiteral("Noire"),     QStringLiteral("Croche"),
@@ -215,6 +218,33 @@ void fMain::BuildToolbars() {
     });
     // The buttons are switches only in their look: the buffer decides which ones show pressed.
     tEdit->SetAfterClick([this] { UpdateEditToolbar(); });
+    ConnectPlayBarLabels();
+}
+
+// The pop-up of a play-bar label: its lower right corner 400 twips right of the label's left edge and
+// 600 twips below the play bar's top.
+int16_t fMain::LabelPopup(const QLabel* label, int value) {
+    const QPoint labelLeft = label->mapToGlobal(QPoint(0, 0));
+    const QPoint barTop = tPlay->mapToGlobal(QPoint(0, 0));
+    return ShowSliderPopup(app_.core, labelLeft.x() * kTwipsPerPixel + 400, barTop.y() * kTwipsPerPixel + 600,
+                           -100, 0, 1, value, this);
+}
+
+void fMain::ConnectPlayBarLabels() {
+    tPlay->lblVolume->clicked = [this] {
+        bool read = false;
+        const int volume = tPlay->lblVolume->text().toInt(&read);
+        const int16_t result = LabelPopup(tPlay->lblVolume, read ? -volume : -100);
+        tPlay->lblVolume->setText(read && result <= 0 ? QString::number(-result) : QStringLiteral("100"));
+    };
+    tPlay->lblXTempo->clicked = [this] {
+        const QLocale locale;
+        bool read = false;
+        const double factor = locale.toDouble(tPlay->lblXTempo->text(), &read);
+        const int16_t result = LabelPopup(tPlay->lblXTempo, read ? -qRound(100 * factor) : -100);
+        tPlay->lblXTempo->setText(read && result <= 0 ? locale.toString(-result / 100.0)
+                                                      : QStringLiteral("1"));
+    };
 }
 
 void fMain::BuildStatusBar() {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class CommandToolbar;
@@ -107,6 +108,8 @@ private:
     void BuildNoteMenus();
     void BuildToolbars();
     void BuildStatusBar();
+    void ConnectPlayBarLabels();
+    int16_t LabelPopup(const QLabel* label, int value);
     void Quitter();
     // A command of the "Note" or "Effet" menu: the buffer changes, the toolbar and ticks follow.
     std::function<void()> NoteCommand(std::function<void()> command);

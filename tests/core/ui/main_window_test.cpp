@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
-    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Aide"}));
+    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Aide"}));
     EXPECT_EQ(Entries(window.mnuFichier), QStringList({
                                               "Nouveau | Ctrl+N",
                                               "Ouvrir | Ctrl+O",
@@ -61,16 +61,18 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Récupérer la dèrnière sauvegarde automatique | ",
                                               "Quitter | ",
                                           }));
+    EXPECT_TRUE(window.mnuAssistants->isEmpty());
     EXPECT_EQ(Entries(window.mnuAide), QStringList({"Voir le journal des erreurs | Ctrl+E"}));
 }
 
 TEST_F(MainWindowTest, AMenuGivenAnEntryAppearsInItsPlace) {
     int runs = 0;
-    window.AddEntry(window.mnuEdition, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                    [&runs] { ++runs; });
+    window.AddEntry(window.mnuAssistants, QStringLiteral("Créer un modèle d'accordage"),
+                    QKeySequence(Qt::CTRL | Qt::Key_K), [&runs] { ++runs; });
     window.UpdateMenuBar();
-    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Aide"}));
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ShownMenus(),
+              QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants", "Aide"}));
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(runs, 1);
 }
 

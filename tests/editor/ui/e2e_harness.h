@@ -1,0 +1,47 @@
+// The whole editor offscreen: the real application and main window over a temporary program folder, with
+// scripted prompts and file dialogs, driven by keys, clicks and menu entries.
+#pragma once
+
+#include "core/ui/main_window.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class QMenu;
+class CommandToolbar;
+
+class EditorHarness : public ::testing::Test {
+protected:
+    EditorHarness();
+    ~EditorHarness() override;
+
+    // "Nouveau" from the File menu: an empty score with the cursor on the signature.
+    void NewScore();
+    // Writes `events` as records 2.. of a score file and opens it.
+    void OpenScoreWith(const QStringList& events);
+
+    // The widget that owns the keyboard while editing: the edit box when there is one, else the window.
+    QWidget* KeyTarget() const;
+    // One key pressed and released in the edit box.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void KeypadDigit(int digit);
+    void Keys(const QList<Qt::Key>& keys);
+
+    // The menu entry of `menu` with this caption (asserts it exists).
+    QAction* Entry(QMenu* menu, const QString& caption) const;
+    void Choose(QMenu* menu, const QString& caption);
+    void Click(CommandToolbar* toolbar, const QString& description);
+
+    // Field `field` of record `index` as text.
+    QString Field(int index, int field) const;
+    const QString& Record(int index) const { return t.app.score.Partition[index]; }
+    int CurrentNote() const { return t.app.score.CurrentNote; }
+
+    TestApp t;
+    fMain window;
+};
+
+// The 13 fields of an event record, "¤" after each.
+QString EventRecord(const QStringList& fields);

@@ -1,0 +1,165 @@
+// The panes of the main window: the play bar's frames and labels, the status bar, the wait message and
+// window, and the slider pop-up.
+#include "e2e_harness.h"
+
+#include "core/initialise.h"
+#include "editor/ui/play_bar.h"
+#include "editor/ui/slider_popup.h"
+#include "editor/ui/wait_window.h"
+#include "editor/wait_message.h"
+#include "files/settings_file.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTwips = 15;
+
+using WindowPanesTest = EditorHarness;
+
+TEST_F(WindowPanesTest, ThePlayBarShowsTheTempoAndTheVolumeSetting) {
+    EXPECT_EQ(window.tPlay->lblVolume->text(), t.settings->ExtractParamètre(Volume).ToText());
+    t.settings->ChangeParamètre(Volume, QStringLiteral("37"));
+    InitialiseState(t.app, false);
+    EXPECT_EQ(window.tPlay->lblVolume->text(), QStringLiteral("37"));
+    EXPECT_EQ(window.VolumeLabel(), QStringLiteral("37"));
+
+    t.app.score.Partition[0] = QStringLiteral("Titre¤Auteur¤¤¤¤96¤180¤");
+    t.app.score.Partition[2] = QStringLiteral("2¤10¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    OpenScoreWith({});
+    EXPECT_EQ(window.tPlay->lblTempo->text(), QStringLiteral("96"));
+    EXPECT_EQ(window.tPlay->lblXTempo->text(), QStringLiteral("1"));
+}
+
+TEST_F(WindowPanesTest, TheFramesStandFromThePlayBarsRightEdge) {
+    for (int width : {1280, 900}) {
+        window.resize(width, 700);
+        QCoreApplication::processEvents();
+        const QWidget* body = window.tPlay->fraVolume->parentWidget();
+        EXPECT_EQ(window.tPlay->fraVolume->x(), body->width() - 1850 / kTwips) << width;
+        EXPECT_EQ(window.tPlay->fraTempo->x(), window.tPlay->fraVolume->x() - 1950 / kTwips) << width;
+        EXPECT_TRUE(window.tPlay->fraTempo->isVisible());
+        // The labels read in full inside their frames.
+        for (const QLabel* label : {window.tPlay->lblTempo, window.tPlay->lblVolume})
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << width;
+    }
+}
+
+TEST_F(WindowPanesTest, TheStatusBarHasFourPanels) {
+    NewScore();
+    for (int panel = 1; panel <= 4; ++panel) {
+        window.SetStatusPanel(panel, QStringLiteral("panneau %1").arg(panel));
+        EXPECT_EQ(window.StatusPanel(panel), QStringLiteral("panneau %1").arg(panel));
+        auto* label = window.statusBar()->findChild<QLabel*>(QStringLiteral("StatusBarPanel%1").arg(panel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+    }
+    EXPECT_EQ(window.StatusPanel(5), QString());
+}
+
+TEST_F(WindowPanesTest, TheWaitMessageHoldsTheWindowAndStandsInItsMiddle) {
+    ShowWaitMessage(t.app, QStringLiteral("Retab de la partition en cours"));
+    EXPECT_TRUE(t.app.core.ImportBusy);
+    EXPECT_EQ(t.app.draw.WaitText, QStringLiteral("Retab de la partition en cours   "));
+    EXPECT_EQ(t.app.draw.WaitTicks, 0);
+    const QLabel* label = window.lblWait;
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Retab de la partition en cours   "));
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_EQ(label->x(), (window.width() - label->width()) / 2);
+    EXPECT_EQ(label->y(), (window.height() - label->height()) / 2);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_TRUE(label->font().italic());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 13.5);
+    t.app.core.ImportBusy = false;
+}
+
+TEST_F(WindowPanesTest, TheWaitWindowShowsTheHourglassUntilItCloses) {
+    auto* wait = new fWait(t.app.core, &window);
+    wait->SetLabel(QStringLiteral(" ReTab de la partition..."));
+    wait->SetProgress(0);
+    wait->Open();
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_FALSE(t.app.core.EditFocus);
+    EXPECT_TRUE(wait->windowTitle().isEmpty());
+    EXPECT_TRUE(wait->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(wait->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(wait->Progress->value(), 0);
+    wait->SetProgress(40);
+    EXPECT_EQ(wait->Progress->value(), 40);
+    EXPECT_TRUE(wait->lblWait->font().bold());
+    wait->close();
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    delete wait;
+}
+
+// The pop-up waits for its slider: the test moves and releases it from inside the wait.
+int16_t PopupWith(CoreState& core, QWidget* parent, int x, int y, int value,
+                  std::function<void(fDéfil*)> act) {
+    QTimer::singleShot(0, [act] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* popup = dynamic_cast<fDéfil*>(widget); popup && popup->isVisible()) {
+                act(popup);
+                return;
+            }
+        ADD_FAILURE() << "no slider pop-up";
+    });
+    return ShowSliderPopup(core, x, y, -100, 0, 1, value, parent);
+}
+
+TEST_F(WindowPanesTest, TheSliderPopupGivesTheValueWhereTheSliderIsReleased) {
+    bool focusWhileOpen = true;
+    QRect placed;
+    const int16_t result = PopupWith(t.app.core, &window, 15000, 12000, -45, [&](fDéfil* popup) {
+        focusWhileOpen = t.app.core.EditFocus;
+        placed = popup->frameGeometry();
+        QSlider* slider = popup->Slider();
+        EXPECT_EQ(slider->minimum(), -100);
+        EXPECT_EQ(slider->maximum(), 0);
+        EXPECT_EQ(slider->singleStep(), 1);
+        EXPECT_EQ(slider->value(), -45);
+        EXPECT_EQ(slider->orientation(), Qt::Vertical);
+        slider->setValue(-70);
+        QTest::mouseRelease(slider, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, -70);
+    EXPECT_FALSE(focusWhileOpen);
+    EXPECT_TRUE(t.app.core.EditFocus);
+    EXPECT_EQ(placed.size(), QSize(360 / kTwips, 1425 / kTwips));
+    EXPECT_EQ(placed.right() + 1, 15000 / kTwips);
+    EXPECT_EQ(placed.bottom() + 1, 12000 / kTwips);
+}
+
+TEST_F(WindowPanesTest, TheSliderPopupClosesWithItsValueWhenTheSliderLosesTheFocus) {
+    const int16_t result = PopupWith(t.app.core, &window, 9000, 9000, -10, [&](fDéfil* popup) {
+        popup->Slider()->setValue(-20);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(popup->Slider(), &focusOut);
+    });
+    EXPECT_EQ(result, -20);
+}
+
+TEST_F(WindowPanesTest, TheVolumeLabelOpensThePopupAndShowsTheNegatedResult) {
+    window.SetVolumeLabel(QStringLiteral("45"));
+    int seen = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* popup = dynamic_cast<fDéfil*>(widget); popup && popup->isVisible()) {
+                seen = popup->Slider()->value();
+                popup->Slider()->setValue(-80);
+                QTest::mouseRelease(popup->Slider(), Qt::LeftButton);
+            }
+    });
+    QTest::mouseClick(window.tPlay->lblVolume, Qt::LeftButton);
+    EXPECT_EQ(seen, -45);
+    EXPECT_EQ(window.VolumeLabel(), QStringLiteral("80"));
+}
+
+} // namespace
