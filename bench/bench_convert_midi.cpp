@@ -50,17 +50,19 @@ QString WriteScore(TestApp& t) {
 }
 
 QString WriteMusicXml(const TestApp& t) {
-    QString xml =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 3.1 Partwise//EN\" "
-                       "\"http://www.musicxml.org/dtds/partwise.dtd\">\n"
-                       "<score-partwise version=\"3.1\"><part-list><score-part "
-                       "id=\"P1\"><part-name>Harmonica</part-name>"
-                       "</score-part></part-list><part id=\"P1\">\n<measure "
-                       "number=\"1\"><attributes><divisions>4</divisions>"
-                       "<key><fifths>0</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time>"
-                       "<clef><sign>G</sign><line>2</line></clef></attributes><sound tempo=\"%1\"/>\n")
-            .arg(kTempo);
+    QString xml = QString::fromLatin1(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE score-partwise PUBLIC "-//Recordare//DTD MusicXML 3.1 Partwise//EN" "http://www.musicxml.org/dtds/partwise.dtd">
+<score-partwise version="3.1">
+<part-list><score-part id="P1"><part-name>Harmonica</part-name>
+<score-instrument id="P1-I1"><instrument-name>Harmonica</instrument-name></score-instrument>
+<midi-instrument id="P1-I1"><midi-channel>1</midi-channel><midi-program>23</midi-program></midi-instrument>
+</score-part></part-list>
+<part id="P1">
+<measure number="1"><attributes><divisions>4</divisions><key><fifths>0</fifths></key>
+<time><beats>4</beats><beat-type>4</beat-type></time><clef><sign>G</sign><line>2</line></clef></attributes>
+<sound tempo="%1"/>
+)")
+                      .arg(kTempo);
     int measure = 1;
     int divisions = 0;
     for (int i = 0; i < kEvents; ++i) {
@@ -94,8 +96,8 @@ double RunSeconds(const QString& program, const QStringList& arguments, const QS
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
