@@ -1,0 +1,191 @@
+// The bar-line dialog fBMesures: type, repeats and place of the bar line round the selected note.
+#include "editor/ui/bar_dialog.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidthTwips = 6000;
+constexpr int kHeightTwips = 4200;
+
+} // namespace
+
+fBMesures::fBMesures(Application& app, QWidget* mainWindow)
+    : TiledWindow(mainWindow, QStringLiteral("Type de barre de mesure..."), kWidthTwips, kHeightTwips, false,
+                  false),
+      app_(app) {
+    setObjectName(QStringLiteral("fBMesures"));
+    BuildControls();
+    ConnectControls();
+}
+
+void fBMesures::BuildControls() {
+    Label1 = new QLabel(QStringLiteral("Placer la barre :"), this);
+    cmbPosition = new QComboBox(this);
+    cmbPosition->addItems({QStringLiteral("Avant"), QStringLiteral("Après")});
+    cmbPosition->setToolTip(QStringLiteral("Position de la barre de mesure"));
+    Label2 = new QLabel(QStringLiteral("la note séléctionnée."), this);
+
+    auto* frame = new QGroupBox(this);
+    auto* group = new QButtonGroup(this);
+    auto* column = new QVBoxLayout(frame);
+    for (int option = 0; option < kBarOptionCount; ++option) {
+        options_[option] = new QRadioButton(BarOptionCaption(option), frame);
+        group->addButton(options_[option], option);
+        column->addWidget(options_[option]);
+    }
+    // No option is chosen for a code the options do not show.
+    group->setExclusive(false);
+    optAutomatique = options_[OptAutomatique];
+    optNormale = options_[OptNormale];
+    optDébutRep = options_[OptDébutRep];
+    optFinRep = options_[OptFinRep];
+    optFinDébut = options_[OptFinDébut];
+
+    chkStartRep = new QCheckBox(QStringLiteral("Début de reprise"), this);
+    chkRep = new QCheckBox(QStringLiteral("Avec             reprises"), this);
+    txtNbRep = new QLineEdit(QStringLiteral("1"), this);
+    txtNbRep->setFixedWidth(32);
+    scrReprises = new QScrollBar(Qt::Vertical, this);
+    scrReprises->setRange(1, kMaxRepeats);
+    scrReprises->setValue(1);
+    scrReprises->setInvertedAppearance(true);
+    scrReprises->setInvertedControls(true);
+    scrReprises->setFixedHeight(24);
+    imgBM = new QLabel(this);
+    imgBM->setFixedSize(64, 64);
+    cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    cmdAnnuler->setToolTip(QStringLiteral("Annuler"));
+    cmdValider = new QPushButton(QStringLiteral("Valider"), this);
+    cmdValider->setToolTip(QStringLiteral("Valider l'insertion de la barre"));
+
+    auto* place = new QHBoxLayout;
+    place->addWidget(Label1);
+    place->addWidget(cmbPosition);
+    place->addWidget(Label2);
+    place->addStretch();
+    auto* repeats = new QHBoxLayout;
+    repeats->addWidget(chkRep);
+    repeats->addWidget(txtNbRep);
+    repeats->addWidget(scrReprises);
+    repeats->addStretch();
+    auto* side = new QVBoxLayout;
+    side->addWidget(imgBM);
+    side->addWidget(chkStartRep);
+    side->addLayout(repeats);
+    side->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(frame);
+    middle->addLayout(side);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdAnnuler);
+    buttons->addWidget(cmdValider);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(place);
+    all->addLayout(middle);
+    all->addLayout(buttons);
+}
+
+void fBMesures::ConnectControls() {
+    for (int option = 0; option < kBarOptionCount; ++option) {
+        connect(options_[option], &QRadioButton::clicked, this, [this, option] {
+            ChooseBarOption(state_, option);
+            ShowState();
+        });
+    }
+    connect(chkStartRep, &QCheckBox::clicked, this,
+            [this](bool ticked) { state_.StartRepeatTicked = ticked; });
+    connect(chkRep, &QCheckBox::clicked, this, [this](bool ticked) {
+        SetRepeatTicked(state_, ticked);
+        ShowState();
+    });
+    connect(txtNbRep, &QLineEdit::textEdited, this, [this](const QString& text) {
+        SetCountText(state_, text);
+        ShowState();
+    });
+    connect(scrReprises, &QScrollBar::valueChanged, this, [this](int value) {
+        SetCountScroll(state_, value);
+        ShowState();
+    });
+    connect(cmbPosition, &QComboBox::currentIndexChanged, this,
+            [this](int index) { state_.Before = index == 0; });
+    connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
+    connect(cmdAnnuler, &QPushButton::clicked, this, [this] { Annuler(); });
+}
+
+void fBMesures::Open() {
+    app_.core.EditFocus = false;
+    state_ = OpenBarDialogState(app_.editor.NoteBuffer.BarLine);
+    ShowState();
+    ShowCentred();
+}
+
+void fBMesures::ShowState() {
+    for (int option = 0; option < kBarOptionCount; ++option) {
+        const QSignalBlocker blocker(options_[option]);
+        options_[option]->setChecked(option == state_.Option);
+    }
+    const QSignalBlocker blockStart(chkStartRep);
+    const QSignalBlocker blockRep(chkRep);
+    const QSignalBlocker blockScroll(scrReprises);
+    chkStartRep->setChecked(state_.StartRepeatTicked);
+    chkStartRep->setEnabled(state_.StartRepeatEnabled);
+    chkRep->setChecked(state_.RepeatTicked);
+    chkRep->setEnabled(state_.RepeatCheckEnabled);
+    if (txtNbRep->text() != state_.CountText)
+        txtNbRep->setText(state_.CountText);
+    txtNbRep->setEnabled(state_.CountBoxEnabled);
+    scrReprises->setValue(state_.ScrollValue);
+    scrReprises->setEnabled(state_.ScrollEnabled);
+    cmbPosition->setCurrentIndex(state_.Before ? 0 : 1);
+    ShowPicture();
+}
+
+void fBMesures::ShowPicture() {
+    if (state_.Option == NoBarOption)
+        return;
+    imgBM->setPixmap(QPixmap(BarPicturePath(app_.programFolder, state_.Option)));
+}
+
+void fBMesures::Valider() {
+    PlaceBarLine(app_, state_);
+    CloseFromButton();
+}
+
+void fBMesures::Annuler() {
+    cancelled_ = true;
+    CloseFromButton();
+}
+
+void fBMesures::Closed(bool) {
+    app_.core.EditFocus = true;
+    if (cancelled_ && app_.view)
+        app_.view->RedrawScore();
+}
+
+fBMesures* OpenBarWindow(Application& app, QWidget* mainWindow) {
+    if (auto* open = FindOpenWindow<fBMesures>(mainWindow, QStringLiteral("fBMesures"))) {
+        open->ShowCentred();
+        return open;
+    }
+    auto* window = new fBMesures(app, mainWindow);
+    window->Open();
+    return window;
+}

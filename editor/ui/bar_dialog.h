@@ -1,0 +1,61 @@
+// The bar-line dialog fBMesures: type, repeats and place of the bar line round the selected note.
+#pragma once
+
+#include "editor/bar_lines.h"
+#include "files/ui/tiled_window.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+struct Application;
+
+class fBMesures : public TiledWindow {
+public:
+    fBMesures(Application& app, QWidget* mainWindow);
+
+    // The opening steps: the option of the bar line under the cursor, then shown.
+    void Open();
+    const BarDialogState& State() const { return state_; }
+
+    QLabel* Label1;
+    QComboBox* cmbPosition;
+    QLabel* Label2;
+    QRadioButton* optAutomatique;
+    QRadioButton* optNormale;
+    QRadioButton* optDébutRep;
+    QRadioButton* optFinRep;
+    QRadioButton* optFinDébut;
+    QCheckBox* chkStartRep;
+    QCheckBox* chkRep;
+    QLineEdit* txtNbRep;
+    QScrollBar* scrReprises;
+    QLabel* imgBM;
+    QPushButton* cmdAnnuler;
+    QPushButton* cmdValider;
+
+protected:
+    void Closed(bool byButton) override;
+
+private:
+    void BuildControls();
+    void ConnectControls();
+    // Shows the dialog state on the controls.
+    void ShowState();
+    void ShowPicture();
+    void Valider();
+    void Annuler();
+
+    Application& app_;
+    BarDialogState state_;
+    std::array<QRadioButton*, kBarOptionCount> options_{};
+    bool cancelled_ = false;
+};
+
+// Opens fBMesures over `mainWindow`, or brings the open one to the front.
+fBMesures* OpenBarWindow(Application& app, QWidget* mainWindow);

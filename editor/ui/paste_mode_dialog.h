@@ -1,0 +1,44 @@
+// The paste-mode question fColler: at the end, before the selection or over it.
+#pragma once
+
+#include "editor/clipboard.h"
+#include "files/ui/tiled_window.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+struct Application;
+
+class fColler : public TiledWindow {
+public:
+    fColler(Application& app, QWidget* parent);
+
+    QLabel* Label1;
+    QRadioButton* optFin;
+    QRadioButton* optInsérer;
+    QRadioButton* optSur;
+    QPushButton* cmdAnnuler;
+    QPushButton* cmdOk;
+
+protected:
+    void Closed(bool byButton) override;
+
+private:
+    void Ok();
+
+    Application& app_;
+    bool answered_ = false;
+};
+
+// The question as the range dialog asks it: fColler opened over the main window, and the window
+// events run while the caller waits for the answer.
+class QtPasteModeQuestion : public PasteModeQuestion {
+public:
+    QtPasteModeQuestion(Application& app, QWidget* mainWindow) : app_(app), mainWindow_(mainWindow) {}
+    void Open() override;
+    void ProcessEvents() override;
+
+private:
+    Application& app_;
+    QWidget* mainWindow_;
+};

@@ -1,0 +1,182 @@
+// The range dialog fEdition: the notes to cut, copy or paste, and their frames on the score view.
+#include "editor/ui/range_dialog.h"
+
+#include "core/application.h"
+#include "core/loose_value.h"
+#include "editor/clipboard.h"
+#include "editor/edit_dialogs.h"
+#include "editor/edit_ops_state.h"
+#include "editor/range_frame.h"
+#include "editor/ui/paste_mode_dialog.h"
+#include "editor/ui/range_frame_shape.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidthTwips = 3600;
+constexpr int kHeightTwips = 1500;
+constexpr int kFirstNote = 1;
+constexpr int kLastNote = 5000;
+
+QString CaptionOfMode(int mode) {
+    switch (mode) {
+    case RangeCut:
+        return QStringLiteral("Couper");
+    case RangeCopy:
+        return QStringLiteral("Copier");
+    case RangePaste:
+        return QStringLiteral("Coller");
+    default:
+        return QString();
+    }
+}
+
+QScrollBar* NoteSpinner(QWidget* parent) {
+    auto* scroll = new QScrollBar(Qt::Vertical, parent);
+    scroll->setRange(kFirstNote, kLastNote);
+    // Up raises the number, as on a spin box.
+    scroll->setInvertedAppearance(true);
+    scroll->setInvertedControls(true);
+    scroll->setFixedHeight(24);
+    return scroll;
+}
+
+} // namespace
+
+fEdition::fEdition(Application& app, QWidget* mainWindow, QWidget* scoreView)
+    : TiledWindow(mainWindow, QString(), kWidthTwips, kHeightTwips, false, false), app_(app),
+      question_(std::make_unique<QtPasteModeQuestion>(app, mainWindow)) {
+    setObjectName(QStringLiteral("fEdition"));
+    BuildControls();
+    if (scoreView) {
+        shpCopy = new RangeFrameShape(scoreView);
+        shpCopy2 = new RangeFrameShape(scoreView);
+    }
+    Timer.setSingleShot(true);
+    Timer.setInterval(1);
+    connect(&Timer, &QTimer::timeout, this, [this] { AskPasteModeAndPaste(); });
+}
+
+fEdition::~fEdition() {
+    delete shpCopy.data();
+    delete shpCopy2.data();
+}
+
+void fEdition::BuildControls() {
+    Label1 = new QLabel(QStringLiteral("Note :"), this);
+    txtNoteStart = new QLineEdit(this);
+    txtNoteStart->setToolTip(QStringLiteral("Note de début de séléction"));
+    scrStart = NoteSpinner(this);
+    Label2 = new QLabel(QStringLiteral("à"), this);
+    txtNoteEnd = new QLineEdit(this);
+    txtNoteEnd->setToolTip(QStringLiteral("Note de fin de séléction"));
+    scrEnd = NoteSpinner(this);
+    cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+
+    auto* range = new QHBoxLayout;
+    range->addWidget(Label1);
+    range->addWidget(txtNoteStart);
+    range->addWidget(scrStart);
+    range->addWidget(Label2);
+    range->addWidget(txtNoteEnd);
+    range->addWidget(scrEnd);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdAnnuler);
+    buttons->addWidget(cmdOk);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(range);
+    all->addLayout(buttons);
+
+    connect(txtNoteStart, &QLineEdit::textChanged, this, [this] { BoxChanged(txtNoteStart, scrStart); });
+    connect(txtNoteEnd, &QLineEdit::textChanged, this, [this] { BoxChanged(txtNoteEnd, scrEnd); });
+    connect(scrStart, &QScrollBar::valueChanged, this,
+            [this](int value) { txtNoteStart->setText(QString::number(value)); });
+    connect(scrEnd, &QScrollBar::valueChanged, this,
+            [this](int value) { txtNoteEnd->setText(QString::number(value)); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+}
+
+void fEdition::SetPasteModeQuestion(std::unique_ptr<PasteModeQuestion> question) {
+    question_ = std::move(question);
+}
+
+void fEdition::Open(int mode, int first, int last) {
+    mode_ = mode;
+    setWindowTitle(CaptionOfMode(mode));
+    app_.core.EditFocus = false;
+    app_.editOps.PasteMode = PasteNone;
+    txtNoteStart->setText(QString::number(first - 1));
+    txtNoteEnd->setText(QString::number(last - 1));
+    UpdateFrames();
+    ShowCentred();
+    if (mode == RangePaste)
+        Timer.start();
+}
+
+void fEdition::BoxChanged(QLineEdit* box, QScrollBar* scroll) {
+    if (const std::optional<int16_t> number = TextToInt(box->text())) {
+        // The box may show a number the scroll bar cannot hold (note 0): the box keeps it.
+        const QSignalBlocker blocker(scroll);
+        scroll->setValue(std::clamp<int>(*number, kFirstNote, kLastNote));
+    }
+    UpdateFrames();
+}
+
+void fEdition::UpdateFrames() {
+    const std::optional<int16_t> start = TextToInt(txtNoteStart->text());
+    const std::optional<int16_t> end = TextToInt(txtNoteEnd->text());
+    RangeFrames frames;
+    if (start && end)
+        frames = ShowRangeFrame(app_.layout, app_.display, app_.score.BeatWidth, *start, *end);
+    if (shpCopy)
+        shpCopy->Place(frames.firstVisible, frames.first);
+    if (shpCopy2)
+        shpCopy2->Place(frames.secondVisible, frames.second);
+}
+
+void fEdition::AskPasteModeAndPaste() {
+    const int start = TextToInt(txtNoteStart->text()).value_or(0);
+    txtNoteEnd->setText(QString::number(start + ClipboardCount(app_.editOps) - 1));
+    txtNoteEnd->setEnabled(false);
+    hide();
+    const QPointer<fEdition> self(this);
+    AskPasteMode(app_.editOps, *question_);
+    if (self)
+        Ok();
+}
+
+void fEdition::Ok() {
+    PerformRangeOperation(app_, mode_, txtNoteStart->text(), txtNoteEnd->text());
+    CloseFromButton();
+}
+
+void fEdition::Closed(bool) {
+    app_.core.EditFocus = true;
+    app_.editOps.PasteMode = PasteNone;
+    if (shpCopy)
+        shpCopy->hide();
+    if (shpCopy2)
+        shpCopy2->hide();
+}
+
+fEdition* OpenRangeWindow(Application& app, QWidget* mainWindow, int mode, int first, int last) {
+    auto* window = FindOpenWindow<fEdition>(mainWindow, QStringLiteral("fEdition"));
+    if (!window) {
+        QWidget* scoreView = mainWindow ? mainWindow->findChild<QWidget*>(QStringLiteral("pctTab")) : nullptr;
+        window = new fEdition(app, mainWindow, scoreView);
+    }
+    window->Open(mode, first, last);
+    return window;
+}
