@@ -24,4 +24,6 @@ struct AppHooks {
     std::function<void()> ResetDrawingState;
     // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.
     std::function<void(bool atStartup)> ShowVirtualHarmonica;
+    // Highlights a hole on the virtual harmonica (breath 1 blow, 2 draw).
+    std::function<void(int hole, int breath, bool bend)> ShowHoleOnHarmonica;
 };

@@ -27,6 +27,9 @@ struct EditorState {
     // Set by every key or toolbar action that changes the buffer, cleared when SelectNote loads a record;
     // the Right arrow redraws before advancing only when it is set.
     bool EntryChanged = false;
+    // Set while SelectNote opens a slot for a record without a place, so that a slot the layout cannot
+    // place does not open another one.
+    bool OpeningSlot = false;
 };
 
 // The version shown in the caption, the status bar and the About box.

@@ -19,6 +19,7 @@
 #include <QString>
 
 class MainView;
+class CursorView;
 class EditDialogs;
 class ScoreDialogs;
 class FileWriter;
@@ -37,6 +38,8 @@ struct Application {
     // Set by whoever assembles the program (or the test) once they exist.
     SettingsSource* settings = nullptr;
     MainView* view = nullptr;
+    // The score view around the edit cursor, once there is one.
+    CursorView* cursorView = nullptr;
     // The range and bar-line dialogs of the edit commands; null opens nothing.
     EditDialogs* editDialogs = nullptr;
     // The chord, text, properties and signature dialogs; null opens nothing.

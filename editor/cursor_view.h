@@ -1,0 +1,30 @@
+// What the cursor asks of the score view around it: the edit box pctEdit, the scroll bar, the blink timer.
+// The score editor view implements it; tests use a recording fake.
+#pragma once
+
+class CursorView {
+public:
+    virtual ~CursorView() = default;
+
+    // The edit box's top-left corner on the score view, in twips.
+    virtual void MoveEditBox(int left, int top) = 0;
+    virtual void ShowEditBox(bool visible) = 0;
+    virtual void FocusEditBox() = 0;
+    // Draws NoteBuffer in the edit box (DrawEditBox on its surface).
+    virtual void PaintEditBox() = 0;
+    // Paints the edit box's background only.
+    virtual void ClearEditBox() = 0;
+    // Starts the 400 ms blink timer `Edit`.
+    virtual void StartBlinkTimer() = 0;
+
+    // The score view's size in twips.
+    virtual int ViewWidth() const = 0;
+    virtual int ViewHeight() const = 0;
+    // Sets vscrPctTab; its change event scrolls and redraws the view.
+    virtual void SetScrollValue(int value) = 0;
+    virtual void SetScrollMaximum(int maximum) = 0;
+    // The position slider sldPosition of the play bar.
+    virtual void SetPositionSlider(int value) = 0;
+    // Pops the "Edition" menu up under the mouse.
+    virtual void PopUpEditionMenu() = 0;
+};

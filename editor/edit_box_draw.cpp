@@ -1,0 +1,103 @@
+// DrawEditBox on any drawing surface.
+#include "editor/edit_box_draw.h"
+
+#include "render/draw_text.h"
+#include "render/drawing_scope.h"
+#include "render/glyphs.h"
+
+namespace {
+
+constexpr int kHeadX = 100;
+
+void DrawNote(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
+    const int y = 60 * buffer.Position;
+    // Stems go down above the middle line.
+    const bool stemDown = buffer.Position < 10;
+    switch (buffer.Kind) {
+    case 0:
+        DrawWhole(surface, kHeadX, y);
+        break;
+    case 1:
+        DrawHalf(scope, surface, kHeadX, y, stemDown);
+        break;
+    case 2:
+        DrawQuarter(scope, surface, kHeadX, y, stemDown);
+        break;
+    case 3:
+        DrawEighth(scope, surface, kHeadX, y, stemDown, false);
+        break;
+    case 4:
+        DrawSixteenth(scope, surface, kHeadX, y, stemDown, false);
+        break;
+    case 5:
+        DrawGraceNote(surface, kHeadX, y);
+        break;
+    default:
+        break;
+    }
+}
+
+// The breath mark and the holes; a slurred note repeats no tablature.
+void DrawTablature(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
+    if (scope.display.NotationType == 1) {
+        DrawArrow(scope, surface, buffer.Breath, 70, 1500, 0);
+    } else if (scope.display.NotationType == 2 && buffer.Breath == 2) {
+        DrawBendCircle(scope, surface, 10, 0);
+    }
+    // A single hole stands under the head, longer texts start at the left edge.
+    const int x = buffer.Holes.size() <= 1 ? 60 : 0;
+    DrawText(scope.display, surface, buffer.Holes, x, 1200, QStringLiteral("Arial"), 10, false, kBlack,
+             false);
+}
+
+void DrawStaffAndLedgers(const NoteBufferRecord& buffer, Surface& surface) {
+    for (int y = 360; y <= 840; y += 120) {
+        surface.Line(0, y, 500, y, kWindowTextColor);
+    }
+    if (buffer.Rest) {
+        return;
+    }
+    const int p = buffer.Position;
+    if (p < 3) {
+        surface.Line(0, 120, 220, 120, kWindowTextColor);
+    }
+    if (p < 5) {
+        surface.Line(0, 240, 220, 240, kWindowTextColor);
+    }
+    if (p > 15) {
+        surface.Line(0, 960, 220, 960, kWindowTextColor);
+    }
+    if (p > 17) {
+        surface.Line(0, 1080, 220, 1080, kWindowTextColor);
+    }
+}
+
+} // namespace
+
+void ClearEditBox(Surface& surface) {
+    surface.SetBackColor(kEditBoxColor);
+    surface.Clear();
+}
+
+void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
+    if (scope.core.ImportBusy) {
+        return;
+    }
+    ClearEditBox(surface);
+    surface.SetPenWidth(scope.draw.PenWidth);
+    if (buffer.Rest) {
+        DrawRest(scope, surface, kHeadX, 0, buffer.Kind, true);
+    } else {
+        DrawNote(scope, buffer, surface);
+    }
+    if (!buffer.Rest && !buffer.Slur) {
+        DrawTablature(scope, buffer, surface);
+    }
+    if (buffer.Dotted) {
+        DrawDot(surface, kHeadX, 60 * buffer.Position, buffer.Position);
+    }
+    if (!(buffer.Effect == 1 && buffer.Slur)) {
+        DrawEffect(scope, surface, buffer.Effect, 0, 0, 0, true, buffer.Position);
+    }
+    DrawStaffAndLedgers(buffer, surface);
+}

@@ -1,0 +1,18 @@
+// The drawing of the note being entered in the edit box pctEdit: note or rest, tablature, dot, effect,
+// the staff and the ledger lines.
+#pragma once
+
+#include "core/note_buffer.h"
+#include "render/surface.h"
+
+struct DrawingScope;
+
+// The edit box's size and background (light yellow: red 255, green 255, blue 221).
+constexpr int kEditBoxWidth = 300;
+constexpr int kEditBoxHeight = 2000;
+constexpr Color kEditBoxColor = 0xDDFFFF;
+
+// Draws `buffer` on `surface`, whose top is a line top of the score; nothing during a MIDI import.
+void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface);
+// Paints the edit box's background only.
+void ClearEditBox(Surface& surface);

@@ -1,0 +1,131 @@
+// The hit-testing of the score view and what a click there does.
+#include "editor/score_click.h"
+
+#include "core/application.h"
+#include "core/arithmetic.h"
+#include "core/main_view.h"
+#include "editor/cursor.h"
+#include "editor/cursor_view.h"
+#include "editor/dialog_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Chords and texts stand 200 twips above a line's top, in the bottom of the band before it.
+constexpr int kChordRowHeight = 200;
+
+bool Empty(const ScoreState& score, int index) {
+    return index > kLastRecord || score.Partition[index].isEmpty();
+}
+
+int16_t ClampToInt16(double value) {
+    return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+}
+
+// The first record of line L, or 0 when an empty record comes first.
+int FirstRecordOfLine(const ScoreState& score, const LayoutState& layout, int L) {
+    for (int index = 2; index <= kLastRecord; ++index) {
+        if (Empty(score, index)) {
+            return 0;
+        }
+        if (layout.EventPlace[index].Line == L) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+// The rightmost record of the line that starts left of x; the empty slot after the last event counts
+// when the last layout placed it on this line.
+int RecordLeftOf(const ScoreState& score, const LayoutState& layout, int first, int L, int x) {
+    int chosen = 1;
+    for (int index = first; index <= kLastRecord; ++index) {
+        const EventSlot& place = layout.EventPlace[index];
+        const bool slot = Empty(score, index);
+        if (place.Line > L || (slot && place.Line != L)) {
+            break;
+        }
+        if (x <= place.X) {
+            break;
+        }
+        chosen = index;
+        if (slot) {
+            break;
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+ScoreClick HitTestScoreView(const ScoreState& score, const LayoutState& layout, const DisplayState& display,
+                            ErrorReporter& errors, int x, int y) {
+    ScoreClick click;
+    const int height = display.LineHeight;
+    const int16_t offset = ClampToInt16(std::nearbyint(double(y) - display.TopMargin));
+    int L = Entier(offset, height, errors) + display.FirstVisibleLine;
+    if (y - (L - display.FirstVisibleLine) * height - display.TopMargin > height - kChordRowHeight) {
+        ++L;
+        click.Chord = true;
+    }
+    click.Line = L;
+    const int first = FirstRecordOfLine(score, layout, L);
+    if (first != 0) {
+        click.Record = RecordLeftOf(score, layout, first, L, x);
+    }
+    if (click.Record < 2) {
+        click.target = L > 0 ? ClickTarget::Signature : ClickTarget::Heading;
+        return click;
+    }
+    click.target = ClickTarget::Note;
+    click.OpensSlot =
+        click.Record < kLastRecord && Empty(score, click.Record + 1) && !Empty(score, click.Record);
+    return click;
+}
+
+void ScoreViewMouseUp(Application& app, int button, int x, int y) {
+    if (!app.core.ScoreLoaded) {
+        if (app.cursorView) {
+            app.cursorView->ShowEditBox(false);
+        }
+        return;
+    }
+    app.core.EditFocus = true;
+    if (app.cursorView) {
+        app.cursorView->StartBlinkTimer();
+    }
+    const ScoreClick click = HitTestScoreView(app.score, app.layout, app.display, app.errors, x, y);
+    if (click.OpensSlot) {
+        NewNote(app);
+    }
+    if (click.target != ClickTarget::Note) {
+        app.core.EditFocus = false;
+        if (click.target == ClickTarget::Signature) {
+            OpenSignatureDialog(app);
+        } else {
+            MenuPropriétés(app);
+        }
+        return;
+    }
+    SelectNote(app, click.Record, true);
+    if (app.cursorView) {
+        app.cursorView->FocusEditBox();
+    }
+    if (click.Chord) {
+        if (app.view) {
+            app.view->ProcessEvents();
+        }
+        MenuInsérerAccord(app);
+    }
+    if (button == kRightButton && app.cursorView) {
+        app.cursorView->PopUpEditionMenu();
+    }
+}
+
+void EditBoxMouseUp(Application& app, int button) {
+    if (button == kRightButton && app.cursorView) {
+        app.cursorView->PopUpEditionMenu();
+    }
+}
