@@ -4,6 +4,7 @@
 #include "core/application.h"
 #include "core/chords.h"
 #include "core/main_view.h"
+#include "editor/cursor_view.h"
 #include "editor/commit.h"
 
 #include <map>
@@ -182,6 +183,9 @@ void ValiderAccord(Application& app, bool add, const BuiltChord& chord) {
 
 void ChordDialogClosed(Application& app) {
     app.core.EditFocus = true;
+    if (app.cursorView) {
+        app.cursorView->StartBlinkTimer();
+    }
 }
 
 void SupprimerCetAccord(Application& app) {

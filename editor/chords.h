@@ -54,7 +54,7 @@ void ChordDialogOpened(Application& app);
 // "Valider": the chord built (add) or no chord (delete) committed in place on the record under the
 // cursor, then the score redrawn. The dialog is closed before this runs.
 void ValiderAccord(Application& app, bool add, const BuiltChord& chord);
-// Closing fAccord by any means: the edit box owns the keyboard again.
+// Closing fAccord by any means: the edit box owns the keyboard again and blinks.
 void ChordDialogClosed(Application& app);
 // "Supprimer cet accord" (Ctrl+D): the record under the cursor loses its chord.
 void SupprimerCetAccord(Application& app);

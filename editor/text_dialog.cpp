@@ -3,6 +3,7 @@
 
 #include "core/application.h"
 #include "core/main_view.h"
+#include "editor/cursor_view.h"
 #include "editor/commit.h"
 
 namespace {
@@ -33,5 +34,8 @@ void TextDialogClosed(Application& app) {
     // NOTE: EditFocus stays clear: the edit box takes the keyboard back when the redraw gives it the focus.
     if (app.view) {
         app.view->RedrawScore();
+    }
+    if (app.cursorView) {
+        app.cursorView->StartBlinkTimer();
     }
 }

@@ -16,5 +16,5 @@ QString StoredNoteText(const QString& typed);
 QString TextDialogOpened(Application& app);
 // "Valider": the text committed in place on the record under the cursor.
 void ValiderTexte(Application& app, const QString& typed);
-// After the dialog has closed, whichever button closed it.
+// After the dialog has closed, whichever button closed it: the score redrawn, the edit box blinking.
 void TextDialogClosed(Application& app);

@@ -1,6 +1,9 @@
 // The dialog host: each window opened over the main window, one of each at a time.
 #include "editor/ui/score_dialogs.h"
 
+#include "core/application.h"
+#include "editor/cursor_view.h"
+
 #include "editor/ui/chord_dialog.h"
 #include "editor/ui/text_dialog.h"
 #include "files/ui/properties_dialog.h"
@@ -19,5 +22,11 @@ void QtScoreDialogs::ShowPropertiesDialog() {
 }
 
 void QtScoreDialogs::ShowSignatureDialog() {
-    OpenSignatureWindow(app_, mainWindow_);
+    fSignature* window = OpenSignatureWindow(app_, mainWindow_);
+    // Closing the signature dialog by any means restarts the blinking of the edit box.
+    window->AfterClose = [this] {
+        if (app_.cursorView) {
+            app_.cursorView->StartBlinkTimer();
+        }
+    };
 }

@@ -47,6 +47,9 @@ void TiledWindow::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         Closed(byButton_);
+        if (AfterClose) {
+            AfterClose();
+        }
     }
     event->accept();
 }

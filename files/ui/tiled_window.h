@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class TiledWindow : public QWidget {
 public:
@@ -15,6 +16,9 @@ public:
     void ShowCentred();
     // Closes the window as its buttons do, not counted as the close box.
     void CloseFromButton();
+
+    // Runs after the window's own closing steps, however it was closed.
+    std::function<void()> AfterClose;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
