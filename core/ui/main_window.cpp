@@ -5,13 +5,16 @@
 #include "core/application.h"
 #include "core/exit.h"
 #include "core/ui/journal_window.h"
-#include "editor/chords.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
+#include "editor/dialog_commands.h"
 #include "editor/edit_commands.h"
 #include "editor/note_commands.h"
 #include "editor/toolbar_state.h"
+#include "editor/ui/edit_dialogs_host.h"
 #include "editor/ui/play_bar.h"
+#include "editor/ui/score_dialogs.h"
+#include "editor/ui/score_editor_view.h"
 #include "editor/ui/slider_popup.h"
 #include "editor/ui/toolbars.h"
 #include "editor/ui/wait_window.h"
@@ -53,6 +56,9 @@ fMain::fMain(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
     BuildMenus();
     BuildToolbars();
     BuildStatusBar();
+    scoreEditor_ = new ScoreEditorView(app_, this);
+    scoreEditor_->SetEditionMenu(mnuEdition);
+    SetScoreView(scoreEditor_->View());
     lblWait = MakeWaitLabel(this);
     app_.hooks.UpdateEditToolbar = [this] { UpdateEditToolbar(); };
 
@@ -68,6 +74,10 @@ fMain::fMain(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
 
 fMain::~fMain() {
     app_.hooks.UpdateEditToolbar = nullptr;
+    if (app_.editDialogs == editDialogs_.get())
+        app_.editDialogs = nullptr;
+    if (app_.scoreDialogs == scoreDialogs_.get())
+        app_.scoreDialogs = nullptr;
 }
 
 void fMain::BuildMenus() {
@@ -116,8 +126,11 @@ void fMain::BuildEditMenus() {
     AddEntry(mnuEdition, QStringLiteral("Supprimer un temps   "), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
              [this] { MenuSupprimerTemps(app_); });
 
+    AddEntry(mnuPartition, QStringLiteral("Propriétés"), QKeySequence(), [this] { MenuPropriétés(app_); });
+    AddEntry(mnuPartition, QStringLiteral("Insérer un accord"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             [this] { MenuInsérerAccord(app_); });
     AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
-             [this] { SupprimerCetAccord(app_); });
+             [this] { MenuSupprimerAccord(app_); });
 }
 
 std::function<void()> fMain::NoteCommand(std::function<void()> command) {
@@ -202,6 +215,11 @@ void fMain::BuildToolbars() {
     tMain->SetCommand(QStringLiteral("Coller"), [this] { MenuColler(app_); });
     tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(app_); });
     tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(app_); });
+    tMain->SetCommand(QStringLiteral("Propriétés"), [this] { MenuPropriétés(app_); });
+    tMain->SetCommand(QStringLiteral("Signature"), [this] {
+        app_.core.EditFocus = false;
+        OpenSignatureDialog(app_);
+    });
     tMain->SetAfterClick([this] { ::DrawEditBox(app_); });
 
     for (const QString& description :
@@ -212,10 +230,18 @@ void fMain::BuildToolbars() {
           QStringLiteral("Bécar"), QStringLiteral("Souffler"), QStringLiteral("Aspirer"),
           QStringLiteral("Valider")})
         tEdit->SetCommand(description, [this, description] { EditToolbarButtonClick(app_, description); });
-    tEdit->SetCommand(QStringLiteral("Barre"), [this] {
-        OpenBarDialog(app_);
-        EditToolbarButtonClick(app_, QStringLiteral("Barre"));
-    });
+    // The dialogs of "Texte", "Barre" and "Accord" open first; the ending sequence then finds the
+    // keyboard taken and commits nothing.
+    using Opener = void (*)(Application&);
+    const std::array<std::pair<QString, Opener>, 3> dialogButtons{
+        std::pair<QString, Opener>{QStringLiteral("Texte"), &OpenTextDialog},
+        std::pair<QString, Opener>{QStringLiteral("Barre"), &OpenBarDialog},
+        std::pair<QString, Opener>{QStringLiteral("Accord"), &MenuInsérerAccord}};
+    for (const auto& [description, open] : dialogButtons)
+        tEdit->SetCommand(description, [this, description, open] {
+            open(app_);
+            EditToolbarButtonClick(app_, description);
+        });
     // The buttons are switches only in their look: the buffer decides which ones show pressed.
     tEdit->SetAfterClick([this] { UpdateEditToolbar(); });
     ConnectPlayBarLabels();
@@ -231,6 +257,7 @@ int16_t fMain::LabelPopup(const QLabel* label, int value) {
 }
 
 void fMain::ConnectPlayBarLabels() {
+    tPlay->lblTempo->clicked = [this] { MenuPropriétés(app_); };
     tPlay->lblVolume->clicked = [this] {
         bool read = false;
         const int volume = tPlay->lblVolume->text().toInt(&read);
@@ -392,13 +419,28 @@ void fMain::SetScoreView(QWidget* view) {
 }
 
 void fMain::RedrawScore() {
-    pctTab->update();
+    scoreEditor_->RedrawScore();
 }
 
-// The edit box comes with the score view; until then there is nothing to move or hide.
-void fMain::SelectNote(int, bool) {}
+void fMain::SelectNote(int index, bool show) {
+    scoreEditor_->SelectNote(index, show);
+}
 
-void fMain::HideEditBox() {}
+void fMain::HideEditBox() {
+    scoreEditor_->HideEditBox();
+}
+
+void fMain::LayOutScoreView() {
+    scoreEditor_->LayOutScoreView();
+}
+
+void fMain::ScrollToCurrentNote() {
+    scoreEditor_->ScrollToCurrentNote();
+}
+
+void fMain::DrawEditBox() {
+    scoreEditor_->DrawEditBox();
+}
 
 void fMain::ProcessEvents() {
     QCoreApplication::processEvents();

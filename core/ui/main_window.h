@@ -9,9 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CommandToolbar;
+class EditDialogs;
+class ScoreDialogs;
 class PlayBar;
+class ScoreEditorView;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -37,12 +41,17 @@ public:
     void RedrawScore() override;
     void SelectNote(int index, bool show) override;
     void HideEditBox() override;
+    void LayOutScoreView() override;
+    void ScrollToCurrentNote() override;
+    void DrawEditBox() override;
     void ProcessEvents() override;
     void ShowWaitLabel(const QString& text) override;
 
     // The score view stands in the middle of the window; `view` takes the placeholder's place.
     void SetScoreView(QWidget* view);
     QWidget* ScoreView() const { return pctTab; }
+    // The score view with the note edit box on it, where the cursor calls go.
+    ScoreEditorView* ScoreEditor() const { return scoreEditor_; }
     // The quick-open pane along the left side, once there is one.
     void SetQuickOpenPane(QWidget* pane);
     QString StatusPanel(int panel) const;
@@ -115,7 +124,11 @@ private:
     std::function<void()> NoteCommand(std::function<void()> command);
 
     Application& app_;
+    // The hosts of the editor's dialogs, over this window.
+    std::unique_ptr<EditDialogs> editDialogs_;
+    std::unique_ptr<ScoreDialogs> scoreDialogs_;
     QWidget* pctTab;
+    ScoreEditorView* scoreEditor_ = nullptr;
     QWidget* pctSearch = nullptr;
     std::array<QLabel*, 4> panels_{};
     fShowError* journal_ = nullptr;
