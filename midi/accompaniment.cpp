@@ -2,53 +2,99 @@
 #include "midi/accompaniment.h"
 
 #include "core/errors.h"
+#include "core/score.h"
 #include "midi/chord_reader.h"
 #include "midi/hex_text.h"
 #include "midi/midi_state.h"
 #include "midi/track_texts.h"
 
-#include <QStringList>
+#include "midi/event_reader.h"
+
+#include <array>
+#include <optional>
 
 namespace {
 
 constexpr int kChordNotes = 6;
+constexpr int kChordField = 11;
 constexpr int kAccompChannel = 2;
+// A chord part this long is not a chord part: the part reader gives up on it.
+constexpr qsizetype kChordPartGuard = 10001;
 
 bool IsHexDigit(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
-// A note code is two hex digits of a MIDI note, 00..7F.
-bool IsNoteCode(const QString& code) {
-    return code.size() == 2 && IsHexDigit(code[0]) && IsHexDigit(code[1]) && HexTextValue(code) < 0x80;
+// The note a code stands for: two hex digits of a MIDI note, 00..7F; -1 for anything else.
+int NoteOfCode(QStringView code) {
+    if (code.size() != 2 || !IsHexDigit(code[0]) || !IsHexDigit(code[1]))
+        return -1;
+    const auto note = static_cast<int>(HexTextValue(code));
+    return note < 0x80 ? note : -1;
 }
 
-// The usable note codes of the chord, in order; `clean` turns false when a code is not a note.
-QStringList ChordNoteCodes(ScoreState& score, ErrorReporter& errors, int record, bool& clean) {
-    QStringList codes;
+struct ChordNotes {
+    std::array<int, kChordNotes> notes{};
+    int count = 0;
+    bool clean = true; // false when a code is not a note
+};
+
+void Keep(ChordNotes& chord, QStringView code) {
+    if (code.isEmpty())
+        return;
+    const int note = NoteOfCode(code);
+    if (note < 0)
+        chord.clean = false;
+    else
+        chord.notes[chord.count++] = note;
+}
+
+// The six codes of a well-formed chord text, split in one pass; false when a part is missing or too
+// long, which the part reader then reports.
+bool SplitCodes(QStringView text, std::array<QStringView, kChordNotes>& codes) {
+    qsizetype start = 0;
+    for (int part = 0; part <= kChordNotes; ++part) {
+        const qsizetype end = FindChar(text, u'%', start);
+        if (end < 0 || end - start >= kChordPartGuard)
+            return false;
+        if (part > 0)
+            codes[part - 1] = text.sliced(start, end - start);
+        start = end + 1;
+    }
+    return true;
+}
+
+// The usable notes of the chord, in order.
+ChordNotes ReadChordNotes(ScoreState& score, ErrorReporter& errors, int record) {
+    ChordNotes chord;
+    const std::optional<QStringView> fast = EventField(score.Partition[record], kChordField);
+    std::array<QStringView, kChordNotes> codes;
+    if (fast && SplitCodes(*fast, codes)) {
+        for (QStringView code : codes)
+            Keep(chord, code);
+        return chord;
+    }
+    const LooseValue field = ExtractNote(score, record, kChordField, errors);
+    if (field.IsNumber())
+        return chord; // the record has no chord field: the reader has reported it
+    const QString text = field.ToText();
     for (int part = 1; part <= kChordNotes; ++part) {
-        const LooseValue code = ExtractAccord(score, record, part, errors);
+        const LooseValue code = ChordTextPart(text, record, part, errors);
         if (code.IsNumber())
-            return {}; // the chord text cannot be read: the reader has reported it
-        const QString text = code.ToText();
-        if (text.isEmpty())
-            continue;
-        if (IsNoteCode(text))
-            codes.append(text);
-        else
-            clean = false;
+            return ChordNotes{}; // the chord text cannot be read: the reader has reported it
+        Keep(chord, code.ToText());
     }
-    return codes;
+    return chord;
 }
 
-void AppendChordNotes(QString& events, const QStringList& codes, QLatin1String velocity) {
-    for (const QString& code : codes) {
-        events.append(code);
+void AppendChordNotes(QString& events, const ChordNotes& chord, QLatin1String velocity) {
+    for (int i = 0; i < chord.count; ++i) {
+        if (i > 0)
+            events.append(QLatin1String("00 ")); // running status: the next note
+        AppendHexByte(events, chord.notes[i]);
         events.append(velocity);
-        events.append(QLatin1String("00 "));
     }
-    events.chop(3);
 }
 
 } // namespace
@@ -56,11 +102,10 @@ void AppendChordNotes(QString& events, const QStringList& codes, QLatin1String v
 bool AddChordEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors, int record, int32_t duration) {
     if (record == 0)
         return true;
-    bool clean = true;
-    const QStringList codes = ChordNoteCodes(score, errors, record, clean);
-    if (codes.isEmpty()) {
+    const ChordNotes chord = ReadChordNotes(score, errors, record);
+    if (chord.count == 0) {
         midi.AccompLeadIn += duration;
-        return clean;
+        return chord.clean;
     }
     QString& events = midi.AccompEvents;
     if (!events.endsWith(QLatin1Char(' ')))
@@ -68,11 +113,11 @@ bool AddChordEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors, i
     AppendVarLen(events, midi.AccompLeadIn);
     events.append(QLatin1String(" 92 "));
     midi.AccompLeadIn = 0;
-    AppendChordNotes(events, codes, QLatin1String(" 5F "));
+    AppendChordNotes(events, chord, QLatin1String(" 5F "));
     AppendVarLen(events, duration);
     events.append(QLatin1String(" 82 "));
-    AppendChordNotes(events, codes, QLatin1String(" 50 "));
-    return clean;
+    AppendChordNotes(events, chord, QLatin1String(" 50 "));
+    return chord.clean;
 }
 
 void WriteAccompanimentTrack(MidiState& midi, ScoreState& score, ErrorReporter& errors, QByteArray& bytes) {

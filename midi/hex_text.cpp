@@ -1,7 +1,6 @@
 // MIDI bytes as hex text and back, and the variable-length numbers.
 #include "midi/hex_text.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -60,9 +59,15 @@ int64_t HexTextValue(QStringView text) {
 }
 
 void WriteHexBytes(QByteArray& bytes, QStringView text) {
-    bytes.reserve(bytes.size() + text.size() / 3 + 1);
+    const qsizetype count = (text.size() + 2) / 3;
+    const qsizetype first = bytes.size();
+    bytes.resize(first + count);
+    char* out = bytes.data() + first;
+    const QChar* in = text.data();
     for (qsizetype start = 0; start < text.size(); start += 3) {
-        const qsizetype width = std::min<qsizetype>(2, text.size() - start);
-        bytes.append(static_cast<char>(HexTextValue(text.sliced(start, width)) & 0xFF));
+        const int high = DigitValue(in[start]);
+        // A last window of one character is that digit alone.
+        const int value = start + 1 < text.size() ? high * 16 + DigitValue(in[start + 1]) : high;
+        *out++ = static_cast<char>(value);
     }
 }
