@@ -6,9 +6,17 @@
 #include <QFile>
 #include <QStringList>
 
+#ifdef BRIS_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace {
 
 void DiscardFluidMessage(int, const char*, void*) {}
+
+#ifdef BRIS_HAVE_ALSA
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 } // namespace
 
@@ -16,6 +24,10 @@ void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
         fluid_set_log_function(level, DiscardFluidMessage, nullptr);
     }
+#ifdef BRIS_HAVE_ALSA
+    // FluidSynth's ALSA driver fails through ALSA, which writes to stderr on its own.
+    snd_lib_error_set_handler(DiscardAlsaMessage);
+#endif
 }
 
 bool HasFluidAudioDriver(fluid_settings_t* settings, const char* name) {

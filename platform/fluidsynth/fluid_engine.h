@@ -30,7 +30,8 @@ private:
     QString error_;
 };
 
-// Keeps FluidSynth's messages off the standard error: its failures are told through results.
+// Keeps FluidSynth's messages (and those of the ALSA library under it) off the standard error: its
+// failures are told through results.
 void SilenceFluidLog();
 
 // Whether `name` is one of the audio drivers this FluidSynth was built with.

@@ -21,6 +21,7 @@ TEST_P(NoAudioOutput, FilesFailAndNothingPlays) {
     FluidPlayerConfig config;
     config.audioDrivers = GetParam().drivers;
     config.audioSettings = GetParam().settings;
+    testing::internal::CaptureStderr();
     FluidPlayer player(config);
     EXPECT_FALSE(player.HasAudioOutput());
     EXPECT_EQ(player.AudioDriverName(), "");
@@ -35,6 +36,8 @@ TEST_P(NoAudioOutput, FilesFailAndNothingPlays) {
     EXPECT_EQ(player.PlayState(), PlayStateStopped);
     EXPECT_EQ(player.CurrentPosition(), 0.0);
     EXPECT_TRUE(player.SetFile(QString()));
+    // FluidSynth and ALSA tell their failures on stderr unless they are kept quiet.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioOutput,
