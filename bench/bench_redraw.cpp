@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,18 +26,21 @@ void EnsureGuiApplication() {
 }
 
 QString Event(int i) {
-    const QChar f(kFieldSeparator);
     const int kind = (i % 6 < 2) ? 3 : 2;
-    const int position = 6 + (i * 5) % 9;
-    const int accidental = (i % 17 == 0) ? 1 : 0;
-    return QStringLiteral("%2%1%3%1%4%1%5%1%6%1Faux%1Faux%1Faux%1%7%10%10%1%1Faux%1")
-        .arg(f)
-        .arg(kind)
-        .arg(position)
-        .arg(1 + i % 10)
-        .arg(1 + i % 2)
-        .arg(accidental)
-        .arg(i % 50 == 0 ? QStringLiteral("Refrain") : QString());
+    const QStringList fields{QString::number(kind),
+                             QString::number(6 + (i * 5) % 9),
+                             QString::number(1 + i % 10),
+                             QString::number(1 + i % 2),
+                             QString::number(i % 17 == 0 ? 1 : 0),
+                             QStringLiteral("Faux"),
+                             QStringLiteral("Faux"),
+                             QStringLiteral("Faux"),
+                             i % 50 == 0 ? QStringLiteral("Refrain") : QString(),
+                             QStringLiteral("0"),
+                             QStringLiteral("0"),
+                             QString(),
+                             QStringLiteral("Faux")};
+    return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
 }
 
 struct FullScore {

@@ -1,9 +1,16 @@
 // The surface's cache of fonts and texts, bounded so that a long session does not grow it without end.
 #include "platform/paint/paint_cache.h"
 
+#include "platform/paint/glyph_art.h"
+
+#include <QPainter>
+#include <cmath>
+
 namespace {
 
 constexpr int kMostTexts = 4000;
+constexpr int kMostGlyphs = 2000;
+constexpr int kLargestGlyph = 256; // device pixels a side
 
 } // namespace
 
@@ -42,4 +49,34 @@ MeasuredFont& PaintCache::Font(const FontSpec& spec, QFont (*make)(const FontSpe
     }
     fonts_.push_back(std::make_unique<MeasuredFont>(spec, make(spec)));
     return *fonts_.back();
+}
+
+const QImage& PaintCache::Glyph(Picture picture, const QRectF& device, double devicePixelRatio) {
+    if (device.width() > kLargestGlyph || device.height() > kLargestGlyph || device.isEmpty()) {
+        return none_;
+    }
+    const quint64 phaseX = quint64(std::lround(device.left() * 4)) & 3;
+    const quint64 phaseY = quint64(std::lround(device.top() * 4)) & 3;
+    const quint64 width = quint64(std::lround(device.width() * 4));
+    const quint64 height = quint64(std::lround(device.height() * 4));
+    const quint64 key =
+        (quint64(int(picture)) << 48) | (width << 30) | (height << 12) | (phaseX << 2) | phaseY;
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end()) {
+        return *found;
+    }
+    if (glyphs_.size() >= kMostGlyphs) {
+        glyphs_.clear();
+    }
+    const QRectF placed(phaseX / 4.0, phaseY / 4.0, width / 4.0, height / 4.0);
+    QImage image(int(std::ceil(placed.right())) + 1, int(std::ceil(placed.bottom())) + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        PaintGlyph(painter, picture, placed);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return *glyphs_.insert(key, image);
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QTransform>
 #include <memory>
@@ -27,10 +28,15 @@ struct MeasuredFont {
 
 class PaintCache {
 public:
+    // `picture` rasterised into `device` (device pixels, its corner within the first pixel), with the
+    // picture's pixel ratio; quarter-pixel phases keep the place exact enough. Null when too large to keep.
+    const QImage& Glyph(Picture picture, const QRectF& device, double devicePixelRatio);
     // The font of `spec`, made with `make` the first time.
     MeasuredFont& Font(const FontSpec& spec, QFont (*make)(const FontSpec&));
 
 private:
     // Few fonts serve a whole drawing: a short list is the quickest to search.
     std::vector<std::unique_ptr<MeasuredFont>> fonts_;
+    QHash<quint64, QImage> glyphs_;
+    QImage none_;
 };

@@ -143,14 +143,36 @@ void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> colo
 }
 
 void QPainterSurface::DrawPicture(Picture picture, int x, int y) {
-    painted_ = true;
-    const QSizeF size = GlyphSize(picture);
-    PaintGlyph(painter_, picture, QRectF(QPointF(x, y), size));
+    PaintPicture(picture, QRectF(QPointF(x, y), GlyphSize(picture)));
 }
 
 void QPainterSurface::DrawPictureStretched(Picture picture, int x, int y, int width, int height) {
+    PaintPicture(picture, QRectF(x, y, width, height));
+}
+
+void QPainterSurface::PaintPicture(Picture picture, const QRectF& target) {
     painted_ = true;
-    PaintGlyph(painter_, picture, QRectF(x, y, width, height));
+    const QTransform& world = painter_.transform();
+    // A surface that keeps its cache across redraws blits glyphs rasterised once; paper draws the outlines.
+    if (!ownCache_ && picture != Picture::Fond && world.type() <= QTransform::TxScale) {
+        const double ratio = devicePixelsPerTwip_ * unitTwips_;
+        // The corner in quarter pixels: the whole pixels place the picture, the quarters pick its phase.
+        const QPointF topLeft = world.map(target.topLeft()) * ratio;
+        const long quarterX = std::lround(topLeft.x() * 4);
+        const long quarterY = std::lround(topLeft.y() * 4);
+        const QPoint corner(int(std::floor(quarterX / 4.0)), int(std::floor(quarterY / 4.0)));
+        const QRectF device(QPointF((quarterX - 4 * corner.x()) / 4.0, (quarterY - 4 * corner.y()) / 4.0),
+                            world.mapRect(target).size() * ratio);
+        const QImage& glyph = cache_.Glyph(picture, device, ratio);
+        if (!glyph.isNull()) {
+            painter_.save();
+            painter_.resetTransform();
+            painter_.drawImage(QPointF(corner) / ratio, glyph);
+            painter_.restore();
+            return;
+        }
+    }
+    PaintGlyph(painter_, picture, target);
 }
 
 void QPainterSurface::SetCurrentPosition(int x, int y) {

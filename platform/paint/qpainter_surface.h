@@ -53,6 +53,7 @@ private:
     // sharp.
     double Snapped(double twips) const;
     void StraightLine(int x1, int y1, int x2, int y2, const QColor& ink);
+    void PaintPicture(Picture picture, const QRectF& target);
 
     QPainter& painter_;
     double unitTwips_;

@@ -16,9 +16,14 @@
 
 namespace {
 
+// A quarter note at `position`, hole 4 blown, as the note commit writes it.
 QString Quarter(int position) {
-    const QChar f(kFieldSeparator);
-    return QStringLiteral("2%1%2%14%11%10%1Faux%1Faux%1Faux%1%10%10%1%1Faux%1").arg(f).arg(position);
+    const QStringList fields{QStringLiteral("2"),    QString::number(position), QStringLiteral("4"),
+                             QStringLiteral("1"),    QStringLiteral("0"),       QStringLiteral("Faux"),
+                             QStringLiteral("Faux"), QStringLiteral("Faux"),    QString(),
+                             QStringLiteral("0"),    QStringLiteral("0"),       QString(),
+                             QStringLiteral("Faux")};
+    return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
 }
 
 QString WithTitle(const QString& title, const QString& author, const QString& comments,

@@ -1,6 +1,7 @@
 // The QPainter surface on pictures: twips to pixels, sharp lines at pixel ratios 1 and 2, pen widths,
 // colours, circles and arcs, fonts and text widths, and the note heads' pixel shapes.
 #include "platform/paint/glyph_art.h"
+#include "platform/paint/paint_cache.h"
 #include "platform/paint/qpainter_surface.h"
 
 #include <QFontInfo>
@@ -271,6 +272,54 @@ TEST(GlyphArtTest, TheBackgroundIsAPaleTexture) {
     }
     EXPECT_GT(darkest, 180) << "pale enough to read a dialog over it";
     EXPECT_GT(lightest - darkest, 4) << "not a flat colour";
+}
+
+} // namespace
+
+namespace {
+
+// Every picture at several places and ratios, drawn once through the glyph cache and once from outlines.
+QImage DrawAllPictures(double ratio, PaintCache* cache) {
+    QImage image(QSize(400, 120) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        QPainterSurface surface(painter, QSizeF(400, 120), QPainterSurface::kScreenUnitTwips, ratio, cache);
+        int x = 100;
+        for (int i = 0; i <= int(Picture::Signature16); ++i) {
+            const auto picture = static_cast<Picture>(i);
+            if (picture == Picture::Fond) {
+                continue;
+            }
+            // Odd twips put the pictures between pixels.
+            surface.DrawPicture(picture, x + i % 7, 300 + (i % 5) * 37);
+            x += 160;
+        }
+        surface.DrawPictureStretched(Picture::ClefSol, 37, 911, 255, 795);
+    }
+    return image;
+}
+
+TEST(GlyphCacheTest, CachedPicturesLookLikeTheirOutlines) {
+    for (const double ratio : {1.0, 2.0}) {
+        PaintCache cache;
+        DrawAllPictures(ratio, &cache);
+        const QImage cached = DrawAllPictures(ratio, &cache);
+        const QImage outlines = DrawAllPictures(ratio, nullptr);
+        int ink = 0;
+        int differing = 0;
+        for (int y = 0; y < cached.height(); ++y) {
+            for (int x = 0; x < cached.width(); ++x) {
+                const int a = qGray(cached.pixel(x, y));
+                const int b = qGray(outlines.pixel(x, y));
+                ink += b < 128 ? 1 : 0;
+                differing += std::abs(a - b) > 96 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 500) << "ratio " << ratio;
+        EXPECT_LT(differing, ink / 200) << "ratio " << ratio;
+    }
 }
 
 } // namespace
