@@ -3,25 +3,10 @@
 
 #include "core/score.h"
 #include "editor/bar_lines.h"
-#include "editor/cursor.h"
 
 #include <QFileInfo>
 
 namespace {
-
-// A main window whose cursor loads the record it moves to, as the real one does.
-class LoadingView : public FakeMainView {
-public:
-    explicit LoadingView(Application& app) : app_(app) {}
-    void SelectNote(int index, bool show) override {
-        FakeMainView::SelectNote(index, show);
-        app_.score.CurrentNote = static_cast<int16_t>(index);
-        LoadNoteBuffer(app_.score, index, app_.editor.NoteBuffer);
-    }
-
-private:
-    Application& app_;
-};
 
 QString Field(Application& app, int record, int field) {
     return ExtractNote(app.score, record, field, app.errors).ToText();

@@ -3,6 +3,7 @@
 
 #include "core/application.h"
 #include "core/initialise.h"
+#include "editor/cursor.h"
 #include "editor/edit_ops.h"
 #include "support/test_app.h"
 
@@ -42,6 +43,20 @@ inline QStringList EventLabels(const ScoreState& score) {
 inline QStringList Labels(const char* spaced) {
     return QString::fromUtf8(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
+
+// A main window whose cursor loads the record it moves to into NoteBuffer, as the real one does.
+class LoadingView : public FakeMainView {
+public:
+    explicit LoadingView(Application& app) : app_(app) {}
+    void SelectNote(int index, bool show) override {
+        FakeMainView::SelectNote(index, show);
+        app_.score.CurrentNote = static_cast<int16_t>(index);
+        LoadNoteBuffer(app_.score, index, app_.editor.NoteBuffer);
+    }
+
+private:
+    Application& app_;
+};
 
 // A fresh application with a new score (the reset run), ready for editing.
 class EditOpsTest : public ::testing::Test {

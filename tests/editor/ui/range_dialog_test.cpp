@@ -1,0 +1,214 @@
+// The range dialog fEdition offscreen: the boxes, OK for each mode, the paste question, the frames,
+// and "Annuler" or the close box changing nothing.
+#include "../edit_ops_fixture.h"
+
+#include "editor/clipboard.h"
+#include "editor/edit_dialogs.h"
+#include "editor/edit_ops_state.h"
+#include "editor/ui/paste_mode_dialog.h"
+#include "editor/ui/range_dialog.h"
+#include "editor/ui/range_frame_shape.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QStringList ClipboardNumbers(const EditOpsState& editOps) {
+    QStringList numbers;
+    for (int k = 1; k <= ClipboardCount(editOps); ++k)
+        numbers << editOps.ScoreClipboard[k].section(QChar(0xA4), 2, 2);
+    return numbers;
+}
+
+// Lets window events run until `window` has closed (it deletes itself).
+template <typename Window> bool WaitUntilClosed(const QPointer<Window>& window) {
+    for (int round = 0; round < 200 && window; ++round)
+        QTest::qWait(5);
+    return window.isNull();
+}
+
+// Answers the paste question at once and notes what the range dialog showed then.
+class AnsweringQuestion : public PasteModeQuestion {
+public:
+    AnsweringQuestion(EditOpsState& editOps, int16_t answer, fEdition*& dialog)
+        : editOps_(editOps), answer_(answer), dialog_(dialog) {}
+    void Open() override {
+        if (dialog_) {
+            endText = dialog_->txtNoteEnd->text();
+            endEnabled = dialog_->txtNoteEnd->isEnabled();
+            dialogVisible = dialog_->isVisible();
+        }
+        editOps_.PasteMode = answer_;
+    }
+    void ProcessEvents() override {}
+    QString endText;
+    bool endEnabled = true;
+    bool dialogVisible = true;
+
+private:
+    EditOpsState& editOps_;
+    int16_t answer_;
+    fEdition*& dialog_;
+};
+
+class RangeDialogTest : public EditOpsTest {
+protected:
+    void SetUp() override {
+        EditOpsTest::SetUp();
+        FillScore(app, 9);
+    }
+    fEdition* Open(int mode, int first, int last) {
+        fEdition* dialog = OpenRangeWindow(app, nullptr, mode, first, last);
+        dialogs_ << dialog;
+        return dialog;
+    }
+    ~RangeDialogTest() override {
+        for (const QPointer<fEdition>& dialog : dialogs_)
+            delete dialog.data();
+    }
+    QList<QPointer<fEdition>> dialogs_;
+};
+
+TEST_F(RangeDialogTest, CouperShowsTheCursorsNoteInBothBoxesAndTakesTheKeyboard) {
+    fEdition* dialog = Open(RangeCut, 5, 5);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Couper"));
+    EXPECT_EQ(dialog->txtNoteStart->text(), QStringLiteral("4"));
+    EXPECT_EQ(dialog->txtNoteEnd->text(), QStringLiteral("4"));
+    EXPECT_EQ(dialog->scrStart->value(), 4);
+    EXPECT_EQ(dialog->txtNoteStart->toolTip(), QStringLiteral("Note de début de séléction"));
+    EXPECT_EQ(dialog->txtNoteEnd->toolTip(), QStringLiteral("Note de fin de séléction"));
+    EXPECT_FALSE(app.core.EditFocus);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(RangeDialogTest, OkCutsTheRangeTypedAndClosesTheDialog) {
+    QPointer<fEdition> dialog = Open(RangeCut, 4, 4);
+    dialog->txtNoteEnd->setText(QStringLiteral("5"));
+    QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_EQ(ClipboardNumbers(app.editOps), Labels("3 4 5"));
+    EXPECT_EQ(Events(), Labels("1 2 6 7 8 9"));
+    EXPECT_TRUE(app.core.EditFocus);
+    EXPECT_TRUE(t.view.calls.contains(QStringLiteral("RedrawScore")));
+}
+
+TEST_F(RangeDialogTest, TheScrollBarsWriteTheirBoxesAndTheBoxesMoveThem) {
+    fEdition* dialog = Open(RangeCopy, 3, 3);
+    dialog->scrEnd->setValue(7);
+    EXPECT_EQ(dialog->txtNoteEnd->text(), QStringLiteral("7"));
+    dialog->txtNoteStart->setText(QStringLiteral("12"));
+    EXPECT_EQ(dialog->scrStart->value(), 12);
+    // Note 0 (the signature) stays in the box though the scroll bar starts at 1.
+    dialog->txtNoteStart->setText(QStringLiteral("0"));
+    EXPECT_EQ(dialog->txtNoteStart->text(), QStringLiteral("0"));
+}
+
+TEST_F(RangeDialogTest, AnnulerAndTheCloseBoxCopyNothing) {
+    app.editOps.ScoreClipboard[1] = NumberedNote(101);
+    QPointer<fEdition> cancelled = Open(RangeCopy, 3, 6);
+    QTest::mouseClick(cancelled->cmdAnnuler, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntilClosed(cancelled));
+    QPointer<fEdition> closed = Open(RangeCut, 3, 6);
+    closed->close();
+    EXPECT_TRUE(WaitUntilClosed(closed));
+    EXPECT_EQ(ClipboardNumbers(app.editOps), Labels("101"));
+    EXPECT_EQ(Events(), Labels("1 2 3 4 5 6 7 8 9"));
+    EXPECT_TRUE(app.core.EditFocus);
+    EXPECT_EQ(app.editOps.PasteMode, PasteNone);
+    EXPECT_FALSE(app.core.Dirty);
+}
+
+TEST_F(RangeDialogTest, CollerShowsTheClipboardsSizeHidesItselfAsksAndPastes) {
+    app.editOps.ScoreClipboard[1] = NumberedNote(101);
+    app.editOps.ScoreClipboard[2] = NumberedNote(102);
+    fEdition* raw = nullptr;
+    auto question = std::make_unique<AnsweringQuestion>(app.editOps, PasteBefore, raw);
+    AnsweringQuestion& asked = *question;
+    QPointer<fEdition> dialog = new fEdition(app, nullptr, nullptr);
+    raw = dialog;
+    dialogs_ << dialog;
+    dialog->SetPasteModeQuestion(std::move(question));
+    dialog->Open(RangePaste, 8, 8);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Coller"));
+    EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_EQ(asked.endText, QStringLiteral("8")); // note 7 + 2 records - 1
+    EXPECT_FALSE(asked.endEnabled);
+    EXPECT_FALSE(asked.dialogVisible);
+    EXPECT_EQ(Events(), Labels("1 2 3 4 5 6 101 102 7 8 9"));
+    EXPECT_EQ(app.editOps.PasteMode, PasteNone);
+    EXPECT_TRUE(app.core.EditFocus);
+}
+
+// Finds the open paste question and answers it with `choose`, from a timer.
+void AnswerCollerLater(std::function<void(fColler&)> choose) {
+    QTimer::singleShot(20, [choose] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* coller = dynamic_cast<fColler*>(widget); coller && coller->isVisible()) {
+                choose(*coller);
+                return;
+            }
+        }
+        ADD_FAILURE() << "fColler is not open";
+    });
+}
+
+TEST_F(RangeDialogTest, TheRealQuestionPastesOverTheSelection) {
+    app.editOps.ScoreClipboard[1] = NumberedNote(101);
+    AnswerCollerLater([this](fColler& coller) {
+        EXPECT_EQ(coller.windowTitle(), QStringLiteral("Collage"));
+        EXPECT_TRUE(coller.optFin->isChecked());
+        EXPECT_FALSE(app.core.EditFocus);
+        coller.optSur->setChecked(true);
+        QTest::mouseClick(coller.cmdOk, Qt::LeftButton);
+    });
+    QPointer<fEdition> dialog = Open(RangePaste, 3, 3);
+    EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_EQ(Events(), Labels("1 101 3 4 5 6 7 8 9"));
+}
+
+TEST_F(RangeDialogTest, ClosingTheQuestionWithItsCloseBoxPastesNothing) {
+    app.editOps.ScoreClipboard[1] = NumberedNote(101);
+    AnswerCollerLater([](fColler& coller) { coller.close(); });
+    QPointer<fEdition> dialog = Open(RangePaste, 3, 3);
+    EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_EQ(Events(), Labels("1 2 3 4 5 6 7 8 9"));
+    EXPECT_FALSE(app.core.Dirty);
+    EXPECT_EQ(app.editOps.PasteMode, PasteNone);
+    EXPECT_TRUE(app.core.EditFocus);
+}
+
+TEST_F(RangeDialogTest, TheFramesFollowTheBoxesAndGoWithTheDialog) {
+    app.display.TopMargin = 400;
+    app.display.LineHeight = 2250;
+    app.display.FirstVisibleLine = 1;
+    app.score.BeatWidth = 150;
+    app.layout.EventPlace[4] = {1500, 1};
+    app.layout.EventPlace[5] = {3000, 1};
+    app.layout.EventPlace[9] = {1500, 2};
+    QWidget scoreView;
+    scoreView.resize(800, 600);
+    scoreView.show();
+    QPointer<fEdition> dialog = new fEdition(app, nullptr, &scoreView);
+    dialogs_ << dialog;
+    dialog->Open(RangeCopy, 4, 5);
+    ASSERT_TRUE(dialog->shpCopy);
+    EXPECT_TRUE(dialog->shpCopy->isVisible());
+    EXPECT_FALSE(dialog->shpCopy2->isVisible());
+    // Twips / 15: left 1400, top 100, width 3000 + 300 - 1500 + 100, height 2250.
+    EXPECT_EQ(dialog->shpCopy->geometry(), QRect(93, 6, 126, 150));
+    dialog->txtNoteEnd->setText(QStringLiteral("8"));
+    EXPECT_TRUE(dialog->shpCopy2->isVisible());
+    EXPECT_EQ(dialog->shpCopy2->geometry(), QRect(93, 156, 23, 150));
+    const QPointer<RangeFrameShape> frame = dialog->shpCopy.data();
+    dialog->close();
+    EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_TRUE(frame.isNull() || !frame->isVisible());
+}
+
+} // namespace
