@@ -40,7 +40,8 @@ void ScoreView::Redraw() {
 }
 
 void ScoreView::DrawBacking() {
-    stale_ = false;
+    // A redraw asked while the window is minimised draws nothing: the next paint draws afresh.
+    stale_ = IsMinimised();
     canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
     // A layout with fewer lines can leave the first visible line past the end: come back to the last one.
     const int maximum = vscrPctTab->maximum();
