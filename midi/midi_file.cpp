@@ -12,6 +12,7 @@
 #include "midi/track_texts.h"
 #include "platform/atomic_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,9 +58,11 @@ private:
     int16_t saved_;
 };
 
+// The journal says what failed and why; the message box shows the path.
 void ReportFileFailure(ErrorReporter& errors, int16_t code, const QString& path, const QString& why) {
-    errors.ReportError(code, kSource,
-                       QStringLiteral("Impossible d'écrire le fichier midi %1 : %2").arg(path, why), path);
+    const QString what = code == 3 ? QStringLiteral("Impossible de créer le fichier midi ")
+                                   : QStringLiteral("Impossible d'écrire dans le fichier midi ");
+    errors.ReportError(code, kSource, what + path + QStringLiteral(" : ") + why, path);
 }
 
 } // namespace
@@ -98,9 +101,7 @@ int16_t WriteMidiFile(MidiState& midi, ScoreState& score, ErrorReporter& errors,
         return -1;
     }
     if (!file->Write(image.tracks.constData(), image.tracks.size())) {
-        errors.ReportError(
-            5, kSource,
-            QStringLiteral("Impossible d'écrire le fichier midi %1 : %2").arg(path, file->ErrorString()));
+        ReportFileFailure(errors, 5, path, file->ErrorString());
         return -1;
     }
     if (!file->Commit()) {

@@ -13,6 +13,7 @@
 #include "midi/time_map.h"
 #include "render/layout_state.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 

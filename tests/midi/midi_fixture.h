@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iomanip>
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace midi_test {
@@ -114,20 +116,35 @@ protected:
     int next = 2;
 };
 
-// Expected bytes, written out by hand.
-using Bytes = std::vector<uint8_t>;
+// Expected bytes, written out by hand; a mismatch prints both as hex lines of 16 bytes.
+struct Bytes {
+    Bytes() = default;
+    Bytes(std::initializer_list<uint8_t> bytes) : v(bytes) {}
+    explicit Bytes(std::vector<uint8_t> bytes) : v(std::move(bytes)) {}
+    size_t size() const { return v.size(); }
+    uint8_t operator[](size_t i) const { return v[i]; }
+    bool operator==(const Bytes&) const = default;
+    std::vector<uint8_t> v;
+};
+
+inline void PrintTo(const Bytes& bytes, std::ostream* os) {
+    static const char digits[] = "0123456789ABCDEF";
+    *os << bytes.size() << " bytes";
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 16 == 0) {
+            *os << "\n  " << std::setw(4) << std::setfill('0') << std::hex << i << std::dec << ':';
+        }
+        *os << ' ' << digits[bytes[i] >> 4] << digits[bytes[i] & 0xF];
+    }
+}
 
 inline Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
+    a.v.insert(a.v.end(), b.v.begin(), b.v.end());
     return a;
 }
 
-inline QByteArray ToByteArray(const Bytes& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
 inline Bytes FromByteArray(const QByteArray& bytes) {
-    return Bytes(bytes.begin(), bytes.end());
+    return Bytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 inline Bytes Header(uint8_t tracks, uint8_t divisionHigh, uint8_t divisionLow) {
