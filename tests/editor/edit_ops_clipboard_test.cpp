@@ -266,3 +266,26 @@ TEST_F(ClipboardTest, TheMenusOpenTheRangeDialogOnTheCurrentNote) {
 }
 
 } // namespace
+
+namespace {
+
+// The records of the end-to-end check "undo after a paste", written out in full.
+TEST_F(ClipboardTest, UndoAfterAPasteGivesTheRecordsBeforeThePasteBack) {
+    const QString a = QStringLiteral("2¤10¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    const QString b = QStringLiteral("3¤9¤5¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    app.score.Partition[2] = a;
+    app.score.Partition[3] = b;
+    app.score.Partition[4] = kInsertedTimeRecord;
+    PerformRangeOperation(app, RangeCopy, QStringLiteral("1"), QStringLiteral("2"));
+    app.editOps.PasteMode = PasteOver;
+    PerformRangeOperation(app, RangePaste, QStringLiteral("3"), QStringLiteral("4"));
+    const std::vector<QString> pasted(app.score.Partition.begin() + 2, app.score.Partition.begin() + 7);
+    EXPECT_EQ(pasted, (std::vector<QString>{a, b, a, b, QString()}));
+    EXPECT_TRUE(app.core.Dirty);
+    MenuAnnuler(app);
+    const std::vector<QString> undone(app.score.Partition.begin() + 2, app.score.Partition.begin() + 6);
+    EXPECT_EQ(undone, (std::vector<QString>{a, b, kInsertedTimeRecord, QString()}));
+    EXPECT_EQ(t.view.calls.last(), QStringLiteral("SelectNote 2 shown"));
+}
+
+} // namespace
