@@ -100,7 +100,7 @@ void AppendChordNotes(QString& events, const ChordNotes& chord, QLatin1String ve
 } // namespace
 
 bool AddChordEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors, int record, int32_t duration) {
-    if (record == 0)
+    if (record <= 0 || record > kLastRecord)
         return true;
     const ChordNotes chord = ReadChordNotes(score, errors, record);
     if (chord.count == 0) {

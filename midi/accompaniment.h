@@ -9,9 +9,10 @@ struct MidiState;
 struct ScoreState;
 
 // Appends to AccompEvents the chord of `record` sounding `duration` ticks: the waiting time
-// AccompLeadIn, all its notes on together, then all off. Record 0 (no chord) adds nothing; a chord
-// without a usable note adds its time to AccompLeadIn, so the chords after it stay in time. Gives false
-// when a note code of the chord is not a note (two hex digits below 80); that note is left out.
+// AccompLeadIn, all its notes on together, then all off. Record 0 (no chord), like any index outside the
+// score, adds nothing; a chord without a usable note adds its time to AccompLeadIn, so the chords after it
+// stay in time. Gives false when a note code of the chord is not a note (two hex digits below 80); that note
+// is left out.
 bool AddChordEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors, int record, int32_t duration);
 
 // Appends the accompaniment track chunk to `bytes`: the rows of ChordTable as chords, after the set-up
