@@ -28,7 +28,7 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
         }
     }
     if (paths.size() != 2) {
-        error = QStringLiteral("usage: brisalto-convert SCORE.bsl OUT.png [--width TWIPS]");
+        error = QStringLiteral("usage: brisalto-convert SCORE.bsl OUT.png|OUT.mid|OUT.wav [--width TWIPS]");
         return std::nullopt;
     }
     options.scorePath = paths[0];

@@ -1,4 +1,4 @@
-// The command line of brisalto-convert: SCORE.bsl OUT.png [--width TWIPS].
+// The command line of brisalto-convert: SCORE.bsl OUT.png|OUT.mid|OUT.wav [--width TWIPS].
 #pragma once
 
 #include <QString>

@@ -1,6 +1,8 @@
-// brisalto-convert: draws a score file, heading included, as one PNG picture, without a display.
+// brisalto-convert: draws a score file, heading included, as one PNG picture, or writes its MIDI file or
+// its sound as WAV, without a display.
 #include "convert/console_services.h"
 #include "convert/convert_options.h"
+#include "convert/convert_sound.h"
 #include "convert/score_picture.h"
 #include "core/application.h"
 #include "files/score_file.h"
@@ -59,6 +61,16 @@ int main(int argc, char** argv) {
         return Fail(prompts.messages.isEmpty()
                         ? QStringLiteral("cannot read the score %1").arg(options->scorePath)
                         : prompts.messages.last());
+    }
+    if (IsSoundOutput(options->outputPath)) {
+        QString soundError;
+        if (!WriteSoundOutput(app, options->outputPath, options->widthTwips, soundError)) {
+            return Fail(prompts.messages.isEmpty()
+                            ? soundError
+                            : soundError + QStringLiteral(": ") + prompts.messages.last());
+        }
+        Warn(prompts.messages);
+        return 0;
     }
     const QImage picture = DrawScorePicture(app, options->widthTwips);
     Warn(prompts.messages);

@@ -1,0 +1,43 @@
+// brisalto-convert's MIDI output: the file the editor's MIDI export writes.
+#include "convert/convert_sound.h"
+
+#include "convert/score_layout.h"
+#include "core/application.h"
+#include "midi/midi_context.h"
+#include "midi/midi_file.h"
+#include "midi/midi_state.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The score's first event.
+constexpr int16_t kFirstEventRecord = 2;
+
+bool HasSuffix(const QString& path, const char* suffix) {
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool IsSoundOutput(const QString& path) {
+    return HasSuffix(path, "mid") || HasSuffix(path, "wav");
+}
+
+bool WriteSoundOutput(Application& app, const QString& path, int widthTwips, QString& error) {
+    return HasSuffix(path, "wav") ? WriteScoreWav(app, path, widthTwips, error)
+                                  : WriteScoreMidi(app, path, widthTwips, error);
+}
+
+bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QString& error) {
+    LayOutScoreAsShown(app, widthTwips);
+    if (app.settings != nullptr) {
+        ReadMidiCodes(app.midi, *app.settings);
+    }
+    MidiContext context = MidiContextOf(app);
+    if (CreateMidi(context, path, true, kFirstEventRecord, false) != MidiWritten) {
+        error = QStringLiteral("cannot write the MIDI file %1").arg(path);
+        return false;
+    }
+    return true;
+}

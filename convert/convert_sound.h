@@ -1,0 +1,16 @@
+// The converter's sound outputs: the MIDI export file of the score, and that file rendered as WAV audio.
+#pragma once
+
+#include <QString>
+
+struct Application;
+
+// Whether `path` names a MIDI (.mid) or WAV (.wav) output rather than a picture.
+bool IsSoundOutput(const QString& path);
+// Writes the file `path` names for the loaded score; false with `error` set to one line.
+bool WriteSoundOutput(Application& app, const QString& path, int widthTwips, QString& error);
+
+// The export file: repeats played, no tempo factor, the accidentals of the layout for `widthTwips`.
+bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QString& error);
+// The export file sounded with the General MIDI soundfont, rendered faster than it plays.
+bool WriteScoreWav(Application& app, const QString& path, int widthTwips, QString& error);

@@ -1,0 +1,186 @@
+// brisalto-convert's sound outputs, run as a program: the MIDI export file read back by python3-mido,
+// the WAV rendering measured, and the failures told on one line.
+#include "core/initialise.h"
+#include "files/score_file.h"
+#include "support/test_app.h"
+#include "support/wav_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+// Debian's interpreter, where python3-mido is installed (another python3 may come first on the path).
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString errors;
+};
+
+ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+    // Qt warns on stderr without a runtime folder; the converter's own lines are what is checked.
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.errors = QStringLiteral("did not finish");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString Event(int kind, int position, bool rest = false, int bar = 0, bool slur = false) {
+    return QStringLiteral("%1¤%2¤4¤1¤0¤Faux¤%3¤Faux¤¤0¤%4¤¤%5¤")
+        .arg(kind)
+        .arg(position)
+        .arg(rest ? QStringLiteral("Vrai") : QStringLiteral("Faux"))
+        .arg(bar)
+        .arg(slur ? QStringLiteral("Vrai") : QStringLiteral("Faux"));
+}
+
+// G major (F sharp), 4/4 at tempo 120: G, F, E, D repeated once (bar code 13), a quarter rest, two C
+// quarters slurred into one half, a B half. 5.5 seconds of music.
+QString WriteFixtureScore(TestApp& t, const QString& name) {
+    InitialiseState(t.app, false);
+    t.app.score.Partition[0] = QStringLiteral("Essai sonore¤Brisalto¤¤Richter en Do¤¤120¤150¤");
+    t.app.score.Partition[1] = QStringLiteral("10¤4¤4¤1000000¤¤¤¤¤¤2¤0¤");
+    const QStringList events = {Event(2, 5),
+                                Event(2, 6),
+                                Event(3, 7),
+                                Event(3, 8, false, 13),
+                                Event(2, 9, true),
+                                Event(2, 9),
+                                Event(2, 9, false, 0, true),
+                                Event(1, 3)};
+    for (int i = 0; i < events.size(); ++i) {
+        t.app.score.Partition[2 + i] = events[i];
+    }
+    const QString path = t.Path(name);
+    SaveScore(t.app, path, false);
+    return path;
+}
+
+constexpr double kMusicSeconds = 5.5;
+
+// One line a note: channel, note number, start and end in seconds.
+const char* const kMidoNotes = R"(
+import sys, mido
+f = mido.MidiFile(sys.argv[1])
+print("division", f.ticks_per_beat)
+for track in f.tracks:
+    t = 0
+    on = {}
+    for m in track:
+        t += m.time
+        if m.type == "program_change":
+            print("program", m.channel, m.program)
+        elif m.type == "note_on" and m.velocity > 0:
+            on[(m.channel, m.note)] = t
+        elif m.type in ("note_off", "note_on"):
+            start = on.pop((m.channel, m.note))
+            print("note", m.channel, m.note, start * 0.5 / f.ticks_per_beat, t * 0.5 / f.ticks_per_beat)
+)";
+
+class SoundOutputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(kConverter)) << kConverter.toStdString();
+        score = WriteFixtureScore(t, QStringLiteral("essai.bsl"));
+    }
+    TestApp t;
+    QString score;
+};
+
+TEST_F(SoundOutputTest, MidiFilePlaysTheScoreWithRepeatsAndKey) {
+    const QString mid = t.Path(QStringLiteral("essai.mid"));
+    const ProgramRun convert = RunProgram(kConverter, {score, mid});
+    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
+    EXPECT_EQ(convert.errors, QString());
+    ASSERT_TRUE(t.ReadFile(mid).startsWith("MThd"));
+
+    const ProgramRun mido = RunProgram(kPython, {QStringLiteral("-c"), QString::fromLatin1(kMidoNotes), mid});
+    ASSERT_EQ(mido.exitCode, 0) << "python3-mido cannot read the file: " << mido.errors.toStdString();
+    const QStringList expected = {
+        "division 480",      "program 0 22",       "program 1 16",       "note 0 67 0.0 0.5",
+        "note 0 66 0.5 1.0", "note 0 64 1.0 1.25", "note 0 62 1.25 1.5", "note 0 67 1.5 2.0",
+        "note 0 66 2.0 2.5", "note 0 64 2.5 2.75", "note 0 62 2.75 3.0", "note 0 60 3.5 4.5",
+        "note 0 71 4.5 5.5",
+    };
+    EXPECT_EQ(mido.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected) << mido.out.toStdString();
+}
+
+TEST_F(SoundOutputTest, WavFileSoundsAsLongAsTheScorePlays) {
+    const QString wav = t.Path(QStringLiteral("essai.wav"));
+    const ProgramRun convert = RunProgram(kConverter, {score, wav});
+    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
+    EXPECT_EQ(convert.errors, QString());
+    const std::optional<WavSound> sound = ReadWav(wav);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_NEAR(sound->Seconds(), kMusicSeconds, 0.2);
+    EXPECT_GT(sound->Peak(), 0.03f);
+    EXPECT_GT(sound->Rms(), 0.003);
+}
+
+TEST_F(SoundOutputTest, SuffixChoosesTheOutputWhateverItsCase) {
+    const QString wav = t.Path(QStringLiteral("ESSAI.WAV"));
+    const ProgramRun convert = RunProgram(kConverter, {score, wav});
+    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
+    EXPECT_TRUE(ReadWav(wav).has_value());
+}
+
+struct FailureCase {
+    const char* name;
+    const char* output;
+    bool restsOnly;
+    bool missingScore;
+};
+
+class SoundOutputFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(SoundOutputFailure, OneLineOnStandardErrorAndStatusOne) {
+    TestApp t;
+    QString score = WriteFixtureScore(t, QStringLiteral("essai.bsl"));
+    if (GetParam().restsOnly) {
+        t.app.score.Partition[1] = QStringLiteral("10¤4¤4¤0000000¤¤¤¤¤¤2¤0¤");
+        for (int record = 2; record <= 9; ++record) {
+            t.app.score.Partition[record] = Event(2, 9, true);
+        }
+        score = t.Path(QStringLiteral("silence.bsl"));
+        SaveScore(t.app, score, false);
+    }
+    if (GetParam().missingScore) {
+        score = t.Path(QStringLiteral("absent.bsl"));
+    }
+    const QString output = t.Path(QString::fromLatin1(GetParam().output));
+    const ProgramRun convert = RunProgram(kConverter, {score, output});
+    EXPECT_EQ(convert.exitCode, 1);
+    EXPECT_EQ(convert.errors.count(QLatin1Char('\n')), 1) << convert.errors.toStdString();
+    EXPECT_TRUE(convert.errors.startsWith(QStringLiteral("brisalto-convert: ")))
+        << convert.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, SoundOutputFailure,
+    testing::Values(FailureCase{"MidiIntoMissingFolder", "no/such/folder/out.mid", false, false},
+                    FailureCase{"WavIntoMissingFolder", "no/such/folder/out.wav", false, false},
+                    FailureCase{"MidiOfRestsOnly", "silence.mid", true, false},
+                    FailureCase{"WavOfRestsOnly", "silence.wav", true, false},
+                    FailureCase{"MissingScore", "out.wav", false, true}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+} // namespace
