@@ -62,11 +62,16 @@ private:
 
 // A quarter note at `position` with `holes`, blown.
 inline QString QuarterRecord(int position, const QString& holes = QStringLiteral("4")) {
-    const QChar f(kFieldSeparator);
-    return QStringLiteral("2%1%2%1%3%11%10%1Faux%1Faux%1Faux%1%10%10%1%1Faux%1")
-        .arg(f)
-        .arg(position)
-        .arg(holes);
+    const QStringList fields{QStringLiteral("2"),    QString::number(position), holes,
+                             QStringLiteral("1"),    QStringLiteral("0"),       QStringLiteral("Faux"),
+                             QStringLiteral("Faux"), QStringLiteral("Faux"),    QString(),
+                             QStringLiteral("0"),    QStringLiteral("0"),       QString(),
+                             QStringLiteral("Faux")};
+    QString record;
+    for (const QString& field : fields) {
+        record += field + QChar(kFieldSeparator);
+    }
+    return record;
 }
 
 class CursorTest : public ::testing::Test {

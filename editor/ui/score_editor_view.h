@@ -1,0 +1,61 @@
+// The score view pctTab with the note edit box pctEdit on it: where the main window sends the cursor
+// calls, and what the cursor logic asks of the view.
+#pragma once
+
+#include "editor/cursor_view.h"
+#include "render/ui/score_view.h"
+
+#include <QObject>
+#include <functional>
+
+class EditBox;
+class QMenu;
+struct Application;
+
+class ScoreEditorView : public QObject, public CursorView {
+    Q_OBJECT
+public:
+    // Makes the score view and its edit box and becomes the application's cursor view.
+    explicit ScoreEditorView(Application& app, QObject* parent = nullptr);
+    ~ScoreEditorView() override;
+
+    // The score view, for the main window to place; the main window owns it once placed.
+    ScoreView* View() const { return pctTab; }
+    EditBox* Box() const { return pctEdit; }
+    // The menu a right click pops up.
+    void SetEditionMenu(QMenu* menu) { editionMenu_ = menu; }
+    // The play bar's position slider, once there is one.
+    void SetPositionSliderHook(std::function<void(int)> hook) { positionSlider_ = std::move(hook); }
+
+    // The main window's cursor calls.
+    void RedrawScore();
+    void SelectNote(int index, bool show);
+    void HideEditBox();
+    void LayOutScoreView();
+    void ScrollToCurrentNote();
+    void DrawEditBox();
+
+    // CursorView
+    void MoveEditBox(int left, int top) override;
+    void ShowEditBox(bool visible) override;
+    void FocusEditBox() override;
+    void PaintEditBox() override;
+    void ClearEditBox() override;
+    void StartBlinkTimer() override;
+    int ViewWidth() const override;
+    int ViewHeight() const override;
+    void SetScrollValue(int value) override;
+    void SetScrollMaximum(int maximum) override;
+    void SetPositionSlider(int value) override;
+    void PopUpEditionMenu() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Application& app_;
+    ScoreView* pctTab;
+    EditBox* pctEdit;
+    QMenu* editionMenu_ = nullptr;
+    std::function<void(int)> positionSlider_;
+};
