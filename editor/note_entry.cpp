@@ -84,6 +84,10 @@ int DeleteForward(Application& app, int Shift) {
         const int16_t index = app.score.CurrentNote;
         DeleteTime(app, index);
         SelectNoteShown(app, index);
+        // After the last event nothing followed: committing the empty slot would bring the deleted note
+        // back, without its tablature.
+        if (app.score.Partition[index].isEmpty())
+            return kNoHint;
     }
     CommitAsSettingSays(app);
     return kNoHint;

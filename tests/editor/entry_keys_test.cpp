@@ -237,6 +237,15 @@ TEST_F(EntryTest, DeleteKeepsTheCursorOnTheRecordThatFollowed) {
     EXPECT_TRUE(Partition(4).isEmpty());
 }
 
+TEST_F(EntryTest, DeleteOnTheLastEventLeavesItsSlotEmpty) {
+    SetEvents({Note(8, "4", 1), Note(9, "5", 2)});
+    Select(3);
+    Keys({kKeyDelete});
+    EXPECT_EQ(CurrentNote(), 3);
+    EXPECT_TRUE(Partition(3).isEmpty());
+    EXPECT_EQ(Partition(2), Note(8, "4", 1));
+}
+
 // Shift+Del is the menu's "Supprimer un temps", which has already deleted: its release only commits.
 TEST_F(EntryTest, DeleteWithShiftOnlyCommits) {
     SetEvents({Note(8, "4", 1), Note(9, "5", 2), Note(10, "6", 1)});
