@@ -5,7 +5,7 @@
 #include "core/main_view.h"
 #include "editor/commit.h"
 
-#include <functional>
+#include <optional>
 
 namespace {
 
