@@ -12,7 +12,7 @@
 namespace {
 
 // The staff band starts this far above the picture, so that the five lines fill it.
-constexpr int kLineTop = -250;
+constexpr int kLineTop = -300;
 constexpr int kClefX = 0;
 constexpr int kFirstSignX = 500;
 constexpr int kSignStep = 90;
@@ -21,7 +21,7 @@ constexpr int kStaffLineYs[] = {360, 480, 600, 720, 840};
 } // namespace
 
 KeyPicture::KeyPicture(QWidget* parent) : QWidget(parent) {
-    setFixedHeight(TwipsToPixels(900));
+    setFixedHeight(TwipsToPixels(600));
     setMinimumWidth(TwipsToPixels(1300));
 }
 

@@ -56,6 +56,9 @@ fPropriétés::fPropriétés(Application& app, QWidget* mainWindow)
     cmdFermer = new QPushButton(QStringLiteral("Fermer"), this);
 
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(1);
+    txtInfosSup->setMinimumHeight(36);
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
     grid->addWidget(label(QStringLiteral("Titre de la parttion :")), 0, 0, 1, 3);
     grid->addWidget(txtTitre, 1, 0, 1, 3);

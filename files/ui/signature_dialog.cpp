@@ -57,6 +57,8 @@ fSignature::fSignature(Application& app, QWidget* mainWindow)
         chkDièses[i] = new QCheckBox(this);
         chkDièses[i]->setToolTip(QString::fromLatin1(kSharpLetters[i]));
         chkBémol[i] = new QCheckBox(this);
+        chkDièses[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        chkBémol[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         chkBémol[i]->setToolTip(QString::fromLatin1(kFlatLetters[i]));
         key->addWidget(chkDièses[i], 2, i - 1);
         key->addWidget(chkBémol[i], 3, i - 1);
@@ -82,6 +84,9 @@ fSignature::fSignature(Application& app, QWidget* mainWindow)
     top->addLayout(time);
     top->addLayout(key, 1);
     auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(6, 4, 6, 4);
+    all->setSpacing(2);
+    key->setVerticalSpacing(0);
     all->addLayout(top, 1);
     all->addLayout(strong);
 
