@@ -65,6 +65,7 @@ void FluidPlayer::CloseFile() {
     }
     transport_ = Transport::Stopped;
     atStart_ = true;
+    seekPending_ = false;
     timing_ = MidiTiming{};
 }
 
@@ -131,8 +132,10 @@ void FluidPlayer::Stop() {
         return;
     }
     fluid_player_stop(player_);
+    staleTick_ = fluid_player_get_current_tick(player_);
     fluid_player_seek(player_, 0);
     fluid_synth_all_sounds_off(engine_.Synth(), -1);
+    seekPending_ = true;
     atStart_ = true;
     transport_ = Transport::Stopped;
 }
@@ -144,6 +147,12 @@ int FluidPlayer::ClampedTick() const {
 double FluidPlayer::CurrentPosition() const {
     if (player_ == nullptr || (atStart_ && transport_ != Transport::Playing)) {
         return 0.0;
+    }
+    if (seekPending_) {
+        if (fluid_player_get_current_tick(player_) == staleTick_) {
+            return 0.0;
+        }
+        seekPending_ = false;
     }
     return timing_.SecondsAt(ClampedTick());
 }

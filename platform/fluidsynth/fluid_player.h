@@ -57,8 +57,12 @@ private:
     fluid_audio_driver_t* driver_ = nullptr;
     MidiTiming timing_;
     Transport transport_ = Transport::Stopped;
-    // A seek is carried out on the next rendered block: until then the player's tick is the old one.
+    // The file stands at its start, not yet played from there.
     bool atStart_ = true;
+    // A seek is carried out on the next block rendered while playing: until the tick moves off the one it
+    // had when the seek was asked, that tick is stale.
+    mutable bool seekPending_ = false;
+    int staleTick_ = 0;
     bool audioOutput_ = false;
     std::string driverName_;
 };

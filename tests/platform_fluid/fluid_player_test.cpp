@@ -105,6 +105,8 @@ TEST_F(FluidPlayerTest, StopGoesBackToTheStartAndSilences) {
     EXPECT_EQ(player.CurrentPosition(), 0.0);
 
     ASSERT_TRUE(player.Play());
+    // Before the next block the player still holds its old tick: the start is what counts.
+    EXPECT_EQ(player.CurrentPosition(), 0.0);
     Advance(0.5);
     EXPECT_EQ(player.PlayState(), PlayStatePlaying);
     EXPECT_NEAR(player.CurrentPosition(), 0.5, 0.02);
