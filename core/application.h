@@ -8,6 +8,7 @@
 #include "core/score.h"
 #include "core/settings_source.h"
 #include "midi/midi_state.h"
+#include "models/model_state.h"
 #include "editor/edit_ops_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
@@ -57,4 +58,5 @@ struct Application {
     EventDrawState eventDraw;
     MidiState midi;
     EditOpsState editOps;
+    ModelState model;
 };

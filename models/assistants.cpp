@@ -1,0 +1,228 @@
+// Auto-tab, auto-note and the completion of the model from the notes entered or read.
+#include "models/assistants.h"
+
+#include "core/application.h"
+#include "core/loose_value.h"
+#include "core/score.h"
+#include "render/layout.h"
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int kLowestPosition = 18; // note index 0
+
+bool NoteIndexInTable(int note) {
+    return note >= 0 && note < kModelNotes;
+}
+
+// A cell read as a number: empty or not a number reads as nothing.
+std::optional<double> CellNumber(const QString& cell) {
+    return TextToNumber(cell);
+}
+
+// The note completion takes: from NoteBuffer, or from fields 1, 2, 3, 4 and 9 of a record.
+struct CompletedNote {
+    int position = 0;
+    QString holes;
+    QString breath;
+    int accidental = 0;
+    bool bend = false;
+};
+
+int FieldInt(ScoreState& score, int index, int field, ErrorReporter& errors) {
+    return ExtractNote(score, index, field, errors).ToInt().value_or(0);
+}
+
+std::optional<CompletedNote> NoteOfRecord(const CompletionSource& source, int n) {
+    const LooseValue holes = ExtractNote(source.score, n, 2, source.errors);
+    if (!holes.IsText())
+        return std::nullopt;
+    const std::optional<int16_t> position = ExtractNote(source.score, n, 1, source.errors).ToInt();
+    if (!position)
+        return std::nullopt;
+    CompletedNote note;
+    note.position = *position;
+    note.holes = holes.ToText();
+    const LooseValue breath = ExtractNote(source.score, n, 3, source.errors);
+    note.breath = breath.IsText() ? breath.ToText() : QString();
+    note.accidental = FieldInt(source.score, n, 4, source.errors);
+    note.bend = FieldInt(source.score, n, 9, source.errors) == 1;
+    return note;
+}
+
+CompletedNote NoteOfBuffer(const NoteBufferRecord& buffer) {
+    CompletedNote note;
+    note.position = buffer.Position;
+    note.holes = buffer.Holes;
+    note.breath = QString::number(buffer.Breath);
+    note.accidental = buffer.Accidental;
+    note.bend = buffer.Effect == 1;
+    return note;
+}
+
+// The accidental the key and the earlier signs of the bar impose on a note without a sign of its own, as
+// the layout recorded them at the record before it.
+int AccidentalInForce(const LayoutState& layout, int position, int before) {
+    if (before < 0 || before >= static_cast<int>(layout.SharpInEffect.size()))
+        return 0;
+    int accidental = 0;
+    if (layout.SharpInEffect[before][KeyLetterIndex(position, 1)])
+        accidental = 1;
+    if (layout.FlatInEffect[before][KeyLetterIndex(position, 2)])
+        accidental = 2;
+    return accidental;
+}
+
+// A bar line stands between record k and the record after it.
+bool BarLineAfter(const LayoutState& layout, int k) {
+    return k + 1 < static_cast<int>(layout.BarPlace.size()) && layout.BarPlace[k + 1].X != 0;
+}
+
+void AutoTab(Application& app, int target) {
+    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    const int accidental = AccidentalForAutoTab(app.score, app.layout, buffer, target, app.errors);
+    ModelState& model = app.model;
+    TabFromNote(model, buffer.Position, accidental);
+    buffer.Holes = model.AutoTabHoles;
+    buffer.Breath = model.AutoTabBreath;
+    if (model.AutoTabBend != 0)
+        buffer.Effect = model.AutoTabBend;
+}
+
+void AutoNote(Application& app) {
+    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    ModelState& model = app.model;
+    const int16_t userAccidental = buffer.Accidental;
+    NoteFromTab(model, buffer.Holes, buffer.Breath);
+    if (model.AutoNotePosition != -1)
+        buffer.Position = model.AutoNotePosition;
+    if (model.AutoNoteBreath != 0)
+        buffer.Breath = model.AutoNoteBreath;
+    if (model.AutoNoteAccidental != -1)
+        buffer.Accidental = model.AutoNoteAccidental;
+    // A natural the user wrote survives a model that answers with no accidental.
+    if (buffer.Accidental == 0 && userAccidental == 3)
+        buffer.Accidental = 3;
+}
+
+} // namespace
+
+int ModelRowOfAccidental(int accidental) {
+    return (accidental == 0 || accidental == 3) ? 1 : accidental + 1;
+}
+
+void TabFromNote(ModelState& model, int p, int a) {
+    const int row = ModelRowOfAccidental(a);
+    const int note = kLowestPosition - p;
+    if (!NoteIndexInTable(note) || row < 1 || row >= kModelRows)
+        return;
+    model.AutoTabHoles = model.ModelTable[kHolesField][row][note];
+    if (model.AutoTabHoles.isEmpty()) {
+        model.AutoTabBreath = 0;
+        model.AutoTabBend = 0;
+        return;
+    }
+    const std::optional<double> breath = CellNumber(model.ModelTable[kBreathField][row][note]);
+    model.AutoTabBreath = breath ? RoundToInt16(*breath).value_or(0) : 0;
+    const std::optional<double> bend = CellNumber(model.ModelTable[kBendField][row][note]);
+    model.AutoTabBend = (bend && *bend != 0) ? 1 : 0;
+}
+
+void NoteFromTab(ModelState& model, const QString& h, int b) {
+    model.AutoNotePosition = -1;
+    model.AutoNoteBreath = 0;
+    model.AutoNoteAccidental = -1;
+    for (int note = 0; note < kModelShownNotes; ++note)
+        for (int row = 1; row <= 3; ++row) {
+            if (model.ModelTable[kHolesField][row][note] != h)
+                continue;
+            // A breath that is not a number cannot be compared, and counts as a match.
+            const std::optional<double> breath = CellNumber(model.ModelTable[kBreathField][row][note]);
+            if (breath && *breath != b)
+                continue;
+            model.AutoNotePosition = static_cast<int16_t>(kLowestPosition - note);
+            if (breath)
+                model.AutoNoteBreath = RoundToInt16(*breath).value_or(0);
+            model.AutoNoteAccidental = static_cast<int16_t>(row - 1);
+            return;
+        }
+}
+
+void CompleteModel(ModelState& model, const CompletionSource& source, int n) {
+    if (!model.ModelBuildOn)
+        return;
+    const int c = n == -1 ? source.score.CurrentNote : n;
+    const std::optional<CompletedNote> read = n == -1 ? NoteOfBuffer(source.buffer) : NoteOfRecord(source, n);
+    if (!read || read->holes.isEmpty())
+        return;
+    const CompletedNote& note = *read;
+    int accidental = note.accidental;
+    if (accidental == 0)
+        accidental = AccidentalInForce(source.layout, note.position, c - 1);
+    if (accidental == 3)
+        accidental = 0;
+    const int row = accidental + 1;
+    const int index = kLowestPosition - note.position;
+    if (!NoteIndexInTable(index) || row < 1 || row >= kModelRows)
+        return;
+    QString& holes = model.ModelTable[kHolesField][row][index];
+    if (!holes.isEmpty())
+        return;
+    holes = note.holes;
+    model.ModelTable[kBreathField][row][index] = note.breath;
+    if (note.bend)
+        model.ModelTable[kBendField][row][index] = QStringLiteral("1");
+}
+
+void CompleteModel(Application& app, int n) {
+    CompleteModel(app.model, CompletionSource{app.score, app.editor.NoteBuffer, app.layout, app.errors}, n);
+}
+
+void CompleteModelFromScore(Application& app) {
+    if (!app.model.ModelBuildOn)
+        return;
+    // NOTE: a score just read has not been laid out yet, so the accidentals in force come from a layout of
+    // our own; the layout of the score view is left as it is. The width is large enough for any bar.
+    LayoutState layout;
+    LayoutScore(layout, app.score, app.display, app.errors, std::numeric_limits<int32_t>::max() / 4);
+    const CompletionSource source{app.score, app.editor.NoteBuffer, layout, app.errors};
+    const int end = FirstEmptyRecord(app.score);
+    for (int k = 2; k < end && k < kRecordCount; ++k)
+        CompleteModel(app.model, source, k);
+}
+
+int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const NoteBufferRecord& buffer,
+                         int target, ErrorReporter& errors) {
+    int accidental = buffer.Accidental;
+    if (accidental != 0)
+        return accidental;
+    const int position = buffer.Position;
+    if (score.KeySharps[KeyLetterIndex(position, 1)])
+        accidental = 1;
+    if (score.KeyFlats[KeyLetterIndex(position, 2)])
+        accidental = 2;
+    // A sign written earlier holds until the end of its bar: the search ends at the bar line before the note.
+    for (int k = target - 1; k >= 2; --k) {
+        if (BarLineAfter(layout, k))
+            break;
+        const std::optional<int16_t> kPosition = ExtractNote(score, k, 1, errors).ToInt();
+        const std::optional<int16_t> kSign = ExtractNote(score, k, 4, errors).ToInt();
+        if (kPosition && *kPosition == position && kSign && *kSign != 0) {
+            accidental = *kSign;
+            break;
+        }
+    }
+    return accidental;
+}
+
+void AssistNote(Application& app, bool Advance, int target) {
+    if (Advance)
+        CompleteModel(app, -1);
+    const NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    if (app.model.AutoTabOn && buffer.Holes.isEmpty())
+        AutoTab(app, target);
+    if (app.model.AutoNoteOn && !buffer.Holes.isEmpty() && buffer.Breath != 0)
+        AutoNote(app);
+}

@@ -1,0 +1,151 @@
+// The harmonica model file: its plain text field by field, loading, saving and the open and save dialogs.
+#include "models/model.h"
+
+#include "core/application.h"
+#include "core/loose_value.h"
+#include "core/score.h"
+#include "files/document_file.h"
+#include "platform/atomic_file.h"
+
+namespace {
+
+const QString kSource = QStringLiteral("Brisalto");
+const QChar kSeparator(kFieldSeparator);
+
+// Reads the plain text one field at a time; a field is only complete once its "¤" has been met.
+class FieldReader {
+public:
+    explicit FieldReader(const QString& text) : text_(text) {}
+    bool Next(QString& field) {
+        const qsizetype end = text_.indexOf(kSeparator, pos_);
+        if (end < 0)
+            return false;
+        field = text_.mid(pos_, end - pos_);
+        pos_ = end + 1;
+        return true;
+    }
+
+private:
+    const QString& text_;
+    qsizetype pos_ = 0;
+};
+
+void AppendField(QString& text, const QString& field) {
+    text += field;
+    text += kSeparator;
+}
+
+FileWriter& WriterOf(Application& app) {
+    return app.fileWriter ? *app.fileWriter : DefaultFileWriter();
+}
+
+FileDialogRequest ModelDialogRequest(const Application& app, const QString& title) {
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = kModelFileFilter;
+    request.initialFolder = ModelFolder(app.programFolder);
+    return request;
+}
+
+} // namespace
+
+void ResetModelState(ModelState& model) {
+    ClearModel(model);
+    model.AutoNotePosition = 0;
+    model.AutoNoteBreath = 0;
+    model.AutoNoteAccidental = 0;
+}
+
+void ClearModel(ModelState& model) {
+    for (auto& field : model.ModelTable)
+        for (auto& row : field)
+            row.fill(QString());
+}
+
+QString ModelFileText(const ModelState& model, const QString& name, const QString& key,
+                      const QString& holes) {
+    QString text;
+    AppendField(text, name);
+    AppendField(text, key);
+    AppendField(text, holes);
+    for (int note = 0; note < kModelShownNotes; ++note)
+        for (int row = 1; row <= 3; ++row)
+            for (int field = 1; field <= 3; ++field)
+                AppendField(text, model.ModelTable[field][row][note]);
+    return text;
+}
+
+QString ModelFileText(const ModelState& model) {
+    return ModelFileText(model, model.ModelName, model.ModelKey, QString::number(model.ModelHoles));
+}
+
+bool ReadModelText(ModelState& model, const QString& text) {
+    FieldReader reader(text);
+    QString field;
+    if (!reader.Next(field))
+        return false;
+    model.ModelName = field;
+    if (!reader.Next(field))
+        return false;
+    model.ModelKey = field;
+    if (!reader.Next(field))
+        return false;
+    const std::optional<int16_t> holes = TextToInt(field);
+    if (!holes)
+        return false;
+    model.ModelHoles = *holes;
+    for (int note = 0; note < kModelShownNotes; ++note)
+        for (int row = 1; row <= 3; ++row)
+            for (int cell = 1; cell <= 3; ++cell) {
+                if (!reader.Next(field))
+                    return false;
+                model.ModelTable[cell][row][note] = field;
+            }
+    return true;
+}
+
+void LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors) {
+    const DocumentRead read = ReadDocumentText(path);
+    if (!read.ok) {
+        errors.ReportError(Interactive ? 16 : 18, kSource, read.error, path);
+        return;
+    }
+    if (!ReadModelText(model, read.text))
+        errors.ReportError(19, kSource, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
+}
+
+void LoadModel(Application& app, const QString& path) {
+    LoadModel(app.model, path, app.core.Interactive, app.errors);
+}
+
+QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text) {
+    return WriteDocumentText(writer, path, text);
+}
+
+QString ModelFolder(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Modèles/");
+}
+
+bool OpenModelFromDialog(Application& app) {
+    const QString path =
+        app.fileDialogs.AskOpenFile(ModelDialogRequest(app, QStringLiteral("Ouvrir un modèle")));
+    if (path.isEmpty()) {
+        app.core.SaveCancelled = true;
+        return false;
+    }
+    LoadModel(app, path);
+    if (app.settings)
+        app.settings->ChangeParamètre(LastModel, path);
+    return true;
+}
+
+bool SaveModelFromDialog(Application& app, const QString& text) {
+    const QString path = app.fileDialogs.AskSaveFile(ModelDialogRequest(app, QStringLiteral("Enregistrer")));
+    if (path.isEmpty())
+        return false;
+    const QString failure = WriteModelFile(WriterOf(app), path, text);
+    if (failure.isEmpty())
+        return true;
+    app.errors.ReportError(15, kSource, failure, path);
+    return false;
+}
