@@ -27,6 +27,7 @@ QComboBox* OfferBox(QWidget* parent, const QStringList& offered) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(offered);
+    box->setMaximumWidth(64);
     return box;
 }
 
@@ -82,11 +83,14 @@ fSignature::fSignature(Application& app, QWidget* mainWindow)
 
     auto* top = new QHBoxLayout;
     top->addLayout(time);
-    top->addLayout(key, 1);
+    top->addSpacing(20);
+    top->addLayout(key);
+    top->addStretch(1);
     auto* all = new QVBoxLayout(this);
     all->setContentsMargins(6, 4, 6, 4);
     all->setSpacing(2);
     key->setVerticalSpacing(0);
+    key->setHorizontalSpacing(10);
     all->addLayout(top, 1);
     all->addLayout(strong);
 
