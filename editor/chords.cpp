@@ -4,8 +4,8 @@
 #include "core/application.h"
 #include "core/chords.h"
 #include "core/main_view.h"
-#include "editor/cursor_view.h"
 #include "editor/commit.h"
+#include "editor/cursor_view.h"
 
 #include <map>
 

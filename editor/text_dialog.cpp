@@ -3,8 +3,8 @@
 
 #include "core/application.h"
 #include "core/main_view.h"
-#include "editor/cursor_view.h"
 #include "editor/commit.h"
+#include "editor/cursor_view.h"
 
 namespace {
 

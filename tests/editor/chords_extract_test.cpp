@@ -112,7 +112,8 @@ TEST_F(ExtractAccordTest, RecordWithoutChordFieldIsReportedOnceByTheFieldReader)
     score.Partition[3] = kSlotPlaceholderRecord; // 11 fields
     EXPECT_EQ(ExtractAccord(score, 3, 0, errors), LooseValue::Number(-1));
     EXPECT_EQ(JournalLines(), 1);
-    EXPECT_TRUE(errors.Journal().contains(QStringLiteral("ExtractNote(3, 11)"))) << errors.Journal().toStdString();
+    EXPECT_TRUE(errors.Journal().contains(QStringLiteral("ExtractNote(3, 11)")))
+        << errors.Journal().toStdString();
 }
 
 TEST_F(ExtractAccordTest, ChordTextPartReadsATextAlreadyTaken) {
