@@ -1,5 +1,6 @@
 // Speed of brisalto-convert writing the MIDI file of a full score (4998 events), side by side with
-// MuseScore 3 converting the same notes from MusicXML; the counter mscore3_per_brisalto is the ratio.
+// MuseScore 3 converting the same notes from MusicXML (the counter mscore3_per_brisalto is the ratio),
+// and rendering that score as WAV sound.
 #include "core/initialise.h"
 #include "core/score.h"
 #include "files/score_file.h"
@@ -156,5 +157,30 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     state.counters["playing_s"] = oursLength;
 }
 BENCHMARK(BM_ConvertFullScoreToMidi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same score rendered as WAV sound: times_real_time is how many times faster than it plays.
+void BM_ConvertFullScoreToWav(benchmark::State& state) {
+    TestApp t;
+    const QString score = WriteScore(t);
+    const QString converter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+    const QString mid = t.Path(QStringLiteral("brisalto.mid"));
+    const QString wav = t.Path(QStringLiteral("brisalto.wav"));
+    if (RunSeconds(converter, {score, mid}, mid) < 0) {
+        state.SkipWithError("brisalto-convert failed");
+        return;
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = RunSeconds(converter, {score, wav}, wav);
+        if (seconds < 0) {
+            state.SkipWithError("brisalto-convert failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["times_real_time"] = PlayingSeconds(mid) * double(state.iterations()) / total;
+}
+BENCHMARK(BM_ConvertFullScoreToWav)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
