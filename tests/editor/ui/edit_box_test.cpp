@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,30 @@ TEST_F(EditBoxTest, TheRightButtonOnTheBoxPopsTheEditionMenuUp) {
     QTest::mouseClick(Box(), Qt::RightButton, Qt::NoModifier, QPoint(10, 60));
     EXPECT_TRUE(menu.isVisible());
     menu.close();
+}
+
+TEST_F(EditBoxTest, ACursorBelowTheViewScrollsItsLineToTheSecondPlace) {
+    for (int i = 0; i < 60; ++i) {
+        t.app.score.Partition[2 + i] = Quarter(10);
+    }
+    editor.View()->resize(500, 300);
+    editor.RedrawScore();
+    int index = 2;
+    while (t.app.layout.EventPlace[index].Line < 4) {
+        ++index;
+    }
+    ASSERT_LE(index, 61);
+    SelectNote(t.app, index, true);
+    ScrollToCurrentNote(t.app);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 3);
+    EXPECT_EQ(editor.View()->ScrollBar()->value(), 3);
+    EXPECT_EQ(t.app.score.CurrentNote, index);
+    EXPECT_EQ(Box()->pos().y(), 2300 / 15);
+
+    SelectNote(t.app, 2, true);
+    ScrollToCurrentNote(t.app);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
+    EXPECT_EQ(Box()->pos().y(), 0);
 }
 
 TEST_F(EditBoxTest, TheViewIsTheApplicationsCursorViewWhileItLives) {
