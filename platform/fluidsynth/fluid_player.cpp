@@ -177,6 +177,11 @@ void FluidPlayer::SetVolume(int hundredthsOfDecibel) {
         return;
     }
     const int volume = std::clamp(hundredthsOfDecibel, kQuietestVolume, 0);
+    // The playback timer sets the volume at every tick; the synthesizer is touched only on a change.
+    if (volume == volume_) {
+        return;
+    }
+    volume_ = volume;
     const double gain = kFullVolumeGain * std::pow(10.0, volume / 2000.0);
     fluid_synth_set_gain(engine_.Synth(), float(gain));
 }

@@ -63,6 +63,7 @@ private:
     // had when the seek was asked, that tick is stale.
     mutable bool seekPending_ = false;
     int staleTick_ = 0;
+    int volume_ = 0;
     bool audioOutput_ = false;
     std::string driverName_;
 };

@@ -195,6 +195,17 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FluidPlayerVolume,
                                          VolumeCase{-10000, 1e-5}, VolumeCase{-30000, 1e-5},
                                          VolumeCase{500, 1.0}));
 
+TEST(FluidPlayerVolumeChanges, EachChangeReachesTheSynthesizer) {
+    FluidPlayer player(PulledSound());
+    for (const VolumeCase& step :
+         {VolumeCase{-2000, 0.1}, VolumeCase{-2000, 0.1}, VolumeCase{0, 1.0}, VolumeCase{-30000, 1e-5},
+          VolumeCase{-10000, 1e-5}, VolumeCase{-600, 0.501187}}) {
+        player.SetVolume(step.hundredthsOfDecibel);
+        EXPECT_NEAR(player.Gain(), step.gain * kFullVolumeGain, 1e-4 * kFullVolumeGain)
+            << step.hundredthsOfDecibel;
+    }
+}
+
 TEST(FluidPlayerVolumeSound, QuieterVolumeGivesQuieterSound) {
     QTemporaryDir dir;
     const QString path = WriteFile(dir, QStringLiteral("score.mid"), Melody(2, 480));
