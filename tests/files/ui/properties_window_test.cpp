@@ -143,6 +143,19 @@ TEST_F(PropertiesWindowTest, BoxesRefuseTextsTooLongForTheFile) {
     w->close();
 }
 
+TEST_F(PropertiesWindowTest, TheTitleBoxTakesTheKeyboardWithItsTextSelected) {
+    fPropriétés* w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::qWait(50);
+    EXPECT_TRUE(w->txtTitre->hasFocus());
+    EXPECT_EQ(w->txtTitre->selectedText(), QStringLiteral("Nouveau titre"));
+    // Any box selects its whole text when it gets the keyboard.
+    w->txtAuteur->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(w->txtAuteur->selectedText(), QStringLiteral("Auteur"));
+    w->close();
+}
+
 TEST_F(PropertiesWindowTest, OpeningTwiceKeepsOneWindow) {
     fPropriétés* first = Open();
     fPropriétés* second = Open();
