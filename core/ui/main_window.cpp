@@ -20,6 +20,8 @@
 #include "editor/ui/wait_window.h"
 #include "files/backup.h"
 #include "files/score_file.h"
+#include "render/ui/full_screen.h"
+#include "render/ui/score_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +49,11 @@ void Tick(QAction* entry, bool ticked) {
 
 } // namespace
 
-fMain::fMain(Application& app, QWidget* parent) : QMainWindow(parent), app_(app), pctTab(new QWidget(this)) {
+fMain::fMain(Application& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), editDialogs_(std::make_unique<QtEditDialogs>(app, this)),
+      scoreDialogs_(std::make_unique<QtScoreDialogs>(app, this)), pctTab(new QWidget(this)) {
+    app_.editDialogs = editDialogs_.get();
+    app_.scoreDialogs = scoreDialogs_.get();
     setObjectName(QStringLiteral("fMain"));
     pctTab->setObjectName(QStringLiteral("pctTab"));
     pctTab->setAutoFillBackground(true);
@@ -60,6 +66,11 @@ fMain::fMain(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
     scoreEditor_->SetEditionMenu(mnuEdition);
     SetScoreView(scoreEditor_->View());
     lblWait = MakeWaitLabel(this);
+    // The import's redraws animate the wait label; the position slider comes with playback.
+    scoreEditor_->View()->SetWindowHooks({nullptr, nullptr, [this](const QString& text) {
+                                              lblWait->setText(text);
+                                              lblWait->adjustSize();
+                                          }});
     app_.hooks.UpdateEditToolbar = [this] { UpdateEditToolbar(); };
 
     tmrCommandLine.setSingleShot(true);
@@ -92,6 +103,8 @@ void fMain::BuildMenus() {
     BuildFileMenu();
     BuildEditMenus();
     BuildNoteMenus();
+    AddEntry(mnuAffichage, QStringLiteral("Plein écran"), QKeySequence(Qt::CTRL | Qt::Key_F),
+             [this] { ShowFullScreen(app_, *scoreEditor_->View()); });
     mnuJournal = AddEntry(mnuAide, QStringLiteral("Voir le journal des erreurs"),
                           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenJournal(); });
     UpdateMenuBar();

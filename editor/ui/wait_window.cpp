@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ void Highlight(QLabel* label) {
 fWait::fWait(CoreState& core, QWidget* mainWindow)
     : QWidget(mainWindow,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      lblWait(new QLabel(this)), Progress(new QProgressBar(this)), core_(core), mainWindow_(mainWindow) {
+      lblWait(new QLabel(this)), Progress(new QProgressBar(this)), core_(core) {
     setObjectName(QStringLiteral("fWait"));
     setWindowTitle(QString());
     setFixedSize(300, 70);
@@ -53,9 +54,8 @@ fWait::~fWait() {
 void fWait::Open() {
     core_.EditFocus = false;
     busy_ = true;
-    setCursor(Qt::WaitCursor);
-    if (mainWindow_)
-        mainWindow_->setCursor(Qt::WaitCursor);
+    // Over every window of the program: the score view's redraws set the main window's own cursor back.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     show();
     raise();
     QCoreApplication::processEvents();
@@ -78,9 +78,7 @@ void fWait::RestorePointers() {
     if (!busy_)
         return;
     busy_ = false;
-    unsetCursor();
-    if (mainWindow_)
-        mainWindow_->unsetCursor();
+    QApplication::restoreOverrideCursor();
 }
 
 QLabel* MakeWaitLabel(QWidget* mainWindow) {

@@ -30,7 +30,6 @@ private:
     void RestorePointers();
 
     CoreState& core_;
-    QWidget* mainWindow_;
     bool busy_ = false;
 };
 

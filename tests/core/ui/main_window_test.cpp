@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
-    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Aide"}));
+    EXPECT_EQ(ShownMenus(),
+              QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Affichage", "Aide"}));
     EXPECT_EQ(Entries(window.mnuFichier), QStringList({
                                               "Nouveau | Ctrl+N",
                                               "Ouvrir | Ctrl+O",
@@ -70,8 +71,8 @@ TEST_F(MainWindowTest, AMenuGivenAnEntryAppearsInItsPlace) {
     window.AddEntry(window.mnuAssistants, QStringLiteral("Créer un modèle d'accordage"),
                     QKeySequence(Qt::CTRL | Qt::Key_K), [&runs] { ++runs; });
     window.UpdateMenuBar();
-    EXPECT_EQ(ShownMenus(),
-              QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants", "Aide"}));
+    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants",
+                                         "Affichage", "Aide"}));
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(runs, 1);
 }

@@ -46,6 +46,11 @@ QWidget* EditorHarness::KeyTarget() const {
 }
 
 void EditorHarness::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // A dialog that closed may leave no window active, and the menu shortcuts act in the active one.
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
     QWidget* target = KeyTarget();
     target->setFocus();
     QTest::keyClick(target, key, modifiers);

@@ -6,6 +6,7 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,15 @@ protected:
     TestApp t;
     fMain window;
 };
+
+// The visible window of that class, or null. Several dialogs have no meta-object of their own, so
+// the search goes by the C++ type.
+template <typename Window> Window* Shown() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 // The 13 fields of an event record, "¤" after each.
 QString EventRecord(const QStringList& fields);

@@ -9,6 +9,7 @@
 #include "editor/wait_message.h"
 #include "files/settings_file.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -89,15 +90,16 @@ TEST_F(WindowPanesTest, TheWaitWindowShowsTheHourglassUntilItCloses) {
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_TRUE(wait->windowTitle().isEmpty());
     EXPECT_TRUE(wait->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(wait->cursor().shape(), Qt::WaitCursor);
-    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     EXPECT_EQ(wait->Progress->value(), 0);
     wait->SetProgress(40);
     EXPECT_EQ(wait->Progress->value(), 40);
     EXPECT_TRUE(wait->lblWait->font().bold());
     wait->close();
-    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     delete wait;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The pop-up waits for its slider: the test moves and releases it from inside the wait.
