@@ -62,22 +62,27 @@ CompletedNote NoteOfBuffer(const NoteBufferRecord& buffer) {
     return note;
 }
 
-// The accidental the key and the earlier signs of the bar impose on a note without a sign of its own, as
-// the layout recorded them at the record before it.
-int AccidentalInForce(const LayoutState& layout, int position, int before) {
-    if (before < 0 || before >= static_cast<int>(layout.SharpInEffect.size()))
-        return 0;
-    int accidental = 0;
-    if (layout.SharpInEffect[before][KeyLetterIndex(position, 1)])
-        accidental = 1;
-    if (layout.FlatInEffect[before][KeyLetterIndex(position, 2)])
-        accidental = 2;
-    return accidental;
-}
-
 // A bar line stands between record k and the record after it.
 bool BarLineAfter(const LayoutState& layout, int k) {
-    return k + 1 < static_cast<int>(layout.BarPlace.size()) && layout.BarPlace[k + 1].X != 0;
+    return k >= 0 && k + 1 < static_cast<int>(layout.BarPlace.size()) && layout.BarPlace[k + 1].X != 0;
+}
+
+// The accidental the key and the earlier signs of the bar impose on a note without a sign of its own at
+// record c, as the layout recorded them at the record before it. That record's state still holds the
+// signs of its bar, so after a bar line only the key counts.
+int AccidentalInForce(const ScoreState& score, const LayoutState& layout, int position, int c) {
+    const int before = c - 1;
+    if (before < 0 || before >= static_cast<int>(layout.SharpInEffect.size()))
+        return 0;
+    const int sharpLetter = KeyLetterIndex(position, 1);
+    const int flatLetter = KeyLetterIndex(position, 2);
+    const bool newBar = BarLineAfter(layout, before);
+    int accidental = 0;
+    if (newBar ? score.KeySharps[sharpLetter] : layout.SharpInEffect[before][sharpLetter])
+        accidental = 1;
+    if (newBar ? score.KeyFlats[flatLetter] : layout.FlatInEffect[before][flatLetter])
+        accidental = 2;
+    return accidental;
 }
 
 void AutoTab(Application& app, int target) {
@@ -160,7 +165,7 @@ void CompleteModel(ModelState& model, const CompletionSource& source, int n) {
     const CompletedNote& note = *read;
     int accidental = note.accidental;
     if (accidental == 0)
-        accidental = AccidentalInForce(source.layout, note.position, c - 1);
+        accidental = AccidentalInForce(source.score, source.layout, note.position, c);
     if (accidental == 3)
         accidental = 0;
     const int row = accidental + 1;
