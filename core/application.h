@@ -8,6 +8,7 @@
 #include "core/score.h"
 #include "core/settings_source.h"
 #include "midi/midi_state.h"
+#include "midi/playback_state.h"
 #include "models/model_state.h"
 #include "editor/edit_ops_state.h"
 #include "platform/file_dialogs.h"
@@ -57,6 +58,7 @@ struct Application {
     DrawState draw;
     EventDrawState eventDraw;
     MidiState midi;
+    PlaybackState playback;
     EditOpsState editOps;
     ModelState model;
 };

@@ -1,0 +1,373 @@
+// Playback of the score through the media player, following it on the score view.
+#include "midi/playback.h"
+
+#include "core/application.h"
+#include "core/main_view.h"
+#include "files/backup.h"
+#include "midi/midi_context.h"
+#include "midi/midi_file.h"
+#include "platform/media_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kSource = QStringLiteral("Brisalto");
+constexpr int16_t kPlaybackTopMargin = 300;
+// The marker stands under the staff, level with the tablature.
+constexpr int kMarkerBelowLineTop = 1900;
+constexpr int kFirstEvent = 2;
+
+void ReportPlayerFailure(Application& app, const QString& description) {
+    app.errors.ReportError(9, kSource, description);
+}
+
+// Gives the player a newly built Temp.mid from `startRecord`; false (the failure reported) when nothing
+// can be played.
+bool GiveNewFile(PlaybackContext& context, MediaPlayer& player, int16_t startRecord) {
+    Application& app = context.app;
+    player.SetFile(QString());
+    const QString path = PlaybackFilePath(app);
+    MidiContext midi = MidiContextOf(app);
+    const double factor = TempoFactorOf(context.shell.TempoFactorText());
+    if (CreateMidi(midi, path, true, startRecord, true, factor) != MidiWritten)
+        return false;
+    if (!player.SetFile(path)) {
+        ReportPlayerFailure(app, QStringLiteral("Lecture impossible: le lecteur ne peut pas ouvrir ") + path);
+        return false;
+    }
+    return true;
+}
+
+void StartPlaying(PlaybackContext& context, MediaPlayer& player) {
+    Application& app = context.app;
+    context.shell.SetMarkerLeft(app.display.LeftMargin);
+    context.shell.ShowMarker(true);
+    player.Play();
+    context.shell.SetTimerOn(true);
+    app.playback.Paused = false;
+    app.playback.Playing = true;
+    ResetPlayButtons(app.playback, context.shell);
+}
+
+// The common road of both play commands.
+void Play(PlaybackContext& context, bool fromCurrentNote) {
+    Application& app = context.app;
+    if (!app.core.ScoreLoaded) {
+        if (fromCurrentNote)
+            app.errors.ReportError(10, QString(), QString());
+        else
+            app.errors.ReportError(
+                10, kSource, QStringLiteral("Lécture impossible: pas de fichier en cours d'utilisation."));
+        return;
+    }
+    SaveBackup(app);
+    const int16_t startRecord = fromCurrentNote ? app.score.CurrentNote : int16_t{kFirstEvent};
+    if (!LoadPlaybackWindow(context)) {
+        ReportPlayerFailure(app, QStringLiteral("Lecture impossible: le lecteur ne peut pas être chargé."));
+        return;
+    }
+    if (fromCurrentNote && !context.shell.ShowWindow()) {
+        ReportPlayerFailure(app, QStringLiteral("Lecture impossible: la fenêtre de lecture ne peut pas "
+                                                "être affichée."));
+        ClosePlaybackWindow(context);
+        return;
+    }
+    MediaPlayer* player = context.shell.Player();
+    // A paused player resumes the file it has; otherwise the file is built again.
+    if (!app.playback.Paused && !GiveNewFile(context, *player, startRecord)) {
+        ClosePlaybackWindow(context);
+        return;
+    }
+    StartPlaying(context, *player);
+}
+
+// The tenth of a second the player stands in, or nothing outside the time map.
+std::optional<int> TenthOf(double seconds) {
+    if (!std::isfinite(seconds))
+        return std::nullopt;
+    const double tenth = std::nearbyint(seconds * 10);
+    if (tenth < 0 || tenth >= kTimeMapSize)
+        return std::nullopt;
+    return static_cast<int>(tenth);
+}
+
+// The record being heard: the one after the record whose sound ends in this tenth; 1 for none.
+int HeardRecord(const Application& app, double seconds) {
+    const std::optional<int> tenth = TenthOf(seconds);
+    if (!tenth)
+        return 1;
+    const int record = app.midi.TimeMap[*tenth] + 1;
+    return record < kRecordCount ? record : 1;
+}
+
+void FollowRecord(PlaybackContext& context, int record) {
+    Application& app = context.app;
+    const EventSlot& place = app.layout.EventPlace[record];
+    const int16_t line = std::max<int16_t>(place.Line, 1);
+    app.display.FirstVisibleLine = line;
+    if (line != app.playback.LastScrolledLine) {
+        context.shell.SetScrollValue(line);
+        if (app.view)
+            app.view->RedrawScore();
+    }
+    app.playback.LastScrolledLine = line;
+    context.shell.SetMarkerLeft(place.X);
+    context.shell.SetMarkerTop(app.display.LineHeight * (line - app.display.FirstVisibleLine) +
+                               app.display.TopMargin + kMarkerBelowLineTop);
+    context.shell.SetSliderValue(record - 1);
+    app.playback.NoteJouée = static_cast<int16_t>(record);
+    app.core.EditFocus = false;
+}
+
+// The end of the piece, or the player stopped: the window closes and the cursor comes back.
+void FinishPlaying(PlaybackContext& context) {
+    Application& app = context.app;
+    ClosePlaybackWindow(context);
+    if (app.view) {
+        app.view->ProcessEvents();
+        app.view->SelectNote(app.score.CurrentNote, true);
+    }
+}
+
+// The hole of the record being heard on the virtual harmonica, when it is open.
+void ShowHeardHole(Application& app, int record) {
+    if (!app.core.HarmoShown || !app.hooks.ShowHoleOnHarmonica)
+        return;
+    const QStringList fields = app.score.Partition[record].split(QChar(kFieldSeparator));
+    const auto field = [&fields](int index) { return index < fields.size() ? fields[index] : QString(); };
+    const QString rest = field(6);
+    if (rest == QStringLiteral("Vrai") || rest == QStringLiteral("True")) {
+        app.hooks.ShowHoleOnHarmonica(0, 0, false);
+        return;
+    }
+    bool isHole = false;
+    const int hole = field(2).toInt(&isHole);
+    if (!isHole)
+        return;
+    bool effectRead = false;
+    const int effect = field(9).toInt(&effectRead);
+    app.hooks.ShowHoleOnHarmonica(hole, field(3).toInt(), !effectRead || effect == 1);
+}
+
+} // namespace
+
+void MenuJouerDepuisLeDébut(PlaybackContext& context) {
+    Play(context, false);
+}
+
+void MenuJouerDepuisLaNote(PlaybackContext& context) {
+    Play(context, true);
+}
+
+void MakePause(PlaybackContext& context) {
+    Application& app = context.app;
+    MediaPlayer* player = context.shell.Player();
+    if (!app.playback.WindowLoaded || !player)
+        return;
+    if (app.playback.Paused) {
+        player->Play();
+        app.playback.Paused = false;
+    } else {
+        player->Pause();
+        app.playback.Paused = true;
+    }
+    ResetPlayButtons(app.playback, context.shell);
+}
+
+void MenuStop(PlaybackContext& context) {
+    Application& app = context.app;
+    if (MediaPlayer* player = context.shell.Player())
+        player->Stop();
+    context.shell.ShowMarker(false);
+    app.playback.Paused = false;
+    ClosePlaybackWindow(context);
+    if (app.view)
+        app.view->SelectNote(app.score.CurrentNote, true);
+    ResetPlayButtons(app.playback, context.shell);
+}
+
+bool LoadPlaybackWindow(PlaybackContext& context) {
+    Application& app = context.app;
+    PlaybackState& playback = app.playback;
+    if (playback.WindowLoaded)
+        return true;
+    if (!context.shell.LoadWindow() || !context.shell.Player())
+        return false;
+    playback.WindowLoaded = true;
+    playback.LastScrolledLine = 1;
+    context.shell.ShowMarker(true);
+    app.display.FirstVisibleLine = 1;
+    playback.RememberedTopMargin = app.display.TopMargin;
+    app.display.TopMargin = kPlaybackTopMargin;
+    const int16_t current = app.score.CurrentNote;
+    if (app.view)
+        app.view->SelectNote(kFirstEvent, true);
+    app.score.CurrentNote = current;
+    if (app.view)
+        app.view->RedrawScore();
+    playback.Playing = true;
+    playback.Paused = false;
+    return true;
+}
+
+void ClosePlaybackWindow(PlaybackContext& context) {
+    Application& app = context.app;
+    PlaybackState& playback = app.playback;
+    if (!playback.WindowLoaded)
+        return;
+    playback.WindowLoaded = false;
+    context.shell.ShowMarker(false);
+    app.core.EditFocus = true;
+    context.shell.SetTimerOn(false);
+    context.shell.ShowEditBox(true);
+    playback.Playing = false;
+    // NOTE: a pause ends with the window too: the player's file is closed with it.
+    playback.Paused = false;
+    if (app.view)
+        app.view->SelectNote(app.score.CurrentNote, true);
+    app.display.FirstVisibleLine = 0;
+    app.display.TopMargin = playback.RememberedTopMargin;
+    context.shell.SetScrollValue(0);
+    if (app.view)
+        app.view->RedrawScore();
+    context.shell.UnloadWindow();
+    ResetPlayButtons(playback, context.shell);
+}
+
+void PlaybackTimerTick(PlaybackContext& context) {
+    Application& app = context.app;
+    MediaPlayer* player = context.shell.Player();
+    if (!player)
+        return;
+    if (app.view)
+        if (const std::optional<int> volume = PlayerVolume(app.view->VolumeLabel()))
+            player->SetVolume(*volume);
+    const int state = player->PlayState();
+    const bool running = state == PlayStatePlaying || state == PlayStatePaused;
+    const int record = HeardRecord(app, player->CurrentPosition());
+    // NOTE: a player that stopped where no record ends (its own stop button, an end past the last entry)
+    // still ends playback.
+    if (record == 1) {
+        if (!running)
+            FinishPlaying(context);
+        return;
+    }
+    FollowRecord(context, record);
+    if (state == PlayStatePlaying) {
+        context.shell.ShowEditBox(false);
+        app.playback.Paused = false;
+        app.playback.Playing = true;
+    } else if (state == PlayStatePaused) {
+        app.playback.Paused = true;
+        return;
+    } else {
+        FinishPlaying(context);
+    }
+    ShowHeardHole(app, record);
+}
+
+void PositionSliderPressed(PlaybackContext& context) {
+    Application& app = context.app;
+    if (!app.playback.Playing)
+        return;
+    app.playback.Paused = true;
+    if (MediaPlayer* player = context.shell.Player())
+        player->Pause();
+}
+
+void PositionSliderReleased(PlaybackContext& context, int value) {
+    Application& app = context.app;
+    if (app.view)
+        app.view->SelectNote(value + 1, true);
+    if (!app.playback.Playing)
+        return;
+    app.playback.Paused = false;
+    if (MediaPlayer* player = context.shell.Player())
+        player->Play();
+    MenuJouerDepuisLaNote(context);
+}
+
+void TempoFactorChanged(PlaybackContext& context) {
+    Application& app = context.app;
+    if (!app.playback.Playing)
+        return;
+    if (app.view && app.playback.NoteJouée >= kFirstEvent)
+        app.view->SelectNote(app.playback.NoteJouée, true);
+    MenuJouerDepuisLaNote(context);
+}
+
+std::optional<int> PlayerVolume(const QString& volumeLabel) {
+    bool read = false;
+    const double volume = volumeLabel.trimmed().toDouble(&read);
+    if (!read || !std::isfinite(volume))
+        return std::nullopt;
+    return static_cast<int>(std::nearbyint(volume * 25 - 2500));
+}
+
+double TempoFactorOf(const QString& label, const QLocale& locale) {
+    bool read = false;
+    const double factor = locale.toDouble(label.trimmed(), &read);
+    return read && std::isfinite(factor) ? factor : 1.0;
+}
+
+std::optional<int> TempoFactorPopupValue(const QString& label, const QLocale& locale) {
+    bool read = false;
+    const double factor = locale.toDouble(label.trimmed(), &read);
+    if (!read || !std::isfinite(factor) || std::fabs(factor) > 300)
+        return std::nullopt;
+    return static_cast<int>(std::nearbyint(-100 * factor));
+}
+
+QString TempoFactorLabelText(std::optional<int> result, const QLocale& locale) {
+    if (!result || *result < -100 || *result > 0)
+        return QStringLiteral("1");
+    return locale.toString(-*result / 100.0);
+}
+
+std::optional<int> VolumePopupValue(const QString& label) {
+    bool read = false;
+    const int volume = label.trimmed().toInt(&read);
+    if (!read || volume < 0 || volume > 100)
+        return std::nullopt;
+    return -volume;
+}
+
+QString VolumeLabelText(std::optional<int> result) {
+    if (!result || *result < -100 || *result > 0)
+        return QStringLiteral("100");
+    return QString::number(-*result);
+}
+
+std::array<int, 4> RestingPictures(const PlaybackState& playback) {
+    return {playback.Playing ? 9 : 1, 3, playback.Paused ? 11 : 5, 7};
+}
+
+std::optional<int> HoverPicture(PlayButton button, const PlaybackState& playback) {
+    switch (button) {
+    case PlayButton::Play:
+        return playback.Playing ? std::nullopt : std::optional<int>(2);
+    case PlayButton::PlayFromNote:
+        return 4;
+    case PlayButton::Pause:
+        return playback.Paused ? std::nullopt : std::optional<int>(6);
+    case PlayButton::Stop:
+        return 8;
+    }
+    return std::nullopt;
+}
+
+int PressedPicture(PlayButton button) {
+    return 9 + static_cast<int>(button);
+}
+
+void ResetPlayButtons(const PlaybackState& playback, PlaybackShell& shell) {
+    const std::array<int, 4> pictures = RestingPictures(playback);
+    for (int i = 0; i < 4; ++i)
+        shell.ShowPicture(static_cast<PlayButton>(i), pictures[i]);
+}
+
+QString PlaybackFilePath(const Application& app) {
+    return app.programFolder + QStringLiteral("/Temp.mid");
+}

@@ -1,0 +1,75 @@
+// Playback of the score: the play, pause and stop commands, the playback window's load, timer tick and
+// closing, the position slider and the play bar's labels and pictures.
+#pragma once
+
+#include "midi/playback_shell.h"
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <optional>
+
+struct Application;
+struct PlaybackState;
+
+// The application and the windows playback drives.
+struct PlaybackContext {
+    Application& app;
+    PlaybackShell& shell;
+};
+
+// "Jouer depuis le début": builds Temp.mid from record 2 and plays it with the playback window hidden;
+// resumes the file given to the player when paused.
+void MenuJouerDepuisLeDébut(PlaybackContext& context);
+// "Jouer depuis la note en cours": the same from CurrentNote, with the playback window shown.
+void MenuJouerDepuisLaNote(PlaybackContext& context);
+// "Pause": toggles the pause of what is playing; nothing when nothing plays.
+void MakePause(PlaybackContext& context);
+// "Stop": stops the player, closes the playback window and gives the edit box back.
+void MenuStop(PlaybackContext& context);
+
+// Loads the playback window once: the view scrolled to line 1 with a top margin of 300, Playing set.
+// False when the window or its player cannot be had.
+bool LoadPlaybackWindow(PlaybackContext& context);
+// The closing steps of the playback window (by Stop, at the end or by the user): the marker hidden, the
+// edit box given back, the view and the top margin as they were. Nothing when it is not loaded.
+void ClosePlaybackWindow(PlaybackContext& context);
+// One tick of the playback window's timer: the volume, the marker, the scroll, the slider, the end.
+void PlaybackTimerTick(PlaybackContext& context);
+
+// The mouse pressed on the position slider: a playing score pauses.
+void PositionSliderPressed(PlaybackContext& context);
+// The mouse released on the slider at `value`: the cursor goes to record value + 1, and a playing score
+// plays again from there.
+void PositionSliderReleased(PlaybackContext& context, int value);
+// After the tempo factor changed: a playing score goes on at the new speed from the note being heard.
+void TempoFactorChanged(PlaybackContext& context);
+
+// The player's volume for the volume label: 100 % gives 0, 0 % gives -2500 hundredths of a decibel;
+// nothing for a label that is not a number.
+std::optional<int> PlayerVolume(const QString& volumeLabel);
+// The tempo factor the label shows (in the system's decimal notation); 1 when it holds no number.
+double TempoFactorOf(const QString& label, const QLocale& locale = QLocale());
+// The slider pop-up's value for the tempo factor label: -100 times the factor, rounded; nothing when the
+// label holds no number.
+std::optional<int> TempoFactorPopupValue(const QString& label, const QLocale& locale = QLocale());
+// The label after the pop-up gave `result` (from -100 to 0): the factor -result / 100; "1" otherwise.
+QString TempoFactorLabelText(std::optional<int> result, const QLocale& locale = QLocale());
+// The slider pop-up's value for the volume label: the negated volume; nothing for a non-number.
+std::optional<int> VolumePopupValue(const QString& label);
+// The volume label after the pop-up gave `result`: -result, 0..100; "100" otherwise.
+QString VolumeLabelText(std::optional<int> result);
+
+// The pictures of imglBarre the buttons show at rest (ResetPlayButtons): play 1, or 9 while playing;
+// play from the note 3; pause 5, or 11 while paused; stop 7. In the order of PlayButton.
+std::array<int, 4> RestingPictures(const PlaybackState& playback);
+// The picture a button shows under the mouse: 2, 4, 6, 8; nothing for play while playing or for pause
+// while paused, which keep their resting picture.
+std::optional<int> HoverPicture(PlayButton button, const PlaybackState& playback);
+// The picture a button shows while pressed: 9, 10, 11, 12.
+int PressedPicture(PlayButton button);
+// Draws the resting pictures on the four buttons.
+void ResetPlayButtons(const PlaybackState& playback, PlaybackShell& shell);
+
+// Temp.mid in the program folder.
+QString PlaybackFilePath(const Application& app);

@@ -1,0 +1,65 @@
+// "Fichier midi (.mid)": the file the save dialog names, the replace question and the cancelled dialog.
+#include "midi/export.h"
+#include "playback_fixture.h"
+
+#include <QFile>
+
+namespace playback_test {
+namespace {
+
+using ExportTest = PlaybackTest;
+
+TEST_F(ExportTest, WritesTheFileTheDialogNames) {
+    LoadScore(2);
+    t.app.score.CurrentNote = 3;
+    const QString path = t.Path(QStringLiteral("piece.mid"));
+    t.fileDialogs.saveAnswers << path;
+    MenuExportMid(t.app);
+    ASSERT_EQ(t.fileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(t.fileDialogs.saveRequests[0].title, QStringLiteral("Enregistrer"));
+    EXPECT_EQ(t.fileDialogs.saveRequests[0].filter, QStringLiteral("Fichiers midi(*.mid)|*.mid"));
+    EXPECT_TRUE(t.fileDialogs.saveRequests[0].fileName.isEmpty());
+    const QByteArray bytes = t.ReadFile(path);
+    ASSERT_GE(bytes.size(), 14);
+    EXPECT_TRUE(bytes.startsWith("MThd"));
+    EXPECT_EQ(t.app.score.CurrentNote, 2);
+    EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
+}
+
+TEST_F(ExportTest, IgnoresTheTempoFactor) {
+    LoadScore(2);
+    const QString path = t.Path(QStringLiteral("piece.mid"));
+    t.fileDialogs.saveAnswers << path;
+    MenuExportMid(t.app);
+    const QByteArray bytes = t.ReadFile(path);
+    ASSERT_GE(bytes.size(), 14);
+    // Division Tempo x 4 = 480 at tempo 120.
+    EXPECT_EQ(static_cast<unsigned char>(bytes[12]), 0x01);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[13]), 0xE0);
+}
+
+TEST_F(ExportTest, ACancelledDialogWritesNothingAndLeavesTheCursor) {
+    LoadScore(2);
+    t.app.score.CurrentNote = 3;
+    MenuExportMid(t.app);
+    EXPECT_EQ(t.app.score.CurrentNote, 3);
+    EXPECT_FALSE(QFile::exists(t.Path(QStringLiteral("Temp.mid"))));
+}
+
+TEST_F(ExportTest, AnExistingFileIsReplacedOnlyOnYes) {
+    LoadScore(2);
+    const QString path = t.WriteFile(QStringLiteral("old.mid"), "keep");
+    t.fileDialogs.saveAnswers << path << path;
+    t.prompts.QueueAnswer(AnswerNo);
+    MenuExportMid(t.app);
+    EXPECT_EQ(t.ReadFile(path), QByteArray("keep"));
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Le fichier ") + path +
+                                             QStringLiteral(" existe déja. Voulez-vous le remplacer ?"));
+    t.prompts.QueueAnswer(AnswerYes);
+    MenuExportMid(t.app);
+    EXPECT_TRUE(t.ReadFile(path).startsWith("MThd"));
+}
+
+} // namespace
+} // namespace playback_test
