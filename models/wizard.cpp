@@ -1,0 +1,207 @@
+// The model creation wizard's logic: tunings, transposition, reference list and the model it builds.
+#include "models/wizard.h"
+
+#include "core/loose_value.h"
+#include "models/model.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kLastSearchedHole = 16;
+
+// Key texts at their offsets.
+constexpr std::array<const char*, 12> kKeys = {"C",  "Db", "D",  "Eb", "E",  "F",
+                                               "F#", "G",  "Ab", "A",  "Bb", "B"};
+
+// Wraps a pitch class into 1..12.
+int16_t Wrapped(int value) {
+    if (value > 12)
+        return static_cast<int16_t>(value - 12);
+    if (value < 1)
+        return static_cast<int16_t>(value + 12);
+    return static_cast<int16_t>(value);
+}
+
+// The notes of bend depth 0, 1, 2 blown (S, Sb, Sbb) and drawn (A, Ab, Abb).
+constexpr std::array<int, 3> kBlowNotes = {NoteS, NoteSb, NoteSbb};
+constexpr std::array<int, 3> kDrawNotes = {NoteA, NoteAb, NoteAbb};
+
+QString ChoiceText(int hole, int breath, int depth) {
+    QString text =
+        QString::number(hole) + (breath == 1 ? QStringLiteral(" soufflé") : QStringLiteral(" aspiré"));
+    if (depth != 0)
+        text += QStringLiteral(" + tirer");
+    return text;
+}
+
+void AddChoice(WizardState& state, int hole, int breath, int depth) {
+    state.ReferenceChoices.push_back(
+        {static_cast<int16_t>(hole), static_cast<int16_t>(breath), static_cast<int16_t>(depth)});
+    state.referenceTexts.push_back(ChoiceText(hole, breath, depth));
+}
+
+struct FoundNote {
+    int hole = 0;
+    int note = 0;
+};
+
+// The note of value v in holes `from` towards `to` (step +1 or -1), notes 1..6 within each hole; the
+// first `skip` whole matches are passed over (skip is the fraction of octaves between note and reference).
+FoundNote SearchNote(const TuningNotes& table, int v, double skip, int from, int to, int step) {
+    for (int hole = from; step > 0 ? hole <= to : hole >= to; hole += step) {
+        for (int note = 1; note <= kTuningNotesPerHole; ++note) {
+            if (table.At(hole, note) != v)
+                continue;
+            if (skip < 1)
+                return {hole, note};
+            skip -= 1;
+        }
+    }
+    return {};
+}
+
+void SetCell(ModelState& model, int s, int row, const QString& holes, int breath, int bend) {
+    model.ModelTable[kHolesField][row][s] = holes;
+    model.ModelTable[kBreathField][row][s] = QString::number(breath);
+    model.ModelTable[kBendField][row][s] = QString::number(bend);
+}
+
+// The cell (s, row) from the note found: blown for notes 1..3, drawn for 4..6; plain for S and A only.
+void FillCell(ModelState& model, int s, int row, const FoundNote& found) {
+    if (found.hole == 0) {
+        SetCell(model, s, row, QString(), 0, 0);
+        return;
+    }
+    const int breath = found.note > 3 ? 2 : 1;
+    const int bend = (found.note == NoteS || found.note == NoteA) ? 0 : 1;
+    SetCell(model, s, row, QString::number(found.hole), breath, bend);
+}
+
+// The value of note index s in row 1 (natural), 2 (sharp) or 3 (flat).
+int TargetValue(int s, int row) {
+    const int natural = NaturalPitchClass(s);
+    if (row == 2)
+        return Wrapped(natural + 1);
+    if (row == 3)
+        return Wrapped(natural - 1);
+    return natural;
+}
+
+// Rows in the order the passes fill them: flat, sharp, natural.
+constexpr std::array<int, 3> kPassRows = {3, 2, 1};
+
+void FillBelowReference(ModelState& model, const TuningNotes& table, int R, int n) {
+    for (int s = R; s >= 0; --s)
+        for (const int row : kPassRows)
+            FillCell(model, s, row, SearchNote(table, TargetValue(s, row), (R - s + 1) / 7.0, n, 1, -1));
+}
+
+void FillAboveReference(ModelState& model, const TuningNotes& table, int R, int n) {
+    for (int s = R; s < kModelShownNotes; ++s)
+        for (const int row : kPassRows)
+            FillCell(model, s, row,
+                     SearchNote(table, TargetValue(s, row), (s - R) / 7.0, n, kLastSearchedHole, 1));
+}
+
+} // namespace
+
+QStringList ListTunings(const QString& folder) {
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.md")}, QDir::Files | QDir::Readable, QDir::Name);
+    QStringList names;
+    for (const QString& file : files)
+        names.push_back(file.left(file.size() - 3));
+    return names;
+}
+
+int KeyOffset(const QString& key) {
+    for (int offset = 0; offset < static_cast<int>(kKeys.size()); ++offset)
+        if (key == QLatin1String(kKeys[offset]))
+            return offset;
+    return 0;
+}
+
+int16_t NaturalPitchClass(int s) {
+    static constexpr std::array<int16_t, 7> classes = {10, 12, 1, 3, 5, 6, 8}; // A B C D E F G
+    return classes[((s % 7) + 7) % 7];
+}
+
+QString NoteLetter(int s) {
+    static constexpr std::array<char, 7> letters = {'A', 'B', 'C', 'D', 'E', 'F', 'G'};
+    return QString(QChar::fromLatin1(letters[((s % 7) + 7) % 7]));
+}
+
+void TransposeTuning(TuningNotes& table, const QString& key) {
+    const int k = KeyOffset(key);
+    for (int hole = 1; hole <= kTuningHoleCount; ++hole)
+        for (int note = 1; note <= kTuningNotesPerHole; ++note) {
+            const int v = table.At(hole, note);
+            if (v != 0)
+                table.Set(hole, note, static_cast<int16_t>(v + k > 12 ? v + k - 12 : v + k));
+        }
+}
+
+void BuildReferenceList(WizardState& state, int R) {
+    state.R = static_cast<int16_t>(R);
+    state.ReferenceChoices.clear();
+    state.referenceTexts.clear();
+    const int p = NaturalPitchClass(R);
+    for (int hole = 1; hole <= kTuningHoleCount; ++hole)
+        for (int depth = 0; depth <= 2; ++depth) {
+            if (state.TuningTable.At(hole, kBlowNotes[depth]) == p)
+                AddChoice(state, hole, 1, depth);
+            if (state.TuningTable.At(hole, kDrawNotes[depth]) == p)
+                AddChoice(state, hole, 2, depth);
+        }
+}
+
+int ReferenceNoteY(int R) {
+    return 880 - 60 * R;
+}
+
+int WizardHoleCount(const QString& txtNbTrous) {
+    return TextToInt(txtNbTrous).value_or(0);
+}
+
+bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, const QString& programFolder,
+                   Prompts& prompts) {
+    if (boxes.cmbAccordage.isEmpty() && !boxes.accordageList.isEmpty())
+        boxes.cmbAccordage = boxes.accordageList.front();
+    const bool read = LoadTuning(ModelFolder(programFolder) + boxes.cmbAccordage + QStringLiteral(".md"),
+                                 state.TuningTable);
+    if (!read)
+        prompts.Ask(kWizardTitle, QStringLiteral("Impossible d'ouvrir le modèle d'accordage !"),
+                    PromptButtons::Ok, PromptIcon::Error);
+    if (boxes.cmbTona.isEmpty())
+        boxes.cmbTona = QStringLiteral("C");
+    TransposeTuning(state.TuningTable, boxes.cmbTona);
+    BuildReferenceList(state, std::clamp(boxes.scrNRefer, 0, kReferenceTop));
+    boxes.cmbNoteRefer.clear();
+    model.ModelName = boxes.cmbAccordage;
+    model.ModelKey = boxes.cmbTona;
+    model.ModelHoles = static_cast<int16_t>(WizardHoleCount(boxes.txtNbTrous));
+    return read;
+}
+
+int ChosenReference(const WizardState& state, const QString& cmbNoteRefer) {
+    return static_cast<int>(state.referenceTexts.lastIndexOf(cmbNoteRefer));
+}
+
+bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& boxes, Prompts& prompts) {
+    const int d = boxes.cmbNoteRefer.isEmpty() ? -1 : ChosenReference(state, boxes.cmbNoteRefer);
+    if (boxes.cmbAccordage.isEmpty() || boxes.cmbTona.isEmpty() || boxes.txtNbTrous.isEmpty() || d < 0) {
+        prompts.Ask(kWizardTitle, QStringLiteral("Tous les champs doivent ètre remplis !"), PromptButtons::Ok,
+                    PromptIcon::Error);
+        return false;
+    }
+    const ReferenceChoice& choice = state.ReferenceChoices[d];
+    const int R = state.R;
+    FillBelowReference(model, state.TuningTable, R, choice.hole);
+    FillAboveReference(model, state.TuningTable, R, choice.hole);
+    SetCell(model, R, 1, QString::number(choice.hole), choice.breath, choice.bend);
+    return true;
+}
