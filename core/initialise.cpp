@@ -199,7 +199,7 @@ void InitialiseState(Application& app, bool AtStartup) {
     ResetMargins(app, read);
     Call(app.hooks.ResetDrawingState);
     EmptyScore(app);
-    ResetEditOpsState(app.editOps);
+    ResetEditOpsState(app.editOps, AtStartup);
     ReadDisplayColours(app, read);
     WriteDefaultRecords(app);
     Call(app.hooks.RefreshRecentMenu);

@@ -26,12 +26,15 @@ struct EditOpsState {
     int16_t PasteMode = PasteNone;
 };
 
-// The reset of a new score: no undo copy, an empty clipboard, no paste mode.
-inline void ResetEditOpsState(EditOpsState& state) {
+// The reset of a new score: no undo copy and no paste mode. The clipboard is emptied only when the
+// program starts, so that records copied from one score can be pasted into another opened later.
+inline void ResetEditOpsState(EditOpsState& state, bool AtStartup) {
     for (QString& record : state.UndoCopy)
         record.clear();
-    for (QString& record : state.ScoreClipboard)
-        record.clear();
+    if (AtStartup) {
+        for (QString& record : state.ScoreClipboard)
+            record.clear();
+    }
     state.UndoTaken = false;
     state.PasteMode = PasteNone;
 }

@@ -59,18 +59,24 @@ TEST_F(EditOpsTest, UndoBeforeAnySnapshotLeavesTheScoreAlone) {
     EXPECT_TRUE(t.view.calls.filter(QStringLiteral("SelectNote")).isEmpty());
 }
 
-TEST_F(EditOpsTest, ANewScoreForgetsTheSnapshotAndTheClipboard) {
+TEST_F(EditOpsTest, ANewScoreForgetsTheSnapshotButKeepsTheClipboard) {
     FillScore(app, 3);
     TakeUndoSnapshot(app);
     app.editOps.ScoreClipboard[1] = NumberedNote(1);
     app.editOps.PasteMode = PasteOver;
     InitialiseState(app, false);
     EXPECT_EQ(app.editOps.UndoCopy, std::vector<QString>(kRecordCount));
-    EXPECT_EQ(app.editOps.ScoreClipboard, std::vector<QString>(kRecordCount));
+    EXPECT_EQ(app.editOps.ScoreClipboard[1], NumberedNote(1));
     EXPECT_EQ(app.editOps.PasteMode, PasteNone);
     const std::vector<QString> fresh = app.score.Partition;
     MenuAnnuler(app);
     EXPECT_EQ(app.score.Partition, fresh);
+}
+
+TEST_F(EditOpsTest, TheStartOfTheProgramEmptiesTheClipboard) {
+    app.editOps.ScoreClipboard[1] = NumberedNote(1);
+    InitialiseState(app, true);
+    EXPECT_EQ(app.editOps.ScoreClipboard, std::vector<QString>(kRecordCount));
 }
 
 } // namespace

@@ -33,28 +33,33 @@ template <typename Window> bool WaitUntilClosed(const QPointer<Window>& window) 
     return window.isNull();
 }
 
+// What the range dialog showed when the paste question opened.
+struct SeenAtQuestion {
+    QString endText;
+    bool endEnabled = true;
+    bool dialogVisible = true;
+};
+
 // Answers the paste question at once and notes what the range dialog showed then.
 class AnsweringQuestion : public PasteModeQuestion {
 public:
-    AnsweringQuestion(EditOpsState& editOps, int16_t answer, fEdition*& dialog)
-        : editOps_(editOps), answer_(answer), dialog_(dialog) {}
+    AnsweringQuestion(EditOpsState& editOps, int16_t answer, fEdition*& dialog, SeenAtQuestion& seen)
+        : editOps_(editOps), answer_(answer), dialog_(dialog), seen_(seen) {}
     void Open() override {
         if (dialog_) {
-            endText = dialog_->txtNoteEnd->text();
-            endEnabled = dialog_->txtNoteEnd->isEnabled();
-            dialogVisible = dialog_->isVisible();
+            seen_.endText = dialog_->txtNoteEnd->text();
+            seen_.endEnabled = dialog_->txtNoteEnd->isEnabled();
+            seen_.dialogVisible = dialog_->isVisible();
         }
         editOps_.PasteMode = answer_;
     }
     void ProcessEvents() override {}
-    QString endText;
-    bool endEnabled = true;
-    bool dialogVisible = true;
 
 private:
     EditOpsState& editOps_;
     int16_t answer_;
     fEdition*& dialog_;
+    SeenAtQuestion& seen_;
 };
 
 class RangeDialogTest : public EditOpsTest {
@@ -128,8 +133,8 @@ TEST_F(RangeDialogTest, CollerShowsTheClipboardsSizeHidesItselfAsksAndPastes) {
     app.editOps.ScoreClipboard[1] = NumberedNote(101);
     app.editOps.ScoreClipboard[2] = NumberedNote(102);
     fEdition* raw = nullptr;
-    auto question = std::make_unique<AnsweringQuestion>(app.editOps, PasteBefore, raw);
-    AnsweringQuestion& asked = *question;
+    SeenAtQuestion asked;
+    auto question = std::make_unique<AnsweringQuestion>(app.editOps, PasteBefore, raw, asked);
     QPointer<fEdition> dialog = new fEdition(app, nullptr, nullptr);
     raw = dialog;
     dialogs_ << dialog;

@@ -1,0 +1,64 @@
+// The paste-mode question fColler offscreen: the mode each answer stores, the close box as "Annuler".
+#include "editor/edit_ops_state.h"
+#include "editor/ui/paste_mode_dialog.h"
+#include "support/test_app.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Answer { Fin, Insérer, Sur, Annuler, CloseBox };
+
+struct AnswerCase {
+    Answer answer;
+    int16_t mode;
+};
+
+class PasteModeDialogTest : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(PasteModeDialogTest, StoresTheModeOfTheAnswer) {
+    TestApp t;
+    QPointer<fColler> dialog = new fColler(t.app, nullptr);
+    dialog->ShowCentred();
+    EXPECT_FALSE(t.app.core.EditFocus);
+    EXPECT_TRUE(dialog->optFin->isChecked());
+    EXPECT_EQ(dialog->cmdOk->toolTip(), QStringLiteral("Coller"));
+    switch (GetParam().answer) {
+    case Answer::Fin:
+        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        break;
+    case Answer::Insérer:
+        dialog->optInsérer->setChecked(true);
+        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        break;
+    case Answer::Sur:
+        dialog->optSur->setChecked(true);
+        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        break;
+    case Answer::Annuler:
+        dialog->optSur->setChecked(true);
+        QTest::mouseClick(dialog->cmdAnnuler, Qt::LeftButton);
+        break;
+    case Answer::CloseBox:
+        dialog->optInsérer->setChecked(true);
+        dialog->close();
+        break;
+    }
+    for (int round = 0; round < 100 && dialog; ++round)
+        QTest::qWait(5);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(t.app.editOps.PasteMode, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PasteModeDialogTest,
+                         ::testing::Values(AnswerCase{Answer::Fin, PasteAtEnd},
+                                           AnswerCase{Answer::Insérer, PasteBefore},
+                                           AnswerCase{Answer::Sur, PasteOver},
+                                           AnswerCase{Answer::Annuler, PasteCancel},
+                                           AnswerCase{Answer::CloseBox, PasteCancel}));
+
+} // namespace
