@@ -1,0 +1,14 @@
+// The hooks through which the core reaches the harmonica model.
+#include "models/model_hooks.h"
+
+#include "core/application.h"
+#include "models/assistant_switches.h"
+#include "models/assistants.h"
+
+void ConnectModelHooks(Application& app) {
+    app.hooks.ClearModel = [&app] { ResetModelState(app.model); };
+    app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(app); };
+    app.hooks.ShowAssistantSwitches = [&app](bool autoTab, bool autoNote, bool modelBuild) {
+        ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
+    };
+}

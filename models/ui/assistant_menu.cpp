@@ -1,0 +1,61 @@
+// The model entries of the Assistants menu.
+#include "models/ui/assistant_menu.h"
+
+#include "core/application.h"
+#include "models/assistant_switches.h"
+#include "models/ui/model_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+AssistantMenu::AssistantMenu(Application& app, QMenu* menu, QWidget* mainWindow)
+    : QObject(menu), app_(app), mainWindow_(mainWindow) {
+    const AssistantMenuEntries& shown = app_.model.menu;
+    mnuBuildModèle = Entry(
+        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(app_); }, true);
+    mnuUseModèle = Entry(
+        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(app_); }, true);
+    mnuShowModèle = Entry(
+        menu, QStringLiteral("Voir ou modifier le modèle"), [this] { MenuShowModèle(); }, false);
+    mnuChargerModèle = Entry(
+        menu, QStringLiteral("Charger un modèle"), [this] { MenuChargerModèle(app_); }, false);
+    mnuActivAutoTab = Entry(
+        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(app_); }, true);
+    mnuActivAutoNotes = Entry(
+        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(app_); }, true);
+    app_.hooks.ShowAssistantSwitches = [this](bool autoTab, bool autoNote, bool modelBuild) {
+        ::ShowAssistantSwitches(app_.model, autoTab, autoNote, modelBuild);
+        ShowSwitches();
+    };
+    ShowSwitches();
+}
+
+QAction* AssistantMenu::Entry(QMenu* menu, const QString& caption, std::function<void()> command,
+                              bool checkable) {
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        command();
+        ShowSwitches();
+    });
+    return action;
+}
+
+void AssistantMenu::ShowSwitches() {
+    const AssistantMenuEntries& shown = app_.model.menu;
+    mnuBuildModèle->setChecked(shown.buildChecked);
+    mnuUseModèle->setChecked(shown.useChecked);
+    mnuActivAutoTab->setText(shown.autoTabCaption);
+    mnuActivAutoTab->setChecked(shown.autoTabChecked);
+    mnuActivAutoNotes->setText(shown.autoNoteCaption);
+    mnuActivAutoNotes->setChecked(shown.autoNoteChecked);
+}
+
+void AssistantMenu::MenuShowModèle() {
+    app_.core.EditFocus = false;
+    if (window_)
+        window_->close();
+    window_ = new fModèles(app_, mainWindow_);
+    window_->RunWizard = RunWizard;
+    window_->ShowCentred();
+}

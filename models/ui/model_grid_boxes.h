@@ -1,0 +1,52 @@
+// The small pictures of the model window: the arrow boxes of the grid, the staff and the row signs.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+struct Application;
+
+// An arrow box pctBécar / pctDièse / pctBémol (i): its colour and the breath arrow of its cell.
+class ArrowBox : public QWidget {
+public:
+    ArrowBox(Application& app, QWidget* parent);
+
+    void SetColor(const QColor& color);
+    QColor Color() const { return color_; }
+    // 0 draws nothing, 1 blow, 2 draw.
+    void SetBreath(int breath);
+    int Breath() const { return breath_; }
+
+    std::function<void()> Clicked;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Application& app_;
+    QColor color_;
+    int breath_ = 0;
+};
+
+// The treble staff with the 17 notes of the columns, lowest on the left.
+class StaffPicture : public QWidget {
+public:
+    explicit StaffPicture(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The sign of a row band: 1 natural, 2 sharp, 3 flat.
+class SignPicture : public QWidget {
+public:
+    SignPicture(int row, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int row_;
+};

@@ -1,0 +1,371 @@
+// The model window: selecting, editing and colouring the cells, and its buttons.
+#include "models/ui/model_window.h"
+
+#include "core/application.h"
+#include "core/loose_value.h"
+#include "core/main_view.h"
+#include "editor/cursor_view.h"
+#include "models/model.h"
+#include "models/ui/model_grid_boxes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const std::array<QString, 17> kColumnNames = {
+    QStringLiteral("La"), QStringLiteral("Si"),  QStringLiteral("Do"),  QStringLiteral("Re"),
+    QStringLiteral("Mi"), QStringLiteral("Fa"),  QStringLiteral("Sol"), QStringLiteral("La"),
+    QStringLiteral("Si"), QStringLiteral("Do"),  QStringLiteral("Re"),  QStringLiteral("Mi"),
+    QStringLiteral("Fa"), QStringLiteral("Sol"), QStringLiteral("La"),  QStringLiteral("Si"),
+    QStringLiteral("Do")};
+
+// The y of each row band's holes box and arrow box.
+constexpr std::array<int, 3> kHolesY = {2205, 3045, 3885};
+constexpr std::array<int, 3> kArrowY = {2520, 3360, 4200};
+const std::array<QString, 3> kRowNames = {QStringLiteral("txtBécar"), QStringLiteral("txtDièse"),
+                                          QStringLiteral("txtBémol")};
+const std::array<QString, 3> kArrowNames = {QStringLiteral("pctBécar"), QStringLiteral("pctDièse"),
+                                            QStringLiteral("pctBémol")};
+
+int ColumnX(int note) {
+    return 840 + 420 * note;
+}
+
+QRect TwipsRect(int x, int y, int width, int height) {
+    return QRect(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// Empty and texts that are no number count as 0.
+int CellInt(const QString& cell) {
+    return TextToInt(cell).value_or(0);
+}
+
+QLabel* BoldLabel(const QString& text, QWidget* parent, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* Box(QWidget* parent, const QString& name, const QString& tip, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    box->setGeometry(place);
+    return box;
+}
+
+} // namespace
+
+const QColor fModèles::kSelectedColor = QColor(192, 255, 255);
+const QColor fModèles::kBendColor = QColor(255, 224, 192);
+
+fModèles::fModèles(Application& app, QWidget* mainWindow)
+    : TiledWindow(mainWindow, QStringLiteral("Modèle d'harmonica"), 8160, 6180, false, true), app_(app) {
+    setObjectName(QStringLiteral("fModèles"));
+    app_.core.EditFocus = false;
+    BuildGrid();
+    BuildBoxes();
+    BuildButtons();
+    loadTimer_ = new QTimer(this);
+    loadTimer_->setSingleShot(true);
+    loadTimer_->setInterval(100);
+    connect(loadTimer_, &QTimer::timeout, this, [this] { FinishLoading(); });
+    loadTimer_->start();
+}
+
+void fModèles::BuildGrid() {
+    auto* staff = new StaffPicture(this);
+    staff->setGeometry(TwipsRect(120, 120, 7920, 1575));
+    for (int row = 0; row < 3; ++row) {
+        auto* sign = new SignPicture(row + 1, this);
+        sign->setGeometry(TwipsRect(210, kHolesY[row] - 60, 450, 720));
+    }
+    for (int note = 0; note < kModelShownNotes; ++note) {
+        lblNote[note] = new QLabel(kColumnNames[note], this);
+        lblNote[note]->setAlignment(Qt::AlignCenter);
+        lblNote[note]->setGeometry(TwipsRect(ColumnX(note) - 45, 1785, 420, 285));
+        for (int row = 0; row < 3; ++row) {
+            QLineEdit* box =
+                Box(this, kRowNames[row], QString(), TwipsRect(ColumnX(note), kHolesY[row], 330, 285));
+            box->setAlignment(Qt::AlignCenter);
+            box->setAutoFillBackground(true);
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, note, row](const QString& text) { HolesEdited(note, row + 1, text); });
+            holes_[row][note] = box;
+            auto* arrow = new ArrowBox(app_, this);
+            arrow->setObjectName(kArrowNames[row]);
+            arrow->setGeometry(TwipsRect(ColumnX(note), kArrowY[row], 330, 330));
+            arrow->setFocusPolicy(Qt::ClickFocus);
+            arrow->installEventFilter(this);
+            arrow->Clicked = [this, note, row] { ArrowClicked(note, row + 1); };
+            arrows_[row][note] = arrow;
+        }
+    }
+}
+
+void fModèles::BuildBoxes() {
+    BoldLabel(QStringLiteral("Nom du modèle d'harmonica :"), this, TwipsRect(240, 4740, 2400, 285));
+    txtNom = Box(this, QStringLiteral("txtNom"), QStringLiteral("Nom du modèle"),
+                 TwipsRect(2640, 4710, 2400, 285));
+    BoldLabel(QStringLiteral("Tonalité :"), this, TwipsRect(5200, 4740, 1000, 285));
+    txtTonalité = Box(this, QStringLiteral("txtTonalité"), QStringLiteral("Tonalité de l'harmonica"),
+                      TwipsRect(6240, 4710, 600, 285));
+    BoldLabel(QStringLiteral("Nb de trous :"), this, TwipsRect(240, 5100, 1300, 285));
+    txtNbTrous = Box(this, QStringLiteral("txtNbTrous"), QStringLiteral("Nombre de trous de l'harmonica"),
+                     TwipsRect(1560, 5070, 600, 285));
+    BoldLabel(QStringLiteral("Note en cours :"), this, TwipsRect(2400, 5100, 1500, 285));
+    lblNom = new QLabel(this);
+    lblNom->setGeometry(TwipsRect(3900, 5100, 500, 285));
+    lblArm = new QLabel(this);
+    lblArm->setToolTip(QStringLiteral("Note en cours"));
+    lblArm->setGeometry(TwipsRect(4400, 5100, 800, 285));
+    BoldLabel(QStringLiteral("Effet :"), this, TwipsRect(5400, 5100, 700, 285));
+    chkTirer = new QCheckBox(QStringLiteral("Note tirée"), this);
+    chkTirer->setToolTip(QStringLiteral("Tirer la note"));
+    chkTirer->setGeometry(TwipsRect(6100, 5070, 1500, 315));
+    connect(chkTirer, &QCheckBox::clicked, this, [this] { BendReleased(); });
+    // The three boxes set the model's name, key and hole count at once, typed or filled.
+    connect(txtNom, &QLineEdit::textChanged, this,
+            [this](const QString& text) { app_.model.ModelName = text; });
+    connect(txtTonalité, &QLineEdit::textChanged, this,
+            [this](const QString& text) { app_.model.ModelKey = text; });
+    connect(txtNbTrous, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (const std::optional<int16_t> holes = TextToInt(text))
+            app_.model.ModelHoles = *holes;
+    });
+}
+
+void fModèles::BuildButtons() {
+    const auto button = [this](const QString& caption, const QString& tip, int index,
+                               void (fModèles::*command)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setToolTip(tip);
+        b->setGeometry(TwipsRect(120 + index * 1590, 5520, 1500, 420));
+        connect(b, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+        return b;
+    };
+    cmdNouveau =
+        button(QStringLiteral("Nouveau"), QStringLiteral("Créer un nouveau modèle"), 0, &fModèles::Nouveau);
+    cmdOuvrirModèle =
+        button(QStringLiteral("Ouvrir"), QStringLiteral("Ouvrir un modèle existant"), 1, &fModèles::Ouvrir);
+    cmdEnregistrer = button(QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer ce modèle"), 2,
+                            &fModèles::Enregistrer);
+    cmdAssistant =
+        button(QStringLiteral("Assistant de création"), QString(), 3, &fModèles::AssistantDeCréation);
+    cmdFermer = button(QStringLiteral("Fermer"), QString(), 4, &fModèles::Fermer);
+}
+
+void fModèles::FinishLoading() {
+    loadTimer_->stop();
+    SelectModelCell(0, 1);
+    RefreshModelGrid();
+}
+
+QColor fModèles::HolesBoxColor(int note, int row) const {
+    return HolesBox(note, row)->palette().color(QPalette::Base);
+}
+
+void fModèles::SelectModelCell(int note, int row) {
+    ModelState& model = app_.model;
+    model.ModelCellNote = static_cast<int16_t>(note);
+    model.ModelCellRow = static_cast<int16_t>(row);
+    const QColor background = palette().color(QPalette::Window);
+    for (int r = 1; r <= 3; ++r)
+        for (int i = 0; i < kModelShownNotes; ++i) {
+            const QColor color = (i == note && r == row) ? kSelectedColor : background;
+            QPalette boxPalette = HolesBox(i, r)->palette();
+            boxPalette.setColor(QPalette::Base, color);
+            HolesBox(i, r)->setPalette(boxPalette);
+            ArrowBoxAt(i, r)->SetColor(color);
+        }
+    HolesBox(note, row)->setFocus();
+    ShowCurrentNote(note, row);
+}
+
+void fModèles::RefreshModelGrid() {
+    ModelState& model = app_.model;
+    filling_ = true;
+    txtNom->setText(model.ModelName);
+    txtTonalité->setText(model.ModelKey);
+    txtNbTrous->setText(QString::number(model.ModelHoles));
+    QString& bend = model.ModelTable[kBendField][model.ModelCellRow][model.ModelCellNote];
+    if (bend.isEmpty())
+        bend = QStringLiteral("0");
+    chkTirer->setChecked(CellInt(bend) == 1);
+    const QColor background = palette().color(QPalette::Window);
+    for (int row = 1; row <= 3; ++row)
+        for (int note = 0; note < kModelShownNotes; ++note) {
+            ArrowBox* arrow = ArrowBoxAt(note, row);
+            const bool selected = note == model.ModelCellNote && row == model.ModelCellRow;
+            // A bend cleared since the last refresh gives its box back its selection colour.
+            if (CellInt(model.ModelTable[kBendField][row][note]) == 1)
+                arrow->SetColor(kBendColor);
+            else
+                arrow->SetColor(selected ? kSelectedColor : background);
+            QLineEdit* box = HolesBox(note, row);
+            const QString& holes = model.ModelTable[kHolesField][row][note];
+            if (box->text() != holes)
+                box->setText(holes);
+            arrow->SetBreath(CellInt(model.ModelTable[kBreathField][row][note]));
+        }
+    filling_ = false;
+}
+
+void fModèles::HolesEdited(int note, int row, const QString& text) {
+    if (filling_)
+        return;
+    app_.model.ModelCellRow = static_cast<int16_t>(row);
+    app_.model.ModelCellNote = static_cast<int16_t>(note);
+    app_.model.ModelTable[kHolesField][row][note] = text;
+    RefreshModelGrid();
+}
+
+void fModèles::ArrowClicked(int note, int row) {
+    ModelState& model = app_.model;
+    model.ModelCellRow = static_cast<int16_t>(row);
+    model.ModelCellNote = static_cast<int16_t>(note);
+    QString& breath = model.ModelTable[kBreathField][row][note];
+    const int value = CellInt(breath);
+    breath = QString::number(value >= 2 || value < 0 ? 0 : value + 1);
+    SelectModelCell(note, row);
+    RefreshModelGrid();
+}
+
+void fModèles::BendReleased() {
+    ModelState& model = app_.model;
+    QString& bend = model.ModelTable[kBendField][model.ModelCellRow][model.ModelCellNote];
+    bend = CellInt(bend) == 0 ? QStringLiteral("1") : QStringLiteral("0");
+    RefreshModelGrid();
+}
+
+void fModèles::MoveByKey(int key, int note, int row) {
+    // Rows in their screen order, cyclically: natural, sharp, flat.
+    switch (key) {
+    case Qt::Key_Left:
+        SelectModelCell(std::max(note - 1, 0), row);
+        break;
+    case Qt::Key_Right:
+        SelectModelCell(std::min(note + 1, kModelShownNotes - 1), row);
+        break;
+    case Qt::Key_Up:
+        SelectModelCell(note, row == 1 ? 3 : row - 1);
+        break;
+    case Qt::Key_Down:
+        SelectModelCell(note, row == 3 ? 1 : row + 1);
+        break;
+    default:
+        break;
+    }
+    RefreshModelGrid();
+}
+
+void fModèles::ShowCurrentNote(int note, int row) {
+    lblNom->setText(kColumnNames[note]);
+    lblArm->setText(row == 2 ? QStringLiteral("dièse") : row == 3 ? QStringLiteral("bémol") : QString());
+}
+
+bool fModèles::CellOf(QObject* box, int& note, int& row) const {
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < kModelShownNotes; ++i)
+            if (holes_[r][i] == box || arrows_[r][i] == box) {
+                note = i;
+                row = r + 1;
+                return true;
+            }
+    return false;
+}
+
+bool fModèles::eventFilter(QObject* watched, QEvent* event) {
+    int note = 0;
+    int row = 0;
+    if (!CellOf(watched, note, row))
+        return TiledWindow::eventFilter(watched, event);
+    const bool holesBox = watched == HolesBox(note, row);
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+        MoveByKey(static_cast<QKeyEvent*>(event)->key(), note, row);
+        break;
+    case QEvent::MouseButtonPress:
+        if (holesBox) {
+            SelectModelCell(note, row);
+            RefreshModelGrid();
+        }
+        break;
+    case QEvent::FocusIn:
+        if (holesBox)
+            ShowCurrentNote(note, row);
+        break;
+    default:
+        break;
+    }
+    return TiledWindow::eventFilter(watched, event);
+}
+
+void fModèles::Nouveau() {
+    for (int note = 0; note < kModelShownNotes; ++note)
+        for (int row = 1; row <= 3; ++row)
+            for (int field = 1; field <= 3; ++field)
+                app_.model.ModelTable[field][row][note].clear();
+    txtNom->setText(QString());
+    txtNbTrous->setText(QStringLiteral("10"));
+    txtTonalité->setText(QString());
+    RefreshModelGrid();
+}
+
+void fModèles::Ouvrir() {
+    if (!OpenModelFromDialog(app_))
+        return;
+    RefreshModelGrid();
+}
+
+void fModèles::Enregistrer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString text = ModelFileText(app_.model, txtNom->text(), txtTonalité->text(), txtNbTrous->text());
+    QApplication::restoreOverrideCursor();
+    SaveModelFromDialog(app_, text);
+}
+
+void fModèles::AssistantDeCréation() {
+    if (!RunWizard)
+        return;
+    hide();
+    RunWizard();
+    show();
+    RefreshModelGrid();
+}
+
+void fModèles::Fermer() {
+    app_.model.ModelName = txtNom->text();
+    app_.model.ModelKey = txtTonalité->text();
+    if (const std::optional<int16_t> holes = TextToInt(txtNbTrous->text()))
+        app_.model.ModelHoles = *holes;
+    CloseFromButton();
+    if (app_.view)
+        app_.view->RedrawScore();
+}
+
+void fModèles::Closed(bool) {
+    if (app_.cursorView)
+        app_.cursorView->StartBlinkTimer();
+}
+
+void fModèles::paintEvent(QPaintEvent* event) {
+    TiledWindow::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const int y : {2100, 2940, 3780, 4620})
+        painter.drawLine(TwipsToPixels(105), TwipsToPixels(y), TwipsToPixels(7980), TwipsToPixels(y));
+    for (const int x : {105, 735, 7980})
+        painter.drawLine(TwipsToPixels(x), TwipsToPixels(2100), TwipsToPixels(x), TwipsToPixels(4620));
+}
