@@ -49,6 +49,8 @@ void InsertTime(Application& app, int16_t index) {
         TakeUndoSnapshot(app);
     if (!InsertTimeRecords(app.score, index))
         return;
+    // NOTE: marked modified at once: from the menu no commit follows, and leaving would lose the rest.
+    app.core.Dirty = true;
     if (app.core.Interactive && app.view)
         app.view->SelectNote(index, true);
 }

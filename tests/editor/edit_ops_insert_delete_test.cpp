@@ -23,8 +23,7 @@ TEST_F(EditOpsTest, InsertOnRecordFiveShiftsTheRestOfTheScoreUp) {
     EXPECT_EQ(app.score.Partition[11], NumberedNote(9));
     EXPECT_TRUE(app.score.Partition[12].isEmpty());
     EXPECT_EQ(t.view.calls, QStringList{QStringLiteral("SelectNote 5 shown")});
-    // The next commit over the rest marks the score modified, not the insertion.
-    EXPECT_FALSE(app.core.Dirty);
+    EXPECT_TRUE(app.core.Dirty);
 }
 
 TEST_F(EditOpsTest, InsertOnTheEmptySlotAfterTheLastEventAppendsTheRest) {
@@ -40,6 +39,7 @@ TEST_F(EditOpsTest, InsertNeverTouchesTheSignatureNorLeavesAHole) {
         InsertTime(app, static_cast<int16_t>(index));
         EXPECT_EQ(app.score.Partition, before) << "index " << index;
     }
+    EXPECT_FALSE(app.core.Dirty);
 }
 
 TEST_F(EditOpsTest, InsertTakesTheUndoSnapshotOnlyWhenInteractive) {
@@ -63,6 +63,7 @@ TEST_F(EditOpsTest, InsertIntoAFullScoreShowsTheLimitAndChangesNothing) {
     EXPECT_EQ(app.score.Partition, before);
     EXPECT_TRUE(app.score.Partition[kLastRecord].isEmpty());
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kLimitMessage});
+    EXPECT_FALSE(app.core.Dirty);
 }
 
 TEST_F(EditOpsTest, InsertFillsTheLastSlotOfTheScore) {
