@@ -1,0 +1,244 @@
+// The playback widgets behind the playback commands.
+#include "midi/ui/playback_ui.h"
+
+#include "core/application.h"
+#include "editor/ui/play_bar.h"
+#include "editor/ui/score_editor_view.h"
+#include "editor/ui/slider_popup.h"
+#include "midi/ui/play_bar.h"
+#include "midi/ui/play_pictures.h"
+#include "midi/ui/playback_window.h"
+#include "platform/media_player.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kPopupRightOfLabel = 400;
+constexpr int kPopupBelowBar = 600;
+
+void SetBold(QLabel* label, bool bold) {
+    QFont font = label->font();
+    if (font.bold() == bold)
+        return;
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+} // namespace
+
+PlaybackUi::PlaybackUi(Application& app, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
+                       PlayerFactory factory)
+    : QObject(window), app_(app), tPlay_(tPlay), editor_(editor), mainWindow_(window),
+      factory_(std::move(factory)), context_{app, *this},
+      controls_(new PlayBarControls(tPlay.fraTempo->parentWidget())), shpLecture(new QLabel(editor.View())) {
+    shpLecture->setObjectName(QStringLiteral("shpLecture"));
+    shpLecture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpLecture->setPixmap(MarkerPicture(editor.View()->devicePixelRatioF()));
+    shpLecture->setFixedSize(195 / kTwipsPerPixel, 120 / kTwipsPerPixel);
+    shpLecture->hide();
+    ConnectControls();
+    ConnectLabels();
+    tPlay.fraTempo->installEventFilter(this);
+    tPlay.fraTempo->parentWidget()->installEventFilter(this);
+    tPlay.installEventFilter(this);
+    editor.View()->installEventFilter(this);
+    if (window)
+        window->installEventFilter(this);
+    editor.SetPositionSliderHook([this](int value) { SetSliderValue(value); });
+    PlaceControls();
+    controls_->show();
+}
+
+PlaybackUi::~PlaybackUi() {
+    editor_.SetPositionSliderHook(nullptr);
+    if (window_) {
+        window_->tmrLecture.stop();
+        window_->ticked = nullptr;
+        window_->closedByUser = nullptr;
+        delete window_;
+    }
+}
+
+void PlaybackUi::ConnectControls() {
+    const std::function<void()> commands[] = {[this] { JouerDepuisLeDébut(); },
+                                              [this] { JouerDepuisLaNote(); }, [this] { Pause(); },
+                                              [this] { Stop(); }};
+    for (int i = 0; i < 4; ++i) {
+        PictureButton* button = controls_->ButtonOf(static_cast<PlayButton>(i));
+        connect(button, &PictureButton::clicked, this, commands[i]);
+        button->hovered = [this](PlayButton which) { Hover(which); };
+    }
+    controls_->sldPosition->pressed = [this] { PositionSliderPressed(context_); };
+    controls_->sldPosition->released = [this](int value) { PositionSliderReleased(context_, value); };
+}
+
+void PlaybackUi::ConnectLabels() {
+    tPlay_.lblVolume->clicked = [this] { VolumeLabelClicked(); };
+    tPlay_.lblXTempo->clicked = [this] { TempoFactorLabelClicked(); };
+    for (QLabel* label : {static_cast<QLabel*>(tPlay_.lblTempo), static_cast<QLabel*>(tPlay_.lblXTempo),
+                          static_cast<QLabel*>(tPlay_.lblVolume)})
+        label->installEventFilter(this);
+}
+
+void PlaybackUi::PlaceControls() {
+    controls_->PlaceBefore(tPlay_.fraTempo->x(), tPlay_.fraTempo->parentWidget()->height());
+}
+
+void PlaybackUi::JouerDepuisLeDébut() {
+    MenuJouerDepuisLeDébut(context_);
+}
+
+void PlaybackUi::JouerDepuisLaNote() {
+    MenuJouerDepuisLaNote(context_);
+}
+
+void PlaybackUi::Pause() {
+    MakePause(context_);
+}
+
+void PlaybackUi::Stop() {
+    MenuStop(context_);
+}
+
+void PlaybackUi::SetPositionSliderMaximum(int maximum) {
+    controls_->sldPosition->setMaximum(std::max(maximum, 0));
+}
+
+void PlaybackUi::EnablePositionSlider(bool enabled) {
+    controls_->sldPosition->setEnabled(enabled);
+}
+
+// The pop-up of a play-bar label: its lower right corner 400 twips right of the label's left edge and 600
+// twips below the play bar's top.
+int16_t PlaybackUi::LabelPopup(const QLabel* label, int value) {
+    const QPoint labelLeft = label->mapToGlobal(QPoint(0, 0));
+    const QPoint barTop = tPlay_.mapToGlobal(QPoint(0, 0));
+    return ShowSliderPopup(app_.core, labelLeft.x() * kTwipsPerPixel + kPopupRightOfLabel,
+                           barTop.y() * kTwipsPerPixel + kPopupBelowBar, -100, 0, 1, value, mainWindow_);
+}
+
+void PlaybackUi::VolumeLabelClicked() {
+    const std::optional<int> value = VolumePopupValue(tPlay_.lblVolume->text());
+    const int16_t result = LabelPopup(tPlay_.lblVolume, value.value_or(-100));
+    tPlay_.lblVolume->setText(VolumeLabelText(value ? std::optional<int>(result) : std::nullopt));
+}
+
+void PlaybackUi::TempoFactorLabelClicked() {
+    const std::optional<int> value = TempoFactorPopupValue(tPlay_.lblXTempo->text());
+    const int16_t result = LabelPopup(tPlay_.lblXTempo, value.value_or(-100));
+    tPlay_.lblXTempo->setText(TempoFactorLabelText(value ? std::optional<int>(result) : std::nullopt));
+    TempoFactorChanged(context_);
+}
+
+bool PlaybackUi::LoadWindow() {
+    if (!player_ && factory_)
+        player_ = factory_();
+    if (!player_)
+        return false;
+    if (!window_) {
+        window_ = new fLecture(*player_, mainWindow_);
+        window_->ticked = [this] { PlaybackTimerTick(context_); };
+        window_->closedByUser = [this] { ClosePlaybackWindow(context_); };
+    }
+    window_->hide();
+    window_->PlaceOnScreen();
+    return true;
+}
+
+bool PlaybackUi::ShowWindow() {
+    if (!window_)
+        return false;
+    window_->show();
+    window_->PlaceOnScreen();
+    return true;
+}
+
+void PlaybackUi::UnloadWindow() {
+    if (player_) {
+        player_->Stop();
+        player_->SetFile(QString());
+    }
+    if (window_)
+        window_->Unload();
+}
+
+void PlaybackUi::SetTimerOn(bool on) {
+    if (!window_)
+        return;
+    if (on)
+        window_->tmrLecture.start();
+    else
+        window_->tmrLecture.stop();
+}
+
+void PlaybackUi::ShowMarker(bool visible) {
+    shpLecture->setVisible(visible);
+    if (visible)
+        shpLecture->raise();
+}
+
+void PlaybackUi::SetMarkerLeft(int left) {
+    shpLecture->move(left / kTwipsPerPixel, shpLecture->y());
+}
+
+void PlaybackUi::SetMarkerTop(int top) {
+    shpLecture->move(shpLecture->x(), top / kTwipsPerPixel);
+}
+
+void PlaybackUi::SetSliderValue(int value) {
+    controls_->sldPosition->setValue(value);
+}
+
+QString PlaybackUi::TempoFactorText() const {
+    return tPlay_.lblXTempo->text();
+}
+
+void PlaybackUi::ShowPicture(PlayButton button, int picture) {
+    controls_->ButtonOf(button)->SetPicture(picture);
+}
+
+void PlaybackUi::SetScrollValue(int value) {
+    editor_.SetScrollValue(value);
+}
+
+void PlaybackUi::ShowEditBox(bool visible) {
+    editor_.ShowEditBox(visible);
+}
+
+// ResetPlayButtons: the labels lose their bold, the buttons show their resting pictures.
+void PlaybackUi::ResetButtonsAndLabels() {
+    if (app_.core.ImportBusy)
+        return;
+    for (QLabel* label : {static_cast<QLabel*>(tPlay_.lblTempo), static_cast<QLabel*>(tPlay_.lblXTempo),
+                          static_cast<QLabel*>(tPlay_.lblVolume)})
+        SetBold(label, false);
+    ResetPlayButtons(app_.playback, *this);
+}
+
+void PlaybackUi::Hover(PlayButton button) {
+    ResetButtonsAndLabels();
+    if (const std::optional<int> picture = HoverPicture(button, app_.playback))
+        ShowPicture(button, *picture);
+}
+
+bool PlaybackUi::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == tPlay_.fraTempo && (type == QEvent::Move || type == QEvent::Resize))
+        PlaceControls();
+    else if (watched == tPlay_.fraTempo->parentWidget() && type == QEvent::Resize)
+        PlaceControls();
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        if (watched == tPlay_.lblTempo || watched == tPlay_.lblXTempo || watched == tPlay_.lblVolume) {
+            ResetButtonsAndLabels();
+            SetBold(static_cast<QLabel*>(watched), true);
+        } else if (watched == &tPlay_ || watched == tPlay_.fraTempo->parentWidget() ||
+                   watched == editor_.View() || watched == mainWindow_) {
+            ResetButtonsAndLabels();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
