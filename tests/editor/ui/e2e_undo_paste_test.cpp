@@ -111,6 +111,7 @@ TEST_F(E2eUndoPasteTest, EachPasteModeOnTheFixtureScoreAndItsUndo) {
         // The cursor stays where the paste started.
         EXPECT_EQ(CurrentNote(), 4);
         Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(CurrentNote(), 2);
         EXPECT_EQ(Events(), QStringList({A, B, C, D, E}));
     }
 }
