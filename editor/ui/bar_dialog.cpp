@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,13 +62,12 @@ void fBMesures::BuildControls() {
     chkStartRep = new QCheckBox(QStringLiteral("Début de reprise"), this);
     chkRep = new QCheckBox(QStringLiteral("Avec             reprises"), this);
     txtNbRep = new QLineEdit(QStringLiteral("1"), this);
-    txtNbRep->setFixedWidth(32);
+    txtNbRep->resize(30, txtNbRep->height());
     scrReprises = new QScrollBar(Qt::Vertical, this);
     scrReprises->setRange(1, kMaxRepeats);
     scrReprises->setValue(1);
     scrReprises->setInvertedAppearance(true);
     scrReprises->setInvertedControls(true);
-    scrReprises->setFixedHeight(24);
     imgBM = new QLabel(this);
     imgBM->setFixedSize(64, 64);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
@@ -80,15 +80,10 @@ void fBMesures::BuildControls() {
     place->addWidget(cmbPosition);
     place->addWidget(Label2);
     place->addStretch();
-    auto* repeats = new QHBoxLayout;
-    repeats->addWidget(chkRep);
-    repeats->addWidget(txtNbRep);
-    repeats->addWidget(scrReprises);
-    repeats->addStretch();
     auto* side = new QVBoxLayout;
     side->addWidget(imgBM);
     side->addWidget(chkStartRep);
-    side->addLayout(repeats);
+    side->addWidget(chkRep);
     side->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addWidget(frame);
@@ -128,6 +123,31 @@ void fBMesures::ConnectControls() {
             [this](int index) { state_.Before = index == 0; });
     connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { Annuler(); });
+}
+
+void fBMesures::PlaceCountOverCaption() {
+    // The count sits in the blanks of "Avec             reprises", after "Avec".
+    const int indicator = chkRep->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chkRep) +
+                          chkRep->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, chkRep);
+    const QFontMetrics metrics(chkRep->font());
+    const QPoint origin =
+        chkRep->mapTo(this, QPoint(indicator + metrics.horizontalAdvance(QStringLiteral("Avec ")), 0));
+    const int height = chkRep->height();
+    txtNbRep->setGeometry(origin.x(), origin.y(), txtNbRep->width(), height);
+    scrReprises->setGeometry(origin.x() + txtNbRep->width(), origin.y(), scrReprises->sizeHint().width(),
+                             height);
+    txtNbRep->raise();
+    scrReprises->raise();
+}
+
+void fBMesures::showEvent(QShowEvent* event) {
+    TiledWindow::showEvent(event);
+    PlaceCountOverCaption();
+}
+
+void fBMesures::resizeEvent(QResizeEvent* event) {
+    TiledWindow::resizeEvent(event);
+    PlaceCountOverCaption();
 }
 
 void fBMesures::Open() {

@@ -41,10 +41,13 @@ public:
 
 protected:
     void Closed(bool byButton) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls();
     void ConnectControls();
+    void PlaceCountOverCaption();
     // Shows the dialog state on the controls.
     void ShowState();
     void ShowPicture();
