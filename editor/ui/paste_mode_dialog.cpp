@@ -47,6 +47,11 @@ fColler::fColler(Application& app, QWidget* parent)
     app_.core.EditFocus = false;
 }
 
+fColler::~fColler() {
+    if (!answered_ && !closed_)
+        app_.editOps.PasteMode = PasteCancel;
+}
+
 void fColler::Ok() {
     answered_ = true;
     app_.editOps.PasteMode = optSur->isChecked()       ? PasteOver
@@ -56,6 +61,7 @@ void fColler::Ok() {
 }
 
 void fColler::Closed(bool) {
+    closed_ = true;
     // "Annuler" and the close box alike: the waiting paste is cancelled.
     if (!answered_)
         app_.editOps.PasteMode = PasteCancel;

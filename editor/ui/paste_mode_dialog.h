@@ -12,6 +12,8 @@ struct Application;
 class fColler : public TiledWindow {
 public:
     fColler(Application& app, QWidget* parent);
+    // Destroyed unanswered (its main window went away): the waiting paste is cancelled.
+    ~fColler() override;
 
     QLabel* Label1;
     QRadioButton* optFin;
@@ -28,6 +30,7 @@ private:
 
     Application& app_;
     bool answered_ = false;
+    bool closed_ = false;
 };
 
 // The question as the range dialog asks it: fColler opened over the main window, and the window

@@ -61,4 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, PasteModeDialogTest,
                                            AnswerCase{Answer::Annuler, PasteCancel},
                                            AnswerCase{Answer::CloseBox, PasteCancel}));
 
+TEST(PasteModeDialog, DestroyedUnansweredItCancelsThePaste) {
+    TestApp t;
+    auto* parent = new QWidget;
+    auto* dialog = new fColler(t.app, parent);
+    dialog->ShowCentred();
+    delete parent;
+    EXPECT_EQ(t.app.editOps.PasteMode, PasteCancel);
+}
+
 } // namespace
