@@ -10,6 +10,9 @@ struct AppHooks {
     std::function<void()> RegisterFileTypes;
     std::function<void()> ClearModel;
     std::function<void()> CompleteModelFromScore;
+    // The note commit's model assistants on NoteBuffer before it is written at `target`: completion of the
+    // model when the commit advances, then auto-tab or auto-note.
+    std::function<void(bool advance, int target)> AssistNote;
     std::function<void(const QString& path)> AddRecentFile;
     std::function<void()> RefreshRecentMenu;
     std::function<void()> UpdateEditToolbar;
