@@ -1,0 +1,27 @@
+// The windows of re-tabulation on screen: the wait window fWait and the creation wizard fCreaMod.
+#pragma once
+
+#include "editor/ui/wait_window.h"
+#include "models/retab.h"
+
+#include <QPointer>
+
+struct Application;
+
+class QtRetabWindows : public RetabWindows {
+public:
+    QtRetabWindows(Application& app, QWidget* mainWindow) : app_(app), mainWindow_(mainWindow) {}
+    ~QtRetabWindows() override;
+
+    void OpenWait(const QString& caption, const QString& label) override;
+    void SetWaitProgress(int percent) override;
+    void CloseWait() override;
+    void RunWizard() override;
+
+    fWait* WaitWindow() const { return wait_; }
+
+private:
+    Application& app_;
+    QWidget* mainWindow_;
+    QPointer<fWait> wait_;
+};

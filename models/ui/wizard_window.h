@@ -1,0 +1,95 @@
+// The model creation wizard fCreaMod: tuning, key and hole count, the drawing of the tuning, the
+// reference note and its hole, "Annuler" and "Créer le modèle".
+#pragma once
+
+#include "files/ui/tiled_window.h"
+#include "models/tuning_drawing.h"
+#include "models/wizard.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+struct Application;
+
+// The harmonica drawn from the positions DrawTuning gives: its ends, its holes and the note names.
+class TuningView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TuningView(QWidget* parent);
+    void SetDrawing(const TuningDrawing& drawing);
+    const TuningDrawing& Drawing() const { return drawing_; }
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    TuningDrawing drawing_;
+};
+
+// The small staff of the reference note.
+class ReferenceStaff : public QWidget {
+public:
+    ReferenceStaff(Application& app, QWidget* parent);
+    void SetReference(int R);
+    int Reference() const { return R_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Application& app_;
+    int R_ = 8;
+};
+
+class fCreaMod : public TiledWindow {
+    Q_OBJECT
+public:
+    fCreaMod(Application& app, QWidget* mainWindow);
+
+    // Shows the window at the system's default place and refreshes it from the folder "Modèles".
+    void Open();
+    // RefreshWizard and DrawTuning from what the boxes hold.
+    void Refresh();
+
+    QComboBox* cmbAccordage;
+    QComboBox* cmbTona;
+    QLineEdit* txtNbTrous;
+    TuningView* pctHarmo;
+    ReferenceStaff* pctNRefer;
+    QScrollBar* scrNRefer;
+    QLabel* lblNRefer;
+    QComboBox* cmbNoteRefer;
+    QPushButton* cmdAnnuler;
+    QPushButton* cmdCreer;
+
+    const WizardState& State() const { return state_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Closed(bool byButton) override;
+
+private:
+    void BuildProperties();
+    void BuildReference();
+    WizardBoxes Boxes() const;
+    void ShowBoxes(const WizardBoxes& boxes);
+    void ApplyDrawing();
+    void CreateModel();
+
+    Application& app_;
+    WizardState state_;
+    QStringList tunings_;
+    bool refreshing_ = false;
+    bool built_ = false;
+};
+
+// Opens the wizard and lets events run until it has closed; SaveCancelled is 0 when it built its model,
+// -1 when it was cancelled.
+void RunModelWizard(Application& app, QWidget* mainWindow);
