@@ -59,7 +59,7 @@ PlaybackUi::~PlaybackUi() {
         window_->tmrLecture.stop();
         window_->ticked = nullptr;
         window_->closedByUser = nullptr;
-        delete window_;
+        delete window_.data();
     }
 }
 

@@ -4,12 +4,13 @@
 
 #include "midi/playback.h"
 #include "midi/playback_shell.h"
+#include "midi/ui/playback_window.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
-class fLecture;
 class MediaPlayer;
 class PlayBar;
 class PlayBarControls;
@@ -81,5 +82,5 @@ private:
     PlayBarControls* controls_;
     QLabel* shpLecture;
     std::unique_ptr<MediaPlayer> player_;
-    fLecture* window_ = nullptr;
+    QPointer<fLecture> window_;
 };
