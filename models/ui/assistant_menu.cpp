@@ -18,7 +18,14 @@ AssistantMenu::AssistantMenu(Application& app, QMenu* menu, QWidget* mainWindow)
     mnuShowModèle = Entry(
         menu, QStringLiteral("Voir ou modifier le modèle"), [this] { MenuShowModèle(); }, false);
     mnuChargerModèle = Entry(
-        menu, QStringLiteral("Charger un modèle"), [this] { MenuChargerModèle(app_); }, false);
+        menu, QStringLiteral("Charger un modèle"),
+        [this] {
+            MenuChargerModèle(app_);
+            // An open model window shows the model just loaded.
+            if (window_)
+                window_->RefreshModelGrid();
+        },
+        false);
     mnuActivAutoTab = Entry(
         menu, shown.autoTabCaption, [this] { MenuActivAutoTab(app_); }, true);
     mnuActivAutoNotes = Entry(

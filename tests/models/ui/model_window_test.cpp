@@ -264,4 +264,22 @@ TEST(AssistantMenuTest, ShowModèleOpensAFreshWindowEachTime) {
     EXPECT_TRUE(assistants.ModelWindow()->isVisible());
 }
 
+TEST(AssistantMenuTest, ChargerRefreshesAnOpenModelWindow) {
+    TestApp t;
+    QWidget main;
+    main.show();
+    QMenu menu;
+    AssistantMenu assistants(t.app, &menu, &main);
+    assistants.mnuShowModèle->trigger();
+    assistants.ModelWindow()->FinishLoading();
+    ModelState other;
+    other.ModelName = QStringLiteral("Chargé");
+    other.ModelTable[kHolesField][1][5] = QStringLiteral("6");
+    const QString path = t.WriteFile(QStringLiteral("c.hm2"), WriteRichText(ModelFileText(other)));
+    t.fileDialogs.openAnswers = {path};
+    assistants.mnuChargerModèle->trigger();
+    EXPECT_EQ(assistants.ModelWindow()->txtNom->text(), QStringLiteral("Chargé"));
+    EXPECT_EQ(assistants.ModelWindow()->HolesBox(5, 1)->text(), QStringLiteral("6"));
+}
+
 } // namespace
