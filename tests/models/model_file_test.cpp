@@ -254,4 +254,12 @@ TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
     EXPECT_EQ(t.ReadFile(path), QByteArrayLiteral("previous"));
 }
 
+TEST_F(LoadModelTest, DeliveredRichterModelLoadsWhole) {
+    LoadModel(t.app, QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
+    EXPECT_TRUE(Boxes().empty());
+    // The "Do" in the staff (position 9, index 9) is hole 4 blown on a Richter in C.
+    EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][9], QStringLiteral("4"));
+    EXPECT_EQ(t.app.model.ModelTable[kBreathField][1][9], QStringLiteral("1"));
+}
+
 } // namespace
