@@ -39,7 +39,8 @@ void RetabRecord(Application& app, int i) {
     // Auto-tab fills the buffer from the model before the in-place commit writes it; the commit's own
     // assistants then find nothing left to do.
     AssistNote(app, false, i);
-    ValidateNote(app, false, true);
+    // The score view is redrawn once, after the last record.
+    ValidateNote(app, false, false);
 }
 
 void ProcessEvents(Application& app) {

@@ -90,13 +90,18 @@ void ReferenceStaff::SetReference(int R) {
 void ReferenceStaff::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    QPainterSurface surface(painter, QSizeF(width(), height()), QPainterSurface::kScreenUnitTwips,
-                            devicePixelRatioF());
+    // The note of index R stands at 880 - 60 R: the seventeen notes, ledger space included, are drawn at
+    // a smaller scale so that all fit the picture.
+    constexpr double kScale = 0.6;
+    painter.translate(0, 60 / 15.0);
+    painter.scale(kScale, kScale);
+    QPainterSurface surface(painter, QSizeF(width() / kScale, height() / kScale),
+                            QPainterSurface::kScreenUnitTwips, devicePixelRatioF() * kScale);
     surface.SetForeColor(kBlack);
     surface.SetPenWidth(1);
-    // The five lines of the staff: positions 6 to 14, 60 twips a step, position 18 - R at 880 - 60 R.
-    for (int line = 0; line < 5; ++line) {
-        const int y = 880 - 60 * (12 - 2 * line);
+    // The five lines of the staff, index 12 (top line) down to index 4 (bottom line).
+    for (int s = 4; s <= 12; s += 2) {
+        const int y = ReferenceNoteY(s);
         surface.Line(200, y, 1200, y);
     }
     if (!app_.settings)

@@ -1,4 +1,5 @@
 // The delivered model "Richter en C.hm2" is what the wizard builds from the delivered Richter tuning.
+#include "core/errors.h"
 #include "models/model.h"
 #include "platform/rich_text.h"
 #include "wizard_test_support.h"
@@ -24,6 +25,22 @@ TEST(WizardDeliveredModel, RichterInCIsTheWizardsModel) {
             << "data/Modèles/Richter en C.hm2 differs; the wizard's model is written beside the test";
     }
     EXPECT_TRUE(ModelFileText(built.model).startsWith(QString::fromUtf8("Richter¤C¤10¤")));
+}
+
+TEST(WizardDeliveredModel, ModelReaderLoadsEveryCellBack) {
+    FakePrompts prompts;
+    const BuiltModel built = BuildDeliveredModel("Richter", "C", 9, "4 soufflé", prompts);
+    ErrorReporter errors(prompts);
+    ModelState loaded;
+    LoadModel(loaded, DeliveredModelsFolder() + QStringLiteral("Richter en C.hm2"), true, errors);
+    EXPECT_TRUE(errors.Journal().isEmpty());
+    EXPECT_EQ(loaded.ModelName, "Richter");
+    EXPECT_EQ(loaded.ModelKey, "C");
+    EXPECT_EQ(loaded.ModelHoles, 10);
+    for (int s = 0; s < kModelShownNotes; ++s)
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(CellText(loaded, s, row), CellText(built.model, s, row))
+                << "note " << s << " row " << row;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -185,6 +186,22 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
     EXPECT_TRUE(windows.WaitWindow() == nullptr || !windows.WaitWindow()->isVisible());
     RestoreUndo(t.app);
     EXPECT_EQ(score.Partition, before);
+}
+
+TEST_F(WizardWindow, WaitWindowOfTheRetab) {
+    QtRetabWindows windows(t.app, &main);
+    windows.OpenWait(QStringLiteral("Opération en cours..."), QStringLiteral(" ReTab de la partition..."));
+    QPointer<fWait> wait = windows.WaitWindow();
+    ASSERT_FALSE(wait.isNull());
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_EQ(wait->windowTitle(), "Opération en cours...");
+    EXPECT_EQ(wait->lblWait->text(), " ReTab de la partition...");
+    EXPECT_EQ(wait->Progress->value(), 0);
+    windows.SetWaitProgress(41);
+    EXPECT_EQ(wait->Progress->value(), 41);
+    windows.CloseWait();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(wait.isNull());
 }
 
 } // namespace
