@@ -9,7 +9,9 @@ void ConnectModelHooks(Application& app) {
     app.hooks.ClearModel = [&app] { ResetModelState(app.model); };
     app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(app); };
     app.hooks.AssistNote = [&app](bool advance, int target) { AssistNote(app, advance, target); };
-    app.hooks.ShowAssistantSwitches = [&app](bool autoTab, bool autoNote, bool modelBuild) {
-        ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
-    };
+    // The Assistants menu, once built, shows the switches on its entries too: it is not replaced.
+    if (!app.hooks.ShowAssistantSwitches)
+        app.hooks.ShowAssistantSwitches = [&app](bool autoTab, bool autoNote, bool modelBuild) {
+            ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
+        };
 }

@@ -4,6 +4,6 @@
 
 struct Application;
 
-// Sets app.hooks.ClearModel, CompleteModelFromScore, AssistNote and ShowAssistantSwitches (the state
-// only: the menu of the main window adds the display of its entries on top).
+// Sets app.hooks.ClearModel, CompleteModelFromScore and AssistNote, and ShowAssistantSwitches (the state
+// only) unless the Assistants menu has already set it to show its entries too.
 void ConnectModelHooks(Application& app);

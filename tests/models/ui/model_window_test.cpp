@@ -1,6 +1,7 @@
 // The model window fModèles offscreen: the grid shows the model, edits change ModelTable, keys move the
 // selection, the colours of selected and bent cells, and its buttons.
 #include "models/model.h"
+#include "models/model_hooks.h"
 #include "models/ui/assistant_menu.h"
 #include "models/ui/model_grid_boxes.h"
 #include "models/ui/model_window.h"
@@ -280,6 +281,18 @@ TEST(AssistantMenuTest, ChargerRefreshesAnOpenModelWindow) {
     assistants.mnuChargerModèle->trigger();
     EXPECT_EQ(assistants.ModelWindow()->txtNom->text(), QStringLiteral("Chargé"));
     EXPECT_EQ(assistants.ModelWindow()->HolesBox(5, 1)->text(), QStringLiteral("6"));
+}
+
+TEST(AssistantMenuTest, ModelHooksConnectedAfterTheMenuKeepItsDisplay) {
+    TestApp t;
+    QWidget main;
+    QMenu menu;
+    AssistantMenu assistants(t.app, &menu, &main);
+    ConnectModelHooks(t.app);
+    t.app.hooks.ShowAssistantSwitches(false, true, false);
+    EXPECT_TRUE(t.app.model.AutoNoteOn);
+    EXPECT_EQ(assistants.mnuActivAutoNotes->text(), QStringLiteral("Auto-Note actif"));
+    EXPECT_TRUE(assistants.mnuUseModèle->isChecked());
 }
 
 } // namespace
