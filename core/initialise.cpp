@@ -105,6 +105,7 @@ void ResetFlagsAndWorkingValues(Application& app) {
     core.EditFocus = true;
     app.score.StrongBeatEighths = 2;
     core.BackupTicks = 0;
+    ResetPlaybackState(app.playback);
     core.ImportBusy = false;
 }
 

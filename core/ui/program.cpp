@@ -4,11 +4,17 @@
 #include "core/application.h"
 #include "core/initialise.h"
 #include "core/ui/main_window.h"
+#include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
 #include "files/score_file.h"
+#include "midi/export.h"
+#include "midi/ui/playback_ui.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
+#include "render/ui/score_view.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 
 void ConnectHooks(Application& app) {
@@ -41,4 +47,54 @@ QString CommandLineText(const QStringList& arguments) {
 
 QString SettingsPath(const QString& programFolder) {
     return programFolder + QStringLiteral("/Param.rtf");
+}
+
+namespace {
+
+// The entry of `menu` with this caption, or null.
+QAction* EntryOf(const QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+// The "Exporter..." sub-menu of "Fichier", made before "Quitter" by the first exporter that needs it.
+QMenu* ExportMenu(fMain& window) {
+    if (QAction* entry = EntryOf(window.mnuFichier, QStringLiteral("Exporter...")); entry && entry->menu())
+        return entry->menu();
+    auto* menu = new QMenu(QStringLiteral("Exporter..."), window.mnuFichier);
+    window.mnuFichier->insertMenu(window.mnuQuitter, menu);
+    return menu;
+}
+
+} // namespace
+
+void ConnectPlayback(Application& app, fMain& window, PlaybackUi& playback) {
+    // The play commands stand after "Propriétés", before the chord entries.
+    QAction* before = EntryOf(window.mnuPartition, QStringLiteral("Insérer un accord"));
+    const std::pair<QString, std::function<void()>> entries[] = {
+        {QStringLiteral("Jouer depuis le début"), [&playback] { playback.JouerDepuisLeDébut(); }},
+        {QStringLiteral("Jouer depuis la note en cours"), [&playback] { playback.JouerDepuisLaNote(); }},
+        {QStringLiteral("Pause"), [&playback] { playback.Pause(); }},
+        {QStringLiteral("Stop"), [&playback] { playback.Stop(); }}};
+    for (const auto& [caption, command] : entries) {
+        const QKeySequence shortcut = caption == QStringLiteral("Jouer depuis le début")
+                                          ? QKeySequence(Qt::CTRL | Qt::Key_J)
+                                          : QKeySequence();
+        QAction* entry = window.AddEntry(window.mnuPartition, caption, shortcut, command);
+        if (before)
+            window.mnuPartition->insertAction(before, entry);
+    }
+    window.AddEntry(ExportMenu(window), QStringLiteral("Fichier midi (.mid)"), QKeySequence(),
+                    [&app] { MenuExportMid(app); });
+    window.UpdateMenuBar();
+    QLabel* wait = window.lblWait;
+    window.ScoreEditor()->View()->SetWindowHooks(
+        {[&playback](bool enabled) { playback.EnablePositionSlider(enabled); },
+         [&playback](int maximum) { playback.SetPositionSliderMaximum(maximum); },
+         [wait](const QString& text) {
+             wait->setText(text);
+             wait->adjustSize();
+         }});
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class fMain;
+class PlaybackUi;
 struct Application;
 
 // Connects the procedures the core calls into the subsystems built on top of it.
@@ -16,3 +17,6 @@ void StartUp(Application& app, fMain& window, bool maximised = true);
 QString CommandLineText(const QStringList& arguments);
 // The settings file of a program folder.
 QString SettingsPath(const QString& programFolder);
+// Puts playback into the main window: the "Partition" menu's play commands, "Exporter..." > "Fichier midi
+// (.mid)" in the "Fichier" menu, and the position slider's range and state from the score redraw.
+void ConnectPlayback(Application& app, fMain& window, PlaybackUi& playback);

@@ -1,6 +1,7 @@
 // The play, pause and stop commands and the timer of the playback window, over the scripted player.
 #include "playback_fixture.h"
 
+#include "core/initialise.h"
 #include "core/score.h"
 
 #include <QFile>
@@ -259,6 +260,14 @@ TEST_F(PlaybackTest, TheHeardHoleShowsOnTheVirtualHarmonica) {
     TickAt(0.5); // record 3, a rest
     TickAt(1.0); // record 4: hole 4 blown, no effect
     EXPECT_EQ(shown, (QStringList{QStringLiteral("0 0 0"), QStringLiteral("4 1 0")}));
+}
+
+TEST_F(PlaybackTest, ANewScoreClearsThePlaybackFlags) {
+    t.app.playback.Playing = true;
+    t.app.playback.Paused = true;
+    InitialiseState(t.app, false);
+    EXPECT_FALSE(t.app.playback.Playing);
+    EXPECT_FALSE(t.app.playback.Paused);
 }
 
 } // namespace

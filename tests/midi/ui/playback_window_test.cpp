@@ -17,9 +17,11 @@
 #include "support/fake_media_player.h"
 #include "support/test_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -261,6 +263,31 @@ TEST_F(PlaybackWindowTest, TheMouseOverAButtonShowsItsHoverPicture) {
     EXPECT_TRUE(window.tPlay->lblVolume->font().bold());
     QApplication::sendEvent(window.ScoreEditor()->View(), &overBar);
     EXPECT_FALSE(window.tPlay->lblVolume->font().bold());
+}
+
+TEST_F(PlaybackWindowTest, TheMenusHoldThePlayCommandsAndTheMidiExport) {
+    QStringList partition;
+    for (const QAction* action : window.mnuPartition->actions())
+        partition << action->text() + QStringLiteral(" | ") + action->shortcut().toString();
+    EXPECT_EQ(partition,
+              (QStringList{QStringLiteral("Propriétés | "), QStringLiteral("Jouer depuis le début | Ctrl+J"),
+                           QStringLiteral("Jouer depuis la note en cours | "), QStringLiteral("Pause | "),
+                           QStringLiteral("Stop | "), QStringLiteral("Insérer un accord | Ctrl+A"),
+                           QStringLiteral("Supprimer cet accord | Ctrl+D")}));
+    QMenu* exportMenu = nullptr;
+    for (const QAction* action : window.mnuFichier->actions())
+        if (action->text() == QStringLiteral("Exporter..."))
+            exportMenu = action->menu();
+    ASSERT_NE(exportMenu, nullptr);
+    ASSERT_EQ(exportMenu->actions().size(), 1);
+    EXPECT_EQ(exportMenu->actions()[0]->text(), QStringLiteral("Fichier midi (.mid)"));
+
+    OpenScore(4);
+    EXPECT_EQ(playback->Controls()->sldPosition->maximum(), t.app.layout.LastEvent - 1);
+    const QString path = t.Path(QStringLiteral("export.mid"));
+    t.fileDialogs.saveAnswers << path;
+    exportMenu->actions()[0]->trigger();
+    EXPECT_TRUE(t.ReadFile(path).startsWith("MThd"));
 }
 
 TEST(PlayPictures, AreDrawnForThePixelRatioAndDifferByNumber) {
