@@ -150,6 +150,8 @@ TEST_F(Retab, CancelledWizardLeavesTheScoreAndTakesNoUndoCopy) {
 TEST_F(Retab, CurrentModelAsksFirstAndNoLeavesEverything) {
     t.prompts.QueueAnswer(AnswerNo);
     MenuRetabCurrent(t.app, windows);
+    // The backup is written before the question.
+    EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].text, kRetabQuestion);
     EXPECT_EQ(t.prompts.Asked()[0].buttons, PromptButtons::YesNo);
