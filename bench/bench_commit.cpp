@@ -1,33 +1,26 @@
-// Commit speed: one key committed in place on a full score (4998 events): the record written, its undo
-// snapshot and the redraw of a 1920 x 1080 pixel score view.
+// Commit speed: one key committed in place on a full score (4998 events) in the real main window: the
+// record written, its undo snapshot and the redraw of a 1920 x 1080 pixel score view.
 #include "core/application.h"
 #include "core/score.h"
-#include "editor/commit.h"
-#include "editor/cursor.h"
+#include "core/ui/main_window.h"
+#include "core/ui/program.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
-#include "platform/paint/qpainter_surface.h"
-#include "render/redraw.h"
-#include "support/fake_file_dialogs.h"
-#include "support/fake_main_view.h"
-#include "support/fake_prompts.h"
-#include "support/memory_settings.h"
+#include "support/test_app.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void EnsureGuiApplication() {
+void EnsureApplication() {
     static int argc = 1;
     static char name[] = "bench_commit";
     static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
+    if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication application(argc, argv);
+        static QApplication application(argc, argv);
     }
 }
 
@@ -48,78 +41,72 @@ QString Event(int i) {
     return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
 }
 
-// The main window as the commit sees it: the cursor moves for real and each redraw paints a full-HD view.
-class PaintingView : public FakeMainView {
-public:
-    explicit PaintingView(Application& app) : app_(app), image_(QSize(1920, 1080), QImage::Format_RGB32) {}
-
-    void RedrawScore() override {
-        QPainter painter(&image_);
-        QPainterSurface surface(painter, QSizeF(image_.size()), QPainterSurface::kScreenUnitTwips, 1,
-                                &cache_);
-        RedrawScope scope = RedrawScopeOf(app_, shell_);
-        ::RedrawScore(scope, surface, false);
-        ++redraws;
-    }
-    void SelectNote(int index, bool show) override { ::SelectNote(app_, index, show); }
-
-    int redraws = 0;
-
-private:
-    Application& app_;
-    QImage image_;
-    PaintCache cache_;
-    NullScoreViewShell shell_;
-};
-
+// The editor with a full score, its score view 1920 x 1080 pixels, the cursor in the middle of the score.
 struct FullScoreEditor {
-    FullScoreEditor() : app(QStringLiteral("/nonexistent"), prompts, fileDialogs), view(app) {
-        app.settings = &settings;
-        app.view = &view;
-        app.score.Partition[0] = QStringLiteral("Grand air¤Moi¤Essai de vitesse¤Richter¤¤120¤150¤");
-        app.score.Partition[1] = kDefaultSignatureRecord;
+    FullScoreEditor() : window(t.app) {
+        ConnectHooks(t.app);
+        t.app.view = &window;
+        StartUp(t.app, window, false);
+        // The frame around the score view is known once the window has been laid out.
+        for (int pass = 0; pass < 3 && window.ScoreView()->size() != QSize(1920, 1080); ++pass) {
+            QCoreApplication::processEvents();
+            window.resize(window.size() + QSize(1920, 1080) - window.ScoreView()->size());
+            QCoreApplication::processEvents();
+        }
+        t.app.score.Partition[0] = QStringLiteral("Grand air¤Moi¤Essai de vitesse¤Richter¤¤120¤150¤");
+        t.app.score.Partition[1] = kDefaultSignatureRecord;
         for (int i = 2; i <= kLastSlot; ++i)
-            app.score.Partition[i] = Event(i);
-        app.core.ScoreLoaded = true;
-        app.core.UndoEnabled = true;
-        view.RedrawScore();
-        // The cursor in the middle of the score, its line at the top of the view.
-        view.SelectNote(2500, true);
-        app.display.FirstVisibleLine = app.layout.EventPlace[2500].Line;
+            t.app.score.Partition[i] = Event(i);
+        t.app.core.ScoreLoaded = true;
+        window.RedrawScore();
+        QCoreApplication::processEvents();
+        window.SelectNote(2500, true);
+        t.app.display.FirstVisibleLine = t.app.layout.EventPlace[2500].Line;
+        window.RedrawScore();
+        QCoreApplication::processEvents();
+    }
+    ~FullScoreEditor() {
+        t.app.core.Dirty = false;
+        window.close();
     }
 
-    FakePrompts prompts;
-    FakeFileDialogs fileDialogs;
-    MemorySettings settings = MemorySettings::WithDefaults();
-    Application app;
-    PaintingView view;
+    TestApp t;
+    fMain window;
 };
 
-// The commit in place with a redraw, as a toolbar button or a key makes it with "repaint on change".
-void CommitInPlace(benchmark::State& state) {
-    EnsureGuiApplication();
+// The space bar released in the edit box, then the window's pending events (its paint) run.
+void SpaceKey(benchmark::State& state) {
+    EnsureApplication();
     FullScoreEditor editor;
-    editor.app.display.RepaintOnChange = 1;
-    const int before = editor.view.redraws;
-    for (auto _ : state)
-        ValidateNote(editor.app, false, true);
-    state.counters["redraws/key"] =
-        benchmark::Counter(editor.view.redraws - before, benchmark::Counter::kAvgIterations);
+    editor.t.app.display.RepaintOnChange = static_cast<int16_t>(state.range(0));
+    if (editor.window.ScoreView()->size() != QSize(1920, 1080))
+        state.SkipWithError(QStringLiteral("the score view is %1 x %2")
+                                .arg(editor.window.ScoreView()->width())
+                                .arg(editor.window.ScoreView()->height())
+                                .toUtf8()
+                                .constData());
+    for (auto _ : state) {
+        EditBoxKeyUp(editor.t.app, kKeySpace, 0);
+        QCoreApplication::processEvents();
+    }
 }
 
-// The space bar released in the edit box: the breath changes and the key commits as the setting says.
-void SpaceKey(benchmark::State& state) {
-    EnsureGuiApplication();
+// Enter: the commit, the advance to the next record and the redraw.
+void EnterKey(benchmark::State& state) {
+    EnsureApplication();
     FullScoreEditor editor;
-    editor.app.display.RepaintOnChange = static_cast<int16_t>(state.range(0));
-    const int before = editor.view.redraws;
-    for (auto _ : state)
-        EditBoxKeyUp(editor.app, kKeySpace, 0);
-    state.counters["redraws/key"] =
-        benchmark::Counter(editor.view.redraws - before, benchmark::Counter::kAvgIterations);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.window.SelectNote(2500, true);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        EditBoxKeyUp(editor.t.app, kKeyReturn, 0);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace
 
-BENCHMARK(CommitInPlace)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpaceKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// RepaintOnChange 1: the key redraws the score; 0: it commits without a redraw.
+BENCHMARK(SpaceKey)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterKey)->Unit(benchmark::kMillisecond);

@@ -431,8 +431,11 @@ void fMain::SetScoreView(QWidget* view) {
     delete placeholder;
 }
 
+// The layout follows at once, so the edit box and the status bar find the new places; the picture is
+// drawn when the view paints, once however many redraws a key asked for.
 void fMain::RedrawScore() {
-    scoreEditor_->RedrawScore();
+    scoreEditor_->LayOutScoreView();
+    scoreEditor_->View()->Invalidate();
 }
 
 void fMain::SelectNote(int index, bool show) {

@@ -24,6 +24,11 @@ public:
 
     // Redraws the score now (the layout follows the view's width) and shows it.
     void Redraw();
+    // Redraws the score at the next paint: several requests in one pass of the event loop draw once.
+    void Invalidate() {
+        stale_ = true;
+        update();
+    }
     void SetWindowHooks(ScoreWindowHooks hooks) { hooks_ = std::move(hooks); }
     // The note edit box pctEdit, once there is one: it gets the keyboard after redraws and scrolling.
     void SetEditBox(QWidget* editBox) { pctEdit_ = editBox; }
