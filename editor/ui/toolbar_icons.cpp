@@ -248,15 +248,17 @@ void Properties(QPainter& p) {
     TextLines(p, 7, 15, 10, 3);
 }
 
+// A clef-less "3/4": two stacked digits between two short bar lines.
 void TimeSignature(QPainter& p) {
-    Staff(p);
+    p.setPen(Pen(kInk.lighter(250), 0.9));
+    p.drawLine(QPointF(3, 11), QPointF(19, 11));
     QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(9);
+    font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);
     p.setPen(kInk);
-    p.drawText(QRectF(0, 2.5, 22, 9), Qt::AlignCenter, QStringLiteral("3"));
-    p.drawText(QRectF(0, 10.5, 22, 9), Qt::AlignCenter, QStringLiteral("4"));
+    p.drawText(QRectF(0, 0, 22, 11), Qt::AlignCenter, QStringLiteral("3"));
+    p.drawText(QRectF(0, 11, 22, 11), Qt::AlignCenter, QStringLiteral("4"));
 }
 
 void Triplet(QPainter& p) {
