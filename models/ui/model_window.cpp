@@ -115,25 +115,25 @@ void fModèles::BuildGrid() {
 }
 
 void fModèles::BuildBoxes() {
-    BoldLabel(QStringLiteral("Nom du modèle d'harmonica :"), this, TwipsRect(240, 4740, 2400, 285));
+    BoldLabel(QStringLiteral("Nom du modèle d'harmonica :"), this, TwipsRect(240, 4740, 3060, 285));
     txtNom = Box(this, QStringLiteral("txtNom"), QStringLiteral("Nom du modèle"),
-                 TwipsRect(2640, 4710, 2400, 285));
+                 TwipsRect(3330, 4710, 1800, 285));
     BoldLabel(QStringLiteral("Tonalité :"), this, TwipsRect(5200, 4740, 1000, 285));
     txtTonalité = Box(this, QStringLiteral("txtTonalité"), QStringLiteral("Tonalité de l'harmonica"),
                       TwipsRect(6240, 4710, 600, 285));
-    BoldLabel(QStringLiteral("Nb de trous :"), this, TwipsRect(240, 5100, 1300, 285));
+    BoldLabel(QStringLiteral("Nb de trous :"), this, TwipsRect(240, 5100, 1400, 285));
     txtNbTrous = Box(this, QStringLiteral("txtNbTrous"), QStringLiteral("Nombre de trous de l'harmonica"),
-                     TwipsRect(1560, 5070, 600, 285));
-    BoldLabel(QStringLiteral("Note en cours :"), this, TwipsRect(2400, 5100, 1500, 285));
+                     TwipsRect(1680, 5070, 600, 285));
+    BoldLabel(QStringLiteral("Note en cours :"), this, TwipsRect(2460, 5100, 1650, 285));
     lblNom = new QLabel(this);
-    lblNom->setGeometry(TwipsRect(3900, 5100, 500, 285));
+    lblNom->setGeometry(TwipsRect(4140, 5100, 500, 285));
     lblArm = new QLabel(this);
     lblArm->setToolTip(QStringLiteral("Note en cours"));
-    lblArm->setGeometry(TwipsRect(4400, 5100, 800, 285));
-    BoldLabel(QStringLiteral("Effet :"), this, TwipsRect(5400, 5100, 700, 285));
+    lblArm->setGeometry(TwipsRect(4650, 5100, 800, 285));
+    BoldLabel(QStringLiteral("Effet :"), this, TwipsRect(5460, 5100, 800, 285));
     chkTirer = new QCheckBox(QStringLiteral("Note tirée"), this);
     chkTirer->setToolTip(QStringLiteral("Tirer la note"));
-    chkTirer->setGeometry(TwipsRect(6100, 5070, 1500, 315));
+    chkTirer->setGeometry(TwipsRect(6300, 5070, 1600, 315));
     connect(chkTirer, &QCheckBox::clicked, this, [this] { BendReleased(); });
     // The three boxes set the model's name, key and hole count at once, typed or filled.
     connect(txtNom, &QLineEdit::textChanged, this,
@@ -147,11 +147,14 @@ void fModèles::BuildBoxes() {
 }
 
 void fModèles::BuildButtons() {
-    const auto button = [this](const QString& caption, const QString& tip, int index,
-                               void (fModèles::*command)()) {
+    // "Assistant de création" needs the widest button.
+    constexpr std::array<int, 5> kLeft = {120, 1480, 2840, 4350, 6660};
+    constexpr std::array<int, 5> kWidth = {1300, 1300, 1450, 2250, 1300};
+    const auto button = [this, &kLeft, &kWidth](const QString& caption, const QString& tip, int index,
+                                                void (fModèles::*command)()) {
         auto* b = new QPushButton(caption, this);
         b->setToolTip(tip);
-        b->setGeometry(TwipsRect(120 + index * 1590, 5520, 1500, 420));
+        b->setGeometry(TwipsRect(kLeft[index], 5520, kWidth[index], 420));
         connect(b, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
         return b;
     };
