@@ -6,6 +6,7 @@
 #include "core/ui/program.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
+#include "render/ui/score_view.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication application(argc, argv);
+        // NOTE: never destroyed: a QApplication torn down among the exit handlers crashes.
+        new QApplication(argc, argv);
     }
 }
 
@@ -105,8 +107,24 @@ void EnterKey(benchmark::State& state) {
     }
 }
 
+// The score view's redraw alone, as a key's commit asks for it, with the window's paint.
+void ViewRedraw(benchmark::State& state) {
+    EnsureApplication();
+    FullScoreEditor editor;
+    auto* view = static_cast<ScoreView*>(editor.window.ScoreView());
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            view->Redraw();
+        } else {
+            view->Invalidate();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
+BENCHMARK(ViewRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // RepaintOnChange 1: the key redraws the score; 0: it commits without a redraw.
 BENCHMARK(SpaceKey)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterKey)->Unit(benchmark::kMillisecond);

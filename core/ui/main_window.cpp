@@ -432,10 +432,21 @@ void fMain::SetScoreView(QWidget* view) {
 }
 
 // The layout follows at once, so the edit box and the status bar find the new places; the picture is
-// drawn when the view paints, once however many redraws a key asked for.
+// drawn when the window's events next run, once however many redraws a key asked for.
 void fMain::RedrawScore() {
+    // The wait message of an import moves on with every request: those draw at once.
+    if (app_.core.ImportBusy) {
+        scoreEditor_->RedrawScore();
+        return;
+    }
     scoreEditor_->LayOutScoreView();
-    scoreEditor_->View()->Invalidate();
+    if (redrawQueued_)
+        return;
+    redrawQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawQueued_ = false;
+        scoreEditor_->RedrawScore();
+    });
 }
 
 void fMain::SelectNote(int index, bool show) {

@@ -136,4 +136,5 @@ private:
     bool quickOpenVisible_ = false;
     QString quickOpenFolder_;
     bool closed_ = false;
+    bool redrawQueued_ = false;
 };

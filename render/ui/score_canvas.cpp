@@ -26,7 +26,7 @@ void ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logicalS
     QPainter painter(&image_);
     {
         QPainterSurface surface(painter, QSizeF(logicalSize), QPainterSurface::kScreenUnitTwips,
-                                devicePixelRatio);
+                                devicePixelRatio, &cache_);
         RedrawScope scope = RedrawScopeOf(app, shell);
         RedrawScore(scope, surface, false);
     }
