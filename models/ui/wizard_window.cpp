@@ -49,11 +49,31 @@ void PaintHole(QPainter& painter, int x) {
 
 } // namespace
 
-TuningView::TuningView(QWidget* parent) : QWidget(parent) {}
+TuningView::TuningView(QWidget* parent) : QWidget(parent) {
+    static const std::array<const char*, kTuningNotesPerHole> names = {"lblSbb", "lblSb", "lblS",
+                                                                       "lblA",   "lblAb", "lblAbb"};
+    for (int note = 0; note < kTuningNotesPerHole; ++note)
+        for (QLabel*& label : labels_[note]) {
+            label = new QLabel(this);
+            label->setObjectName(QString::fromLatin1(names[note]));
+            label->hide();
+        }
+}
 
 void TuningView::SetDrawing(const TuningDrawing& drawing) {
     drawing_ = drawing;
     resize(TwipsToPixels(drawing.boxWidth), TwipsToPixels(kHarmoHeight));
+    for (auto& row : labels_)
+        for (QLabel* label : row)
+            label->hide();
+    for (std::size_t hole = 0; hole < drawing.holes.size(); ++hole)
+        for (int note = 0; note < kTuningNotesPerHole; ++note) {
+            const TuningLabel& place = drawing.holes[hole].labels[note];
+            QLabel* label = labels_[note][hole];
+            label->setText(place.text);
+            label->setGeometry(TwipsRect(place.left, place.top, 300, 240));
+            label->show();
+        }
     update();
 }
 
@@ -65,14 +85,8 @@ void TuningView::paintEvent(QPaintEvent*) {
     pen.setCosmetic(true);
     painter.setPen(pen);
     PaintEnd(painter, drawing_.leftEndX);
-    QFont font = painter.font();
-    font.setPixelSize(180);
-    painter.setFont(font);
-    for (const TuningHoleDrawing& hole : drawing_.holes) {
+    for (const TuningHoleDrawing& hole : drawing_.holes)
         PaintHole(painter, hole.x);
-        for (const TuningLabel& label : hole.labels)
-            painter.drawText(QRectF(label.left - 150, label.top, 375, 240), Qt::AlignCenter, label.text);
-    }
     PaintEnd(painter, drawing_.rightEndX);
 }
 

@@ -6,6 +6,8 @@
 #include "models/tuning_drawing.h"
 #include "models/wizard.h"
 
+#include <array>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,8 +21,11 @@ class TuningView : public QWidget {
     Q_OBJECT
 public:
     explicit TuningView(QWidget* parent);
+    // Places the harmonica and the note labels of the holes drawn; the labels of the other holes hide.
     void SetDrawing(const TuningDrawing& drawing);
     const TuningDrawing& Drawing() const { return drawing_; }
+    // The label of note 1..6 (lblSbb, lblSb, lblS, lblA, lblAb, lblAbb) of hole 1..25.
+    QLabel* Label(int note, int hole) const { return labels_[note - 1][hole - 1]; }
 
 signals:
     void Clicked();
@@ -31,6 +36,7 @@ protected:
 
 private:
     TuningDrawing drawing_;
+    std::array<std::array<QLabel*, kTuningHoleCount>, kTuningNotesPerHole> labels_;
 };
 
 // The small staff of the reference note.

@@ -139,8 +139,15 @@ TEST_F(WizardWindow, KeyHoleCountAndReferenceRefreshTheDrawing) {
     ASSERT_EQ(drawing.holes.size(), 10u);
     EXPECT_EQ(drawing.holes[0].labels[2].text, "G");
     EXPECT_EQ(drawing.holes[0].labels[3].text, "A");
+    EXPECT_EQ(wizard->pctHarmo->Label(NoteS, 1)->text(), "G");
+    EXPECT_EQ(wizard->pctHarmo->Label(NoteAbb, 3)->text(), "E");
+    EXPECT_EQ(wizard->pctHarmo->Label(NoteS, 4)->x(), (440 + 3 * 375 + 150) / 15);
+    EXPECT_EQ(wizard->pctHarmo->Label(NoteA, 4)->y(), 1320 / 15);
+    EXPECT_FALSE(wizard->pctHarmo->Label(NoteS, 11)->isVisibleTo(wizard));
     wizard->txtNbTrous->setText(QStringLiteral("12"));
     EXPECT_EQ(wizard->pctHarmo->Drawing().holes.size(), 12u);
+    EXPECT_TRUE(wizard->pctHarmo->Label(NoteS, 12)->isVisibleTo(wizard));
+    EXPECT_EQ(wizard->pctHarmo->Label(NoteS, 12)->text(), ".");
     EXPECT_EQ(wizard->width(), 6040 / 15);
     EXPECT_EQ(t.app.model.ModelHoles, 12);
     wizard->scrNRefer->setValue(6);
