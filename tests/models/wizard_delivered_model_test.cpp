@@ -18,11 +18,12 @@ TEST(WizardDeliveredModel, RichterInCIsTheWizardsModel) {
     QFile delivered(DeliveredModelsFolder() + QStringLiteral("Richter en C.hm2"));
     const QByteArray actual = delivered.open(QIODevice::ReadOnly) ? delivered.readAll() : QByteArray();
     if (actual != expected) {
-        QFile out(QStringLiteral("Richter en C.hm2"));
+        const QString actualPath = QStringLiteral(BRIS_PROGRAM_DIR "/../Richter en C.actual.hm2");
+        QFile out(actualPath);
         if (out.open(QIODevice::WriteOnly))
             out.write(expected);
-        ADD_FAILURE()
-            << "data/Modèles/Richter en C.hm2 differs; the wizard's model is written beside the test";
+        ADD_FAILURE() << "data/Modèles/Richter en C.hm2 differs from the wizard's model, written to "
+                      << actualPath.toStdString();
     }
     EXPECT_TRUE(ModelFileText(built.model).startsWith(QString::fromUtf8("Richter¤C¤10¤")));
 }
