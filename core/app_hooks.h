@@ -23,8 +23,9 @@ struct AppHooks {
     std::function<void()> MenuEnregistrer;
     // Writes the automatic backup (backup.bsl).
     std::function<void()> SaveBackup;
-    // Empties the layout tables and the beam and triplet groups in progress, for a new score.
-    std::function<void()> ResetDrawingState;
+    // Empties the layout tables, the beam and triplet groups in progress and the MIDI tables, and reads the
+    // MIDI instrument and volume codes, for a new score.
+    std::function<void()> ResetWorkingTables;
     // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.
     std::function<void(bool atStartup)> ShowVirtualHarmonica;
     // Highlights a hole on the virtual harmonica (breath 1 blow, 2 draw).

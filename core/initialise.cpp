@@ -198,7 +198,7 @@ void InitialiseState(Application& app, bool AtStartup) {
     ResetFlagsAndWorkingValues(app);
     ResetKeySignature(app);
     ResetMargins(app, read);
-    Call(app.hooks.ResetDrawingState);
+    Call(app.hooks.ResetWorkingTables);
     EmptyScore(app);
     ResetEditOpsState(app.editOps, AtStartup);
     ReadDisplayColours(app, read);

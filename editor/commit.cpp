@@ -123,7 +123,9 @@ void ValidateNote(Application& app, bool Advance, bool Redraw) {
     if (!EventIndexWritable(score, target))
         return;
     TakeUndoSnapshot(app);
-    // NOTE: the harmonica-model assistants (model completion, auto-tab, auto-note) fill the buffer here.
+    // The harmonica model completes itself and fills in the holes or the position before the write.
+    if (app.hooks.AssistNote)
+        app.hooks.AssistNote(Advance, target);
     score.Partition[target] = EventRecordText(buffer);
     ClearCommittedMembers(buffer);
     app.core.Dirty = true;

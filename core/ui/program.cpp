@@ -8,7 +8,9 @@
 #include "files/backup.h"
 #include "files/score_file.h"
 #include "midi/export.h"
+#include "midi/midi_state.h"
 #include "midi/ui/playback_ui.h"
+#include "models/model_hooks.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
 #include "render/ui/score_view.h"
@@ -21,10 +23,14 @@ void ConnectHooks(Application& app) {
     app.hooks.LoadBackup = [&app] { LoadBackup(app); };
     app.hooks.SaveBackup = [&app] { SaveBackup(app); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(app); };
-    app.hooks.ResetDrawingState = [&app] {
+    app.hooks.ResetWorkingTables = [&app] {
         ResetLayoutState(app.layout);
         ResetEventDrawState(app.eventDraw);
+        ResetMidiState(app.midi);
+        if (app.settings)
+            ReadMidiCodes(app.midi, *app.settings);
     };
+    ConnectModelHooks(app);
 }
 
 void StartUp(Application& app, fMain& window, bool maximised) {

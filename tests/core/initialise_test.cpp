@@ -211,7 +211,7 @@ TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
     };
     app.hooks.RegisterFileTypes = record(QStringLiteral("RegisterFileTypes"));
     app.hooks.ClearModel = record(QStringLiteral("ClearModel"));
-    app.hooks.ResetDrawingState = record(QStringLiteral("ResetDrawingState"));
+    app.hooks.ResetWorkingTables = record(QStringLiteral("ResetWorkingTables"));
     app.hooks.RefreshRecentMenu = record(QStringLiteral("RefreshRecentMenu"));
     app.hooks.UpdateEditToolbar = record(QStringLiteral("UpdateEditToolbar"));
     settings.Set(FileTypesRegistered, QString());
@@ -220,7 +220,7 @@ TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
     InitialiseState(app, false);
 
     EXPECT_EQ(order,
-              QStringList({"RegisterFileTypes undo-on", "ClearModel undo-off", "ResetDrawingState undo-off",
+              QStringList({"RegisterFileTypes undo-on", "ClearModel undo-off", "ResetWorkingTables undo-off",
                            "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
     EXPECT_TRUE(app.core.UndoEnabled);
 }
