@@ -5,7 +5,10 @@ build=$1
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 shopt -s nullglob
-targets=("$build"/fuzz/fuzz_*)
+targets=()
+for f in "$build"/fuzz/fuzz_*; do
+    [ -f "$f" ] && [ -x "$f" ] && targets+=("$f")
+done
 if [ ${#targets[@]} -eq 0 ]; then
     echo "no fuzz targets built"
     exit 1
