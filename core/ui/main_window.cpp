@@ -20,6 +20,8 @@
 #include "editor/ui/wait_window.h"
 #include "files/backup.h"
 #include "files/score_file.h"
+#include "models/retab.h"
+#include "platform/shell.h"
 #include "render/ui/full_screen.h"
 #include "render/ui/score_view.h"
 
@@ -61,6 +63,7 @@ fMain::fMain(Application& app, QWidget* parent)
     setCentralWidget(pctTab);
     BuildMenus();
     BuildToolbars();
+    BuildAssistantsMenu();
     BuildStatusBar();
     scoreEditor_ = new ScoreEditorView(app_, this);
     scoreEditor_->SetEditionMenu(mnuEdition);

@@ -11,7 +11,10 @@
 #include <functional>
 #include <memory>
 
+class AssistantMenu;
 class CommandToolbar;
+class DesktopShell;
+class RetabWindows;
 class EditDialogs;
 class ScoreDialogs;
 class PlayBar;
@@ -116,6 +119,7 @@ private:
     void BuildEditMenus();
     void BuildNoteMenus();
     void BuildToolbars();
+    void BuildAssistantsMenu();
     void BuildStatusBar();
     void ConnectPlayBarLabels();
     int16_t LabelPopup(const QLabel* label, int value);
@@ -127,6 +131,10 @@ private:
     // The hosts of the editor's dialogs, over this window.
     std::unique_ptr<EditDialogs> editDialogs_;
     std::unique_ptr<ScoreDialogs> scoreDialogs_;
+    // The Assistants menu: the model entries, the re-tabulation windows and the companion program.
+    AssistantMenu* assistants_ = nullptr;
+    std::unique_ptr<RetabWindows> retabWindows_;
+    std::unique_ptr<DesktopShell> shell_;
     QWidget* pctTab;
     ScoreEditorView* scoreEditor_ = nullptr;
     QWidget* pctSearch = nullptr;

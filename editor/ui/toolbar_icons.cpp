@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -339,6 +340,24 @@ void DottedNote(QPainter& p) {
     p.drawEllipse(QPointF(16.5, 16), 2.2, 2.2);
 }
 
+// A ten-hole harmonica seen from the front: chrome cover plates over a wooden comb with its holes.
+void Harmonica(QPainter& p) {
+    const QRectF body(1.5, 7, 19, 9);
+    p.setPen(Pen(kInk, 1.0));
+    p.setBrush(kBoard);
+    p.drawRoundedRect(body, 1.5, 1.5);
+    QLinearGradient chrome(0, 7, 0, 16);
+    chrome.setColorAt(0, QColor(0xf4, 0xf6, 0xf8));
+    chrome.setColorAt(1, QColor(0x9a, 0xa2, 0xac));
+    p.setBrush(chrome);
+    p.drawRoundedRect(QRectF(1, 5, 20, 4), 1.2, 1.2);
+    p.drawRoundedRect(QRectF(1, 14, 20, 4), 1.2, 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int hole = 0; hole < 5; ++hole)
+        p.drawRect(QRectF(3.2 + hole * 3.4, 10.2, 2, 2.6));
+}
+
 const QHash<QString, Artwork>& Artworks() {
     static const QHash<QString, Artwork> artworks{
         {QStringLiteral("Nouveau"), [](QPainter& p) { Page(p, QRectF(4, 2, 14, 18), 5); }},
@@ -366,6 +385,7 @@ const QHash<QString, Artwork>& Artworks() {
          }},
         {QStringLiteral("Propriétés"), Properties},
         {QStringLiteral("Signature"), TimeSignature},
+        {QStringLiteral("Modèle"), Harmonica},
         {QStringLiteral("Texte"),
          [](QPainter& p) {
              Glyph(p, QStringLiteral("T"), 16, kInk);

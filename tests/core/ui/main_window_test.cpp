@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
-    EXPECT_EQ(ShownMenus(),
-              QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Affichage", "Aide"}));
+    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants",
+                                         "Affichage", "Aide"}));
     EXPECT_EQ(Entries(window.mnuFichier), QStringList({
                                               "Nouveau | Ctrl+N",
                                               "Ouvrir | Ctrl+O",
@@ -62,14 +62,17 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Récupérer la dèrnière sauvegarde automatique | ",
                                               "Quitter | ",
                                           }));
-    EXPECT_TRUE(window.mnuAssistants->isEmpty());
     EXPECT_EQ(Entries(window.mnuAide), QStringList({"Voir le journal des erreurs | Ctrl+E"}));
 }
 
 TEST_F(MainWindowTest, AMenuGivenAnEntryAppearsInItsPlace) {
+    // A menu left without entries disappears from the bar, and comes back in its place with one.
+    window.mnuAide->clear();
+    window.UpdateMenuBar();
+    EXPECT_FALSE(ShownMenus().contains(QStringLiteral("Aide")));
     int runs = 0;
-    window.AddEntry(window.mnuAssistants, QStringLiteral("Créer un modèle d'accordage"),
-                    QKeySequence(Qt::CTRL | Qt::Key_K), [&runs] { ++runs; });
+    window.AddEntry(window.mnuAide, QStringLiteral("Géneral"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                    [&runs] { ++runs; });
     window.UpdateMenuBar();
     EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants",
                                          "Affichage", "Aide"}));

@@ -32,8 +32,12 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
               QStringList({"Supprimer l'effet | ", "Tiré / Bend | Ctrl+T", "Wah wah | Ctrl+W",
                            "Slide | Ctrl+L", "Plusieurs trous | Ctrl+U"}));
     EXPECT_EQ(Entries(window.mnuAffichage), QStringList({"Plein écran | Ctrl+F"}));
-    EXPECT_TRUE(window.mnuAssistants->isEmpty());
-    EXPECT_FALSE(window.mnuAssistants->menuAction()->isVisible());
+    EXPECT_EQ(Entries(window.mnuAssistants),
+              QStringList({"Compléter le modèle | ", "Na pas le modifier | ", "Voir ou modifier le modèle | ",
+                           "Charger un modèle | ", "Auto-Tab inactif | ", "Auto-Note inactif | ",
+                           "Retabler pour le modèle en cours | ", "Retabler pour un autre harmonica | ",
+                           "Créer un modèle d'accordage | "}));
+    EXPECT_TRUE(window.mnuAssistants->menuAction()->isVisible());
 }
 
 TEST_F(WindowMenusTest, TheCaptionsKeepTheirTrailingBlanks) {
