@@ -88,15 +88,15 @@ CommandToolbar::CommandToolbar(const QString& name, const std::vector<ToolbarBut
     setFloatable(false);
     setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
     int group = buttons.empty() ? 0 : buttons.front().group;
-    for (const ToolbarButton& spec : buttons) {
-        if (spec.group != group) {
+    for (const ToolbarButton& entry : buttons) {
+        if (entry.group != group) {
             separators_.push_back(addSeparator());
-            group = spec.group;
+            group = entry.group;
         }
-        QAction* button = addAction(ToolbarIcon(spec.description), spec.description);
-        button->setObjectName(spec.description);
-        button->setToolTip(spec.tooltip);
-        button->setCheckable(spec.checkable);
+        QAction* button = addAction(ToolbarIcon(entry.description), entry.description);
+        button->setObjectName(entry.description);
+        button->setToolTip(entry.tooltip);
+        button->setCheckable(entry.checkable);
         button->setVisible(false);
         const size_t index = buttons_.size();
         connect(button, &QAction::triggered, this, [this, index] {
@@ -106,7 +106,7 @@ CommandToolbar::CommandToolbar(const QString& name, const std::vector<ToolbarBut
                 after_();
         });
         buttons_.push_back(button);
-        groups_.push_back(spec.group);
+        groups_.push_back(entry.group);
         commands_.emplace_back();
     }
     ShowSeparators();

@@ -16,9 +16,9 @@ namespace {
 
 QStringList DescriptionsAndTooltips(const CommandToolbar* toolbar, const std::vector<ToolbarButton>& table) {
     QStringList shown;
-    for (const ToolbarButton& spec : table) {
-        const QAction* button = toolbar->Button(spec.description);
-        shown << spec.description + QStringLiteral(" | ") +
+    for (const ToolbarButton& entry : table) {
+        const QAction* button = toolbar->Button(entry.description);
+        shown << entry.description + QStringLiteral(" | ") +
                      (button ? button->toolTip() : QStringLiteral("?"));
     }
     return shown;
