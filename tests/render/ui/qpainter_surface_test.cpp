@@ -207,23 +207,40 @@ const HeadShape kHeads[] = {
      {"..........", "..#####...", ".#######..", "#########.", "#########.", "########..", "#.#####..."}},
 };
 
-TEST(GlyphArtTest, NoteHeadsFollowTheirPixelDesignsAt100Percent) {
-    for (const HeadShape& head : kHeads) {
-        EXPECT_EQ(GlyphSize(head.picture), QSizeF(150, 105));
-        const QImage drawn = Draw(QSize(10, 7), 1, [&](Surface& s) { s.DrawPicture(head.picture, 0, 0); });
-        int wrong = 0;
-        QString picture;
-        for (int y = 0; y < 7; ++y) {
-            for (int x = 0; x < 10; ++x) {
-                const bool ink = qGray(drawn.pixel(x, y)) < 160;
-                wrong += ink != (head.rows[y][x] == '#') ? 1 : 0;
-                picture += ink ? QLatin1Char('#') : QLatin1Char('.');
-            }
-            picture += QLatin1Char('\n');
-        }
-        // The tilt of the engraved heads thickens their rings by a few pixels along the diagonal.
-        EXPECT_LE(wrong, 4) << "picture " << int(head.picture) << ":\n" << picture.toStdString();
+// The score view blits heads rasterised once into its cache; paper and pictures fill their outlines.
+QImage DrawHead(Picture picture, bool cached) {
+    QImage image(10, 7, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PaintCache cache;
+    QPainter painter(&image);
+    {
+        QPainterSurface surface(painter, QSizeF(10, 7), QPainterSurface::kScreenUnitTwips, 1,
+                                cached ? &cache : nullptr);
+        surface.DrawPicture(picture, 0, 0);
     }
+    painter.end();
+    return image;
+}
+
+TEST(GlyphArtTest, NoteHeadsFollowTheirPixelDesignsAt100Percent) {
+    for (const bool cached : {false, true})
+        for (const HeadShape& head : kHeads) {
+            SCOPED_TRACE(cached ? "glyph cache" : "outlines");
+            EXPECT_EQ(GlyphSize(head.picture), QSizeF(150, 105));
+            const QImage drawn = DrawHead(head.picture, cached);
+            int wrong = 0;
+            QString picture;
+            for (int y = 0; y < 7; ++y) {
+                for (int x = 0; x < 10; ++x) {
+                    const bool ink = qGray(drawn.pixel(x, y)) < 160;
+                    wrong += ink != (head.rows[y][x] == '#') ? 1 : 0;
+                    picture += ink ? QLatin1Char('#') : QLatin1Char('.');
+                }
+                picture += QLatin1Char('\n');
+            }
+            // The tilt of the engraved heads thickens their rings by a few pixels along the diagonal.
+            EXPECT_LE(wrong, 4) << "picture " << int(head.picture) << ":\n" << picture.toStdString();
+        }
 }
 
 TEST(GlyphArtTest, EveryPictureHasItsSizeAndInk) {
