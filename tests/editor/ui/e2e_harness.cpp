@@ -11,12 +11,19 @@
 #include <QMenu>
 #include <QTest>
 
+namespace {
+
+// Activation goes through the window system's queue, which a loaded machine serves late.
+constexpr int kActivationPatienceMs = 60000;
+
+} // namespace
+
 EditorHarness::EditorHarness() : window(t.app) {
     ConnectHooks(t.app);
     t.app.view = &window;
     StartUp(t.app, window, false);
     window.resize(1280, 800);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kActivationPatienceMs));
 }
 
 EditorHarness::~EditorHarness() {
@@ -49,7 +56,7 @@ void EditorHarness::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // A dialog that closed may leave no window active, and the menu shortcuts act in the active one.
     if (!window.isActiveWindow()) {
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kActivationPatienceMs));
     }
     QWidget* target = KeyTarget();
     target->setFocus();

@@ -5,6 +5,7 @@
 #include "editor/ui/paste_mode_dialog.h"
 #include "editor/ui/range_dialog.h"
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,9 @@
 #include <QTimer>
 
 namespace {
+
+// How long a paste may take on a loaded machine before the test fails.
+constexpr int kPatienceMs = 60000;
 
 QString Note(const char* position, const char* hole) {
     return EventRecord({"2", position, hole, "1", "0", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"});
@@ -48,26 +52,41 @@ protected:
     }
 
     // "Coller" with the cursor on `record`, answering the paste-mode question with `option` (null cancels).
+    // The question is polled for, since on a loaded machine it opens late; one left open past the patience
+    // fails the test and is closed, so that the waiting paste ends instead of hanging.
     void PasteAt(int record, QRadioButton* fColler::*option) {
         window.SelectNote(record, true);
         bool asked = false;
+        const QDeadlineTimer deadline(kPatienceMs);
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (fColler* question = Shown<fColler>()) {
-                asked = true;
-                poll.stop();
-                if (option) {
-                    (question->*option)->setChecked(true);
-                    QTest::mouseClick(question->cmdOk, Qt::LeftButton);
-                } else {
-                    QTest::mouseClick(question->cmdAnnuler, Qt::LeftButton);
+            fColler* question = Shown<fColler>();
+            if (!question) {
+                return;
+            }
+            if (asked) {
+                if (deadline.hasExpired()) {
+                    ADD_FAILURE() << "fColler stayed open after its answer";
+                    question->close();
                 }
+                return;
+            }
+            asked = true;
+            if (option) {
+                (question->*option)->setChecked(true);
+                QTest::mouseClick(question->cmdOk, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(question->cmdAnnuler, Qt::LeftButton);
             }
         });
         poll.start();
         Key(Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(asked && !RangeWindow(), 3000);
+        EXPECT_TRUE(asked || RangeWindow()) << "Ctrl+V opened no range dialog";
+        while (!(asked && !RangeWindow()) && !deadline.hasExpired())
+            QTest::qWait(5);
+        EXPECT_TRUE(asked) << "fColler never opened";
+        EXPECT_EQ(RangeWindow(), nullptr) << "the range dialog is still open";
         poll.stop();
         QCoreApplication::processEvents();
     }

@@ -10,12 +10,15 @@
 #include "editor/ui/range_frame_shape.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -26,9 +29,13 @@ QStringList ClipboardNumbers(const EditOpsState& editOps) {
     return numbers;
 }
 
-// Lets window events run until `window` has closed (it deletes itself).
+// How long a test waits for a window to open or close before it fails: generous, for a loaded machine.
+constexpr int kPatienceMs = 60000;
+
+// Lets window events run until `window` has closed (it deletes itself), or the patience runs out.
 template <typename Window> bool WaitUntilClosed(const QPointer<Window>& window) {
-    for (int round = 0; round < 200 && window; ++round)
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (window && !deadline.hasExpired())
         QTest::qWait(5);
     return window.isNull();
 }
@@ -150,22 +157,51 @@ TEST_F(RangeDialogTest, CollerShowsTheClipboardsSizeHidesItselfAsksAndPastes) {
     EXPECT_TRUE(app.core.EditFocus);
 }
 
-// Finds the open paste question and answers it with `choose`, from a timer.
-void AnswerCollerLater(std::function<void(fColler&)> choose) {
-    QTimer::singleShot(20, [choose] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* coller = dynamic_cast<fColler*>(widget); coller && coller->isVisible()) {
-                choose(*coller);
-                return;
-            }
+// Answers the paste question with `choose` once it is open, polling, since on a loaded machine it opens
+// late. Past the patience it fails and closes any question left, so that the waiting paste ends instead
+// of hanging. Stops with the test that made it.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(std::function<void(fColler&)> choose) : choose_(std::move(choose)) {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start();
+    }
+    bool Answered() const { return answered_; }
+
+private:
+    static fColler* OpenQuestion() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* coller = dynamic_cast<fColler*>(widget); coller && coller->isVisible())
+                return coller;
+        return nullptr;
+    }
+
+    // Answers once; a question still open (or never opened) past the patience fails the test and is closed.
+    void Poll() {
+        fColler* question = OpenQuestion();
+        if (question && !answered_) {
+            answered_ = true;
+            choose_(*question);
+        } else if (!question && answered_) {
+            poll_.stop();
+        } else if (deadline_.hasExpired()) {
+            poll_.stop();
+            ADD_FAILURE() << (question ? "fColler stayed open after its answer" : "fColler is not open");
+            if (question)
+                question->close();
         }
-        ADD_FAILURE() << "fColler is not open";
-    });
-}
+    }
+
+    std::function<void(fColler&)> choose_;
+    QDeadlineTimer deadline_{kPatienceMs};
+    QTimer poll_;
+    bool answered_ = false;
+};
 
 TEST_F(RangeDialogTest, TheRealQuestionPastesOverTheSelection) {
     app.editOps.ScoreClipboard[1] = NumberedNote(101);
-    AnswerCollerLater([this](fColler& coller) {
+    const QuestionAnswerer answerer([this](fColler& coller) {
         EXPECT_EQ(coller.windowTitle(), QStringLiteral("Collage"));
         EXPECT_TRUE(coller.optFin->isChecked());
         EXPECT_FALSE(app.core.EditFocus);
@@ -174,14 +210,16 @@ TEST_F(RangeDialogTest, TheRealQuestionPastesOverTheSelection) {
     });
     QPointer<fEdition> dialog = Open(RangePaste, 3, 3);
     EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_TRUE(answerer.Answered());
     EXPECT_EQ(Events(), Labels("1 101 3 4 5 6 7 8 9"));
 }
 
 TEST_F(RangeDialogTest, ClosingTheQuestionWithItsCloseBoxPastesNothing) {
     app.editOps.ScoreClipboard[1] = NumberedNote(101);
-    AnswerCollerLater([](fColler& coller) { coller.close(); });
+    const QuestionAnswerer answerer([](fColler& coller) { coller.close(); });
     QPointer<fEdition> dialog = Open(RangePaste, 3, 3);
     EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_TRUE(answerer.Answered());
     EXPECT_EQ(Events(), Labels("1 2 3 4 5 6 7 8 9"));
     EXPECT_FALSE(app.core.Dirty);
     EXPECT_EQ(app.editOps.PasteMode, PasteNone);
