@@ -6,6 +6,7 @@
 #include "render/layout_accidentals.h"
 #include "render/layout_fields.h"
 #include "render/layout_justify.h"
+#include "render/layout_memo.h"
 #include "render/layout_slots.h"
 #include "render/surface.h"
 
@@ -93,6 +94,8 @@ public:
     int LastRead() const { return lastRead_; }
     // Leaves the split buffer as splitting every record read would have left it.
     void RestoreSplitBuffer() const { reader_.RestoreSplitBuffer(score_); }
+    int FieldsRestored() const { return reader_.FieldsRestored(); }
+    bool ReadLongRecord() const { return reader_.ReadLongRecord(); }
 
 private:
     bool RunRecords();
@@ -221,9 +224,17 @@ void LayoutPass::CloseBarIfDue(int index, const LayoutFields& fields) {
 
 void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& display, ErrorReporter& errors,
                  int surfaceWidth) {
+    // A key asks for the layout several times over the same records.
+    if (RepeatsLastLayout(layout, score, display, surfaceWidth)) {
+        return;
+    }
+    const std::array<QString, kNoteFieldCount> noteFieldsBefore = score.NoteFields;
+    const qsizetype journalBefore = errors.Journal().size();
+    layout.MadeFrom.Valid = false;
     const LayoutGeometry geometry = PrepareLayout(layout, score, display, surfaceWidth);
     LayoutPass pass(layout, score, errors, geometry);
-    if (pass.Run()) {
+    const bool complete = pass.Run();
+    if (complete) {
         // A score whose signature record is missing has no lines of its own to stretch.
         if (pass.LastRead() >= 2) {
             JustifyLines(layout, geometry.rightLimit, pass.LastRead());
@@ -231,6 +242,10 @@ void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& dis
         layout.ScrollMaximum = static_cast<int16_t>(layout.LineCount - 1);
     }
     pass.RestoreSplitBuffer();
+    // A layout that reported something reports it again when asked again.
+    if (complete && !pass.ReadLongRecord() && errors.Journal().size() == journalBefore) {
+        RememberLayout(layout, score, display, surfaceWidth, noteFieldsBefore, pass.FieldsRestored());
+    }
 }
 
 void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& display, ErrorReporter& errors,

@@ -128,6 +128,7 @@ void LayoutFieldReader::Read(ScoreState& score, int index, ErrorReporter& errors
     lastWithCount_[count] = static_cast<int16_t>(index);
     readWithCount_[count] = ++reads_;
     if (record.size() >= kSplitReadLimit) {
+        readLong_ = true;
         ExtractNoteAll(score, index, errors);
     }
 
@@ -152,4 +153,20 @@ void LayoutFieldReader::RestoreSplitBuffer(ScoreState& score) const {
             score.NoteFields[field] = FieldText(score.Partition[latestRecord], field).toString();
         }
     }
+}
+
+int LayoutFieldReader::FieldsRestored() const {
+    for (int count = kNoteFieldCount; count > 0; --count) {
+        if (readWithCount_[count] > 0) {
+            return count;
+        }
+    }
+    return 0;
+}
+
+bool LayoutFieldsAllSetBy(const QString& record) {
+    const qsizetype length = SplitLength(record);
+    const auto separators =
+        std::count(record.constData(), record.constData() + length, QChar(kFieldSeparator));
+    return separators > kTrackedFields.back();
 }

@@ -35,6 +35,10 @@ public:
 
     // Leaves NoteFields as splitting every record read, in the order read, would have left them.
     void RestoreSplitBuffer(ScoreState& score) const;
+    // The split buffer fields 0..n-1 that RestoreSplitBuffer sets from the records read.
+    int FieldsRestored() const;
+    // Whether a record was long enough to be split for real.
+    bool ReadLongRecord() const { return readLong_; }
 
 private:
     static constexpr int kTracked = 6;
@@ -45,5 +49,9 @@ private:
     std::array<int16_t, kNoteFieldCount + 1> lastWithCount_{};
     std::array<int32_t, kNoteFieldCount + 1> readWithCount_{};
     int32_t reads_ = 0;
+    bool readLong_ = false;
     LayoutFields values_;
 };
+
+// Whether reading `record` first sets every field the layout reads, whatever the split buffer held.
+bool LayoutFieldsAllSetBy(const QString& record);

@@ -18,4 +18,5 @@ void ResetLayoutState(LayoutState& layout) {
     layout.LastEvent = 0;
     layout.KeySigWidth = 500;
     layout.KeySigExtra = 0;
+    layout.MadeFrom.Valid = false;
 }

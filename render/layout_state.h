@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/score.h"
+#include "render/layout_memo.h"
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,9 @@ struct LayoutState {
     LetterFlags BarSharps{};
     LetterFlags BarFlats{};
     LetterFlags BarNaturals{};
+
+    // The inputs of the last complete layout that reported nothing.
+    LayoutInputs MadeFrom;
 };
 
 // The reset of a new score: no places, no bar lines, no beams, no accidentals in force, LastEvent 0
