@@ -68,10 +68,16 @@ void fColler::Closed(bool) {
 }
 
 void QtPasteModeQuestion::Open() {
-    auto* window = new fColler(app_, mainWindow_);
-    window->ShowCentred();
+    window_ = new fColler(app_, mainWindow_);
+    window_->ShowCentred();
 }
 
 void QtPasteModeQuestion::ProcessEvents() {
+    // A question hidden unanswered can never be answered: the waiting paste is cancelled before the wait
+    // for events, which might never come.
+    if (!window_ || !window_->isVisible()) {
+        app_.editOps.PasteMode = PasteCancel;
+        return;
+    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -4,6 +4,8 @@
 #include "editor/clipboard.h"
 #include "files/ui/tiled_window.h"
 
+#include <QPointer>
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -44,4 +46,5 @@ public:
 private:
     Application& app_;
     QWidget* mainWindow_;
+    QPointer<fColler> window_;
 };

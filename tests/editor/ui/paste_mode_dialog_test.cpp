@@ -1,4 +1,5 @@
 // The paste-mode question fColler offscreen: the mode each answer stores, the close box as "Annuler".
+#include "editor/clipboard.h"
 #include "editor/edit_ops_state.h"
 #include "editor/ui/paste_mode_dialog.h"
 #include "support/test_app.h"
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,48 @@ TEST(PasteModeDialog, DestroyedUnansweredItCancelsThePaste) {
     dialog->ShowCentred();
     delete parent;
     EXPECT_EQ(t.app.editOps.PasteMode, PasteCancel);
+}
+
+// The question's windows among the children of `mainWindow`.
+QList<QPointer<QWidget>> Questions(QWidget& mainWindow) {
+    QList<QPointer<QWidget>> questions;
+    for (QWidget* child : mainWindow.findChildren<QWidget*>())
+        if (dynamic_cast<fColler*>(child))
+            questions << child;
+    return questions;
+}
+
+// Hides the question as soon as it is open, without closing it: nobody can answer it any more.
+class HidingQuestion : public PasteModeQuestion {
+public:
+    HidingQuestion(Application& app, QWidget& mainWindow)
+        : real_(app, &mainWindow), mainWindow_(mainWindow) {}
+    void Open() override {
+        real_.Open();
+        for (const QPointer<QWidget>& question : Questions(mainWindow_))
+            question->hide();
+    }
+    void ProcessEvents() override { real_.ProcessEvents(); }
+
+private:
+    QtPasteModeQuestion real_;
+    QWidget& mainWindow_;
+};
+
+TEST(PasteModeDialog, HiddenUnansweredTheWaitingPasteIsCancelled) {
+    TestApp t;
+    QWidget mainWindow;
+    mainWindow.show();
+    HidingQuestion question(t.app, mainWindow);
+    // Should the wait not end by itself, the question is destroyed so that the test fails instead of hanging.
+    bool rescued = false;
+    QTimer::singleShot(30000, &mainWindow, [&] {
+        rescued = true;
+        for (const QPointer<QWidget>& open : Questions(mainWindow))
+            delete open.data();
+    });
+    EXPECT_EQ(AskPasteMode(t.app.editOps, question), PasteCancel);
+    EXPECT_FALSE(rescued);
 }
 
 } // namespace
