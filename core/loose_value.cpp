@@ -14,6 +14,9 @@ bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Whole numbers of up to 15 digits are exact in a double.
+constexpr int kExactDigits = 15;
+
 } // namespace
 
 LooseValue LooseValue::Text(QString text) {
@@ -75,9 +78,16 @@ std::optional<double> TextToNumber(const QString& text) {
         ++i;
     }
     int digits = 0;
+    qint64 whole = 0;
     while (i < end && IsDigit(text[i])) {
+        whole = digits < kExactDigits ? whole * 10 + (text[i].unicode() - u'0') : whole;
         ++i;
         ++digits;
+    }
+    // Most fields are plain whole numbers: read exactly as the conversion below would read them.
+    if (i == end && digits > 0 && digits <= kExactDigits) {
+        const double value = static_cast<double>(whole);
+        return text[begin] == u'-' ? -value : value;
     }
     if (i < end && text[i] == u'.') {
         ++i;
@@ -123,6 +133,13 @@ std::optional<int16_t> TextToInt(const QString& text) {
 }
 
 std::optional<bool> TextToBool(const QString& text) {
+    // The words as the program writes them, before the comparisons that ignore case.
+    if (text == u"Faux") {
+        return false;
+    }
+    if (text == u"Vrai") {
+        return true;
+    }
     if (text.compare(u"Vrai", Qt::CaseInsensitive) == 0 || text.compare(u"True", Qt::CaseInsensitive) == 0) {
         return true;
     }

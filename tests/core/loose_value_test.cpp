@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -30,6 +31,19 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"-", std::nullopt}, IntCase{".", std::nullopt}, IntCase{"3-4", std::nullopt},
                     IntCase{"4a", std::nullopt}, IntCase{"Vrai", std::nullopt}, IntCase{"1 2", std::nullopt},
                     IntCase{"1e", std::nullopt}, IntCase{"0x10", std::nullopt}));
+
+// Whole numbers are read on a quick path: it must give the very value the general conversion gives.
+TEST(TextToNumber, WholeNumbersReadAsTheGeneralConversionReadsThem) {
+    for (const char* text : {"0", "007", "-0", "+12", " 42\t", "999999999999999", "-999999999999999",
+                             "1234567890123456", "99999999999999999999", "-32768"}) {
+        const QString written = QString::fromUtf8(text);
+        const std::optional<double> read = TextToNumber(written);
+        ASSERT_TRUE(read.has_value()) << text;
+        const double expected = written.trimmed().toDouble();
+        EXPECT_EQ(*read, expected) << text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(expected)) << text;
+    }
+}
 
 struct BoolCase {
     const char* text;
