@@ -77,14 +77,24 @@ void QPainterSurface::Line(int x1, int y1, int x2, int y2, std::optional<Color> 
         StraightLine(x1, y1, x2, y2, ink);
         return;
     }
+    painter_.setPen(LinePen(ink));
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+const QPen& QPainterSurface::LinePen(const QColor& ink) {
+    if (linePenWidth_ == pen_ && linePenInk_ == ink) {
+        return linePen_;
+    }
     QPen pen(ink, PenTwips(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     if (std::lround(PenTwips() * devicePixelsPerTwip_) <= 1) {
         // One device pixel: the hairline stroker draws the same line much faster.
         pen.setWidth(0);
         pen.setCosmetic(true);
     }
-    painter_.setPen(pen);
-    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    linePen_ = pen;
+    linePenInk_ = ink;
+    linePenWidth_ = pen_;
+    return linePen_;
 }
 
 // A horizontal or vertical line is a band of whole device pixels: filled without antialiasing, it is sharp

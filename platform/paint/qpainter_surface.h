@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QSizeF>
 #include <memory>
 
@@ -53,6 +54,8 @@ private:
     // sharp.
     double Snapped(double twips) const;
     void StraightLine(int x1, int y1, int x2, int y2, const QColor& ink);
+    // The pen of slanted lines in `ink` at the current width, made again only when either changes.
+    const QPen& LinePen(const QColor& ink);
     void PaintPicture(Picture picture, const QRectF& target);
 
     QPainter& painter_;
@@ -68,6 +71,9 @@ private:
     std::unique_ptr<PaintCache> ownCache_;
     PaintCache& cache_;
     MeasuredFont* font_ = nullptr;
+    QPen linePen_;
+    QColor linePenInk_;
+    int linePenWidth_ = -1;
     // Whether anything was drawn since the last clear, and that clear's colour.
     bool painted_ = true;
     bool cleared_ = false;
