@@ -40,14 +40,15 @@ const QStaticText& MeasuredFont::Laid(const QString& text, const QTransform& tra
     return *found;
 }
 
-MeasuredFont& PaintCache::Font(const FontSpec& spec, QFont (*make)(const FontSpec&)) {
+MeasuredFont& PaintCache::Font(const FontSpec& request, QFont (*make)(const FontSpec&)) {
     for (const auto& known : fonts_) {
-        const FontSpec& k = known->spec;
-        if (k.size == spec.size && k.bold == spec.bold && k.italic == spec.italic && k.name == spec.name) {
+        const FontSpec& k = known->request;
+        if (k.size == request.size && k.bold == request.bold && k.italic == request.italic &&
+            k.name == request.name) {
             return *known;
         }
     }
-    fonts_.push_back(std::make_unique<MeasuredFont>(spec, make(spec)));
+    fonts_.push_back(std::make_unique<MeasuredFont>(request, make(request)));
     return *fonts_.back();
 }
 

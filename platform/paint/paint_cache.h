@@ -14,12 +14,12 @@
 
 // One font of the drawing. A redraw prints the same few texts (hole numbers, bar numbers) many times.
 struct MeasuredFont {
-    MeasuredFont(const FontSpec& spec, const QFont& font) : spec(spec), font(font), metrics(font) {}
+    MeasuredFont(const FontSpec& request, const QFont& font) : request(request), font(font), metrics(font) {}
     double Width(const QString& text);
     // The text laid out once for the painter's transform.
     const QStaticText& Laid(const QString& text, const QTransform& transform);
 
-    FontSpec spec;
+    FontSpec request;
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
@@ -31,8 +31,8 @@ public:
     // `picture` rasterised into `device` (device pixels, its corner within the first pixel), with the
     // picture's pixel ratio; quarter-pixel phases keep the place exact enough. Null when too large to keep.
     const QImage& Glyph(Picture picture, const QRectF& device, double devicePixelRatio);
-    // The font of `spec`, made with `make` the first time.
-    MeasuredFont& Font(const FontSpec& spec, QFont (*make)(const FontSpec&));
+    // The font of `request`, made with `make` the first time.
+    MeasuredFont& Font(const FontSpec& request, QFont (*make)(const FontSpec&));
 
 private:
     // Few fonts serve a whole drawing: a short list is the quickest to search.

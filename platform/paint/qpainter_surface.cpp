@@ -13,11 +13,11 @@ QColor ToQColor(Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QFont TwipsFont(const FontSpec& spec) {
-    QFont font(spec.name.isEmpty() ? QStringLiteral("Arial") : spec.name);
-    font.setPixelSize(std::max(1, int(std::lround(spec.size * 20))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont TwipsFont(const FontSpec& request) {
+    QFont font(request.name.isEmpty() ? QStringLiteral("Arial") : request.name);
+    font.setPixelSize(std::max(1, int(std::lround(request.size * 20))));
+    font.setBold(request.bold);
+    font.setItalic(request.italic);
     // Metrics taken at twip sizes must not depend on the pixel grid of one device.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -83,6 +83,6 @@ private:
 // 0x00BBGGRR as a QColor.
 QColor ToQColor(Color color);
 // The font a FontSpec names, sized in twips (10 points = 200 twips).
-QFont TwipsFont(const FontSpec& spec);
+QFont TwipsFont(const FontSpec& request);
 // Lets the fonts the program names ("Arial", "MS Sans Serif") resolve to metric-compatible free fonts.
 void InstallFontSubstitutions();
