@@ -7,10 +7,10 @@
 #include "core/errors.h"
 #include "core/score.h"
 #include "core/settings_source.h"
+#include "editor/edit_ops_state.h"
 #include "midi/midi_state.h"
 #include "midi/playback_state.h"
 #include "models/model_state.h"
-#include "editor/edit_ops_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
@@ -28,7 +28,8 @@ class FileWriter;
 
 struct Application {
     Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
-        : programFolder(std::move(programFolder)), prompts(prompts), fileDialogs(fileDialogs), errors(prompts) {}
+        : programFolder(std::move(programFolder)), prompts(prompts), fileDialogs(fileDialogs),
+          errors(prompts) {}
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 

@@ -13,15 +13,32 @@ constexpr Color kWhite = 0xFFFFFF;
 
 // The fixed glyph pictures of the drawing; the signature figures 1..16 follow each other.
 enum class Picture {
-    RondVide, RondPlein, RondVideNorm, RondVideInv, RondPleinNorm, RondPleinInv,
-    CrNorm, CrInv, DblCrNorm, DblCrInv, Appogiature,
-    Dièse, Bémol, Bécar,
-    Soupir, DmSoupir, QuartSoupir,
-    Wah, ClefSol, Fond,
+    RondVide,
+    RondPlein,
+    RondVideNorm,
+    RondVideInv,
+    RondPleinNorm,
+    RondPleinInv,
+    CrNorm,
+    CrInv,
+    DblCrNorm,
+    DblCrInv,
+    Appogiature,
+    Dièse,
+    Bémol,
+    Bécar,
+    Soupir,
+    DmSoupir,
+    QuartSoupir,
+    Wah,
+    ClefSol,
+    Fond,
     Signature1, // Signature1 + (n - 1) shows the number n, n = 1..16
     Signature16 = Signature1 + 15,
 };
-inline Picture SignaturePicture(int n) { return static_cast<Picture>(static_cast<int>(Picture::Signature1) + n - 1); }
+inline Picture SignaturePicture(int n) {
+    return static_cast<Picture>(static_cast<int>(Picture::Signature1) + n - 1);
+}
 
 struct FontSpec {
     QString name;
@@ -52,7 +69,8 @@ public:
     // Circle, arc or ellipse around (x, y). Angles in radians, anticlockwise from 3 o'clock; aspect is
     // height / width, and below 1 the radius is the horizontal one.
     virtual void Circle(int x, int y, int radius, std::optional<Color> color = std::nullopt,
-                        std::optional<double> startAngle = std::nullopt, std::optional<double> endAngle = std::nullopt,
+                        std::optional<double> startAngle = std::nullopt,
+                        std::optional<double> endAngle = std::nullopt,
                         std::optional<double> aspect = std::nullopt) = 0;
 
     // Top-left corner at (x, y), at the picture's own size or stretched to width x height.
