@@ -7,10 +7,10 @@
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
 #include "render/ui/score_view.h"
+#include "support/full_score.h"
 #include "support/test_app.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -24,23 +24,6 @@ void EnsureApplication() {
         // NOTE: never destroyed: a QApplication torn down among the exit handlers crashes.
         new QApplication(argc, argv);
     }
-}
-
-QString Event(int i) {
-    const QStringList fields{QString::number(i % 6 < 2 ? 3 : 2),
-                             QString::number(6 + (i * 5) % 9),
-                             QString::number(1 + i % 10),
-                             QString::number(1 + i % 2),
-                             QString::number(i % 17 == 0 ? 1 : 0),
-                             QStringLiteral("Faux"),
-                             QStringLiteral("Faux"),
-                             QStringLiteral("Faux"),
-                             i % 50 == 0 ? QStringLiteral("Refrain") : QString(),
-                             QStringLiteral("0"),
-                             QStringLiteral("0"),
-                             QString(),
-                             QStringLiteral("Faux")};
-    return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
 }
 
 // The editor with a full score, its score view 1920 x 1080 pixels, the cursor in the middle of the score.
@@ -58,7 +41,7 @@ struct FullScoreEditor {
         t.app.score.Partition[0] = QStringLiteral("Grand air¤Moi¤Essai de vitesse¤Richter¤¤120¤150¤");
         t.app.score.Partition[1] = kDefaultSignatureRecord;
         for (int i = 2; i <= kLastSlot; ++i)
-            t.app.score.Partition[i] = Event(i);
+            t.app.score.Partition[i] = FullScoreEvent(i);
         t.app.core.ScoreLoaded = true;
         window.RedrawScore();
         QCoreApplication::processEvents();

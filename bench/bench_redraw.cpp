@@ -4,12 +4,12 @@
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"
 #include "support/fake_prompts.h"
+#include "support/full_score.h"
 #include "support/memory_settings.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStringList>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,31 +25,13 @@ void EnsureGuiApplication() {
     }
 }
 
-QString Event(int i) {
-    const int kind = (i % 6 < 2) ? 3 : 2;
-    const QStringList fields{QString::number(kind),
-                             QString::number(6 + (i * 5) % 9),
-                             QString::number(1 + i % 10),
-                             QString::number(1 + i % 2),
-                             QString::number(i % 17 == 0 ? 1 : 0),
-                             QStringLiteral("Faux"),
-                             QStringLiteral("Faux"),
-                             QStringLiteral("Faux"),
-                             i % 50 == 0 ? QStringLiteral("Refrain") : QString(),
-                             QStringLiteral("0"),
-                             QStringLiteral("0"),
-                             QString(),
-                             QStringLiteral("Faux")};
-    return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
-}
-
 struct FullScore {
     FullScore() {
         score.Partition[0] = QStringLiteral(
             "Grand air\u00A4Moi\u00A4Essai de vitesse\u00A4Richter\u00A4\u00A4120\u00A4150\u00A4");
         score.Partition[1] = kDefaultSignatureRecord;
         for (int i = 2; i <= 4999; ++i) {
-            score.Partition[i] = Event(i);
+            score.Partition[i] = FullScoreEvent(i);
         }
         core.ScoreLoaded = true;
         core.EditFocus = false;
