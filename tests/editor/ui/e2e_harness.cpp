@@ -103,3 +103,19 @@ QString EventRecord(const QStringList& fields) {
         record += field + QStringLiteral("¤");
     return record;
 }
+
+QStringList Pressed(const CommandToolbar* toolbar) {
+    QStringList pressed;
+    for (const QAction* action : toolbar->actions())
+        if (action->isChecked())
+            pressed << action->text();
+    return pressed;
+}
+
+QStringList Ticked(const QMenu* menu) {
+    QStringList ticked;
+    for (const QAction* action : menu->actions())
+        if (action->isChecked())
+            ticked << action->text();
+    return ticked;
+}

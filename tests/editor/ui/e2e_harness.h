@@ -55,3 +55,7 @@ template <typename Window> Window* Shown() {
 
 // The 13 fields of an event record, "¤" after each.
 QString EventRecord(const QStringList& fields);
+
+// The captions of the checked buttons of a toolbar, and of the ticked entries of a menu.
+QStringList Pressed(const CommandToolbar* toolbar);
+QStringList Ticked(const QMenu* menu);

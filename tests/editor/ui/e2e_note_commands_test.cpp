@@ -15,22 +15,6 @@ const QString kDottedWah =
 const QString kRest =
     EventRecord({"2", "12", "", "0", "0", "Faux", "Vrai", "Faux", "", "0", "0", "", "Faux"});
 
-QStringList Pressed(const CommandToolbar* toolbar) {
-    QStringList pressed;
-    for (const QAction* action : toolbar->actions())
-        if (action->isChecked())
-            pressed << action->text();
-    return pressed;
-}
-
-QStringList Ticked(const QMenu* menu) {
-    QStringList ticked;
-    for (const QAction* action : menu->actions())
-        if (action->isChecked())
-            ticked << action->text();
-    return ticked;
-}
-
 class E2eNoteCommandsTest : public EditorHarness {
 protected:
     void SetUp() override {

@@ -35,22 +35,6 @@ QString VisibleGroups(const QToolBar* toolbar) {
     return items.join(QLatin1Char(' '));
 }
 
-QStringList Pressed(const CommandToolbar* toolbar) {
-    QStringList pressed;
-    for (const QAction* action : toolbar->actions())
-        if (action->isChecked())
-            pressed << action->text();
-    return pressed;
-}
-
-QStringList Ticked(const QMenu* menu) {
-    QStringList ticked;
-    for (const QAction* action : menu->actions())
-        if (action->isChecked())
-            ticked << action->text();
-    return ticked;
-}
-
 // The inked area in pixels, a half-covered pixel counting one half.
 double InkedArea(const QPixmap& pixmap) {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
