@@ -3,59 +3,14 @@
 
 #include "core/initialise.h"
 #include "core/score.h"
+#include "editor/cursor.h"
 #include "editor/note_entry.h"
-
-namespace {
-
-template <typename T> void LoadInt(const QStringList& fields, int field, T& member) {
-    if (field < fields.size())
-        if (const auto value = TextToInt(fields[field]))
-            member = *value;
-}
-
-void LoadBool(const QStringList& fields, int field, bool& member) {
-    if (field < fields.size())
-        if (const auto value = TextToBool(fields[field]))
-            member = *value;
-}
-
-void LoadText(const QStringList& fields, int field, QString& member) {
-    if (field < fields.size())
-        member = fields[field];
-}
-
-void LoadRecord(const QString& record, NoteBufferRecord& buffer) {
-    if (record.isEmpty()) {
-        buffer.Holes.clear();
-        buffer.Breath = 0;
-        buffer.BarLine = 0;
-        buffer.Text.clear();
-        buffer.Rest = false;
-        return;
-    }
-    const QStringList fields = Fields(record);
-    LoadInt(fields, 0, buffer.Kind);
-    LoadInt(fields, 1, buffer.Position);
-    LoadText(fields, 2, buffer.Holes);
-    LoadInt(fields, 3, buffer.Breath);
-    LoadInt(fields, 4, buffer.Accidental);
-    LoadBool(fields, 5, buffer.Dotted);
-    LoadBool(fields, 6, buffer.Rest);
-    LoadBool(fields, 7, buffer.Triplet);
-    LoadText(fields, 8, buffer.Text);
-    LoadInt(fields, 9, buffer.Effect);
-    LoadInt(fields, 10, buffer.BarLine);
-    LoadText(fields, 11, buffer.Chord);
-    LoadBool(fields, 12, buffer.Slur);
-}
-
-} // namespace
 
 void EntryView::SelectNote(int index, bool show) {
     FakeMainView::SelectNote(index, show);
     app_.score.CurrentNote = static_cast<int16_t>(index);
     app_.editor.EntryChanged = false;
-    LoadRecord(app_.score.Partition[index], app_.editor.NoteBuffer);
+    LoadNoteBuffer(app_.score, index, app_.editor.NoteBuffer);
 }
 
 QString Record(const QStringList& fields) {
