@@ -2,6 +2,7 @@
 #include "midi/playback.h"
 
 #include "core/application.h"
+#include "core/loose_value.h"
 #include "core/main_view.h"
 #include "files/backup.h"
 #include "midi/midi_context.h"
@@ -137,8 +138,7 @@ void ShowHeardHole(Application& app, int record) {
         return;
     const QStringList fields = app.score.Partition[record].split(QChar(kFieldSeparator));
     const auto field = [&fields](int index) { return index < fields.size() ? fields[index] : QString(); };
-    const QString rest = field(6);
-    if (rest == QStringLiteral("Vrai") || rest == QStringLiteral("True")) {
+    if (TextToBool(field(6)).value_or(false)) {
         app.hooks.ShowHoleOnHarmonica(0, 0, false);
         return;
     }
@@ -146,9 +146,8 @@ void ShowHeardHole(Application& app, int record) {
     const int hole = field(2).toInt(&isHole);
     if (!isHole)
         return;
-    bool effectRead = false;
-    const int effect = field(9).toInt(&effectRead);
-    app.hooks.ShowHoleOnHarmonica(hole, field(3).toInt(), !effectRead || effect == 1);
+    const std::optional<int16_t> effect = TextToInt(field(9));
+    app.hooks.ShowHoleOnHarmonica(hole, TextToInt(field(3)).value_or(0), !effect || *effect == 1);
 }
 
 } // namespace
