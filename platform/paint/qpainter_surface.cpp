@@ -194,6 +194,12 @@ void QPainterSurface::SetFont(const FontSpec& font) {
     font_ = &cache_.Font(font, TwipsFont);
 }
 
+void QPainterSurface::PrintAt(QPointF corner, const QString& text) {
+    x_ = corner.x();
+    y_ = corner.y();
+    Print(text);
+}
+
 void QPainterSurface::Print(const QString& text) {
     painted_ = true;
     painter_.setFont(font_->font);

@@ -46,6 +46,8 @@ public:
     void SetFont(const FontSpec& font) override;
     void Print(const QString& text) override;
     int TextWidth(const QString& text, const FontSpec& font) const override;
+    // Prints with the text's top-left corner at `corner` (twips), which becomes the current position.
+    void PrintAt(QPointF corner, const QString& text);
 
 private:
     // The pen width in twips.

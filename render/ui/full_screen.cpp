@@ -5,6 +5,7 @@
 #include "core/main_view.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -37,8 +38,11 @@ void fFull::CoverScreen() {
     vscr->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
 }
 
-void fFull::paintEvent(QPaintEvent*) {
-    canvas_.Redraw(app_, shell_, size(), devicePixelRatioF());
+void fFull::paintEvent(QPaintEvent* event) {
+    const QRect changed = canvas_.Redraw(app_, shell_, size(), devicePixelRatioF());
+    if (!event->rect().contains(changed)) {
+        update(changed);
+    }
     {
         const QSignalBlocker blocker(vscr);
         vscr->setRange(0, std::max<int>(0, app_.layout.ScrollMaximum));

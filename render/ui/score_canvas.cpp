@@ -1,4 +1,5 @@
-// The backing picture of the score views.
+// The backing picture of the score views: each redraw is recorded, then painted where it differs from
+// the drawing the picture already shows.
 #include "render/ui/score_canvas.h"
 
 #include "core/application.h"
@@ -8,26 +9,60 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+constexpr double kTwips = QPainterSurface::kScreenUnitTwips;
+
+} // namespace
+
 bool ScoreCanvas::Fits(QSize logicalSize, double devicePixelRatio) const {
     return !image_.isNull() && image_.devicePixelRatio() == devicePixelRatio &&
            image_.size() == logicalSize * devicePixelRatio;
 }
 
-void ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logicalSize,
-                         double devicePixelRatio) {
+QRectF ScoreCanvas::DevicePixelsOver(const QRectF& twips) const {
+    const double ratio = image_.devicePixelRatio();
+    const QRectF device(twips.topLeft() * ratio / kTwips, twips.size() * ratio / kTwips);
+    const QRect whole = QRect(QPoint(0, 0), image_.size()) & device.toAlignedRect();
+    return QRectF(QPointF(whole.topLeft()) / ratio, QSizeF(whole.size()) / ratio);
+}
+
+QRect ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logicalSize,
+                          double devicePixelRatio) {
     if (!app.settings || logicalSize.isEmpty()) {
-        return;
+        return {};
     }
     if (!Fits(logicalSize, devicePixelRatio)) {
         image_ = QImage(logicalSize * devicePixelRatio, QImage::Format_RGB32);
         image_.setDevicePixelRatio(devicePixelRatio);
         image_.fill(Qt::white);
+        shownKnown_ = false;
     }
-    QPainter painter(&image_);
+    DisplayList drawing;
     {
-        QPainterSurface surface(painter, QSizeF(logicalSize), QPainterSurface::kScreenUnitTwips,
-                                devicePixelRatio, &cache_);
+        DisplayListSurface recorder(drawing, QSizeF(logicalSize), kTwips, cache_);
         RedrawScope scope = RedrawScopeOf(app, shell);
-        RedrawScore(scope, surface, false);
+        RedrawScore(scope, recorder, false);
     }
+    // A redraw that drew nothing (minimised, importing) leaves the picture as it was.
+    if (drawing.empty()) {
+        return {};
+    }
+    const QRectF whole(QPointF(0, 0), QSizeF(logicalSize) * kTwips);
+    const bool afresh = StartsWithClear(drawing, whole);
+    const QRectF changed = afresh && shownKnown_ ? ChangedArea(shown_, drawing) : whole;
+    const QRectF pixels = DevicePixelsOver(changed);
+    if (!pixels.isEmpty()) {
+        QPainter painter(&image_);
+        painter.setClipRect(pixels);
+        QPainterSurface surface(painter, QSizeF(logicalSize), kTwips, devicePixelRatio, &cache_);
+        // Commands whose ink stops just outside the clip are drawn too: the clip rounds outwards.
+        const double spill = 2 * kTwips;
+        Replay(
+            drawing, surface,
+            QRectF(pixels.topLeft() * kTwips, pixels.size() * kTwips).adjusted(-spill, -spill, spill, spill));
+    }
+    shown_ = std::move(drawing);
+    shownKnown_ = afresh;
+    return pixels.toAlignedRect();
 }

@@ -1,9 +1,11 @@
 // The picture a score view keeps its drawing in: RedrawScore on a QImage at the widget's pixel ratio.
 #pragma once
 
+#include "platform/paint/display_list.h"
 #include "platform/paint/paint_cache.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 struct Application;
@@ -11,14 +13,21 @@ class ScoreViewShell;
 
 class ScoreCanvas {
 public:
-    // Redraws the score on a picture of `logicalSize` pixels (15 twips each) at `devicePixelRatio`.
+    // Redraws the score on a picture of `logicalSize` pixels (15 twips each) at `devicePixelRatio` and
+    // gives the part of the picture that changed (logical pixels); only that part is painted again.
     // Nothing happens while the application has no settings to read.
-    void Redraw(Application& app, ScoreViewShell& shell, QSize logicalSize, double devicePixelRatio);
+    QRect Redraw(Application& app, ScoreViewShell& shell, QSize logicalSize, double devicePixelRatio);
     const QImage& Image() const { return image_; }
     // Whether the picture has been drawn at that size and ratio.
     bool Fits(QSize logicalSize, double devicePixelRatio) const;
 
 private:
+    // The device pixels that cover `twips`, as logical pixels.
+    QRectF DevicePixelsOver(const QRectF& twips) const;
+
     QImage image_;
     PaintCache cache_;
+    // What the picture shows, when it was painted afresh by a list of its own.
+    DisplayList shown_;
+    bool shownKnown_ = false;
 };

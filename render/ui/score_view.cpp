@@ -5,6 +5,7 @@
 #include "core/main_view.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -35,34 +36,43 @@ ScoreView::ScoreView(Application& app, QWidget* parent)
 }
 
 void ScoreView::Redraw() {
-    DrawBacking();
-    update();
+    update(DrawBacking());
 }
 
-void ScoreView::DrawBacking() {
+QRect ScoreView::DrawBacking() {
     // A redraw asked while the window is minimised draws nothing: the next paint draws afresh.
     stale_ = IsMinimised();
-    canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
+    QRect changed = canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
     // A layout with fewer lines can leave the first visible line past the end: come back to the last one.
     const int maximum = vscrPctTab->maximum();
     if (app_.display.FirstVisibleLine > maximum) {
         app_.display.FirstVisibleLine = static_cast<int16_t>(maximum);
-        canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
+        changed |= canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
     }
     const QSignalBlocker blocker(vscrPctTab);
     vscrPctTab->setValue(app_.display.FirstVisibleLine);
+    return changed;
 }
 
-void ScoreView::paintEvent(QPaintEvent*) {
+void ScoreView::paintEvent(QPaintEvent* event) {
     if (stale_ || !canvas_.Fits(size(), devicePixelRatioF())) {
-        DrawBacking();
+        // What changed beyond the part being painted is painted next.
+        const QRect changed = DrawBacking();
+        if (!event->rect().contains(changed)) {
+            update(changed);
+        }
     }
     QPainter painter(this);
-    if (canvas_.Image().isNull()) {
+    const QImage& image = canvas_.Image();
+    if (image.isNull()) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    painter.drawImage(QPointF(0, 0), canvas_.Image());
+    // Only the part asked for is copied: a key repaints a few notes of a large view.
+    const QRect part = event->rect() & rect();
+    const double ratio = image.devicePixelRatio();
+    painter.drawImage(QPointF(part.topLeft()), image,
+                      QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 void ScoreView::resizeEvent(QResizeEvent*) {

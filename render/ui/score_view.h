@@ -51,7 +51,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void DrawBacking();
+    // Redraws the backing picture and gives the part of the view that changed.
+    QRect DrawBacking();
     void PlaceScrollBar();
     void FollowScrollBar(int value);
     void ScrollSettled();
