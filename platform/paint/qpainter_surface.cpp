@@ -210,5 +210,9 @@ void QPainterSurface::Print(const QString& text) {
 }
 
 int QPainterSurface::TextWidth(const QString& text, const FontSpec& font) const {
-    return int(std::lround(cache_.Font(font, TwipsFont).Width(text)));
+    return MeasuredTextWidth(cache_, text, font);
+}
+
+int MeasuredTextWidth(PaintCache& cache, const QString& text, const FontSpec& font) {
+    return int(std::lround(cache.Font(font, TwipsFont).Width(text)));
 }

@@ -86,5 +86,7 @@ private:
 QColor ToQColor(Color color);
 // The font a FontSpec names, sized in twips (10 points = 200 twips).
 QFont TwipsFont(const FontSpec& request);
+// The width of `text` in `font` (twips), as every QPainter surface measures it.
+int MeasuredTextWidth(PaintCache& cache, const QString& text, const FontSpec& font);
 // Lets the fonts the program names ("Arial", "MS Sans Serif") resolve to metric-compatible free fonts.
 void InstallFontSubstitutions();

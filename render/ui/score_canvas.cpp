@@ -3,6 +3,7 @@
 #include "render/ui/score_canvas.h"
 
 #include "core/application.h"
+#include "platform/paint/display_list_surface.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"
 
@@ -56,11 +57,7 @@ QRect ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logical
         QPainter painter(&image_);
         painter.setClipRect(pixels);
         QPainterSurface surface(painter, QSizeF(logicalSize), kTwips, devicePixelRatio, &cache_);
-        // Commands whose ink stops just outside the clip are drawn too: the clip rounds outwards.
-        const double spill = 2 * kTwips;
-        Replay(
-            drawing, surface,
-            QRectF(pixels.topLeft() * kTwips, pixels.size() * kTwips).adjusted(-spill, -spill, spill, spill));
+        Replay(drawing, surface, QRectF(pixels.topLeft() * kTwips, pixels.size() * kTwips));
     }
     shown_ = std::move(drawing);
     shownKnown_ = afresh;

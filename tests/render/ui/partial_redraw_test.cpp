@@ -1,7 +1,7 @@
 // The recorded drawing and the partial repaint of the score views: every command's bounds hold its ink,
 // and a picture repainted where it changed is the picture drawn afresh, pixel for pixel.
 #include "core/score.h"
-#include "platform/paint/display_list.h"
+#include "platform/paint/display_list_surface.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/ui/score_canvas.h"
 #include "support/full_score.h"
