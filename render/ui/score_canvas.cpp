@@ -40,6 +40,8 @@ QRect ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logical
         shownKnown_ = false;
     }
     DisplayList drawing;
+    // Successive drawings of a view are about as long as each other.
+    drawing.reserve(shown_.size());
     {
         DisplayListSurface recorder(drawing, QSizeF(logicalSize), kTwips, cache_);
         RedrawScope scope = RedrawScopeOf(app, shell);
