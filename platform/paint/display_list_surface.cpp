@@ -63,16 +63,11 @@ void DisplayListSurface::Circle(int x, int y, int radius, std::optional<Color> c
     circle.startAngle = startAngle;
     circle.endAngle = endAngle;
     circle.aspect = aspect;
-    // The radii the painter draws, and those of the dot a circle smaller than its pen becomes.
-    const double ratio = aspect.value_or(1.0);
-    const double r = std::abs(double(radius));
-    const double rx = ratio < 1 ? r : r / ratio;
-    const double ry = ratio < 1 ? r * ratio : r;
     const double pen = pen_ * unitTwips_;
-    const double dot = std::max(std::max(rx, ry) + pen / 2, 1.6 * pen);
+    const CircleRadii radii = RadiiOfCircle(radius, aspect, pen);
     const double spill = pen + kSpillPixels * unitTwips_;
-    const double across = std::max(rx, dot) + spill;
-    const double down = std::max(ry, dot * (ry / std::max(rx, 1e-9))) + spill;
+    const double across = std::max(radii.x, radii.dotX) + spill;
+    const double down = std::max(radii.y, radii.dotY) + spill;
     if (std::isfinite(across) && std::isfinite(down)) {
         circle.bounds = QRectF(x - across, y - down, 2 * across, 2 * down);
     } else {

@@ -114,23 +114,30 @@ void QPainterSurface::StraightLine(int x1, int y1, int x2, int y2, const QColor&
     painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
+CircleRadii RadiiOfCircle(int radius, std::optional<double> aspect, double penTwips) {
+    const double ratio = aspect.value_or(1.0);
+    const double r = std::abs(double(radius));
+    CircleRadii radii;
+    radii.x = ratio < 1 ? r : r / ratio;
+    radii.y = ratio < 1 ? r * ratio : r;
+    // A circle smaller than its own pen is all ink: a dot, at least as big as an engraved one.
+    radii.dotX = std::max(std::max(radii.x, radii.y) + penTwips / 2, 1.6 * penTwips);
+    radii.dotY = radii.dotX * (radii.y / std::max(radii.x, 1e-9));
+    return radii;
+}
+
 void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> color,
                              std::optional<double> startAngle, std::optional<double> endAngle,
                              std::optional<double> aspect) {
     painted_ = true;
     const QColor ink = ToQColor(color.value_or(fore_));
-    const double ratio = aspect.value_or(1.0);
-    const double r = std::abs(double(radius));
-    const double rx = ratio < 1 ? r : r / ratio;
-    const double ry = ratio < 1 ? r * ratio : r;
-    const QRectF box(x - rx, y - ry, 2 * rx, 2 * ry);
+    const CircleRadii radii = RadiiOfCircle(radius, aspect, PenTwips());
+    const QRectF box(x - radii.x, y - radii.y, 2 * radii.x, 2 * radii.y);
     const bool arc = startAngle || endAngle;
-    if (!arc && std::max(rx, ry) < PenTwips()) {
-        // A circle smaller than its own pen is all ink: a dot, at least as big as an engraved one.
-        const double inkRadius = std::max(std::max(rx, ry) + PenTwips() / 2, 1.6 * PenTwips());
+    if (!arc && std::max(radii.x, radii.y) < PenTwips()) {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(ink);
-        painter_.drawEllipse(QPointF(x, y), inkRadius, inkRadius * (ry / std::max(rx, 1e-9)));
+        painter_.drawEllipse(QPointF(x, y), radii.dotX, radii.dotY);
         painter_.setBrush(Qt::NoBrush);
         return;
     }

@@ -86,6 +86,15 @@ private:
 QColor ToQColor(Color color);
 // The font a FontSpec names, sized in twips (10 points = 200 twips).
 QFont TwipsFont(const FontSpec& request);
+// The radii (twips) of a circle as the surface draws it: the ellipse's, and those of the dot a closed
+// circle smaller than its pen of `penTwips` becomes.
+struct CircleRadii {
+    double x = 0;
+    double y = 0;
+    double dotX = 0;
+    double dotY = 0;
+};
+CircleRadii RadiiOfCircle(int radius, std::optional<double> aspect, double penTwips);
 // The width of `text` in `font` (twips), as every QPainter surface measures it.
 int MeasuredTextWidth(PaintCache& cache, const QString& text, const FontSpec& font);
 // Lets the fonts the program names ("Arial", "MS Sans Serif") resolve to metric-compatible free fonts.
