@@ -1,9 +1,9 @@
 // Commit speed: one key committed in place on a full score (4998 events) in the real main window: the
 // record written, its undo snapshot and the redraw of a 1920 x 1080 pixel score view.
-#include "core/application.h"
+#include "app/application.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
 #include "core/score.h"
-#include "core/ui/main_window.h"
-#include "core/ui/program.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
 #include "render/ui/score_view.h"
@@ -28,10 +28,8 @@ void EnsureApplication() {
 
 // The editor with a full score, its score view 1920 x 1080 pixels, the cursor in the middle of the score.
 struct FullScoreEditor {
-    FullScoreEditor() : window(t.app) {
-        ConnectHooks(t.app);
-        t.app.view = &window;
-        StartUp(t.app, window, false);
+    FullScoreEditor() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+        program.StartUp(false);
         // The frame around the score view is known once the window has been laid out.
         for (int pass = 0; pass < 3 && window.ScoreView()->size() != QSize(1920, 1080); ++pass) {
             QCoreApplication::processEvents();
@@ -56,7 +54,8 @@ struct FullScoreEditor {
     }
 
     TestApp t;
-    fMain window;
+    EditorProgram program;
+    fMain& window = program.window;
 };
 
 // The space bar released in the edit box, then the window's pending events (its paint) run.

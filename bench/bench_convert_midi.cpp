@@ -1,7 +1,7 @@
 // Speed of brisalto-convert writing the MIDI file of a full score (4998 events), side by side with
 // MuseScore 3 converting the same notes from MusicXML (the counter mscore3_per_brisalto is the ratio),
 // and rendering that score as WAV sound.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/score_file.h"
 #include "platform/fluidsynth/midi_timing.h"

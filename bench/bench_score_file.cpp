@@ -1,5 +1,5 @@
 // Speed of opening and saving a full score (4998 events) through the score file.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/score_file.h"
 #include "support/test_app.h"

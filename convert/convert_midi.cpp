@@ -1,8 +1,8 @@
 // brisalto-convert's MIDI output: the file the editor's MIDI export writes.
 #include "convert/convert_sound.h"
 
+#include "app/application.h"
 #include "convert/score_layout.h"
-#include "core/application.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
 #include "midi/midi_state.h"

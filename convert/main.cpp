@@ -1,10 +1,11 @@
 // brisalto-convert: draws a score file, heading included, as one PNG picture, or writes its MIDI file or
 // its sound as WAV, without a display.
+#include "app/application.h"
+#include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_options.h"
 #include "convert/convert_sound.h"
 #include "convert/score_picture.h"
-#include "core/application.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     bool settingsMissing = false;
     SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
     app.settings = &settings;
+    ConnectHooks(app);
 
     OpenScore(app, options->scorePath, false);
     if (settingsMissing) {

@@ -1,7 +1,7 @@
 // Laying the score out twice, around the drawing of its signature record.
 #include "convert/score_layout.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "render/draw_event.h"
 #include "render/event_draw_state.h"
 #include "render/layout.h"

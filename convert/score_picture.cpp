@@ -1,8 +1,8 @@
 // Drawing the whole score on one picture: two layouts, as the editor's first two redraws make them.
 #include "convert/score_picture.h"
 
+#include "app/application.h"
 #include "convert/score_layout.h"
-#include "core/application.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"
 

@@ -1,33 +1,36 @@
 // Calls from the core into subsystems that are built on top of it (files, models, editor, menus).
-// Whoever assembles the program wires them; one left empty does nothing.
+// The composition root wires them; one it leaves alone does nothing.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 struct AppHooks {
-    std::function<void()> LoadBackup;
-    std::function<void()> RegisterFileTypes;
-    std::function<void()> ClearModel;
-    std::function<void()> CompleteModelFromScore;
+    // The reset of the whole application state (a new, opened or imported score; start-up).
+    std::function<void(bool AtStartup)> InitialiseState = [](bool) {};
+    std::function<void()> LoadBackup = [] {};
+    std::function<void()> RegisterFileTypes = [] {};
+    std::function<void()> ClearModel = [] {};
+    std::function<void()> CompleteModelFromScore = [] {};
     // The note commit's model assistants on NoteBuffer before it is written at `target`: completion of the
     // model when the commit advances, then auto-tab or auto-note.
-    std::function<void(bool advance, int target)> AssistNote;
-    std::function<void(const QString& path)> AddRecentFile;
-    std::function<void()> RefreshRecentMenu;
-    std::function<void()> UpdateEditToolbar;
+    std::function<void(bool advance, int target)> AssistNote = [](bool, int) {};
+    std::function<void(const QString& path)> AddRecentFile = [](const QString&) {};
+    std::function<void()> RefreshRecentMenu = [] {};
+    std::function<void()> UpdateEditToolbar = [] {};
     // Shows the Assistants switches on their menu entries.
-    std::function<void(bool autoTab, bool autoNote, bool modelBuild)> ShowAssistantSwitches;
-    std::function<void(const QString& path)> ImportHrm;
+    std::function<void(bool autoTab, bool autoNote, bool modelBuild)> ShowAssistantSwitches = [](bool, bool,
+                                                                                                 bool) {};
+    std::function<void(const QString& path)> ImportHrm = [](const QString&) {};
     // The File menu's "Enregistrer", run when the user agrees to save before leaving.
-    std::function<void()> MenuEnregistrer;
+    std::function<void()> MenuEnregistrer = [] {};
     // Writes the automatic backup (backup.bsl).
-    std::function<void()> SaveBackup;
+    std::function<void()> SaveBackup = [] {};
     // Empties the layout tables, the beam and triplet groups in progress and the MIDI tables, and reads the
     // MIDI instrument and volume codes, for a new score.
-    std::function<void()> ResetWorkingTables;
+    std::function<void()> ResetWorkingTables = [] {};
     // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.
-    std::function<void(bool atStartup)> ShowVirtualHarmonica;
+    std::function<void(bool atStartup)> ShowVirtualHarmonica = [](bool) {};
     // Highlights a hole on the virtual harmonica (breath 1 blow, 2 draw).
-    std::function<void(int hole, int breath, bool bend)> ShowHoleOnHarmonica;
+    std::function<void(int hole, int breath, bool bend)> ShowHoleOnHarmonica = [](int, int, bool) {};
 };

@@ -2,7 +2,7 @@
 // (type + 10 x repeats) and where it goes.
 #include "editor/bar_lines.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "editor/commit.h"

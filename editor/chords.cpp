@@ -1,7 +1,7 @@
 // Accompaniment chords: the chord built from the choices of fAccord, and its commit into the record.
 #include "editor/chords.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/chords.h"
 #include "core/main_view.h"
 #include "editor/commit.h"

@@ -1,7 +1,7 @@
 // Cut, copy and paste of a range of events through the internal clipboard ScoreClipboard.
 #include "editor/clipboard.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "editor/edit_dialogs.h"

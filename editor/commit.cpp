@@ -1,7 +1,7 @@
 // The note commit ValidateNote: the edit buffer written into the record under the cursor.
 #include "editor/commit.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "core/note_buffer.h"
 #include "core/score.h"
@@ -124,8 +124,7 @@ void ValidateNote(Application& app, bool Advance, bool Redraw) {
         return;
     TakeUndoSnapshot(app);
     // The harmonica model completes itself and fills in the holes or the position before the write.
-    if (app.hooks.AssistNote)
-        app.hooks.AssistNote(Advance, target);
+    app.hooks.AssistNote(Advance, target);
     score.Partition[target] = EventRecordText(buffer);
     ClearCommittedMembers(buffer);
     app.core.Dirty = true;

@@ -1,8 +1,8 @@
 // SelectNote, ScrollToCurrentNote and the new slots of the score view.
 #include "editor/cursor.h"
 
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
+#include "core/hints.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/cursor_view.h"
@@ -72,7 +72,7 @@ void CommitSlotBeyondLastLine(Application& app, int index) {
 }
 
 void ShowSelection(Application& app, int index) {
-    ShowHint(app, kSelectHint);
+    ShowHint(app.view, kSelectHint);
     ShowEditBox(app, true);
     DrawEditBox(app);
     if (app.core.EditFocus && app.cursorView) {
@@ -208,7 +208,5 @@ void DrawEditBox(Application& app) {
     if (app.cursorView) {
         app.cursorView->PaintEditBox();
     }
-    if (app.hooks.UpdateEditToolbar) {
-        app.hooks.UpdateEditToolbar();
-    }
+    app.hooks.UpdateEditToolbar();
 }

@@ -1,7 +1,7 @@
 // The dialog commands: each clears EditFocus and opens its window through the dialog host.
 #include "editor/dialog_commands.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/chords.h"
 
 namespace {

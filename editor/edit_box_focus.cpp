@@ -1,7 +1,7 @@
 // The blink timer's tick and the focus events of the edit box.
 #include "editor/edit_box_focus.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
 

@@ -1,15 +1,14 @@
 // The commands of the menu "Edition" and of the edit buttons, as the main window calls them.
 #include "editor/edit_commands.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops.h"
 #include "editor/undo.h"
 
 void MenuAnnuler(Application& app) {
-    if (app.hooks.SaveBackup)
-        app.hooks.SaveBackup();
+    app.hooks.SaveBackup();
     RestoreUndo(app);
 }
 

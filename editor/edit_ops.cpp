@@ -1,7 +1,7 @@
 // Inserting and deleting a time: a quarter rest before a record, or the record removed.
 #include "editor/edit_ops.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/undo.h"
 

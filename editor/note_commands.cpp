@@ -1,7 +1,7 @@
 // The commands of the "Note" and "Effet" menus and of the edit toolbar tEdit on the note being entered.
 #include "editor/note_commands.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 
@@ -20,8 +20,7 @@ const QString kSeveralHolesPrompt =
 
 // The toolbar, the menu check marks and the edit box show the buffer again.
 void ShowBuffer(Application& app) {
-    if (app.hooks.UpdateEditToolbar)
-        app.hooks.UpdateEditToolbar();
+    app.hooks.UpdateEditToolbar();
     if (app.view)
         app.view->DrawEditBox();
 }

@@ -1,8 +1,8 @@
 // The keys of the note edit box: what each released key does to the note being entered, and its commit.
 #include "editor/note_entry.h"
 
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
+#include "core/hints.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/edit_ops.h"
@@ -142,7 +142,7 @@ void EditBoxKeyUp(Application& app, int KeyCode, int Shift) {
     // The hint follows the commit, whose re-selection of the note shows the hint of the cursor.
     const int hint = RunKey(app, KeyCode, Shift);
     if (hint != kNoHint)
-        ShowHint(app, hint);
+        ShowHint(app.view, hint);
     if (app.view) {
         app.view->ScrollToCurrentNote();
         app.view->DrawEditBox();

@@ -1,7 +1,7 @@
 // A new event slot opened on the score view of the application.
 #include "editor/note_slot.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "core/score.h"
 

@@ -1,7 +1,7 @@
 // The hit-testing of the score view and what a click there does.
 #include "editor/score_click.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/arithmetic.h"
 #include "core/main_view.h"
 #include "editor/cursor.h"

@@ -1,7 +1,7 @@
 // The text dialog's steps: the text of the record under the cursor, and its commit.
 #include "editor/text_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/cursor_view.h"

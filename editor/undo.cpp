@@ -1,7 +1,7 @@
 // The one level of undo: the snapshot of the whole score and its restore.
 #include "editor/undo.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/edit_ops_state.h"
 

@@ -1,7 +1,7 @@
 // ShowWaitMessage: the message a long operation shows in the middle of the main window.
 #include "editor/wait_message.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 void ShowWaitMessage(Application& app, const QString& text) {

@@ -1,8 +1,8 @@
 // The automatic backup: written every 121 seconds and before a score is replaced, read back on request.
 #include "files/backup.h"
 
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
+#include "core/hints.h"
 #include "core/main_view.h"
 #include "files/score_file.h"
 
@@ -18,7 +18,7 @@ QString BackupPath(const Application& app) {
 
 void SaveBackup(Application& app) {
     SaveScore(app, BackupPath(app), true);
-    ShowHint(app, kBackupHint);
+    ShowHint(app.view, kBackupHint);
 }
 
 void LoadBackup(Application& app) {

@@ -1,5 +1,5 @@
 // The file named on the command line at start-up: a score to open or a version-1 score to import.
-#include "core/application.h"
+#include "app/application.h"
 #include "files/score_file.h"
 
 QString CommandLinePath(const QString& commandLine) {
@@ -19,9 +19,7 @@ void OpenCommandLineFile(Application& app, QString commandLine) {
     if (extension == QStringLiteral("bsl") || extension == QStringLiteral("BSL")) {
         OpenScore(app, path, false);
     } else if (extension == QStringLiteral("hrm") || extension == QStringLiteral("HRM")) {
-        if (app.hooks.ImportHrm) {
-            app.hooks.ImportHrm(path);
-        }
+        app.hooks.ImportHrm(path);
     } else {
         app.prompts.Ask(QStringLiteral("Brisalto"),
                         QStringLiteral("Le fichier ") + path +

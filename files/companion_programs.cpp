@@ -1,7 +1,7 @@
 // Starting the programs delivered beside the editor.
 #include "files/companion_programs.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/shell.h"
 
 void MenuCréerModèleAccordage(Application& app, DesktopShell& shell) {

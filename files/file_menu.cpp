@@ -1,6 +1,5 @@
 // The "Fichier" menu: new, open, save and save as, with the question about unsaved changes.
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "files/backup.h"
 #include "files/score_file.h"
@@ -44,7 +43,7 @@ void Nouveau(Application& app, bool FromOpen) {
             }
         }
     }
-    InitialiseState(app, false);
+    app.hooks.InitialiseState(false);
     if (!FromOpen) {
         app.core.ScoreLoaded = true;
     }

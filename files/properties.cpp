@@ -1,7 +1,7 @@
 // The properties dialog's steps on record 0 and on the tempo and spacing it mirrors.
 #include "files/properties.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 namespace {

@@ -1,8 +1,7 @@
 // Writing the score to a .bsl file and reading one back into Partition and the state mirrored from it.
 #include "files/score_file.h"
 
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "core/score.h"
 #include "files/document_file.h"
@@ -112,9 +111,7 @@ void SaveScore(Application& app, const QString& path, bool IsBackup) {
     if (!IsBackup) {
         app.core.CurrentFile = path;
         app.core.Dirty = false;
-        if (app.hooks.AddRecentFile) {
-            app.hooks.AddRecentFile(path);
-        }
+        app.hooks.AddRecentFile(path);
     }
     if (app.view) {
         app.view->ProcessEvents();
@@ -124,7 +121,7 @@ void SaveScore(Application& app, const QString& path, bool IsBackup) {
 
 void OpenScore(Application& app, const QString& path, bool IsBackup) {
     if (!IsBackup) {
-        InitialiseState(app, false);
+        app.hooks.InitialiseState(false);
     }
     const DocumentRead read = ReadDocumentText(path);
     if (!read.ok) {
@@ -139,10 +136,8 @@ void OpenScore(Application& app, const QString& path, bool IsBackup) {
     if (app.view) {
         app.view->SetTempoLabel(QString::number(app.score.Tempo));
     }
-    if (app.hooks.CompleteModelFromScore) {
-        app.hooks.CompleteModelFromScore();
-    }
-    if (!IsBackup && app.hooks.AddRecentFile) {
+    app.hooks.CompleteModelFromScore();
+    if (!IsBackup) {
         app.hooks.AddRecentFile(path);
     }
     app.core.ScoreLoaded = true;

@@ -1,7 +1,7 @@
 // The signature dialog's steps on record 1 and on the key and time signature it mirrors.
 #include "files/signature.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 #include <QStringList>

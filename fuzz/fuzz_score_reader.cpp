@@ -1,6 +1,7 @@
 // Feeds any bytes to the score reader: the RTF reader, the record split and the state read from records 0
 // and 1.
-#include "core/application.h"
+#include "app/application.h"
+#include "app/hooks.h"
 #include "core/score.h"
 #include "files/score_file.h"
 #include "platform/rich_text.h"
@@ -36,7 +37,10 @@ struct Harness {
     NoFileDialogs dialogs;
     FixedSettings settings;
     Application app{QStringLiteral("/nonexistent"), prompts, dialogs};
-    Harness() { app.settings = &settings; }
+    Harness() {
+        app.settings = &settings;
+        ConnectHooks(app);
+    }
 };
 
 } // namespace

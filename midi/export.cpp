@@ -1,7 +1,7 @@
 // The MIDI export of the score.
 #include "midi/export.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "files/backup.h"
 #include "midi/midi_context.h"

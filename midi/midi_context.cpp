@@ -1,7 +1,7 @@
 // The MIDI context of the application.
 #include "midi/midi_context.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/atomic_file.h"
 
 MidiContext MidiContextOf(Application& app) {

@@ -1,7 +1,7 @@
 // The reset of the MIDI generation's state and the reading of its instrument codes.
 #include "midi/midi_state.h"
 
-#include "core/initialise.h"
+#include "core/hints.h"
 #include "core/settings_source.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Playback of the score through the media player, following it on the score view.
 #include "midi/playback.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "files/backup.h"

@@ -1,7 +1,7 @@
 // The Assistants menu's switches: their captions, check marks and settings.
 #include "models/assistant_switches.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/settings_source.h"
 #include "models/model.h"

@@ -1,7 +1,7 @@
 // Auto-tab, auto-note and the completion of the model from the notes entered or read.
 #include "models/assistants.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/score.h"
 #include "render/layout.h"

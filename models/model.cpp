@@ -1,7 +1,7 @@
 // The harmonica model file: its plain text field by field, loading, saving and the open and save dialogs.
 #include "models/model.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/score.h"
 #include "files/document_file.h"

@@ -1,7 +1,7 @@
 // Re-tabulation of the score for the harmonica model in memory.
 #include "models/retab.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "core/score.h"
 #include "editor/commit.h"

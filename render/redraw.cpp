@@ -1,7 +1,7 @@
 // The score redraw and the drawing of one text line: clef, key signature, records and staff.
 #include "render/redraw.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "render/beams.h"
 #include "render/draw_event.h"
 #include "render/glyphs.h"

@@ -1,7 +1,7 @@
 // The bar-line dialog fBMesures: type, repeats and place of the bar line round the selected note.
 #include "editor/ui/bar_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 #include <QButtonGroup>

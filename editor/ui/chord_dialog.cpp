@@ -1,7 +1,7 @@
 // The chord dialog fAccord: its lists and check boxes, the chord they build and its commit.
 #include "editor/ui/chord_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

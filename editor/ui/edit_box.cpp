@@ -1,7 +1,7 @@
 // The edit box widget: its picture, blink timer, focus events, keys and clicks.
 #include "editor/ui/edit_box.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/edit_box_draw.h"
 #include "editor/edit_box_focus.h"
 #include "editor/note_entry.h"

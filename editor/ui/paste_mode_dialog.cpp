@@ -1,7 +1,7 @@
 // The paste-mode question fColler: at the end, before the selection or over it.
 #include "editor/ui/paste_mode_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/edit_ops_state.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The range dialog fEdition: the notes to cut, copy or paste, and their frames on the score view.
 #include "editor/ui/range_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "editor/clipboard.h"
 #include "editor/edit_dialogs.h"

@@ -1,7 +1,7 @@
 // The dialog host: each window opened over the main window, one of each at a time.
 #include "editor/ui/score_dialogs.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/cursor_view.h"
 
 #include "editor/ui/chord_dialog.h"

@@ -1,7 +1,7 @@
 // The score view and its edit box wired to the cursor logic.
 #include "editor/ui/score_editor_view.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/cursor.h"
 #include "editor/score_click.h"
 #include "editor/ui/edit_box.h"

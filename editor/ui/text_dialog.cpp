@@ -1,7 +1,7 @@
 // The text dialog fTexte: its box, its two buttons, Enter as "Valider".
 #include "editor/ui/text_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/text_dialog.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // The properties dialog fPropriétés: its controls, the tempo and spacing boxes with their scroll bars.
 #include "files/ui/properties_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The signature dialog fSignature: its boxes, the two rows of key check boxes and its buttons.
 #include "files/ui/signature_dialog.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "files/ui/key_picture.h"
 
 #include <QCheckBox>

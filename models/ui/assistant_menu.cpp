@@ -1,7 +1,7 @@
 // The model entries of the Assistants menu.
 #include "models/ui/assistant_menu.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "models/assistant_switches.h"
 #include "models/ui/model_window.h"
 
@@ -30,10 +30,6 @@ AssistantMenu::AssistantMenu(Application& app, QMenu* menu, QWidget* mainWindow)
         menu, shown.autoTabCaption, [this] { MenuActivAutoTab(app_); }, true);
     mnuActivAutoNotes = Entry(
         menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(app_); }, true);
-    app_.hooks.ShowAssistantSwitches = [this](bool autoTab, bool autoNote, bool modelBuild) {
-        ::ShowAssistantSwitches(app_.model, autoTab, autoNote, modelBuild);
-        ShowSwitches();
-    };
     ShowSwitches();
 }
 

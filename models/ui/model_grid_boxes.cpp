@@ -1,7 +1,7 @@
 // The arrow boxes, the staff picture and the sign pictures of the model window.
 #include "models/ui/model_grid_boxes.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"

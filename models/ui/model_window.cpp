@@ -1,7 +1,7 @@
 // The model window: selecting, editing and colouring the cells, and its buttons.
 #include "models/ui/model_window.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "editor/cursor_view.h"

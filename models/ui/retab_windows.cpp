@@ -1,7 +1,7 @@
 // The windows of re-tabulation on screen.
 #include "models/ui/retab_windows.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/ui/wait_window.h"
 #include "models/ui/wizard_window.h"
 

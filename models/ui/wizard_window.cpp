@@ -1,7 +1,7 @@
 // The model creation wizard fCreaMod.
 #include "models/ui/wizard_window.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "models/model.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/drawing_scope.h"

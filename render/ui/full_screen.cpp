@@ -1,7 +1,7 @@
 // The full-screen window: laid out again for the screen's width at every paint, closed by a click or a key.
 #include "render/ui/full_screen.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 #include <QKeyEvent>

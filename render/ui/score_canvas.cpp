@@ -2,7 +2,7 @@
 // the drawing the picture already shows.
 #include "render/ui/score_canvas.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/paint/display_list_surface.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"

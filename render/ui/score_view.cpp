@@ -1,7 +1,7 @@
 // The score view: redraws into its backing picture, repaints from it, and scrolls by whole lines.
 #include "render/ui/score_view.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // brisalto-convert's sound outputs, run as a program: the MIDI export file read back by python3-mido,
 // the WAV rendering measured, and the failures told on one line.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
 #include "support/wav_file.h"

@@ -2,7 +2,7 @@
 // view, with a small score of quarter notes.
 #pragma once
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
 #include "support/test_app.h"

@@ -1,5 +1,5 @@
 // SelectNote: where the edit box goes, what the buffer holds, what the status bar shows, new slots.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "cursor_fixture.h"
 #include "editor/status_bar.h"
 

@@ -1,8 +1,8 @@
 // Scores of numbered notes for the edit-operation tests, and their events read back as short labels.
 #pragma once
 
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
+#include "app/initialise.h"
 #include "editor/cursor.h"
 #include "editor/edit_ops.h"
 #include "support/test_app.h"

@@ -1,7 +1,7 @@
 // The note-entry test fixture.
 #include "entry_fixture.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "editor/cursor.h"
 #include "editor/note_entry.h"

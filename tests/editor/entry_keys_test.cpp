@@ -1,7 +1,7 @@
 // Keys released in the note edit box: their effect on the buffer, the record under the cursor and the hint.
 #include "entry_fixture.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "editor/note_commands.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"

@@ -2,7 +2,7 @@
 // slots and the scrolling of the editor itself.
 #include "entry_fixture.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "editor/cursor.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"

@@ -1,5 +1,5 @@
 // The automatic backup: the timer, the hint, and reading the copy back.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
 #include "files/score_file.h"

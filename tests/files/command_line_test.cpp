@@ -1,5 +1,5 @@
 // The file named on the command line: quoted or bare, opened, imported or refused by its extension.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
 #include "files/score_file.h"

@@ -1,5 +1,5 @@
 // The File menu: the backup before a score is replaced, the unsaved-changes question, the dialogs.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
 #include "files/score_file.h"

@@ -1,6 +1,6 @@
 // The properties dialog's logic: the boxes it fills from record 0, the tempo and spacing it mirrors, and
 // record 0 as it writes it back.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/properties.h"
 #include "support/test_app.h"

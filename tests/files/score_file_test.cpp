@@ -1,5 +1,5 @@
 // Saving and opening score files through a whole application: format, mirrored state and failures.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/score_file.h"
 #include "platform/rich_text.h"

@@ -1,6 +1,6 @@
 // The signature dialog's logic: the boxes from the key and time signature in force, the exclusive key
 // boxes, the strong beats that follow the unit, and record 1 as "Valider" writes it.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 #include "files/signature.h"
 #include "support/test_app.h"

@@ -1,7 +1,7 @@
 // The MIDI context of the application: its own parts and the file writer it was given.
 #include "midi/midi_context.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompts.h"
 #include "support/faulty_file_writer.h"

@@ -2,7 +2,7 @@
 // main window whose SelectNote moves the cursor, for the playback tests.
 #pragma once
 
-#include "core/application.h"
+#include "app/application.h"
 #include "midi/playback.h"
 #include "midi/playback_state.h"
 #include "midi_fixture.h"

@@ -1,7 +1,7 @@
 // The play, pause and stop commands and the timer of the playback window, over the scripted player.
 #include "playback_fixture.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "core/score.h"
 
 #include <QFile>

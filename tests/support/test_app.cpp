@@ -1,8 +1,7 @@
 // The application fixture of the tests.
 #include "support/test_app.h"
 
-#include "files/backup.h"
-#include "files/score_file.h"
+#include "app/hooks.h"
 #include "platform/rich_text.h"
 
 #include <QFile>
@@ -16,9 +15,7 @@ TestApp::TestApp() : app(folder.path(), prompts, fileDialogs) {
     settings = std::make_unique<SettingsFile>(SettingsPath(), app.errors, [this] { ++endProgramCalls; });
     app.settings = settings.get();
     app.view = &view;
-    app.hooks.LoadBackup = [this] { LoadBackup(app); };
-    app.hooks.SaveBackup = [this] { SaveBackup(app); };
-    app.hooks.MenuEnregistrer = [this] { MenuEnregistrer(app); };
+    ConnectHooks(app);
 }
 
 QString TestApp::Path(const QString& name) const {

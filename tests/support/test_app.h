@@ -1,8 +1,9 @@
-// A whole application over a temporary program folder: a copy of the delivered Param.rtf, the real
-// settings file on it, scripted prompts and file dialogs, and a recording main window.
+// A whole application over a temporary program folder, wired as the program wires it: a copy of the
+// delivered Param.rtf, the real settings file on it, scripted prompts and file dialogs, and a recording
+// main window.
 #pragma once
 
-#include "core/application.h"
+#include "app/application.h"
 #include "files/settings_file.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"

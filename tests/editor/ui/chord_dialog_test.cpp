@@ -2,7 +2,7 @@
 // "Annuler" and the close box leave in the score; the dialog host of the main window.
 #include "editor/ui/chord_dialog.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
 #include "editor/ui/score_dialogs.h"

@@ -2,8 +2,8 @@
 // scripted prompts and file dialogs, driven by keys, clicks and menu entries.
 #include "e2e_harness.h"
 
+#include "app/ui/program.h"
 #include "core/score.h"
-#include "core/ui/program.h"
 #include "editor/ui/toolbars.h"
 #include "files/score_file.h"
 
@@ -18,10 +18,8 @@ constexpr int kActivationPatienceMs = 60000;
 
 } // namespace
 
-EditorHarness::EditorHarness() : window(t.app) {
-    ConnectHooks(t.app);
-    t.app.view = &window;
-    StartUp(t.app, window, false);
+EditorHarness::EditorHarness() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+    program.StartUp(false);
     window.resize(1280, 800);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kActivationPatienceMs));
 }

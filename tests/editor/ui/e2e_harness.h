@@ -2,7 +2,7 @@
 // scripted prompts and file dialogs, driven by keys, clicks and menu entries.
 #pragma once
 
-#include "core/ui/main_window.h"
+#include "app/ui/program.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -41,7 +41,8 @@ protected:
     int CurrentNote() const { return t.app.score.CurrentNote; }
 
     TestApp t;
-    fMain window;
+    EditorProgram program;
+    fMain& window = program.window;
 };
 
 // The visible window of that class, or null. Several dialogs have no meta-object of their own, so

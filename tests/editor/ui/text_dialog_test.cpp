@@ -1,7 +1,7 @@
 // The text dialog fTexte offscreen: the text of the note under the cursor, Enter as "Valider", "Annuler".
 #include "editor/ui/text_dialog.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "editor/cursor.h"
 #include "support/test_app.h"
 

@@ -21,8 +21,10 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
     EXPECT_EQ(Entries(window.mnuEdition),
               QStringList({"Annuler | Ctrl+Z", "Couper | Ctrl+X", "Copier | Ctrl+C", "Coller | Ctrl+V",
                            "Insérer un temps | Shift+Ins", "Supprimer un temps    | Shift+Del"}));
-    EXPECT_EQ(Entries(window.mnuPartition),
-              QStringList({"Propriétés | ", "Insérer un accord | Ctrl+A", "Supprimer cet accord | Ctrl+D"}));
+    EXPECT_EQ(
+        Entries(window.mnuPartition),
+        QStringList({"Propriétés | ", "Jouer depuis le début | Ctrl+J", "Jouer depuis la note en cours | ",
+                     "Pause | ", "Stop | ", "Insérer un accord | Ctrl+A", "Supprimer cet accord | Ctrl+D"}));
     EXPECT_EQ(
         Entries(window.mnuNote),
         QStringList({"Ronde | F1", "Blanche | F2", "Noire | F3", "Croche | F4", "Double-croche      | F5",

@@ -2,7 +2,7 @@
 // window, and the slider pop-up.
 #include "e2e_harness.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "editor/ui/play_bar.h"
 #include "editor/ui/slider_popup.h"
 #include "editor/ui/wait_window.h"

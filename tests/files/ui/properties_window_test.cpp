@@ -2,7 +2,7 @@
 // scroll bars, and record 0 after "Fermer" or the close box.
 #include "files/ui/properties_dialog.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "support/test_app.h"
 
 #include <QLabel>

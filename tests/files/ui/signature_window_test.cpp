@@ -2,7 +2,7 @@
 // that follow the unit, and record 1 after "Valider", "Annuler" or the close box.
 #include "files/ui/signature_dialog.h"
 
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "files/ui/key_picture.h"
 #include "support/test_app.h"
 

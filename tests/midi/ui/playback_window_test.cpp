@@ -1,8 +1,8 @@
 // Playback in the real main window offscreen, with the scripted player: the marker, the scroll, pause,
 // the slider, the end, the failures and the play bar's pictures.
-#include "core/application.h"
-#include "core/ui/main_window.h"
-#include "core/ui/program.h"
+#include "app/application.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
 #include "editor/ui/edit_box.h"
 #include "editor/ui/play_bar.h"
 #include "editor/ui/score_editor_view.h"
@@ -41,25 +41,23 @@ QString QuarterNote(int position) {
 
 class PlaybackWindowTest : public ::testing::Test {
 protected:
-    PlaybackWindowTest() : window(t.app) {
-        ConnectHooks(t.app);
-        t.app.view = &window;
-        StartUp(t.app, window, false);
+    PlaybackWindowTest()
+        : program(t.app,
+                  [this] {
+                      if (!makePlayer)
+                          return std::unique_ptr<MediaPlayer>();
+                      auto fake = std::make_unique<FakeMediaPlayer>();
+                      fake->audioOutput = audioOutput;
+                      player = fake.get();
+                      return std::unique_ptr<MediaPlayer>(std::move(fake));
+                  }),
+          window(program.window), playback(&program.playback) {
+        program.StartUp(false);
         window.resize(1280, 800);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        playback = std::make_unique<PlaybackUi>(t.app, *window.tPlay, *window.ScoreEditor(), &window, [this] {
-            if (!makePlayer)
-                return std::unique_ptr<MediaPlayer>();
-            auto fake = std::make_unique<FakeMediaPlayer>();
-            fake->audioOutput = audioOutput;
-            player = fake.get();
-            return std::unique_ptr<MediaPlayer>(std::move(fake));
-        });
-        ConnectPlayback(t.app, window, *playback);
         QCoreApplication::processEvents();
     }
     ~PlaybackWindowTest() override {
-        playback.reset();
         t.app.core.Dirty = false;
         window.close();
     }
@@ -99,11 +97,12 @@ protected:
     }
 
     TestApp t;
-    fMain window;
     bool makePlayer = true;
     bool audioOutput = true;
     FakeMediaPlayer* player = nullptr;
-    std::unique_ptr<PlaybackUi> playback;
+    EditorProgram program;
+    fMain& window;
+    PlaybackUi* playback;
 };
 
 TEST_F(PlaybackWindowTest, TheBarHoldsTheButtonsAndTheSliderLeftOfTheTempoFrame) {

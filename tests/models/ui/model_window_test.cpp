@@ -1,7 +1,7 @@
 // The model window fModèles offscreen: the grid shows the model, edits change ModelTable, keys move the
 // selection, the colours of selected and bent cells, and its buttons.
+#include "app/ui/program.h"
 #include "models/model.h"
-#include "models/model_hooks.h"
 #include "models/ui/assistant_menu.h"
 #include "models/ui/model_grid_boxes.h"
 #include "models/ui/model_window.h"
@@ -220,13 +220,12 @@ TEST_F(ModelWindowTest, AssistantRunsTheWizardWithTheWindowHidden) {
 
 TEST(AssistantMenuTest, EntriesFollowTheSwitchesAndTheResetHook) {
     TestApp t;
-    QWidget main;
-    QMenu menu;
-    AssistantMenu assistants(t.app, &menu, &main);
+    EditorProgram program(t.app, [] { return std::unique_ptr<MediaPlayer>(); });
+    AssistantMenu& assistants = *program.window.Assistants();
     QStringList captions;
-    for (const QAction* action : menu.actions())
+    for (const QAction* action : program.window.mnuAssistants->actions())
         captions << action->text();
-    EXPECT_EQ(captions,
+    EXPECT_EQ(captions.mid(0, 6),
               (QStringList{"Compléter le modèle", "Na pas le modifier", "Voir ou modifier le modèle",
                            "Charger un modèle", "Auto-tab inactif", "Auto-note inactif"}));
     t.app.hooks.ShowAssistantSwitches(true, false, true);
@@ -283,16 +282,13 @@ TEST(AssistantMenuTest, ChargerRefreshesAnOpenModelWindow) {
     EXPECT_EQ(assistants.ModelWindow()->HolesBox(5, 1)->text(), QStringLiteral("6"));
 }
 
-TEST(AssistantMenuTest, ModelHooksConnectedAfterTheMenuKeepItsDisplay) {
+TEST(AssistantMenuTest, TheProgramsResetShowsTheSwitchesOnTheMenu) {
     TestApp t;
-    QWidget main;
-    QMenu menu;
-    AssistantMenu assistants(t.app, &menu, &main);
-    ConnectModelHooks(t.app);
+    EditorProgram program(t.app, [] { return std::unique_ptr<MediaPlayer>(); });
     t.app.hooks.ShowAssistantSwitches(false, true, false);
     EXPECT_TRUE(t.app.model.AutoNoteOn);
-    EXPECT_EQ(assistants.mnuActivAutoNotes->text(), QStringLiteral("Auto-Note actif"));
-    EXPECT_TRUE(assistants.mnuUseModèle->isChecked());
+    EXPECT_EQ(program.window.Assistants()->mnuActivAutoNotes->text(), QStringLiteral("Auto-Note actif"));
+    EXPECT_TRUE(program.window.Assistants()->mnuUseModèle->isChecked());
 }
 
 } // namespace

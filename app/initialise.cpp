@@ -1,7 +1,7 @@
 // The reset of the application state (InitialiseState) and the hints of the status bar.
-#include "core/initialise.h"
+#include "app/initialise.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/edit_ops_state.h"
 
@@ -48,14 +48,9 @@ template <typename T, typename V> void AssignIfRead(T& target, const std::option
         target = *value;
 }
 
-void Call(const std::function<void()>& hook) {
-    if (hook)
-        hook();
-}
-
 void RegisterFileTypesIfNeeded(Application& app, const SettingReader& read) {
     if (read.Text(FileTypesRegistered) != QStringLiteral("OK"))
-        Call(app.hooks.RegisterFileTypes);
+        app.hooks.RegisterFileTypes();
 }
 
 void ResetNoteEntry(Application& app) {
@@ -86,8 +81,7 @@ void ResetAssistantSwitches(Application& app, const SettingReader& read) {
     const bool autoTab = read.Bool(AutoTabOnSetting);
     const bool autoNote = read.Bool(AutoNoteOnSetting);
     const bool modelBuild = read.Bool(ModelBuildOnSetting);
-    if (app.hooks.ShowAssistantSwitches)
-        app.hooks.ShowAssistantSwitches(autoTab, autoNote, modelBuild);
+    app.hooks.ShowAssistantSwitches(autoTab, autoNote, modelBuild);
 }
 
 void ResetFlagsAndWorkingValues(Application& app) {
@@ -149,7 +143,7 @@ void OfferRecovery(Application& app, const SettingReader& read) {
     app.core.LastAnswer =
         app.prompts.Ask(kProgramName, kRecoveryQuestion, PromptButtons::YesNo, PromptIcon::Error);
     if (app.core.LastAnswer == AnswerYes)
-        Call(app.hooks.LoadBackup);
+        app.hooks.LoadBackup();
 }
 
 void MarkRunning(Application& app) {
@@ -178,7 +172,7 @@ void ShowVolume(Application& app, const SettingReader& read) {
 
 void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, bool AtStartup) {
     app.core.HarmoShown = read.Bool(ShowVirtualHarmonica);
-    if (app.core.HarmoShown && app.hooks.ShowVirtualHarmonica)
+    if (app.core.HarmoShown)
         app.hooks.ShowVirtualHarmonica(AtStartup);
 }
 
@@ -192,19 +186,19 @@ void InitialiseState(Application& app, bool AtStartup) {
     ResetNoteEntry(app);
     ResetSpacingAndTime(app, read);
     app.display.ShowBarNumbers = read.Bool(ShowBarNumbersSetting);
-    Call(app.hooks.ClearModel);
+    app.hooks.ClearModel();
     app.editor.NoteBuffer.Effect = 0;
     ResetAssistantSwitches(app, read);
     ResetFlagsAndWorkingValues(app);
     ResetKeySignature(app);
     ResetMargins(app, read);
-    Call(app.hooks.ResetWorkingTables);
+    app.hooks.ResetWorkingTables();
     EmptyScore(app);
     ResetEditOpsState(app.editOps, AtStartup);
     ReadDisplayColours(app, read);
     WriteDefaultRecords(app);
-    Call(app.hooks.RefreshRecentMenu);
-    Call(app.hooks.UpdateEditToolbar);
+    app.hooks.RefreshRecentMenu();
+    app.hooks.UpdateEditToolbar();
     app.core.UndoEnabled = true;
     if (AtStartup) {
         OfferRecovery(app, read);
@@ -214,47 +208,4 @@ void InitialiseState(Application& app, bool AtStartup) {
     ShowVersion(app);
     ShowVolume(app, read);
     ShowVirtualHarmonicaIfKept(app, read, AtStartup);
-}
-
-QString VersionCaption() {
-    QString caption = QStringLiteral("Brisalto v") + kVersionText;
-    if (!kWebSiteAddress.isEmpty())
-        caption += QStringLiteral(" - ") + kWebSiteAddress;
-    return caption;
-}
-
-QString InstrumentCode(const QString& instrument) {
-    QString number = instrument.left(3);
-    if (number.size() == 3 && number[2] == QLatin1Char(' '))
-        number.truncate(2);
-    bool ok = false;
-    const int value = number.trimmed().toInt(&ok);
-    if (!ok || value < 0)
-        return QString();
-    return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-}
-
-QString HintText(int code) {
-    switch (code) {
-    case 1:
-        return QStringLiteral("Cliquer sur le menu Fichier/Nouveau pour créer une nouvelle partition.");
-    case 2:
-        return QStringLiteral("Séléctionnez la position de la note avec les flèches du clavier. ");
-    case 3:
-        return QStringLiteral("Appuyer sur les touches numériques de clavier pour définir le trou à jouer.");
-    case 4:
-        return QStringLiteral("Appuyer sur la barre espace plusieurs fois pour définir la flèche. (Haut = "
-                              "souffler, Bas = aspirer)");
-    case 5:
-        return QStringLiteral("Cliquez sur le bouton 'Ok' ou appuyer sur Entrer pour valider la note.");
-    case 100:
-        return QStringLiteral("Sauvegarde automatique effectué !");
-    default:
-        return QString();
-    }
-}
-
-void ShowHint(Application& app, int code) {
-    if (app.view)
-        app.view->SetStatusPanel(2, HintText(code));
 }

@@ -58,6 +58,10 @@ public:
     // The quick-open pane along the left side, once there is one.
     void SetQuickOpenPane(QWidget* pane);
     QString StatusPanel(int panel) const;
+    // The hosts of the editor's dialogs and the Assistants menu, for the program's wiring.
+    EditDialogs* EditDialogsHost() const { return editDialogs_.get(); }
+    ScoreDialogs* ScoreDialogsHost() const { return scoreDialogs_.get(); }
+    AssistantMenu* Assistants() const { return assistants_; }
 
     // Adds an entry to `menu`; `command` runs when it is chosen.
     QAction* AddEntry(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
@@ -121,8 +125,6 @@ private:
     void BuildToolbars();
     void BuildAssistantsMenu();
     void BuildStatusBar();
-    void ConnectPlayBarLabels();
-    int16_t LabelPopup(const QLabel* label, int value);
     void Quitter();
     // A command of the "Note" or "Effet" menu: the buffer changes, the toolbar and ticks follow.
     std::function<void()> NoteCommand(std::function<void()> command);

@@ -1,7 +1,6 @@
 // The core reaching the model through its hooks: the reset, an opened score and the note commit.
-#include "core/initialise.h"
-#include "model_fixture.h"
-#include "models/model_hooks.h"
+#include "app/initialise.h"
+#include "models/model_fixture.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@ namespace {
 
 class ModelHooksTest : public ::testing::Test {
 protected:
-    ModelHooksTest() { ConnectModelHooks(t.app); }
     TestApp t;
 };
 

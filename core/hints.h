@@ -1,14 +1,12 @@
-// The reset of the whole application state and the hint line of the status bar.
+// The hints of the status bar, the version caption and the instrument codes of the settings.
 #pragma once
 
 #include <QString>
 
-struct Application;
+class MainView;
 
-// Resets the score and the global state; AtStartup adds the recovery question and the start-up panes.
-void InitialiseState(Application& app, bool AtStartup);
 // Writes the hint of `code` into the second panel of the status bar.
-void ShowHint(Application& app, int code);
+void ShowHint(MainView* view, int code);
 QString HintText(int code);
 // "Brisalto v2.2 - " and the web-site address: the main window's caption after every reset.
 QString VersionCaption();

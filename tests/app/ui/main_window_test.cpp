@@ -1,8 +1,8 @@
 // The main window offscreen: its menus and shortcuts, captions, the journal window and the close box.
-#include "core/initialise.h"
+#include "app/initialise.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
 #include "core/ui/journal_window.h"
-#include "core/ui/main_window.h"
-#include "core/ui/program.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
 
@@ -21,9 +21,8 @@ const QString kNoErrors = QStringLiteral("Aucunes erreurs à signaler lors de ce
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() : window(t.app) {
-        t.app.view = &window;
-        StartUp(t.app, window, false);
+    MainWindowTest() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+        program.StartUp(false);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     ~MainWindowTest() override {
@@ -48,7 +47,8 @@ protected:
     }
 
     TestApp t;
-    fMain window;
+    EditorProgram program;
+    fMain& window = program.window;
 };
 
 TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
@@ -60,6 +60,7 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Enregistrer | Ctrl+S",
                                               "Enregistrer sous... | ",
                                               "Récupérer la dèrnière sauvegarde automatique | ",
+                                              "Exporter... | ",
                                               "Quitter | ",
                                           }));
     EXPECT_EQ(Entries(window.mnuAide), QStringList({"Voir le journal des erreurs | Ctrl+E"}));
@@ -190,7 +191,6 @@ TEST_F(MainWindowTest, TheCommandLineTimerOpensTheNamedScore) {
 }
 
 TEST_F(MainWindowTest, TheAssembledResetEmptiesTheLayoutAndTheDrawingGroups) {
-    ConnectHooks(t.app);
     t.app.layout.LastEvent = 9;
     t.app.layout.EventPlace[3] = {777, 2};
     t.app.layout.KeySigWidth = 680;

@@ -1,6 +1,6 @@
 // The reset of the application state, the start-up recovery question, the captions and the hints.
-#include "core/application.h"
-#include "core/initialise.h"
+#include "app/application.h"
+#include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"
@@ -404,9 +404,9 @@ TEST(HintTest, ShowHintWritesTheSecondPanel) {
     Application app(QString(), prompts, dialogs);
     app.view = &view;
     view.statusPanels[1] = QStringLiteral("Brisalto v 2.2");
-    ShowHint(app, 3);
+    ShowHint(app.view, 3);
     EXPECT_EQ(view.statusPanels[2], HintText(3));
-    ShowHint(app, 7);
+    ShowHint(app.view, 7);
     EXPECT_TRUE(view.statusPanels[2].isEmpty());
     EXPECT_EQ(view.statusPanels[1], QStringLiteral("Brisalto v 2.2"));
 }

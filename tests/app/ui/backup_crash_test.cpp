@@ -1,7 +1,8 @@
 // A run of the editor killed after its timed backup: the next start offers the backup, and Yes gives
 // back the score as it was when the backup was written.
-#include "core/initialise.h"
-#include "core/ui/program.h"
+#include "app/hooks.h"
+#include "app/initialise.h"
+#include "app/ui/program.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
 

@@ -1,7 +1,7 @@
 // Leaving the program: "Quitter" and the closing of the main window, their questions and the settings
 // written.
-#include "core/application.h"
-#include "core/exit.h"
+#include "app/application.h"
+#include "app/exit.h"
 #include "files/score_file.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"

@@ -1,7 +1,7 @@
 // Leaving the program: the unsaved-changes question and the settings written at every exit.
-#include "core/exit.h"
+#include "app/exit.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "core/main_view.h"
 
 namespace {
@@ -16,8 +16,7 @@ int AskToSave(Application& app, PromptButtons buttons) {
 
 // Saves as "Enregistrer" does; true when the score is no longer modified afterwards.
 bool SaveAsEnregistrer(Application& app) {
-    if (app.hooks.MenuEnregistrer)
-        app.hooks.MenuEnregistrer();
+    app.hooks.MenuEnregistrer();
     return !app.core.Dirty;
 }
 
@@ -61,8 +60,7 @@ bool MenuQuitter(Application& app) {
 void CloseMainWindow(Application& app) {
     app.core.SaveCancelled = false;
     if (app.core.Dirty && AskToSave(app, PromptButtons::YesNo) == AnswerYes && !SaveAsEnregistrer(app)) {
-        if (app.hooks.SaveBackup)
-            app.hooks.SaveBackup();
+        app.hooks.SaveBackup();
     }
     WriteExitSettings(app);
 }

@@ -1,9 +1,9 @@
 // The main window fMain: the toolbars, the menu bar, the place of the score view, the play bar, the
 // status bar and the timers.
-#include "core/ui/main_window.h"
+#include "app/ui/main_window.h"
 
-#include "core/application.h"
-#include "core/exit.h"
+#include "app/application.h"
+#include "app/exit.h"
 #include "core/ui/journal_window.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
@@ -15,7 +15,6 @@
 #include "editor/ui/play_bar.h"
 #include "editor/ui/score_dialogs.h"
 #include "editor/ui/score_editor_view.h"
-#include "editor/ui/slider_popup.h"
 #include "editor/ui/toolbars.h"
 #include "editor/ui/wait_window.h"
 #include "files/backup.h"
@@ -30,7 +29,6 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -54,8 +52,6 @@ void Tick(QAction* entry, bool ticked) {
 fMain::fMain(Application& app, QWidget* parent)
     : QMainWindow(parent), app_(app), editDialogs_(std::make_unique<QtEditDialogs>(app, this)),
       scoreDialogs_(std::make_unique<QtScoreDialogs>(app, this)), pctTab(new QWidget(this)) {
-    app_.editDialogs = editDialogs_.get();
-    app_.scoreDialogs = scoreDialogs_.get();
     setObjectName(QStringLiteral("fMain"));
     pctTab->setObjectName(QStringLiteral("pctTab"));
     pctTab->setAutoFillBackground(true);
@@ -69,12 +65,6 @@ fMain::fMain(Application& app, QWidget* parent)
     scoreEditor_->SetEditionMenu(mnuEdition);
     SetScoreView(scoreEditor_->View());
     lblWait = MakeWaitLabel(this);
-    // The import's redraws animate the wait label; the position slider comes with playback.
-    scoreEditor_->View()->SetWindowHooks({nullptr, nullptr, [this](const QString& text) {
-                                              lblWait->setText(text);
-                                              lblWait->adjustSize();
-                                          }});
-    app_.hooks.UpdateEditToolbar = [this] { UpdateEditToolbar(); };
 
     tmrCommandLine.setSingleShot(true);
     tmrCommandLine.setInterval(kCommandLineDelayMs);
@@ -86,13 +76,7 @@ fMain::fMain(Application& app, QWidget* parent)
     connect(&timBackup, &QTimer::timeout, this, [this] { BackupTimerTick(app_); });
 }
 
-fMain::~fMain() {
-    app_.hooks.UpdateEditToolbar = nullptr;
-    if (app_.editDialogs == editDialogs_.get())
-        app_.editDialogs = nullptr;
-    if (app_.scoreDialogs == scoreDialogs_.get())
-        app_.scoreDialogs = nullptr;
-}
+fMain::~fMain() = default;
 
 void fMain::BuildMenus() {
     mnuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
@@ -260,34 +244,6 @@ void fMain::BuildToolbars() {
         });
     // The buttons are switches only in their look: the buffer decides which ones show pressed.
     tEdit->SetAfterClick([this] { UpdateEditToolbar(); });
-    ConnectPlayBarLabels();
-}
-
-// The pop-up of a play-bar label: its lower right corner 400 twips right of the label's left edge and
-// 600 twips below the play bar's top.
-int16_t fMain::LabelPopup(const QLabel* label, int value) {
-    const QPoint labelLeft = label->mapToGlobal(QPoint(0, 0));
-    const QPoint barTop = tPlay->mapToGlobal(QPoint(0, 0));
-    return ShowSliderPopup(app_.core, labelLeft.x() * kTwipsPerPixel + 400, barTop.y() * kTwipsPerPixel + 600,
-                           -100, 0, 1, value, this);
-}
-
-void fMain::ConnectPlayBarLabels() {
-    tPlay->lblTempo->clicked = [this] { MenuPropriétés(app_); };
-    tPlay->lblVolume->clicked = [this] {
-        bool read = false;
-        const int volume = tPlay->lblVolume->text().toInt(&read);
-        const int16_t result = LabelPopup(tPlay->lblVolume, read ? -volume : -100);
-        tPlay->lblVolume->setText(read && result <= 0 ? QString::number(-result) : QStringLiteral("100"));
-    };
-    tPlay->lblXTempo->clicked = [this] {
-        const QLocale locale;
-        bool read = false;
-        const double factor = locale.toDouble(tPlay->lblXTempo->text(), &read);
-        const int16_t result = LabelPopup(tPlay->lblXTempo, read ? -qRound(100 * factor) : -100);
-        tPlay->lblXTempo->setText(read && result <= 0 ? locale.toString(-result / 100.0)
-                                                      : QStringLiteral("1"));
-    };
 }
 
 void fMain::BuildStatusBar() {

@@ -1,7 +1,7 @@
 // The main window's "Assistants" menu: the harmonica model, re-tabulation and the tuning-model creator.
-#include "core/ui/main_window.h"
+#include "app/ui/main_window.h"
 
-#include "core/application.h"
+#include "app/application.h"
 #include "editor/ui/toolbars.h"
 #include "files/companion_programs.h"
 #include "models/retab.h"

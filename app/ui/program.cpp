@@ -1,16 +1,18 @@
-// Assembling the editor: the hooks between the subsystems and the start-up steps of Main.
-#include "core/ui/program.h"
+// The editor assembled: the main window and playback wired to the application, and the start-up steps.
+#include "app/ui/program.h"
 
-#include "core/application.h"
-#include "core/initialise.h"
-#include "core/ui/main_window.h"
+#include "app/application.h"
+#include "app/initialise.h"
+#include "app/ui/main_window.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
 #include "files/score_file.h"
 #include "midi/export.h"
 #include "midi/midi_state.h"
 #include "midi/ui/playback_ui.h"
-#include "models/model_hooks.h"
+#include "models/assistant_switches.h"
+#include "models/ui/assistant_menu.h"
+#include "models/ui/model_window.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
 #include "render/ui/score_view.h"
@@ -19,21 +21,42 @@
 #include <QMenu>
 #include <QScreen>
 
-void ConnectHooks(Application& app) {
-    app.hooks.LoadBackup = [&app] { LoadBackup(app); };
-    app.hooks.SaveBackup = [&app] { SaveBackup(app); };
-    app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(app); };
-    app.hooks.ResetWorkingTables = [&app] {
-        ResetLayoutState(app.layout);
-        ResetEventDrawState(app.eventDraw);
-        ResetMidiState(app.midi);
-        if (app.settings)
-            ReadMidiCodes(app.midi, *app.settings);
-    };
-    ConnectModelHooks(app);
+EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
+    : app(app), window(app),
+      playback(app, *window.tPlay, *window.ScoreEditor(), &window, std::move(makePlayer)) {
+    ConnectWindows();
+    ConnectPlayback();
 }
 
-void StartUp(Application& app, fMain& window, bool maximised) {
+EditorProgram::~EditorProgram() {
+    Disconnect();
+}
+
+void EditorProgram::ConnectWindows() {
+    app.view = &window;
+    app.editDialogs = window.EditDialogsHost();
+    app.scoreDialogs = window.ScoreDialogsHost();
+    app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
+    AssistantMenu* assistants = window.Assistants();
+    app.hooks.ShowAssistantSwitches = [this, assistants](bool autoTab, bool autoNote, bool modelBuild) {
+        ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
+        assistants->ShowSwitches();
+    };
+}
+
+// The windows go before the application: nothing may call into them afterwards.
+void EditorProgram::Disconnect() {
+    if (app.view == &window)
+        app.view = nullptr;
+    app.editDialogs = nullptr;
+    app.scoreDialogs = nullptr;
+    app.hooks.UpdateEditToolbar = [] {};
+    app.hooks.ShowAssistantSwitches = [&model = app.model](bool autoTab, bool autoNote, bool modelBuild) {
+        ShowAssistantSwitches(model, autoTab, autoNote, modelBuild);
+    };
+}
+
+void EditorProgram::StartUp(bool maximised) {
     InitialiseState(app, true);
     if (maximised) {
         // Without a window manager a maximised window keeps its own size: start at the screen's size.
@@ -44,7 +67,7 @@ void StartUp(Application& app, fMain& window, bool maximised) {
         window.show();
     window.ProcessEvents();
     window.RedrawScore();
-    ShowHint(app, 1);
+    ShowHint(app.view, 1);
 }
 
 QString CommandLineText(const QStringList& arguments) {
@@ -76,14 +99,14 @@ QMenu* ExportMenu(fMain& window) {
 
 } // namespace
 
-void ConnectPlayback(Application& app, fMain& window, PlaybackUi& playback) {
+void EditorProgram::ConnectPlayback() {
     // The play commands stand after "Propriétés", before the chord entries.
     QAction* before = EntryOf(window.mnuPartition, QStringLiteral("Insérer un accord"));
     const std::pair<QString, std::function<void()>> entries[] = {
-        {QStringLiteral("Jouer depuis le début"), [&playback] { playback.JouerDepuisLeDébut(); }},
-        {QStringLiteral("Jouer depuis la note en cours"), [&playback] { playback.JouerDepuisLaNote(); }},
-        {QStringLiteral("Pause"), [&playback] { playback.Pause(); }},
-        {QStringLiteral("Stop"), [&playback] { playback.Stop(); }}};
+        {QStringLiteral("Jouer depuis le début"), [this] { playback.JouerDepuisLeDébut(); }},
+        {QStringLiteral("Jouer depuis la note en cours"), [this] { playback.JouerDepuisLaNote(); }},
+        {QStringLiteral("Pause"), [this] { playback.Pause(); }},
+        {QStringLiteral("Stop"), [this] { playback.Stop(); }}};
     for (const auto& [caption, command] : entries) {
         const QKeySequence shortcut = caption == QStringLiteral("Jouer depuis le début")
                                           ? QKeySequence(Qt::CTRL | Qt::Key_J)
@@ -93,12 +116,12 @@ void ConnectPlayback(Application& app, fMain& window, PlaybackUi& playback) {
             window.mnuPartition->insertAction(before, entry);
     }
     window.AddEntry(ExportMenu(window), QStringLiteral("Fichier midi (.mid)"), QKeySequence(),
-                    [&app] { MenuExportMid(app); });
+                    [this] { MenuExportMid(app); });
     window.UpdateMenuBar();
     QLabel* wait = window.lblWait;
     window.ScoreEditor()->View()->SetWindowHooks(
-        {[&playback](bool enabled) { playback.EnablePositionSlider(enabled); },
-         [&playback](int maximum) { playback.SetPositionSliderMaximum(maximum); },
+        {[this](bool enabled) { playback.EnablePositionSlider(enabled); },
+         [this](int maximum) { playback.SetPositionSliderMaximum(maximum); },
          [wait](const QString& text) {
              wait->setText(text);
              wait->adjustSize();

@@ -1,8 +1,8 @@
 // A run of the editor that is killed in the middle: start-up, a score opened and changed, the backup
 // timer run until it writes the backup, then SIGKILL. Arguments: program folder, score, new record 2.
-#include "core/application.h"
-#include "core/ui/main_window.h"
-#include "core/ui/program.h"
+#include "app/application.h"
+#include "app/hooks.h"
+#include "app/ui/program.h"
 #include "files/backup.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
@@ -46,9 +46,8 @@ int main(int argc, char** argv) {
     SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { _exit(3); });
     app.settings = &settings;
     ConnectHooks(app);
-    fMain window(app);
-    app.view = &window;
-    StartUp(app, window, false);
+    EditorProgram program(app, [] { return std::unique_ptr<MediaPlayer>(); });
+    program.StartUp(false);
 
     OpenScore(app, QString::fromLocal8Bit(argv[2]), false);
     app.score.Partition[2] = QString::fromLocal8Bit(argv[3]);

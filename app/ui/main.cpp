@@ -1,10 +1,8 @@
 // Main: the editor's entry point.
-#include "core/application.h"
-#include "core/ui/main_window.h"
-#include "core/ui/program.h"
-#include "editor/ui/score_editor_view.h"
+#include "app/application.h"
+#include "app/hooks.h"
+#include "app/ui/program.h"
 #include "files/settings_file.h"
-#include "midi/ui/playback_ui.h"
 #include "platform/fluidsynth/fluid_player.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompts.h"
@@ -30,15 +28,11 @@ int main(int argc, char** argv) {
     app.settings = &settings;
     ConnectHooks(app);
 
-    fMain window(app);
-    app.view = &window;
-    prompts.SetParent(&window);
-    fileDialogs.SetParent(&window);
     // The player is made when playback first needs it.
-    PlaybackUi playback(app, *window.tPlay, *window.ScoreEditor(), &window,
-                        [] { return std::unique_ptr<MediaPlayer>(std::make_unique<FluidPlayer>()); });
-    ConnectPlayback(app, window, playback);
-    StartUp(app, window);
-    window.StartTimers(CommandLineText(QCoreApplication::arguments()));
+    EditorProgram program(app, [] { return std::unique_ptr<MediaPlayer>(std::make_unique<FluidPlayer>()); });
+    prompts.SetParent(&program.window);
+    fileDialogs.SetParent(&program.window);
+    program.StartUp(true);
+    program.window.StartTimers(CommandLineText(QCoreApplication::arguments()));
     return qtApp.exec();
 }

@@ -1,0 +1,48 @@
+// Wiring the program: the hooks of the logic.
+#include "app/hooks.h"
+
+#include "app/application.h"
+#include "app/initialise.h"
+#include "files/backup.h"
+#include "files/score_file.h"
+#include "midi/midi_state.h"
+#include "models/assistant_switches.h"
+#include "models/assistants.h"
+#include "render/event_draw_state.h"
+#include "render/layout_state.h"
+
+namespace {
+
+void ConnectFileHooks(Application& app) {
+    app.hooks.InitialiseState = [&app](bool AtStartup) { InitialiseState(app, AtStartup); };
+    app.hooks.LoadBackup = [&app] { LoadBackup(app); };
+    app.hooks.SaveBackup = [&app] { SaveBackup(app); };
+    app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(app); };
+}
+
+void ConnectWorkingTables(Application& app) {
+    app.hooks.ResetWorkingTables = [&app] {
+        ResetLayoutState(app.layout);
+        ResetEventDrawState(app.eventDraw);
+        ResetMidiState(app.midi);
+        if (app.settings)
+            ReadMidiCodes(app.midi, *app.settings);
+    };
+}
+
+void ConnectModelHooks(Application& app) {
+    app.hooks.ClearModel = [&app] { ResetModelState(app.model); };
+    app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(app); };
+    app.hooks.AssistNote = [&app](bool advance, int target) { AssistNote(app, advance, target); };
+    app.hooks.ShowAssistantSwitches = [&app](bool autoTab, bool autoNote, bool modelBuild) {
+        ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
+    };
+}
+
+} // namespace
+
+void ConnectHooks(Application& app) {
+    ConnectFileHooks(app);
+    ConnectWorkingTables(app);
+    ConnectModelHooks(app);
+}

@@ -1,0 +1,9 @@
+// Wiring the program: every call a subsystem makes into another one built on top of it goes through the
+// hooks connected here, and nowhere else.
+#pragma once
+
+struct Application;
+
+// Connects the hooks of the logic: the reset, the backup, the File menu's save, the working tables and
+// the harmonica model's assistants. The program and every test application call it.
+void ConnectHooks(Application& app);

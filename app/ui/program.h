@@ -1,0 +1,40 @@
+// The editor assembled: the main window and playback over an application, wired to it in one place.
+// Main builds it over the real platform services; the window tests build the same over fakes.
+#pragma once
+
+#include "app/ui/main_window.h"
+#include "midi/ui/playback_ui.h"
+#include "platform/media_player.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Application;
+
+class EditorProgram {
+public:
+    // The main window and playback over `app`, whose hooks ConnectHooks has connected; `makePlayer`
+    // makes the media player when playback first needs one.
+    EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer);
+    ~EditorProgram();
+    EditorProgram(const EditorProgram&) = delete;
+    EditorProgram& operator=(const EditorProgram&) = delete;
+
+    // Main's steps once the main window exists, hidden: the reset with the recovery question, the window
+    // shown (maximised or at its own size), the first redraw and the first hint.
+    void StartUp(bool maximised);
+
+    Application& app;
+    fMain window;
+    PlaybackUi playback;
+
+private:
+    void ConnectWindows();
+    void ConnectPlayback();
+    void Disconnect();
+};
+
+// The command line as the file opener takes it: the arguments after the program's name, one text.
+QString CommandLineText(const QStringList& arguments);
+// The settings file of a program folder.
+QString SettingsPath(const QString& programFolder);
