@@ -4,13 +4,19 @@
 
 #include "core/app_hooks.h"
 #include "core/app_state.h"
+#include "core/edit_cursor.h"
 #include "core/errors.h"
+#include "core/main_view.h"
 #include "core/score.h"
 #include "core/settings_source.h"
+#include "editor/cursor_view.h"
+#include "editor/dialog_commands.h"
+#include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
 #include "midi/midi_state.h"
 #include "midi/playback_state.h"
 #include "models/model_state.h"
+#include "platform/atomic_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
@@ -19,12 +25,6 @@
 #include "render/layout_state.h"
 
 #include <QString>
-
-class MainView;
-class CursorView;
-class EditDialogs;
-class ScoreDialogs;
-class FileWriter;
 
 struct Application {
     Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
@@ -49,7 +49,18 @@ struct Application {
     ScoreDialogs* scoreDialogs = nullptr;
     // How score files are replaced; null means the real writer (tests put a failing one here).
     FileWriter* fileWriter = nullptr;
+    // The edit cursor for the subsystems below the editor; null until the composition root wires it.
+    EditCursor* editCursor = nullptr;
     AppHooks hooks;
+
+    // The services above, or null objects standing in for those not wired.
+    SettingsSource& Settings() { return settings ? *settings : noSettings; }
+    MainView& View() { return view ? *view : noView; }
+    CursorView& Cursor() { return cursorView ? *cursorView : noCursorView; }
+    EditDialogs& Dialogs() { return editDialogs ? *editDialogs : noEditDialogs; }
+    ScoreDialogs& ScoreDialogsOrNone() { return scoreDialogs ? *scoreDialogs : noScoreDialogs; }
+    FileWriter& Writer() { return fileWriter ? *fileWriter : DefaultFileWriter(); }
+    EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
 
     CoreState core;
     ScoreState score;
@@ -62,4 +73,12 @@ struct Application {
     PlaybackState playback;
     EditOpsState editOps;
     ModelState model;
+
+private:
+    NoSettings noSettings;
+    NullMainView noView;
+    NullCursorView noCursorView;
+    NullEditDialogs noEditDialogs;
+    NullScoreDialogs noScoreDialogs;
+    NullEditCursor noEditCursor;
 };

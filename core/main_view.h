@@ -36,3 +36,21 @@ public:
     // The wait label lblWait with `text`, centred on the window (ShowWaitMessage).
     virtual void ShowWaitLabel(const QString& text) { (void)text; }
 };
+
+// No window: the converter, and the application before its main window exists or after it has gone.
+class NullMainView : public MainView {
+public:
+    void SetCaption(const QString&) override {}
+    void SetStatusPanel(int, const QString&) override {}
+    void SetTempoLabel(const QString&) override {}
+    QString VolumeLabel() const override { return QString(); }
+    void SetVolumeLabel(const QString&) override {}
+    bool QuickOpenVisible() const override { return false; }
+    void ShowQuickOpen(bool) override {}
+    QString QuickOpenFolder() const override { return QString(); }
+    void SetQuickOpenFolder(const QString&) override {}
+    void RedrawScore() override {}
+    void SelectNote(int, bool) override {}
+    void HideEditBox() override {}
+    void ProcessEvents() override {}
+};

@@ -67,3 +67,10 @@ public:
     // Rewrites the file with that one value changed.
     virtual void ChangeParamètre(int index, const QString& value) = 0;
 };
+
+// No settings file: every read fails (the number 0) and changes go nowhere.
+class NoSettings : public SettingsSource {
+public:
+    LooseValue ExtractParamètre(int) override { return LooseValue::Number(0); }
+    void ChangeParamètre(int, const QString&) override {}
+};

@@ -28,3 +28,20 @@ public:
     // Pops the "Edition" menu up under the mouse.
     virtual void PopUpEditionMenu() = 0;
 };
+
+// No score view: the cursor moves in the records only.
+class NullCursorView : public CursorView {
+public:
+    void MoveEditBox(int, int) override {}
+    void ShowEditBox(bool) override {}
+    void FocusEditBox() override {}
+    void PaintEditBox() override {}
+    void ClearEditBox() override {}
+    void StartBlinkTimer() override {}
+    int ViewWidth() const override { return 0; }
+    int ViewHeight() const override { return 0; }
+    void SetScrollValue(int) override {}
+    void SetScrollMaximum(int) override {}
+    void SetPositionSlider(int) override {}
+    void PopUpEditionMenu() override {}
+};

@@ -14,6 +14,15 @@ public:
     virtual void ShowSignatureDialog() = 0;  // fSignature
 };
 
+// No windows: the commands that would open one do nothing.
+class NullScoreDialogs : public ScoreDialogs {
+public:
+    void ShowChordDialog() override {}
+    void ShowTextDialog() override {}
+    void ShowPropertiesDialog() override {}
+    void ShowSignatureDialog() override {}
+};
+
 // "Insérer un accord" (menu Partition, Ctrl+A; the button "Accord"; a click in the chord row).
 void MenuInsérerAccord(Application& app);
 // "Supprimer cet accord" (menu Partition, Ctrl+D).

@@ -13,3 +13,10 @@ public:
     // Opens fBMesures (modeless) on the record under the cursor.
     virtual void ShowBarDialog() = 0;
 };
+
+// No windows: the commands that would open one do nothing.
+class NullEditDialogs : public EditDialogs {
+public:
+    void ShowRangeDialog(int, int, int) override {}
+    void ShowBarDialog() override {}
+};
