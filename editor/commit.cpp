@@ -2,13 +2,12 @@
 #include "editor/commit.h"
 
 #include "app/application.h"
+#include "core/event_record.h"
 #include "core/main_view.h"
 #include "core/note_buffer.h"
 #include "core/score.h"
 #include "editor/note_slot.h"
 #include "editor/undo.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -21,9 +20,7 @@ void AppendField(QString& record, const QString& field) {
 // what it holds; a short record 1 (a score written without key or strong-beat fields) must not gain
 // the failure value -1 in those fields.
 QString FieldOrEmpty(const QString& record, int field) {
-    const QStringList fields = record.split(QChar(kFieldSeparator));
-    // The text after the last separator is no field.
-    return field < fields.size() - 1 ? fields[field] : QString();
+    return RecordFields(record).Text(field);
 }
 
 // An event may be written at 2..4999; record 5000 only when a score file already holds an event there.

@@ -2,6 +2,7 @@
 #include "editor/cursor.h"
 
 #include "app/application.h"
+#include "core/event_record.h"
 #include "core/hints.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
@@ -9,7 +10,6 @@
 #include "editor/status_bar.h"
 #include "render/layout.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -20,28 +20,6 @@ constexpr int kSelectHint = 2;
 
 bool IsRecordIndex(int index) {
     return index >= 0 && index <= kLastRecord;
-}
-
-void SetNumber(const QStringList& fields, int field, int16_t& member) {
-    if (field < fields.size() - 1) {
-        if (const auto value = TextToInt(fields[field])) {
-            member = *value;
-        }
-    }
-}
-
-void SetFlag(const QStringList& fields, int field, bool& member) {
-    if (field < fields.size() - 1) {
-        if (const auto value = TextToBool(fields[field])) {
-            member = *value;
-        }
-    }
-}
-
-void SetText(const QStringList& fields, int field, QString& member) {
-    if (field < fields.size() - 1) {
-        member = fields[field];
-    }
 }
 
 void MoveEditBoxTo(Application& app, int index) {
@@ -155,21 +133,27 @@ void LoadNoteBuffer(const ScoreState& score, int index, NoteBufferRecord& buffer
         buffer.Rest = false;
         return;
     }
-    // The text after the last separator is no field.
-    const QStringList fields = record.split(QChar(kFieldSeparator));
-    SetNumber(fields, 0, buffer.Kind);
-    SetNumber(fields, 1, buffer.Position);
-    SetText(fields, 2, buffer.Holes);
-    SetNumber(fields, 3, buffer.Breath);
-    SetFlag(fields, 5, buffer.Dotted);
-    SetFlag(fields, 6, buffer.Rest);
-    SetNumber(fields, 4, buffer.Accidental);
-    SetFlag(fields, 7, buffer.Triplet);
-    SetText(fields, 8, buffer.Text);
-    SetNumber(fields, 9, buffer.Effect);
-    SetNumber(fields, 10, buffer.BarLine);
-    SetText(fields, 11, buffer.Chord);
-    SetFlag(fields, 12, buffer.Slur);
+    const EventFields e = ReadEventRecord(record);
+    // A member whose field the record does not give keeps what the buffer held: the buffer goes on
+    // mirroring the last record that gave it.
+    const auto keep = [&](EventField f, auto& member, const auto& value) {
+        if (e.Has(f)) {
+            member = value;
+        }
+    };
+    keep(EventField::Kind, buffer.Kind, e.Kind);
+    keep(EventField::Position, buffer.Position, e.Position);
+    keep(EventField::Holes, buffer.Holes, e.Holes);
+    keep(EventField::Breath, buffer.Breath, e.Breath);
+    keep(EventField::Dotted, buffer.Dotted, e.Dotted);
+    keep(EventField::Rest, buffer.Rest, e.Rest);
+    keep(EventField::Accidental, buffer.Accidental, e.Accidental);
+    keep(EventField::Triplet, buffer.Triplet, e.Triplet);
+    keep(EventField::Text, buffer.Text, e.Text);
+    keep(EventField::Effect, buffer.Effect, e.Effect);
+    keep(EventField::BarLine, buffer.BarLine, e.BarLine);
+    keep(EventField::Chord, buffer.Chord, e.Chord);
+    keep(EventField::Slur, buffer.Slur, e.Slur);
 }
 
 void SelectNote(Application& app, int index, bool Show) {

@@ -2,6 +2,7 @@
 #include "midi/accompaniment.h"
 
 #include "core/errors.h"
+#include "core/event_record.h"
 #include "core/score.h"
 #include "midi/chord_reader.h"
 #include "midi/hex_text.h"
@@ -68,9 +69,9 @@ bool SplitCodes(QStringView text, std::array<QStringView, kChordNotes>& codes) {
 // The usable notes of the chord, in order.
 ChordNotes ReadChordNotes(ScoreState& score, ErrorReporter& errors, int record) {
     ChordNotes chord;
-    const std::optional<QStringView> fast = EventField(score.Partition[record], kChordField);
+    const RecordFields fields(score.Partition[record]);
     std::array<QStringView, kChordNotes> codes;
-    if (fast && SplitCodes(*fast, codes)) {
+    if (fields.Present(kChordField) && SplitCodes(fields.View(kChordField), codes)) {
         for (QStringView code : codes)
             Keep(chord, code);
         return chord;

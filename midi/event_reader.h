@@ -1,9 +1,8 @@
-// The fields of an event record that the MIDI generation reads, split once per record.
+// The fields of an event record that the MIDI generation reads, read once per record.
 #pragma once
 
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 // A field the record does not have reads empty; booleans that do not convert read false; an empty or
 // non-numeric bar-line code reads 0.
@@ -24,5 +23,3 @@ MidiEventFields ReadMidiEvent(const QString& record);
 // The place of the first `c` at or after `from` in `text`, -1 when there is none. A plain scan: the
 // fields are a few characters long.
 qsizetype FindChar(QStringView text, char16_t c, qsizetype from);
-// Field `field` of a record; nullopt when the record has no such field.
-std::optional<QStringView> EventField(const QString& record, int field);

@@ -2,6 +2,7 @@
 #include "render/draw_event.h"
 
 #include "core/chords.h"
+#include "core/event_record.h"
 #include "core/loose_value.h"
 #include "render/beams.h"
 #include "render/drawing_scope.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kSignatureKind = 10;
 
-// The fields of one record, read once so that later reads of neighbours leave them alone.
-struct EventFields {
+// The fields of one record as drawn, read once so that later reads of neighbours leave them alone.
+struct DrawnEvent {
     int kind = 0;
     int position = 0;
     QString holes;
@@ -40,39 +41,36 @@ QString ChordName(DrawingScope& scope, int index, const QString& chordText) {
     return name.IsText() ? name.ToText() : QString();
 }
 
-// Splits the record; a field the record does not have reads empty, whatever an earlier split left there.
-EventFields ReadEvent(DrawingScope& scope, int index) {
-    ScoreState& score = scope.score;
-    ExtractNoteAll(score, index, scope.errors);
-    const qsizetype present = score.Partition[index].count(QChar(kFieldSeparator));
-    const auto field = [&](int k) {
-        return k < present && k < kNoteFieldCount ? score.NoteFields[k] : QString();
-    };
-    const auto number = [&](int k) { return int(TextToInt(field(k)).value_or(0)); };
-    const auto flag = [&](int k) { return TextToBool(field(k)).value_or(false); };
-    EventFields e;
-    e.kind = number(0);
-    e.position = number(1);
-    e.holes = field(2);
-    e.breath = number(3);
-    e.accidental = number(4);
-    e.dotted = flag(5);
-    e.rest = flag(6);
-    e.triplet = flag(7);
-    e.text = field(8);
-    e.effect = number(9);
-    e.barLine = number(10);
-    e.chord = ChordName(scope, index, field(11));
-    e.slur = flag(12);
+// Reads the record as the split does; a field the record does not give draws as 0, false or empty,
+// whatever an earlier record held there.
+DrawnEvent ReadEvent(DrawingScope& scope, int index) {
+    const EventFields fields = ReadEventRecord(scope.score.Partition[index], RecordReach::Split);
+    if (fields.Truncated) {
+        ExtractNoteAll(scope.score, index, scope.errors); // reports the over-long record as the split does
+    }
+    DrawnEvent e;
+    e.kind = fields.Kind;
+    e.position = fields.Position;
+    e.holes = fields.Holes;
+    e.breath = fields.Breath;
+    e.accidental = fields.Accidental;
+    e.dotted = fields.Dotted;
+    e.rest = fields.Rest;
+    e.triplet = fields.Triplet;
+    e.text = fields.Text;
+    e.effect = fields.Effect;
+    e.barLine = fields.BarLine;
+    e.chord = ChordName(scope, index, fields.Chord);
+    e.slur = fields.Slur;
     return e;
 }
 
-bool IsTriplet(DrawingScope& scope, int index) {
-    return ExtractNote(scope.score, index, 7, scope.errors).ToBool().value_or(false);
+bool IsTriplet(const DrawingScope& scope, int index) {
+    return ReadEventRecord(scope.score.Partition[index], RecordReach::Split).Triplet;
 }
 
 // Appends an eighth or sixteenth to the pending beam group, drawing the group first when it is full.
-void JoinBeamGroup(DrawingScope& scope, Surface& surface, const EventFields& e, int headX, int headY) {
+void JoinBeamGroup(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int headX, int headY) {
     EventDrawState& g = scope.eventDraw;
     if (g.BeamCount >= EventDrawState::BeamMax || (e.triplet && g.BeamCount >= 3)) {
         DrawBeamGroup(scope, surface);
@@ -84,7 +82,7 @@ void JoinBeamGroup(DrawingScope& scope, Surface& surface, const EventFields& e, 
 }
 
 // The signature record: its figures, and the time signature the next layout counts with.
-void DrawSignature(DrawingScope& scope, Surface& surface, EventFields& e, int x, int lineTop) {
+void DrawSignature(DrawingScope& scope, Surface& surface, DrawnEvent& e, int x, int lineTop) {
     const int beats = e.position;
     const int unit = TextToInt(e.holes).value_or(0);
     if (!e.rest) {
@@ -98,7 +96,7 @@ void DrawSignature(DrawingScope& scope, Surface& surface, EventFields& e, int x,
 }
 
 // Draws the note of the record; true when it joined the pending beam group instead.
-bool DrawNote(DrawingScope& scope, Surface& surface, const EventFields& e, int headX, int headY) {
+bool DrawNote(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int headX, int headY) {
     const bool stemDown = e.position < 10;
     switch (e.kind) {
     case 0:
@@ -139,7 +137,7 @@ void DrawAccidental(Surface& surface, int accidental, int x, int y) {
 }
 
 // Draws the bar line that follows record i, if any; true when there is one.
-bool DrawFollowingBarLine(DrawingScope& scope, Surface& surface, const EventFields& e, int i) {
+bool DrawFollowingBarLine(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i) {
     const auto& bars = scope.layout.BarPlace;
     const size_t next = size_t(i) + 1;
     if (next >= bars.size() || bars[next].X == 0) {
@@ -170,7 +168,7 @@ void DrawLedgerLines(Surface& surface, int p, int x, int lineTop) {
 }
 
 // Collects triplet records; three of them, a plain record or a bar line draw the mark.
-void TripletBookkeeping(DrawingScope& scope, Surface& surface, const EventFields& e, int i, bool barFollows) {
+void TripletBookkeeping(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, bool barFollows) {
     EventDrawState& g = scope.eventDraw;
     if (e.triplet) {
         if (g.TripletCount == 0) {
@@ -196,7 +194,7 @@ void TripletBookkeeping(DrawingScope& scope, Surface& surface, const EventFields
 }
 
 // Hole numbers and breath arrows (or the chromatic marks), the effect and the hole text.
-void DrawTablature(DrawingScope& scope, Surface& surface, const EventFields& e, int i, int x, int lineTop) {
+void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, int x, int lineTop) {
     const DisplayState& display = scope.display;
     if (display.NotationType == 1) {
         DrawArrow(scope, surface, e.breath, x + 70, lineTop + 1500, 0);
@@ -212,7 +210,7 @@ void DrawTablature(DrawingScope& scope, Surface& surface, const EventFields& e, 
     DrawArialText(scope, surface, e.holes, holesX, lineTop + 1200, 10, false, display.TabDigitColor, false);
 }
 
-void DrawTextAbove(DrawingScope& scope, Surface& surface, const EventFields& e, int x, int lineTop) {
+void DrawTextAbove(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int x, int lineTop) {
     const QString above = e.chord.isEmpty() ? e.text : e.chord + QStringLiteral("  ") + e.text;
     if (!above.isEmpty()) {
         DrawArialText(scope, surface, above, x + 50, lineTop - 200, 10, false, scope.display.ChordTextColor,
@@ -226,7 +224,7 @@ void DrawEvent(DrawingScope& scope, Surface& surface, int i) {
     if (!IsRecord(scope.score, i)) {
         return;
     }
-    EventFields e = ReadEvent(scope, i);
+    DrawnEvent e = ReadEvent(scope, i);
     const int x = scope.layout.EventPlace[i].X;
     const int lineTop = LineTop(scope.display, scope.layout.EventPlace[i].Line);
     const int p = e.position;

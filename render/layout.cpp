@@ -85,7 +85,7 @@ int LastBarOnLine(const LayoutState& layout, int index, int lineFirst) {
 class LayoutPass {
 public:
     LayoutPass(LayoutState& layout, ScoreState& score, ErrorReporter& errors, const LayoutGeometry& geometry)
-        : layout_(layout), score_(score), errors_(errors), geometry_(geometry), reader_(score),
+        : layout_(layout), score_(score), errors_(errors), geometry_(geometry),
           accidentals_(score.KeySharps, score.KeyFlats) {}
 
     // Runs records 1.. up to the first empty one; false when a bar does not fit on a line of its own.
@@ -228,7 +228,6 @@ void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& dis
     if (RepeatsLastLayout(layout, score, display, surfaceWidth)) {
         return;
     }
-    const std::array<QString, kNoteFieldCount> noteFieldsBefore = score.NoteFields;
     const qsizetype journalBefore = errors.Journal().size();
     layout.MadeFrom.Valid = false;
     const LayoutGeometry geometry = PrepareLayout(layout, score, display, surfaceWidth);
@@ -244,7 +243,7 @@ void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& dis
     pass.RestoreSplitBuffer();
     // A layout that reported something reports it again when asked again.
     if (complete && !pass.ReadLongRecord() && errors.Journal().size() == journalBefore) {
-        RememberLayout(layout, score, display, surfaceWidth, noteFieldsBefore, pass.FieldsRestored());
+        RememberLayout(layout, score, display, surfaceWidth, pass.FieldsRestored());
     }
 }
 

@@ -1,16 +1,14 @@
-// The six fields the layout reads from each record, taken straight from the record's characters.
+// The six fields the layout reads from each record, with the values it keeps from record to record.
 #pragma once
 
 #include "core/score.h"
 
-#include <QString>
-#include <QStringView>
 #include <array>
 #include <cstdint>
 
 class ErrorReporter;
 
-// The converted fields of the record last read. A field that does not convert keeps the value it had.
+// The converted fields of the record last read.
 struct LayoutFields {
     int16_t kind = 0;
     int16_t position = 0;
@@ -20,16 +18,13 @@ struct LayoutFields {
     bool triplet = false;
 };
 
-// Reads records the way a split into NoteFields followed by the conversions would, without copying
-// the fields: a field the record does not have is read again from the text it last held, as the split
-// buffer would still hold it.
+// Reads the records the layout walks, each once, with the typed event reader. A field the record does
+// not give keeps the value it had for the record read before; the reader also notes which records a
+// split into NoteFields would have left in the buffer.
 class LayoutFieldReader {
 public:
-    // Starts from what the split buffer holds now.
-    explicit LayoutFieldReader(const ScoreState& score);
-
-    // Reads non-empty record `index` and converts its fields. Over-long records are also split for
-    // real, so that they report their failure exactly as a split does.
+    // Reads non-empty record `index`. An over-long record is also split for real, so that it reports
+    // its failure exactly as a split does.
     void Read(ScoreState& score, int index, ErrorReporter& errors);
     const LayoutFields& Values() const { return values_; }
 
@@ -41,9 +36,6 @@ public:
     bool ReadLongRecord() const { return readLong_; }
 
 private:
-    static constexpr int kTracked = 6;
-    std::array<QString, kTracked> startTexts_;
-    std::array<QStringView, kTracked> texts_;
     // For each field count 0..kNoteFieldCount: the record read last with that many fields and when
     // it was read (0 for none).
     std::array<int16_t, kNoteFieldCount + 1> lastWithCount_{};
@@ -52,6 +44,3 @@ private:
     bool readLong_ = false;
     LayoutFields values_;
 };
-
-// Whether reading `record` first sets every field the layout reads, whatever the split buffer held.
-bool LayoutFieldsAllSetBy(const QString& record);

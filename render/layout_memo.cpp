@@ -1,7 +1,6 @@
 // The memory of the last layout's inputs: records compared by the text they share, not letter by letter.
 #include "render/layout_memo.h"
 
-#include "render/layout_fields.h"
 #include "render/layout_state.h"
 
 #include <algorithm>
@@ -30,10 +29,6 @@ bool RepeatsLastLayout(LayoutState& layout, ScoreState& score, const DisplayStat
         made.Partition.size() != score.Partition.size()) {
         return false;
     }
-    // The split buffer carries fields from record to record: it must start as it started then.
-    if (made.StartMatters && score.NoteFields != made.NoteFieldsBefore) {
-        return false;
-    }
     if (!std::equal(made.Partition.begin(), made.Partition.end(), score.Partition.begin(), SameText)) {
         return false;
     }
@@ -44,8 +39,7 @@ bool RepeatsLastLayout(LayoutState& layout, ScoreState& score, const DisplayStat
 }
 
 void RememberLayout(LayoutState& layout, const ScoreState& score, const DisplayState& display,
-                    int surfaceWidth, const std::array<QString, kNoteFieldCount>& noteFieldsBefore,
-                    int fieldsRestored) {
+                    int surfaceWidth, int fieldsRestored) {
     LayoutInputs& made = layout.MadeFrom;
     made.Valid = true;
     made.SurfaceWidth = surfaceWidth;
@@ -58,8 +52,6 @@ void RememberLayout(LayoutState& layout, const ScoreState& score, const DisplayS
     made.KeySharps = score.KeySharps;
     made.KeyFlats = score.KeyFlats;
     made.Partition = score.Partition;
-    made.StartMatters = !LayoutFieldsAllSetBy(score.Partition[1]);
-    made.NoteFieldsBefore = noteFieldsBefore;
     made.FieldsRestored = fieldsRestored;
     made.NoteFieldsAfter = score.NoteFields;
     made.KeySigWidth = layout.KeySigWidth;

@@ -23,9 +23,6 @@ struct LayoutInputs {
     std::array<bool, 8> KeyFlats{};
     // Shared copies of the records: a record written since no longer shares its text with its copy.
     std::vector<QString> Partition;
-    // The split buffer before the layout, when its first record left some of the layout's fields to it.
-    bool StartMatters = true;
-    std::array<QString, kNoteFieldCount> NoteFieldsBefore;
     // Fields 0..FieldsRestored-1 of the split buffer as the layout left them.
     int FieldsRestored = 0;
     std::array<QString, kNoteFieldCount> NoteFieldsAfter;
@@ -38,5 +35,4 @@ struct LayoutInputs {
 bool RepeatsLastLayout(LayoutState& layout, ScoreState& score, const DisplayState& display, int surfaceWidth);
 // Keeps what a complete layout that reported nothing was made from and what it left.
 void RememberLayout(LayoutState& layout, const ScoreState& score, const DisplayState& display,
-                    int surfaceWidth, const std::array<QString, kNoteFieldCount>& noteFieldsBefore,
-                    int fieldsRestored);
+                    int surfaceWidth, int fieldsRestored);
