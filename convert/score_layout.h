@@ -1,9 +1,9 @@
-// The layout the editor's first redraws leave, made for a converter that draws nothing.
+// The layout the editor's first redraw makes, for a converter that draws nothing.
 #pragma once
 
 struct Application;
 
-// Lays the loaded score out for `widthTwips`, draws record 1 on a blank surface for the time signature
-// it sets (TimeSigBeats, TimeSigUnit), and lays it out again with that signature, as the editor's view
-// stands once it has shown the score: the accidentals in force are then those the MIDI file plays.
+// Lays the loaded score out for `widthTwips` from the first line, as the editor's view stands once it
+// has shown the score: the accidentals in force are then those the MIDI file plays. Opening the score
+// has read its time signature, so one layout is enough.
 void LayOutScoreAsShown(Application& app, int widthTwips);

@@ -1,4 +1,4 @@
-// Drawing the whole score on one picture: two layouts, as the editor's first two redraws make them.
+// Drawing the whole score on one picture, laid out as the editor shows it.
 #include "convert/score_picture.h"
 
 #include "app/application.h"

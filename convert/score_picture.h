@@ -5,6 +5,6 @@
 
 struct Application;
 
-// Lays the loaded score out for `widthTwips` as the editor's redraws do (the layout, record 1's time
-// signature, the layout again) and draws every line on one picture at 15 twips a pixel.
+// Lays the loaded score out for `widthTwips` as the editor's redraw does and draws every line on one
+// picture at 15 twips a pixel.
 QImage DrawScorePicture(Application& app, int widthTwips);

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "core/main_view.h"
+#include "core/signature_record.h"
 #include "editor/edit_ops_state.h"
 
 void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& editOps) {
@@ -20,6 +21,8 @@ bool RestoreUndoCopy(const EditOpsState& editOps, ScoreState& score) {
     if (!editOps.UndoTaken)
         return false;
     score.Partition = editOps.UndoCopy;
+    // The snapshot may hold another signature than the one the score state mirrors.
+    ReadTimeSignature(score);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "core/main_view.h"
 #include "core/score.h"
+#include "core/signature_record.h"
 #include "files/document_file.h"
 #include "platform/atomic_file.h"
 
@@ -89,6 +90,8 @@ void ReadScoreText(Application& app, const QString& text) {
     if (!SplitScoreText(text, app.score.Partition).formatValid) {
         app.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
     }
+    // The layout needs the time signature from the first time it places the score.
+    ReadTimeSignature(app.score);
     ReadKeySignature(app);
     ReadStrongBeats(app);
     ReadTempoAndSpacing(app);

@@ -80,3 +80,20 @@ TEST_F(EditOpsTest, TheStartOfTheProgramEmptiesTheClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditOpsTest, UndoGivesBackTheTimeSignatureOfTheRecordItRestores) {
+    FillScore(app, 3);
+    app.score.Partition[1] = QStringLiteral("10¤3¤4¤0000000¤¤¤¤¤¤2¤0¤¤¤¤¤¤");
+    app.score.TimeSigBeats = 3;
+    TakeUndoSnapshot(app);
+    app.score.Partition[1] = QStringLiteral("10¤6¤8¤0000000¤¤¤¤¤¤3¤0¤¤¤¤¤¤");
+    app.score.TimeSigBeats = 6;
+    app.score.TimeSigUnit = 8;
+    MenuAnnuler(app);
+    EXPECT_EQ(app.score.TimeSigBeats, 3);
+    EXPECT_EQ(app.score.TimeSigUnit, 4);
+}
+
+} // namespace
