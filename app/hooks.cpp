@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "app/initialise.h"
 #include "files/backup.h"
-#include "files/score_file.h"
+#include "files/file_menu.h"
 #include "midi/midi_state.h"
 #include "models/assistant_switches.h"
 #include "models/assistants.h"

@@ -1,4 +1,6 @@
 // The file named on the command line at start-up: a score to open or a version-1 score to import.
+#include "files/command_line.h"
+
 #include "app/application.h"
 #include "files/score_file.h"
 

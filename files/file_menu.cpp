@@ -1,4 +1,6 @@
 // The "Fichier" menu: new, open, save and save as, with the question about unsaved changes.
+#include "files/file_menu.h"
+
 #include "app/application.h"
 #include "core/main_view.h"
 #include "files/backup.h"

@@ -6,6 +6,8 @@
 #include "core/score.h"
 #include "core/signature_record.h"
 #include "files/document_file.h"
+#include "files/file_menu.h"
+#include "files/score_text.h"
 #include "platform/atomic_file.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 // The score text: Partition joined with record separators, and split back into records.
+#include "files/score_text.h"
+
 #include "core/score.h"
-#include "files/score_file.h"
 
 namespace {
 

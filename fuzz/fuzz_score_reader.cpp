@@ -4,6 +4,7 @@
 #include "app/hooks.h"
 #include "core/score.h"
 #include "files/score_file.h"
+#include "files/score_text.h"
 #include "platform/rich_text.h"
 
 #include <cstddef>

@@ -6,7 +6,6 @@
 #include "app/ui/main_window.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
-#include "files/score_file.h"
 #include "midi/export.h"
 #include "midi/midi_state.h"
 #include "midi/ui/playback_ui.h"

@@ -2,6 +2,7 @@
 // written.
 #include "app/application.h"
 #include "app/exit.h"
+#include "files/file_menu.h"
 #include "files/score_file.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"

@@ -2,7 +2,7 @@
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
-#include "files/score_file.h"
+#include "files/command_line.h"
 #include "platform/rich_text.h"
 #include "support/test_app.h"
 

@@ -2,7 +2,8 @@
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
-#include "files/score_file.h"
+#include "files/file_menu.h"
+#include "files/score_text.h"
 #include "platform/rich_text.h"
 #include "support/test_app.h"
 

@@ -3,6 +3,7 @@
 // tools/make_lo_fixtures.sh.
 #include "core/score.h"
 #include "files/score_file.h"
+#include "files/score_text.h"
 #include "platform/rich_text.h"
 #include "support/test_app.h"
 

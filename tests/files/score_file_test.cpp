@@ -1,7 +1,9 @@
 // Saving and opening score files through a whole application: format, mirrored state and failures.
 #include "app/initialise.h"
 #include "core/score.h"
+#include "files/file_menu.h"
 #include "files/score_file.h"
+#include "files/score_text.h"
 #include "platform/rich_text.h"
 #include "support/faulty_file_writer.h"
 #include "support/test_app.h"

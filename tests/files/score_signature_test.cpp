@@ -4,6 +4,7 @@
 #include "core/score.h"
 #include "files/backup.h"
 #include "files/score_file.h"
+#include "files/score_text.h"
 #include "platform/rich_text.h"
 #include "render/layout.h"
 #include "support/test_app.h"

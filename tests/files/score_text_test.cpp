@@ -1,6 +1,6 @@
 // The score text: records joined with "§", and the split that reads them back and checks the format.
 #include "core/score.h"
-#include "files/score_file.h"
+#include "files/score_text.h"
 
 #include <gtest/gtest.h>
 

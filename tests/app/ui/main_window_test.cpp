@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "core/ui/journal_window.h"
+#include "files/command_line.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
 
