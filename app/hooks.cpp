@@ -2,6 +2,7 @@
 #include "app/hooks.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/backup.h"
 #include "files/file_menu.h"
@@ -15,9 +16,9 @@ namespace {
 
 void ConnectFileHooks(Application& app) {
     app.hooks.InitialiseState = [&app](bool AtStartup) { InitialiseState(app, AtStartup); };
-    app.hooks.LoadBackup = [&app] { LoadBackup(app); };
-    app.hooks.SaveBackup = [&app] { SaveBackup(app); };
-    app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(app); };
+    app.hooks.LoadBackup = [&app] { LoadBackup(FilesScopeOf(app)); };
+    app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
+    app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
 }
 
 void ConnectWorkingTables(Application& app) {

@@ -1,6 +1,7 @@
 // Speed of brisalto-convert writing the MIDI file of a full score (4998 events), side by side with
 // MuseScore 3 converting the same notes from MusicXML (the counter mscore3_per_brisalto is the ratio),
 // and rendering that score as WAV sound.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/score_file.h"
@@ -46,7 +47,7 @@ QString WriteScore(TestApp& t) {
                                            .arg(StaffPosition(note));
     }
     const QString path = t.Path(QStringLiteral("full.bsl"));
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     return path;
 }
 

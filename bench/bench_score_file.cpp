@@ -1,4 +1,5 @@
 // Speed of opening and saving a full score (4998 events) through the score file.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/score_file.h"
@@ -23,7 +24,7 @@ void BM_SaveScore(benchmark::State& state) {
     FillScore(t.app);
     const QString path = t.Path(QStringLiteral("full.bsl"));
     for (auto _ : state) {
-        SaveScore(t.app, path, false);
+        SaveScore(FilesScopeOf(t.app), path, false);
     }
     if (!t.prompts.Asked().empty()) {
         state.SkipWithError("the save reported an error");
@@ -35,9 +36,9 @@ void BM_OpenScore(benchmark::State& state) {
     TestApp t;
     FillScore(t.app);
     const QString path = t.Path(QStringLiteral("full.bsl"));
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     for (auto _ : state) {
-        OpenScore(t.app, path, false);
+        OpenScore(FilesScopeOf(t.app), path, false);
     }
     if (!t.prompts.Asked().empty() || t.app.score.Partition[kLastRecord - 1].isEmpty()) {
         state.SkipWithError("the open did not read the whole score");

@@ -1,6 +1,7 @@
 // brisalto-convert: draws a score file, heading included, as one PNG picture, or writes its MIDI file or
 // its sound as WAV, without a display.
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_options.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     app.settings = &settings;
     ConnectHooks(app);
 
-    OpenScore(app, options->scorePath, false);
+    OpenScore(FilesScopeOf(app), options->scorePath, false);
     if (settingsMissing) {
         return Fail(QStringLiteral("cannot read the settings file %1/Param.rtf").arg(folder));
     }

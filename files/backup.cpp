@@ -1,9 +1,8 @@
 // The automatic backup: written every 121 seconds and before a score is replaced, read back on request.
 #include "files/backup.h"
 
-#include "app/application.h"
 #include "core/hints.h"
-#include "core/main_view.h"
+#include "files/files_scope.h"
 #include "files/score_file.h"
 
 namespace {
@@ -12,26 +11,24 @@ constexpr int kBackupHint = 100;
 
 } // namespace
 
-QString BackupPath(const Application& app) {
-    return app.programFolder + QStringLiteral("/backup.bsl");
+QString BackupPath(const FilesScope& scope) {
+    return scope.programFolder + QStringLiteral("/backup.bsl");
 }
 
-void SaveBackup(Application& app) {
-    SaveScore(app, BackupPath(app), true);
-    ShowHint(app.view, kBackupHint);
+void SaveBackup(const FilesScope& scope) {
+    SaveScore(scope, BackupPath(scope), true);
+    ShowHint(&scope.view, kBackupHint);
 }
 
-void LoadBackup(Application& app) {
-    OpenScore(app, BackupPath(app), true);
-    if (app.view) {
-        app.view->SetCaption(QStringLiteral("Copie de sauvegarde"));
-    }
+void LoadBackup(const FilesScope& scope) {
+    OpenScore(scope, BackupPath(scope), true);
+    scope.view.SetCaption(QStringLiteral("Copie de sauvegarde"));
 }
 
-void BackupTimerTick(Application& app) {
-    ++app.core.BackupTicks;
-    if (app.core.BackupTicks > kBackupTickLimit) {
-        SaveBackup(app);
-        app.core.BackupTicks = 0;
+void BackupTimerTick(const FilesScope& scope) {
+    ++scope.core.BackupTicks;
+    if (scope.core.BackupTicks > kBackupTickLimit) {
+        SaveBackup(scope);
+        scope.core.BackupTicks = 0;
     }
 }

@@ -3,14 +3,14 @@
 
 #include <QString>
 
-struct Application;
+struct FilesScope;
 
 constexpr int kBackupTickLimit = 120; // a backup follows the tick that passes this count
 
-QString BackupPath(const Application& app);
+QString BackupPath(const FilesScope& scope);
 // Writes the score to the backup file, then shows the backup hint (also after a failed write).
-void SaveBackup(Application& app);
+void SaveBackup(const FilesScope& scope);
 // Reads the backup file over the current score and marks the caption as a backup copy.
-void LoadBackup(Application& app);
+void LoadBackup(const FilesScope& scope);
 // One second of the backup timer.
-void BackupTimerTick(Application& app);
+void BackupTimerTick(const FilesScope& scope);

@@ -1,7 +1,7 @@
 // The file named on the command line at start-up: a score to open or a version-1 score to import.
 #include "files/command_line.h"
 
-#include "app/application.h"
+#include "files/files_scope.h"
 #include "files/score_file.h"
 
 QString CommandLinePath(const QString& commandLine) {
@@ -12,20 +12,20 @@ QString CommandLinePath(const QString& commandLine) {
     return line.mid(1, line.size() - 2);
 }
 
-void OpenCommandLineFile(Application& app, QString commandLine) {
+void OpenCommandLineFile(const FilesScope& scope, QString commandLine) {
     if (commandLine.isEmpty()) {
         return;
     }
     const QString path = CommandLinePath(commandLine);
     const QString extension = path.right(3);
     if (extension == QStringLiteral("bsl") || extension == QStringLiteral("BSL")) {
-        OpenScore(app, path, false);
+        OpenScore(scope, path, false);
     } else if (extension == QStringLiteral("hrm") || extension == QStringLiteral("HRM")) {
-        app.hooks.ImportHrm(path);
+        scope.hooks.ImportHrm(path);
     } else {
-        app.prompts.Ask(QStringLiteral("Brisalto"),
-                        QStringLiteral("Le fichier ") + path +
-                            QStringLiteral(" n'est pas un fichier Brisalto 2 valide !"),
-                        PromptButtons::Ok, PromptIcon::Error);
+        scope.prompts.Ask(QStringLiteral("Brisalto"),
+                          QStringLiteral("Le fichier ") + path +
+                              QStringLiteral(" n'est pas un fichier Brisalto 2 valide !"),
+                          PromptButtons::Ok, PromptIcon::Error);
     }
 }

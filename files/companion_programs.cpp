@@ -1,11 +1,11 @@
 // Starting the programs delivered beside the editor.
 #include "files/companion_programs.h"
 
-#include "app/application.h"
+#include "files/files_scope.h"
 #include "platform/shell.h"
 
-void MenuCréerModèleAccordage(Application& app, DesktopShell& shell) {
-    if (!shell.StartProgram(app.programFolder + QStringLiteral("/Brisforge")))
-        app.errors.ReportError(12, QStringLiteral("Brisforge"),
-                               QStringLiteral("Impossible de trouver le fichier 'Brisforge'"));
+void MenuCréerModèleAccordage(const FilesScope& scope, DesktopShell& shell) {
+    if (!shell.StartProgram(scope.programFolder + QStringLiteral("/Brisforge")))
+        scope.errors.ReportError(12, QStringLiteral("Brisforge"),
+                                 QStringLiteral("Impossible de trouver le fichier 'Brisforge'"));
 }

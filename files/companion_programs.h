@@ -1,8 +1,8 @@
 // Starting the programs delivered beside the editor: the tuning-model creator.
 #pragma once
 
-struct Application;
+struct FilesScope;
 class DesktopShell;
 
 // "Créer un modèle d'accordage": starts Brisforge from the program folder; code 12 when it is missing.
-void MenuCréerModèleAccordage(Application& app, DesktopShell& shell);
+void MenuCréerModèleAccordage(const FilesScope& scope, DesktopShell& shell);

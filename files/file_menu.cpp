@@ -1,9 +1,8 @@
 // The "Fichier" menu: new, open, save and save as, with the question about unsaved changes.
 #include "files/file_menu.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
 #include "files/backup.h"
+#include "files/files_scope.h"
 #include "files/score_file.h"
 
 #include <QFileInfo>
@@ -12,92 +11,88 @@ namespace {
 
 const QString kTitle = QStringLiteral("Brisalto");
 
-int Ask(Application& app, const QString& text, PromptButtons buttons, PromptIcon icon) {
-    app.core.LastAnswer = app.prompts.Ask(kTitle, text, buttons, icon);
-    return app.core.LastAnswer;
+int Ask(const FilesScope& scope, const QString& text, PromptButtons buttons, PromptIcon icon) {
+    scope.core.LastAnswer = scope.prompts.Ask(kTitle, text, buttons, icon);
+    return scope.core.LastAnswer;
 }
 
-void ShowNewScore(Application& app) {
-    if (app.view) {
-        app.view->RedrawScore();
-        app.view->SelectNote(2, true);
-    }
+void ShowNewScore(const FilesScope& scope) {
+    scope.view.RedrawScore();
+    scope.view.SelectNote(2, true);
 }
 
 } // namespace
 
-void Nouveau(Application& app, bool FromOpen) {
-    app.core.SaveCancelled = false;
-    if (app.core.Dirty) {
-        const int answer = Ask(app, QStringLiteral("Voulez-vous enregistrer les modification apportées ?"),
+void Nouveau(const FilesScope& scope, bool FromOpen) {
+    scope.core.SaveCancelled = false;
+    if (scope.core.Dirty) {
+        const int answer = Ask(scope, QStringLiteral("Voulez-vous enregistrer les modification apportées ?"),
                                PromptButtons::YesNoCancel, PromptIcon::Question);
         if (answer == AnswerCancel) {
-            app.core.SaveCancelled = true;
+            scope.core.SaveCancelled = true;
             return;
         }
         if (answer == AnswerYes) {
-            MenuEnregistrer(app);
+            MenuEnregistrer(scope);
             // NOTE: a save the user backed out of, or one that failed, keeps the score: replacing it now
             // would throw the changes away that the user just asked to keep.
-            if (app.core.Dirty) {
-                app.core.SaveCancelled = true;
+            if (scope.core.Dirty) {
+                scope.core.SaveCancelled = true;
                 return;
             }
         }
     }
-    app.hooks.InitialiseState(false);
+    scope.hooks.InitialiseState(false);
     if (!FromOpen) {
-        app.core.ScoreLoaded = true;
+        scope.core.ScoreLoaded = true;
     }
-    ShowNewScore(app);
+    ShowNewScore(scope);
 }
 
-void MenuNouveau(Application& app) {
-    SaveBackup(app);
-    app.core.SaveCancelled = false;
-    Nouveau(app, false);
+void MenuNouveau(const FilesScope& scope) {
+    SaveBackup(scope);
+    scope.core.SaveCancelled = false;
+    Nouveau(scope, false);
 }
 
-void MenuOuvrir(Application& app) {
-    SaveBackup(app);
-    Nouveau(app, true);
-    if (app.core.SaveCancelled) {
+void MenuOuvrir(const FilesScope& scope) {
+    SaveBackup(scope);
+    Nouveau(scope, true);
+    if (scope.core.SaveCancelled) {
         return;
     }
-    if (app.view) {
-        app.view->HideEditBox();
-    }
+    scope.view.HideEditBox();
     const QString name =
-        app.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kScoreFilter, QString()});
+        scope.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kScoreFilter, QString()});
     if (!name.isEmpty()) {
-        OpenScore(app, name, false);
+        OpenScore(scope, name, false);
     }
 }
 
-void MenuEnregistrer(Application& app) {
-    if (!app.core.CurrentFile.isEmpty()) {
-        SaveScore(app, app.core.CurrentFile, false);
+void MenuEnregistrer(const FilesScope& scope) {
+    if (!scope.core.CurrentFile.isEmpty()) {
+        SaveScore(scope, scope.core.CurrentFile, false);
     } else {
-        MenuEnregistrerSous(app);
+        MenuEnregistrerSous(scope);
     }
 }
 
-void MenuEnregistrerSous(Application& app) {
+void MenuEnregistrerSous(const FilesScope& scope) {
     const QString name =
-        app.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(), kScoreFilter, QString()});
+        scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(), kScoreFilter, QString()});
     if (name.isEmpty()) {
-        app.core.SaveCancelled = true;
+        scope.core.SaveCancelled = true;
         return;
     }
     if (QFileInfo::exists(name)) {
-        const int answer = Ask(app,
+        const int answer = Ask(scope,
                                QStringLiteral("Le fichier ") + name +
                                    QStringLiteral(" existe déja. Voulez-vous le remplacer ?"),
                                PromptButtons::YesNo, PromptIcon::Warning);
         if (answer != AnswerYes) {
-            app.core.SaveCancelled = true;
+            scope.core.SaveCancelled = true;
             return;
         }
     }
-    SaveScore(app, name, false);
+    SaveScore(scope, name, false);
 }

@@ -3,15 +3,15 @@
 
 #include <QString>
 
-struct Application;
+struct FilesScope;
 
 inline const QString kScoreFilter = QStringLiteral("Fichiers Brisalto 2 (*.bsl)|*.bsl");
 
 // Asks about unsaved changes, then starts a new empty score; sets SaveCancelled when the user backs out.
-void Nouveau(Application& app, bool FromOpen);
+void Nouveau(const FilesScope& scope, bool FromOpen);
 
 // The "Fichier" menu entries.
-void MenuNouveau(Application& app);
-void MenuOuvrir(Application& app);
-void MenuEnregistrer(Application& app);
-void MenuEnregistrerSous(Application& app);
+void MenuNouveau(const FilesScope& scope);
+void MenuOuvrir(const FilesScope& scope);
+void MenuEnregistrer(const FilesScope& scope);
+void MenuEnregistrerSous(const FilesScope& scope);

@@ -1,8 +1,7 @@
 // The properties dialog's steps on record 0 and on the tempo and spacing it mirrors.
 #include "files/properties.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
+#include "files/files_scope.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ constexpr int16_t kSignatureKind = 10;
 constexpr int16_t kQuarterKind = 2;
 
 // Field `field` of record 0, or `design` when it cannot be read.
-QString PropertyText(Application& app, int field, const QString& design) {
-    const LooseValue value = ExtractPropriété(app.score, field, app.errors, *app.settings);
+QString PropertyText(const RecordDialogScope& scope, int field, const QString& design) {
+    const LooseValue value = ExtractPropriété(scope.score, field, scope.errors, scope.settings);
     return value.IsText() ? value.ToText() : design;
 }
 
@@ -24,13 +23,13 @@ QString FieldText(const QString& text, int limit) {
     return field.left(limit);
 }
 
-std::optional<int> Typed(Application& app, const QString& text, int16_t& mirrored) {
+std::optional<int> Typed(const RecordDialogScope& scope, const QString& text, int16_t& mirrored) {
     if (text.isEmpty()) {
         return std::nullopt;
     }
     const std::optional<int> value = PropertyScrollValue(text);
     if (!value) {
-        app.errors.Beep();
+        scope.errors.Beep();
         return std::nullopt;
     }
     mirrored = static_cast<int16_t>(*value);
@@ -39,23 +38,21 @@ std::optional<int> Typed(Application& app, const QString& text, int16_t& mirrore
 
 } // namespace
 
-PropertiesBoxes PropertiesOpened(Application& app) {
+PropertiesBoxes PropertiesOpened(const RecordDialogScope& scope) {
     PropertiesBoxes boxes;
-    boxes.Titre = PropertyText(app, 0, boxes.Titre);
-    boxes.Auteur = PropertyText(app, 1, boxes.Auteur);
-    boxes.Commentaires = PropertyText(app, 2, boxes.Commentaires);
-    boxes.HarmoUse = PropertyText(app, 3, boxes.HarmoUse);
-    boxes.InfosSup = PropertyText(app, 4, boxes.InfosSup);
-    boxes.Tempo = PropertyText(app, 5, boxes.Tempo);
+    boxes.Titre = PropertyText(scope, 0, boxes.Titre);
+    boxes.Auteur = PropertyText(scope, 1, boxes.Auteur);
+    boxes.Commentaires = PropertyText(scope, 2, boxes.Commentaires);
+    boxes.HarmoUse = PropertyText(scope, 3, boxes.HarmoUse);
+    boxes.InfosSup = PropertyText(scope, 4, boxes.InfosSup);
+    boxes.Tempo = PropertyText(scope, 5, boxes.Tempo);
     if (boxes.Tempo.isEmpty()) {
         boxes.Tempo = QStringLiteral("120");
     }
-    boxes.Largeur = QString::number(app.score.BeatWidth);
-    app.core.EditFocus = false;
-    if (app.view) {
-        app.view->RedrawScore();
-        app.view->SelectNote(kFirstEvent, true);
-    }
+    boxes.Largeur = QString::number(scope.score.BeatWidth);
+    scope.core.EditFocus = false;
+    scope.view.RedrawScore();
+    scope.view.SelectNote(kFirstEvent, true);
     return boxes;
 }
 
@@ -67,12 +64,12 @@ std::optional<int> PropertyScrollValue(const QString& text) {
     return *value;
 }
 
-std::optional<int> TempoTyped(Application& app, const QString& text) {
-    return Typed(app, text, app.score.Tempo);
+std::optional<int> TempoTyped(const RecordDialogScope& scope, const QString& text) {
+    return Typed(scope, text, scope.score.Tempo);
 }
 
-std::optional<int> LargeurTyped(Application& app, const QString& text) {
-    return Typed(app, text, app.score.BeatWidth);
+std::optional<int> LargeurTyped(const RecordDialogScope& scope, const QString& text) {
+    return Typed(scope, text, scope.score.BeatWidth);
 }
 
 QString PropertiesRecord(const PropertiesBoxes& boxes) {
@@ -83,18 +80,14 @@ QString PropertiesRecord(const PropertiesBoxes& boxes) {
            FieldText(boxes.Tempo, kNumberBoxLimit) + sep + FieldText(boxes.Largeur, kNumberBoxLimit) + sep;
 }
 
-void PropertiesClosed(Application& app, const PropertiesBoxes& boxes) {
-    app.score.Partition[0] = PropertiesRecord(boxes);
-    if (app.view) {
-        app.view->RedrawScore();
-        app.view->SelectNote(kFirstEvent, true);
+void PropertiesClosed(const RecordDialogScope& scope, const PropertiesBoxes& boxes) {
+    scope.score.Partition[0] = PropertiesRecord(boxes);
+    scope.view.RedrawScore();
+    scope.view.SelectNote(kFirstEvent, true);
+    if (scope.editor.NoteBuffer.Kind == kSignatureKind) {
+        scope.editor.NoteBuffer.Kind = kQuarterKind;
     }
-    if (app.editor.NoteBuffer.Kind == kSignatureKind) {
-        app.editor.NoteBuffer.Kind = kQuarterKind;
-    }
-    app.core.Dirty = true;
-    if (app.view) {
-        app.view->SetTempoLabel(QString::number(app.score.Tempo));
-    }
-    app.core.EditFocus = true;
+    scope.core.Dirty = true;
+    scope.view.SetTempoLabel(QString::number(scope.score.Tempo));
+    scope.core.EditFocus = true;
 }

@@ -1,12 +1,11 @@
 // Writing the score to a .bsl file and reading one back into Partition and the state mirrored from it.
 #include "files/score_file.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
 #include "core/score.h"
 #include "core/signature_record.h"
 #include "files/document_file.h"
 #include "files/file_menu.h"
+#include "files/files_scope.h"
 #include "files/score_text.h"
 #include "platform/atomic_file.h"
 
@@ -18,13 +17,9 @@ const QString kSource = QStringLiteral("Brisalto");
 const QString kBackupFileName = QStringLiteral("backup.bsl");
 constexpr int kKeyDigits = 7;
 
-FileWriter& WriterOf(Application& app) {
-    return app.fileWriter ? *app.fileWriter : DefaultFileWriter();
-}
-
 // The record 1 field as text, or nothing when the record has no such field.
-std::optional<QString> SignatureField(Application& app, int field) {
-    const LooseValue value = ExtractNote(app.score, 1, field, app.errors);
+std::optional<QString> SignatureField(const FilesScope& scope, int field) {
+    const LooseValue value = ExtractNote(scope.score, 1, field, scope.errors);
     if (value.IsNumber()) {
         return std::nullopt;
     }
@@ -33,123 +28,117 @@ std::optional<QString> SignatureField(Application& app, int field) {
 
 // A backup is read without a reset: the mirrored values start from what a new score holds, so that
 // nothing of the score it replaces stays behind.
-void ResetMirroredState(Application& app) {
-    ScoreState& score = app.score;
+void ResetMirroredState(const FilesScope& scope) {
+    ScoreState& score = scope.score;
     score.KeySharps.fill(false);
     score.KeyFlats.fill(false);
     score.StrongBeatEighths = 2;
     score.Tempo = 120;
-    if (app.settings) {
-        if (auto width = app.settings->ExtractParamètre(DefaultBeatWidth).ToInt()) {
+    if (scope.settingsWired) {
+        if (auto width = scope.settings.ExtractParamètre(DefaultBeatWidth).ToInt()) {
             score.BeatWidth = *width;
         }
     }
 }
 
-void ReadKeySignature(Application& app) {
-    const std::optional<QString> digits = SignatureField(app, 3);
+void ReadKeySignature(const FilesScope& scope) {
+    const std::optional<QString> digits = SignatureField(scope, 3);
     if (!digits) {
         return;
     }
     for (int j = 1; j <= kKeyDigits && j <= digits->size(); ++j) {
         const QChar digit = digits->at(j - 1);
         if (digit == u'1') {
-            app.score.KeySharps[j] = true;
+            scope.score.KeySharps[j] = true;
         } else if (digit == u'2') {
-            app.score.KeyFlats[j] = true;
+            scope.score.KeyFlats[j] = true;
         }
     }
 }
 
-void ReadStrongBeats(Application& app) {
-    const std::optional<QString> field = SignatureField(app, 9);
+void ReadStrongBeats(const FilesScope& scope) {
+    const std::optional<QString> field = SignatureField(scope, 9);
     if (!field) {
         return;
     }
     if (field->isEmpty()) {
-        app.score.StrongBeatEighths = 2;
+        scope.score.StrongBeatEighths = 2;
     } else if (auto eighths = TextToInt(*field)) {
-        app.score.StrongBeatEighths = *eighths;
+        scope.score.StrongBeatEighths = *eighths;
     }
 }
 
 // Tempo and spacing from record 0; an empty or non-numeric field keeps the value held.
-void ReadTempoAndSpacing(Application& app) {
-    if (!app.settings) {
+void ReadTempoAndSpacing(const FilesScope& scope) {
+    if (!scope.settingsWired) {
         return;
     }
-    if (auto tempo = ExtractPropriété(app.score, 5, app.errors, *app.settings).ToInt()) {
-        app.score.Tempo = *tempo;
+    if (auto tempo = ExtractPropriété(scope.score, 5, scope.errors, scope.settings).ToInt()) {
+        scope.score.Tempo = *tempo;
     }
-    if (auto width = ExtractPropriété(app.score, 6, app.errors, *app.settings).ToInt()) {
-        app.score.BeatWidth = *width;
+    if (auto width = ExtractPropriété(scope.score, 6, scope.errors, scope.settings).ToInt()) {
+        scope.score.BeatWidth = *width;
     }
 }
 
 } // namespace
 
-void ReadScoreText(Application& app, const QString& text) {
-    if (!SplitScoreText(text, app.score.Partition).formatValid) {
-        app.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
+void ReadScoreText(const FilesScope& scope, const QString& text) {
+    if (!SplitScoreText(text, scope.score.Partition).formatValid) {
+        scope.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
     }
     // The layout needs the time signature from the first time it places the score.
-    ReadTimeSignature(app.score);
-    ReadKeySignature(app);
-    ReadStrongBeats(app);
-    ReadTempoAndSpacing(app);
+    ReadTimeSignature(scope.score);
+    ReadKeySignature(scope);
+    ReadStrongBeats(scope);
+    ReadTempoAndSpacing(scope);
 }
 
-void SaveScore(Application& app, const QString& path, bool IsBackup) {
+void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     if (!IsBackup && path.right(kBackupFileName.size()) == kBackupFileName) {
-        MenuEnregistrerSous(app);
+        MenuEnregistrerSous(scope);
         return;
     }
-    const QString error = WriteDocumentText(WriterOf(app), path, ScoreText(app.score));
+    const QString error = WriteDocumentText(scope.writer, path, ScoreText(scope.score));
     if (!error.isEmpty()) {
         if (IsBackup) {
-            app.errors.Beep();
+            scope.errors.Beep();
         } else {
-            app.errors.ReportError(15, kSource, error);
+            scope.errors.ReportError(15, kSource, error);
         }
         return;
     }
     if (!IsBackup) {
-        app.core.CurrentFile = path;
-        app.core.Dirty = false;
-        app.hooks.AddRecentFile(path);
+        scope.core.CurrentFile = path;
+        scope.core.Dirty = false;
+        scope.hooks.AddRecentFile(path);
     }
-    if (app.view) {
-        app.view->ProcessEvents();
-        app.view->RedrawScore();
-    }
+    scope.view.ProcessEvents();
+    scope.view.RedrawScore();
 }
 
-void OpenScore(Application& app, const QString& path, bool IsBackup) {
+void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     if (!IsBackup) {
-        app.hooks.InitialiseState(false);
+        scope.hooks.InitialiseState(false);
     }
     const DocumentRead read = ReadDocumentText(path);
     if (!read.ok) {
-        app.errors.ReportError(16, kSource, read.error, path);
+        scope.errors.ReportError(16, kSource, read.error, path);
         return;
     }
-    app.core.CurrentFile = path;
+    scope.core.CurrentFile = path;
     if (IsBackup) {
-        ResetMirroredState(app);
+        ResetMirroredState(scope);
     }
-    ReadScoreText(app, read.text);
-    if (app.view) {
-        app.view->SetTempoLabel(QString::number(app.score.Tempo));
-    }
-    app.hooks.CompleteModelFromScore();
+    ReadScoreText(scope, read.text);
+    scope.view.SetTempoLabel(QString::number(scope.score.Tempo));
+    scope.hooks.CompleteModelFromScore();
     if (!IsBackup) {
-        app.hooks.AddRecentFile(path);
+        scope.hooks.AddRecentFile(path);
     }
-    app.core.ScoreLoaded = true;
-    app.core.Dirty = false;
-    if (app.view) {
-        app.view->RedrawScore();
-        app.view->ProcessEvents();
-        app.view->SelectNote(2, true);
-    }
+    scope.core.ScoreLoaded = true;
+    scope.core.Dirty = false;
+    scope.view.RedrawScore();
+    scope.view.ProcessEvents();
+    scope.view.SelectNote(2, true);
 }

@@ -3,11 +3,11 @@
 
 #include <QString>
 
-struct Application;
+struct FilesScope;
 
 // Reads a score text into Partition and the state mirrored from records 0 and 1 (key, strong beats, tempo,
 // spacing) over the values they hold; a text of the wrong format is reported and read as far as it goes.
-void ReadScoreText(Application& app, const QString& text);
+void ReadScoreText(const FilesScope& scope, const QString& text);
 
-void SaveScore(Application& app, const QString& path, bool IsBackup);
-void OpenScore(Application& app, const QString& path, bool IsBackup);
+void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup);
+void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup);

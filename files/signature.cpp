@@ -1,8 +1,7 @@
 // The signature dialog's steps on record 1 and on the key and time signature it mirrors.
 #include "files/signature.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
+#include "files/files_scope.h"
 
 #include <QStringList>
 
@@ -34,8 +33,8 @@ void TakeCount(const QString& box, int16_t& value) {
     }
 }
 
-int KeptBarLine(Application& app) {
-    const LooseValue code = ExtractNote(app.score, 1, kBarLineField, app.errors);
+int KeptBarLine(const RecordDialogScope& scope) {
+    const LooseValue code = ExtractNote(scope.score, 1, kBarLineField, scope.errors);
     return code.ToInt().value_or(0);
 }
 
@@ -56,16 +55,16 @@ const QStringList& OfferedStrongBeats() {
     return strong;
 }
 
-SignatureBoxes SignatureOpened(Application& app) {
-    app.core.EditFocus = false;
+SignatureBoxes SignatureOpened(const RecordDialogScope& scope) {
+    scope.core.EditFocus = false;
     SignatureBoxes boxes;
     for (int i = 1; i <= 7; ++i) {
-        boxes.Dièses[i] = app.score.KeySharps[i];
-        boxes.Bémols[i] = app.score.KeyFlats[i];
+        boxes.Dièses[i] = scope.score.KeySharps[i];
+        boxes.Bémols[i] = scope.score.KeyFlats[i];
     }
-    boxes.Sign1 = QString::number(app.score.TimeSigBeats);
-    boxes.Sign2 = QString::number(app.score.TimeSigUnit);
-    boxes.NbCrA = QString::number(app.score.StrongBeatEighths);
+    boxes.Sign1 = QString::number(scope.score.TimeSigBeats);
+    boxes.Sign2 = QString::number(scope.score.TimeSigUnit);
+    boxes.NbCrA = QString::number(scope.score.StrongBeatEighths);
     return boxes;
 }
 
@@ -109,32 +108,32 @@ QString SignatureRecord(int beats, int unit, const QString& keyDigits, int stron
            unused;
 }
 
-void StoreSignature(Application& app, const SignatureBoxes& boxes) {
-    const int barLine = KeptBarLine(app);
+void StoreSignature(const RecordDialogScope& scope, const SignatureBoxes& boxes) {
+    const int barLine = KeptBarLine(scope);
     for (int i = 1; i <= 7; ++i) {
-        app.score.KeySharps[i] = boxes.Dièses[i];
-        app.score.KeyFlats[i] = boxes.Bémols[i];
+        scope.score.KeySharps[i] = boxes.Dièses[i];
+        scope.score.KeyFlats[i] = boxes.Bémols[i];
     }
-    TakeCount(boxes.Sign1, app.score.TimeSigBeats);
-    TakeCount(boxes.Sign2, app.score.TimeSigUnit);
-    TakeCount(boxes.NbCrA, app.score.StrongBeatEighths);
+    TakeCount(boxes.Sign1, scope.score.TimeSigBeats);
+    TakeCount(boxes.Sign2, scope.score.TimeSigUnit);
+    TakeCount(boxes.NbCrA, scope.score.StrongBeatEighths);
     // NOTE: the record takes the values now in force, so a box that was not a number cannot reach it.
-    app.score.Partition[1] = SignatureRecord(app.score.TimeSigBeats, app.score.TimeSigUnit, KeyDigits(boxes),
-                                             app.score.StrongBeatEighths, barLine);
-    app.core.Dirty = true;
+    scope.score.Partition[1] = SignatureRecord(scope.score.TimeSigBeats, scope.score.TimeSigUnit,
+                                               KeyDigits(boxes), scope.score.StrongBeatEighths, barLine);
+    scope.core.Dirty = true;
 }
 
-void SignatureClosed(Application& app, bool validated) {
-    if (app.view && validated) {
-        app.view->ProcessEvents();
-        app.view->RedrawScore();
-        app.view->ProcessEvents();
-        app.view->SelectNote(app.score.CurrentNote, true);
-        if (app.display.RepaintOnChange == 0) {
-            app.view->RedrawScore();
+void SignatureClosed(const RecordDialogScope& scope, bool validated) {
+    if (validated) {
+        scope.view.ProcessEvents();
+        scope.view.RedrawScore();
+        scope.view.ProcessEvents();
+        scope.view.SelectNote(scope.score.CurrentNote, true);
+        if (scope.RepaintOnChange == 0) {
+            scope.view.RedrawScore();
         }
-    } else if (app.view) {
-        app.view->RedrawScore();
+    } else {
+        scope.view.RedrawScore();
     }
-    app.core.EditFocus = true;
+    scope.core.EditFocus = true;
 }

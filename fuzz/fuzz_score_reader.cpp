@@ -1,6 +1,7 @@
 // Feeds any bytes to the score reader: the RTF reader, the record split and the state read from records 0
 // and 1.
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "core/score.h"
 #include "files/score_file.h"
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app.score.Partition[1] = kDefaultSignatureRecord;
     const QString text =
         ReadRichText(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    ReadScoreText(app, text);
+    ReadScoreText(FilesScopeOf(app), text);
     // Whatever was read writes back as a score text that reads back whole and the same.
     std::vector<QString> again(kRecordCount);
     if (!SplitScoreText(ScoreText(app.score), again).formatValid || again != app.score.Partition) {

@@ -3,7 +3,6 @@
 
 #include "app/application.h"
 #include "core/main_view.h"
-#include "files/backup.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
 
@@ -31,7 +30,7 @@ QString AskExportPath(Application& app) {
 
 void MenuExportMid(Application& app) {
     try {
-        SaveBackup(app);
+        app.hooks.SaveBackup();
         const QString path = AskExportPath(app);
         if (path.isEmpty())
             return;

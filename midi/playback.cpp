@@ -4,7 +4,6 @@
 #include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
-#include "files/backup.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
 #include "platform/media_player.h"
@@ -63,7 +62,7 @@ void Play(PlaybackContext& context, bool fromCurrentNote) {
                 10, kSource, QStringLiteral("Lécture impossible: pas de fichier en cours d'utilisation."));
         return;
     }
-    SaveBackup(app);
+    app.hooks.SaveBackup();
     const int16_t startRecord = fromCurrentNote ? app.score.CurrentNote : int16_t{kFirstEvent};
     if (!LoadPlaybackWindow(context)) {
         ReportPlayerFailure(app, QStringLiteral("Lecture impossible: le lecteur ne peut pas être chargé."));

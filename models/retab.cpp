@@ -8,7 +8,6 @@
 #include "editor/cursor.h"
 #include "editor/undo.h"
 #include "editor/wait_message.h"
-#include "files/backup.h"
 #include "models/assistants.h"
 
 namespace {
@@ -82,7 +81,7 @@ void RetabScore(Application& app, RetabWindows& windows) {
 }
 
 void MenuRetabCurrent(Application& app, RetabWindows& windows) {
-    SaveBackup(app);
+    app.hooks.SaveBackup();
     app.core.LastAnswer = app.prompts.Ask(QStringLiteral("Brisalto"), kRetabQuestion, PromptButtons::YesNo,
                                           PromptIcon::Question);
     if (app.core.LastAnswer != AnswerYes)
@@ -91,7 +90,7 @@ void MenuRetabCurrent(Application& app, RetabWindows& windows) {
 }
 
 void MenuRetab(Application& app, RetabWindows& windows) {
-    SaveBackup(app);
+    app.hooks.SaveBackup();
     app.core.SaveCancelled = false;
     windows.RunWizard();
     if (app.core.SaveCancelled)

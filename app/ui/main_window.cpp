@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/exit.h"
+#include "app/files_scope_of.h"
 #include "core/ui/journal_window.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
@@ -71,10 +72,10 @@ fMain::fMain(Application& app, QWidget* parent)
     tmrCommandLine.setInterval(kCommandLineDelayMs);
     connect(&tmrCommandLine, &QTimer::timeout, this, [this] {
         tmrCommandLine.stop();
-        OpenCommandLineFile(app_, commandLine_);
+        OpenCommandLineFile(FilesScopeOf(app_), commandLine_);
     });
     timBackup.setInterval(kBackupIntervalMs);
-    connect(&timBackup, &QTimer::timeout, this, [this] { BackupTimerTick(app_); });
+    connect(&timBackup, &QTimer::timeout, this, [this] { BackupTimerTick(FilesScopeOf(app_)); });
 }
 
 fMain::~fMain() = default;
@@ -101,15 +102,15 @@ void fMain::BuildMenus() {
 void fMain::BuildFileMenu() {
     const QKeySequence none;
     mnuNouveau = AddEntry(mnuFichier, QStringLiteral("Nouveau"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                          [this] { MenuNouveau(app_); });
+                          [this] { MenuNouveau(FilesScopeOf(app_)); });
     mnuOuvrir = AddEntry(mnuFichier, QStringLiteral("Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                         [this] { MenuOuvrir(app_); });
+                         [this] { MenuOuvrir(FilesScopeOf(app_)); });
     mnuEnregistrer = AddEntry(mnuFichier, QStringLiteral("Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                              [this] { MenuEnregistrer(app_); });
+                              [this] { MenuEnregistrer(FilesScopeOf(app_)); });
     mnuEnregistrerSous = AddEntry(mnuFichier, QStringLiteral("Enregistrer sous..."), none,
-                                  [this] { MenuEnregistrerSous(app_); });
+                                  [this] { MenuEnregistrerSous(FilesScopeOf(app_)); });
     mnuRécupérer = AddEntry(mnuFichier, QStringLiteral("Récupérer la dèrnière sauvegarde automatique"), none,
-                            [this] { LoadBackup(app_); });
+                            [this] { LoadBackup(FilesScopeOf(app_)); });
     mnuQuitter = AddEntry(mnuFichier, QStringLiteral("Quitter"), none, [this] { Quitter(); });
 }
 
@@ -207,9 +208,9 @@ void fMain::BuildToolbars() {
     addToolBar(Qt::TopToolBarArea, tEdit);
     addToolBar(Qt::BottomToolBarArea, tPlay);
 
-    tMain->SetCommand(QStringLiteral("Nouveau"), [this] { MenuNouveau(app_); });
-    tMain->SetCommand(QStringLiteral("Ouvrir"), [this] { MenuOuvrir(app_); });
-    tMain->SetCommand(QStringLiteral("Enregistrer"), [this] { MenuEnregistrer(app_); });
+    tMain->SetCommand(QStringLiteral("Nouveau"), [this] { MenuNouveau(FilesScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Ouvrir"), [this] { MenuOuvrir(FilesScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Enregistrer"), [this] { MenuEnregistrer(FilesScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Annuler"), [this] { MenuAnnuler(app_); });
     tMain->SetCommand(QStringLiteral("Couper"), [this] { MenuCouper(app_); });
     tMain->SetCommand(QStringLiteral("Copier"), [this] { MenuCopier(app_); });

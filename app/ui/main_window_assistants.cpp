@@ -2,6 +2,7 @@
 #include "app/ui/main_window.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "editor/ui/toolbars.h"
 #include "files/companion_programs.h"
 #include "models/retab.h"
@@ -25,7 +26,7 @@ void fMain::BuildAssistantsMenu() {
     AddEntry(mnuAssistants, QStringLiteral("Retabler pour un autre harmonica"), QKeySequence(),
              [this] { MenuRetab(app_, *retabWindows_); });
     AddEntry(mnuAssistants, QStringLiteral("Créer un modèle d'accordage"), QKeySequence(),
-             [this] { MenuCréerModèleAccordage(app_, *shell_); });
+             [this] { MenuCréerModèleAccordage(FilesScopeOf(app_), *shell_); });
     tMain->SetCommand(QStringLiteral("Modèle"), [this] { assistants_->MenuShowModèle(); });
     UpdateMenuBar();
 }

@@ -2,6 +2,7 @@
 #include "editor/ui/score_dialogs.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "editor/cursor_view.h"
 
 #include "editor/ui/chord_dialog.h"
@@ -18,11 +19,11 @@ void QtScoreDialogs::ShowTextDialog() {
 }
 
 void QtScoreDialogs::ShowPropertiesDialog() {
-    OpenPropertiesWindow(app_, mainWindow_);
+    OpenPropertiesWindow(RecordDialogScopeOf(app_), mainWindow_);
 }
 
 void QtScoreDialogs::ShowSignatureDialog() {
-    fSignature* window = OpenSignatureWindow(app_, mainWindow_);
+    fSignature* window = OpenSignatureWindow(RecordDialogScopeOf(app_), mainWindow_);
     // Closing the signature dialog by any means restarts the blinking of the edit box.
     window->AfterClose = [this] {
         if (app_.cursorView) {

@@ -1,8 +1,6 @@
 // The properties dialog fPropriétés: its controls, the tempo and spacing boxes with their scroll bars.
 #include "files/ui/properties_dialog.h"
 
-#include "app/application.h"
-
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,10 +34,10 @@ QLineEdit* TextBox(QWidget* parent, int limit) {
 
 } // namespace
 
-fPropriétés::fPropriétés(Application& app, QWidget* mainWindow)
+fPropriétés::fPropriétés(const RecordDialogScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Propriétés de la partition :"), kWidthTwips, kHeightTwips, true,
                   true),
-      app_(app) {
+      scope_(scope) {
     setObjectName(QStringLiteral("fPropriétés"));
     txtTitre = TextBox(this, kTitleLimit);
     txtAuteur = TextBox(this, kAuthorLimit);
@@ -94,9 +92,9 @@ fPropriétés::fPropriétés(Application& app, QWidget* mainWindow)
 }
 
 void fPropriétés::ConnectNumberBox(QLineEdit* box, QScrollBar* bar,
-                                   std::optional<int> (*typed)(Application&, const QString&)) {
+                                   std::optional<int> (*typed)(const RecordDialogScope&, const QString&)) {
     connect(box, &QLineEdit::textChanged, this, [this, bar, typed](const QString& text) {
-        if (const std::optional<int> value = typed(app_, text)) {
+        if (const std::optional<int> value = typed(scope_, text)) {
             const QSignalBlocker quiet(bar);
             bar->setValue(*value);
         }
@@ -125,7 +123,7 @@ void fPropriétés::Fill(const PropertiesBoxes& boxes) {
 }
 
 void fPropriétés::Open() {
-    Fill(PropertiesOpened(app_));
+    Fill(PropertiesOpened(scope_));
     ShowCentred();
     tmrFocus.start();
 }
@@ -143,7 +141,7 @@ PropertiesBoxes fPropriétés::Boxes() const {
 }
 
 void fPropriétés::Closed(bool) {
-    PropertiesClosed(app_, Boxes());
+    PropertiesClosed(scope_, Boxes());
 }
 
 bool fPropriétés::eventFilter(QObject* watched, QEvent* event) {
@@ -158,12 +156,12 @@ bool fPropriétés::eventFilter(QObject* watched, QEvent* event) {
     return TiledWindow::eventFilter(watched, event);
 }
 
-fPropriétés* OpenPropertiesWindow(Application& app, QWidget* mainWindow) {
+fPropriétés* OpenPropertiesWindow(const RecordDialogScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fPropriétés>(mainWindow, QStringLiteral("fPropriétés"))) {
         open->ShowCentred();
         return open;
     }
-    auto* window = new fPropriétés(app, mainWindow);
+    auto* window = new fPropriétés(scope, mainWindow);
     window->Open();
     return window;
 }

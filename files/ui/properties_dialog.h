@@ -1,6 +1,7 @@
 // The properties dialog fPropriétés: title, author, comments, harmonica, information, tempo and spacing.
 #pragma once
 
+#include "files/files_scope.h"
 #include "files/properties.h"
 #include "files/ui/tiled_window.h"
 
@@ -10,11 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-struct Application;
 
 class fPropriétés : public TiledWindow {
 public:
-    fPropriétés(Application& app, QWidget* mainWindow);
+    fPropriétés(const RecordDialogScope& scope, QWidget* mainWindow);
 
     // Loads the boxes from record 0 and shows the window (the opening steps).
     void Open();
@@ -41,10 +41,10 @@ protected:
 private:
     void Fill(const PropertiesBoxes& boxes);
     void ConnectNumberBox(QLineEdit* box, QScrollBar* bar,
-                          std::optional<int> (*typed)(Application&, const QString&));
+                          std::optional<int> (*typed)(const RecordDialogScope&, const QString&));
 
-    Application& app_;
+    RecordDialogScope scope_;
 };
 
 // Opens fPropriétés over `mainWindow`, or brings the open one to the front.
-fPropriétés* OpenPropertiesWindow(Application& app, QWidget* mainWindow);
+fPropriétés* OpenPropertiesWindow(const RecordDialogScope& scope, QWidget* mainWindow);

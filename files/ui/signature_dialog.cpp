@@ -1,7 +1,6 @@
 // The signature dialog fSignature: its boxes, the two rows of key check boxes and its buttons.
 #include "files/ui/signature_dialog.h"
 
-#include "app/application.h"
 #include "files/ui/key_picture.h"
 
 #include <QCheckBox>
@@ -33,9 +32,9 @@ QComboBox* OfferBox(QWidget* parent, const QStringList& offered) {
 
 } // namespace
 
-fSignature::fSignature(Application& app, QWidget* mainWindow)
+fSignature::fSignature(const RecordDialogScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Signature"), kWidthTwips, kHeightTwips, false, true),
-      app_(app) {
+      scope_(scope) {
     setObjectName(QStringLiteral("fSignature"));
     txtSign1 = OfferBox(this, OfferedBeats());
     txtSign2 = OfferBox(this, OfferedUnits());
@@ -97,7 +96,7 @@ fSignature::fSignature(Application& app, QWidget* mainWindow)
     txtSign2->installEventFilter(this);
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
     connect(cmdValider, &QPushButton::clicked, this, [this] {
-        StoreSignature(app_, Boxes());
+        StoreSignature(scope_, Boxes());
         validated_ = true;
         CloseFromButton();
     });
@@ -126,7 +125,7 @@ void fSignature::Fill(const SignatureBoxes& boxes) {
 }
 
 void fSignature::Open() {
-    Fill(SignatureOpened(app_));
+    Fill(SignatureOpened(scope_));
     ShowCentred();
 }
 
@@ -147,7 +146,7 @@ void fSignature::UnitBoxLeft() {
 }
 
 void fSignature::Closed(bool) {
-    SignatureClosed(app_, validated_);
+    SignatureClosed(scope_, validated_);
 }
 
 bool fSignature::eventFilter(QObject* watched, QEvent* event) {
@@ -157,12 +156,12 @@ bool fSignature::eventFilter(QObject* watched, QEvent* event) {
     return TiledWindow::eventFilter(watched, event);
 }
 
-fSignature* OpenSignatureWindow(Application& app, QWidget* mainWindow) {
+fSignature* OpenSignatureWindow(const RecordDialogScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fSignature>(mainWindow, QStringLiteral("fSignature"))) {
         open->ShowCentred();
         return open;
     }
-    auto* window = new fSignature(app, mainWindow);
+    auto* window = new fSignature(scope, mainWindow);
     window->Open();
     return window;
 }

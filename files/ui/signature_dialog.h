@@ -1,6 +1,7 @@
 // The signature dialog fSignature: time signature, key signature and strong beats.
 #pragma once
 
+#include "files/files_scope.h"
 #include "files/signature.h"
 #include "files/ui/tiled_window.h"
 
@@ -10,11 +11,10 @@ class KeyPicture;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-struct Application;
 
 class fSignature : public TiledWindow {
 public:
-    fSignature(Application& app, QWidget* mainWindow);
+    fSignature(const RecordDialogScope& scope, QWidget* mainWindow);
 
     // Loads the boxes from the key and time signature in force and shows the window.
     void Open();
@@ -42,9 +42,9 @@ private:
     void Fill(const SignatureBoxes& boxes);
     void Tick(int i, bool sharp, bool ticked);
 
-    Application& app_;
+    RecordDialogScope scope_;
     bool validated_ = false;
 };
 
 // Opens fSignature over `mainWindow`, or brings the open one to the front.
-fSignature* OpenSignatureWindow(Application& app, QWidget* mainWindow);
+fSignature* OpenSignatureWindow(const RecordDialogScope& scope, QWidget* mainWindow);

@@ -2,6 +2,7 @@
 // written.
 #include "app/application.h"
 #include "app/exit.h"
+#include "app/files_scope_of.h"
 #include "files/file_menu.h"
 #include "files/score_file.h"
 #include "support/fake_file_dialogs.h"
@@ -175,7 +176,7 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
 
     ASSERT_TRUE(QFile::exists(path));
     t.app.score.Partition.assign(kRecordCount, QString());
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
     EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
     EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("64"));

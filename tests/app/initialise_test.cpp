@@ -1,5 +1,6 @@
 // The reset of the application state, the start-up recovery question, the captions and the hints.
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/fake_file_dialogs.h"
@@ -344,7 +345,7 @@ TEST(InitialiseRecoveryTest, YesLoadsTheBackupAndTheVersionCaptionFollows) {
     TestApp t;
     t.app.score.Partition[0] = QStringLiteral("Sauvée¤Moi¤");
     t.app.score.Partition[2] = QStringLiteral("3¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
-    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    SaveScore(FilesScopeOf(t.app), t.Path(QStringLiteral("backup.bsl")), true);
     const std::vector<QString> saved = t.app.score.Partition;
     t.app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerYes);
@@ -366,7 +367,7 @@ TEST(InitialiseRecoveryTest, YesLoadsTheBackupAndTheVersionCaptionFollows) {
 TEST(InitialiseRecoveryTest, NoLeavesAnEmptyUnloadedScore) {
     TestApp t;
     t.app.score.Partition[2] = QStringLiteral("3¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
-    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    SaveScore(FilesScopeOf(t.app), t.Path(QStringLiteral("backup.bsl")), true);
     t.app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerNo);
 

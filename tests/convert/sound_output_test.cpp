@@ -1,5 +1,6 @@
 // brisalto-convert's sound outputs, run as a program: the MIDI export file read back by python3-mido,
 // the WAV rendering measured, and the failures told on one line.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
@@ -70,7 +71,7 @@ QString WriteFixtureScore(TestApp& t, const QString& name) {
         t.app.score.Partition[2 + i] = events[i];
     }
     const QString path = t.Path(name);
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     return path;
 }
 
@@ -160,7 +161,7 @@ TEST_P(SoundOutputFailure, OneLineOnStandardErrorAndStatusOne) {
             t.app.score.Partition[record] = Event(2, 9, true);
         }
         score = t.Path(QStringLiteral("silence.bsl"));
-        SaveScore(t.app, score, false);
+        SaveScore(FilesScopeOf(t.app), score, false);
     }
     if (GetParam().missingScore) {
         score = t.Path(QStringLiteral("absent.bsl"));

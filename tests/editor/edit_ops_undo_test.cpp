@@ -1,5 +1,6 @@
 // Undo: the snapshot of the whole score, its restore, the backup written first, and no undo before any
 // snapshot.
+#include "app/files_scope_of.h"
 #include "edit_ops_fixture.h"
 
 #include "editor/edit_commands.h"
@@ -37,7 +38,7 @@ TEST_F(EditOpsTest, UndoTwiceRestoresTheSameStateTwiceAndTheBackupHoldsTheStateB
     MenuAnnuler(app);
     EXPECT_EQ(app.score.Partition, original);
     EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
-    LoadBackup(app);
+    LoadBackup(FilesScopeOf(app));
     EXPECT_EQ(EventLabels(app.score), Labels("50 2 3"));
 }
 

@@ -1,4 +1,5 @@
 // The automatic backup: the timer, the hint, and reading the copy back.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
@@ -22,22 +23,22 @@ protected:
         t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
         t.view.calls.clear();
     }
-    QString Backup() const { return ReadRichText(t.ReadFile(BackupPath(t.app))); }
+    QString Backup() { return ReadRichText(t.ReadFile(BackupPath(FilesScopeOf(t.app)))); }
     TestApp t;
 };
 
 TEST_F(BackupTest, BackupLivesInTheProgramFolder) {
-    EXPECT_EQ(BackupPath(t.app), t.folder.path() + QStringLiteral("/backup.bsl"));
+    EXPECT_EQ(BackupPath(FilesScopeOf(t.app)), t.folder.path() + QStringLiteral("/backup.bsl"));
 }
 
 TEST_F(BackupTest, TimerWritesTheBackupOnTick121) {
     for (int tick = 1; tick <= 120; ++tick) {
-        BackupTimerTick(t.app);
+        BackupTimerTick(FilesScopeOf(t.app));
     }
-    EXPECT_FALSE(QFile::exists(BackupPath(t.app)));
+    EXPECT_FALSE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
     EXPECT_EQ(t.app.core.BackupTicks, 120);
     EXPECT_TRUE(t.view.statusPanels[2].isEmpty());
-    BackupTimerTick(t.app);
+    BackupTimerTick(FilesScopeOf(t.app));
     EXPECT_EQ(Backup(), ScoreText(t.app.score));
     EXPECT_EQ(t.app.core.BackupTicks, 0);
     EXPECT_EQ(t.view.statusPanels[2], kHint);
@@ -46,15 +47,15 @@ TEST_F(BackupTest, TimerWritesTheBackupOnTick121) {
 
 TEST_F(BackupTest, TimerStartsCountingAgainAfterTheBackup) {
     for (int tick = 1; tick <= 121; ++tick) {
-        BackupTimerTick(t.app);
+        BackupTimerTick(FilesScopeOf(t.app));
     }
-    QFile::remove(BackupPath(t.app));
+    QFile::remove(BackupPath(FilesScopeOf(t.app)));
     for (int tick = 1; tick <= 120; ++tick) {
-        BackupTimerTick(t.app);
+        BackupTimerTick(FilesScopeOf(t.app));
     }
-    EXPECT_FALSE(QFile::exists(BackupPath(t.app)));
-    BackupTimerTick(t.app);
-    EXPECT_TRUE(QFile::exists(BackupPath(t.app)));
+    EXPECT_FALSE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
+    BackupTimerTick(FilesScopeOf(t.app));
+    EXPECT_TRUE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
 }
 
 TEST_F(BackupTest, BackupDoesNotTouchFileState) {
@@ -62,7 +63,7 @@ TEST_F(BackupTest, BackupDoesNotTouchFileState) {
     t.app.core.Dirty = true;
     int recent = 0;
     t.app.hooks.AddRecentFile = [&](const QString&) { ++recent; };
-    SaveBackup(t.app);
+    SaveBackup(FilesScopeOf(t.app));
     EXPECT_EQ(t.app.core.CurrentFile, QStringLiteral("/a.bsl"));
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_EQ(recent, 0);
@@ -73,46 +74,46 @@ TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndStillShowsTheHint) {
     t.WriteFile(QStringLiteral("backup.bsl"), previous);
     FaultyFileWriter writer(FaultyFileWriter::Fault::AfterBytes, 50);
     t.app.fileWriter = &writer;
-    SaveBackup(t.app);
-    EXPECT_EQ(t.ReadFile(BackupPath(t.app)), previous);
+    SaveBackup(FilesScopeOf(t.app));
+    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
     EXPECT_EQ(t.prompts.Beeps(), 1);
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.view.statusPanels[2], kHint);
 }
 
 TEST_F(BackupTest, LoadBackupReadsTheCopyAndShowsItInTheCaption) {
-    SaveBackup(t.app);
+    SaveBackup(FilesScopeOf(t.app));
     const std::vector<QString> saved = t.app.score.Partition;
     InitialiseState(t.app, false);
     t.app.core.Dirty = true;
     int recent = 0;
     t.app.hooks.AddRecentFile = [&](const QString&) { ++recent; };
-    LoadBackup(t.app);
+    LoadBackup(FilesScopeOf(t.app));
     EXPECT_EQ(t.app.score.Partition, saved);
     EXPECT_EQ(t.view.caption, QStringLiteral("Copie de sauvegarde"));
-    EXPECT_EQ(t.app.core.CurrentFile, BackupPath(t.app));
+    EXPECT_EQ(t.app.core.CurrentFile, BackupPath(FilesScopeOf(t.app)));
     EXPECT_TRUE(t.app.core.ScoreLoaded);
     EXPECT_FALSE(t.app.core.Dirty);
     EXPECT_EQ(recent, 0);
 }
 
 TEST_F(BackupTest, LoadBackupDoesNotResetOrAsk) {
-    SaveBackup(t.app);
+    SaveBackup(FilesScopeOf(t.app));
     t.app.core.Dirty = true;
     t.app.editor.NoteBuffer.Position = 4;
-    LoadBackup(t.app);
+    LoadBackup(FilesScopeOf(t.app));
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.app.editor.NoteBuffer.Position, 4);
 }
 
 TEST_F(BackupTest, LoadedBackupKeepsNothingOfTheMirroredStateBefore) {
-    SaveBackup(t.app);
+    SaveBackup(FilesScopeOf(t.app));
     t.app.score.KeySharps[1] = true;
     t.app.score.KeyFlats[2] = true;
     t.app.score.Tempo = 90;
     t.app.score.StrongBeatEighths = 5;
     t.app.score.BeatWidth = 400;
-    LoadBackup(t.app);
+    LoadBackup(FilesScopeOf(t.app));
     EXPECT_EQ(t.app.score.KeySharps, (std::array<bool, 8>{}));
     EXPECT_EQ(t.app.score.KeyFlats, (std::array<bool, 8>{}));
     EXPECT_EQ(t.app.score.Tempo, 120);
@@ -121,20 +122,20 @@ TEST_F(BackupTest, LoadedBackupKeepsNothingOfTheMirroredStateBefore) {
 }
 
 TEST_F(BackupTest, MissingBackupReportsCode16AndStillSetsTheCaption) {
-    LoadBackup(t.app);
+    LoadBackup(FilesScopeOf(t.app));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #16"));
     EXPECT_EQ(t.view.caption, QStringLiteral("Copie de sauvegarde"));
 }
 
 TEST_F(BackupTest, EnregistrerAfterRecoveryAsksForANewName) {
-    SaveBackup(t.app);
-    LoadBackup(t.app);
-    const QByteArray backup = t.ReadFile(BackupPath(t.app));
+    SaveBackup(FilesScopeOf(t.app));
+    LoadBackup(FilesScopeOf(t.app));
+    const QByteArray backup = t.ReadFile(BackupPath(FilesScopeOf(t.app)));
     t.app.score.Partition[3] = QStringLiteral("1¤7¤¤0¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤");
-    MenuEnregistrer(t.app);
+    MenuEnregistrer(FilesScopeOf(t.app));
     EXPECT_EQ(t.fileDialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(t.ReadFile(BackupPath(t.app)), backup);
+    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), backup);
     EXPECT_TRUE(t.app.core.SaveCancelled);
 }
 
@@ -142,7 +143,7 @@ TEST(BackupRecovery, StartAfterACrashOffersTheBackupAndYesLoadsIt) {
     TestApp t;
     InitialiseState(t.app, false);
     t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
-    SaveBackup(t.app);
+    SaveBackup(FilesScopeOf(t.app));
     t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerYes);
     InitialiseState(t.app, true);

@@ -1,4 +1,5 @@
 // The file named on the command line: quoted or bare, opened, imported or refused by its extension.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
@@ -62,9 +63,9 @@ TEST_P(CommandLineFileTest, ExtensionDecides) {
     const QString path =
         t.WriteFile(c.fileName, WriteRichText(QStringLiteral("Ligne¤A¤¤¤¤100¤¤") +
                                               QString(kRecordCount, QChar(kRecordSeparator))));
-    OpenCommandLineFile(t.app, c.quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path);
+    OpenCommandLineFile(FilesScopeOf(t.app), c.quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path);
     // No backup and no question before this open.
-    EXPECT_FALSE(QFile::exists(BackupPath(t.app)));
+    EXPECT_FALSE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
     switch (c.outcome) {
     case Outcome::Opened:
         EXPECT_TRUE(t.prompts.Asked().empty());
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineFile, EmptyLineDoesNothing) {
     TestApp t;
     t.app.core.Dirty = true;
-    OpenCommandLineFile(t.app, QString());
+    OpenCommandLineFile(FilesScopeOf(t.app), QString());
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_TRUE(t.view.calls.isEmpty());
     EXPECT_TRUE(t.app.core.Dirty);

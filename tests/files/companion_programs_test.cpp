@@ -1,4 +1,5 @@
 // Starting Brisforge from the Assistants menu.
+#include "app/files_scope_of.h"
 #include "files/companion_programs.h"
 
 #include "platform/shell.h"
@@ -24,7 +25,7 @@ private:
 TEST(CompanionPrograms, BrisforgeStartsFromTheProgramFolder) {
     TestApp t;
     RecordingShell shell(true);
-    MenuCréerModèleAccordage(t.app, shell);
+    MenuCréerModèleAccordage(FilesScopeOf(t.app), shell);
     EXPECT_EQ(shell.started, QStringList{t.Path(QStringLiteral("Brisforge"))});
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
@@ -33,7 +34,7 @@ TEST(CompanionPrograms, BrisforgeStartsFromTheProgramFolder) {
 TEST(CompanionPrograms, AMissingBrisforgeReportsCode12) {
     TestApp t;
     RecordingShell shell(false);
-    MenuCréerModèleAccordage(t.app, shell);
+    MenuCréerModèleAccordage(FilesScopeOf(t.app), shell);
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisforge - Erreur #12"));
     EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Impossible de trouver le fichier requis !"));

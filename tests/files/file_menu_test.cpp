@@ -1,4 +1,5 @@
 // The File menu: the backup before a score is replaced, the unsaved-changes question, the dialogs.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
@@ -24,7 +25,7 @@ protected:
         t.app.core.Dirty = true;
         t.prompts.ClearRecord();
     }
-    QString Backup() const { return ReadRichText(t.ReadFile(BackupPath(t.app))); }
+    QString Backup() { return ReadRichText(t.ReadFile(BackupPath(FilesScopeOf(t.app)))); }
     QString FileText(const QString& path) const { return ReadRichText(t.ReadFile(path)); }
     bool EditedScoreShown() const { return t.app.score.Partition[2] == kEdited; }
 
@@ -48,7 +49,7 @@ TEST_P(NouveauQuestionTest, BackupFirstThenTheQuestionDecides) {
     if (c.answer == AnswerYes) {
         t.fileDialogs.saveAnswers << chosen;
     }
-    MenuNouveau(t.app);
+    MenuNouveau(FilesScopeOf(t.app));
     ASSERT_FALSE(t.prompts.Asked().empty());
     EXPECT_EQ(t.prompts.Asked()[0].text, kSaveQuestion);
     EXPECT_EQ(t.prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, NouveauQuestionTest,
 
 TEST_F(FileMenuTest, NouveauOnUnchangedScoreAsksNothing) {
     t.app.core.Dirty = false;
-    MenuNouveau(t.app);
+    MenuNouveau(FilesScopeOf(t.app));
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_TRUE(t.app.score.Partition[2].isEmpty());
     EXPECT_TRUE(t.app.core.ScoreLoaded);
@@ -92,7 +93,7 @@ TEST_F(FileMenuTest, NouveauOnUnchangedScoreAsksNothing) {
 
 TEST_F(FileMenuTest, YesThenCancelledSaveDialogKeepsTheScore) {
     t.prompts.QueueAnswer(AnswerYes);
-    MenuNouveau(t.app);
+    MenuNouveau(FilesScopeOf(t.app));
     EXPECT_EQ(t.fileDialogs.saveRequests.size(), 1u);
     EXPECT_TRUE(EditedScoreShown());
     EXPECT_TRUE(t.app.core.Dirty);
@@ -104,7 +105,7 @@ TEST_F(FileMenuTest, YesSavesToTheCurrentFileWithoutDialog) {
     t.app.core.CurrentFile = current;
     const QString edited = ScoreText(t.app.score);
     t.prompts.QueueAnswer(AnswerYes);
-    Nouveau(t.app, false);
+    Nouveau(FilesScopeOf(t.app), false);
     EXPECT_TRUE(t.fileDialogs.saveRequests.empty());
     EXPECT_EQ(FileText(current), edited);
     EXPECT_TRUE(t.app.core.CurrentFile.isEmpty());
@@ -123,7 +124,7 @@ TEST_P(OuvrirQuestionTest, QuestionThenDialogThenTheChosenFile) {
         t.fileDialogs.saveAnswers << chosen;
     }
     t.fileDialogs.openAnswers << other;
-    MenuOuvrir(t.app);
+    MenuOuvrir(FilesScopeOf(t.app));
     EXPECT_EQ(Backup(), edited);
     EXPECT_EQ(t.prompts.Asked()[0].text, kSaveQuestion);
     EXPECT_EQ(QFile::exists(chosen), c.saved);
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, OuvrirQuestionTest,
 
 TEST_F(FileMenuTest, CancelledOpenDialogLeavesAnEmptyUnloadedScore) {
     t.prompts.QueueAnswer(AnswerNo);
-    MenuOuvrir(t.app);
+    MenuOuvrir(FilesScopeOf(t.app));
     EXPECT_EQ(t.fileDialogs.openRequests.size(), 1u);
     EXPECT_FALSE(t.app.core.ScoreLoaded);
     EXPECT_TRUE(t.app.score.Partition[2].isEmpty());
@@ -164,7 +165,7 @@ TEST_F(FileMenuTest, CancelledOpenDialogLeavesAnEmptyUnloadedScore) {
 TEST_F(FileMenuTest, EnregistrerSousAsksForNameWithTheScoreFilter) {
     const QString chosen = t.Path(QStringLiteral("nom"));
     t.fileDialogs.saveAnswers << chosen;
-    MenuEnregistrerSous(t.app);
+    MenuEnregistrerSous(FilesScopeOf(t.app));
     ASSERT_EQ(t.fileDialogs.saveRequests.size(), 1u);
     EXPECT_EQ(t.fileDialogs.saveRequests[0].title, QStringLiteral("Enregistrer"));
     EXPECT_EQ(t.fileDialogs.saveRequests[0].filter, QStringLiteral("Fichiers Brisalto 2 (*.bsl)|*.bsl"));
@@ -176,7 +177,7 @@ TEST_F(FileMenuTest, EnregistrerSousAsksForNameWithTheScoreFilter) {
 }
 
 TEST_F(FileMenuTest, EnregistrerSousCancelled) {
-    MenuEnregistrerSous(t.app);
+    MenuEnregistrerSous(FilesScopeOf(t.app));
     EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_TRUE(t.app.core.Dirty);
 }
@@ -193,7 +194,7 @@ TEST_P(OverwriteTest, ExistingFileAsksBeforeReplacing) {
     const QString path = t.WriteFile(QStringLiteral("exists.bsl"), "previous");
     t.fileDialogs.saveAnswers << path;
     t.prompts.QueueAnswer(GetParam().answer);
-    MenuEnregistrerSous(t.app);
+    MenuEnregistrerSous(FilesScopeOf(t.app));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Le fichier ") + path +
                                              QStringLiteral(" existe déja. Voulez-vous le remplacer ?"));

@@ -1,6 +1,7 @@
 // Scores exchanged with another rich-text program: LibreOffice reads the text of our files, and we read
 // the records of a score text that LibreOffice saved as RTF. The fixtures come from
 // tools/make_lo_fixtures.sh.
+#include "app/files_scope_of.h"
 #include "core/score.h"
 #include "files/score_file.h"
 #include "files/score_text.h"
@@ -54,7 +55,7 @@ TEST(LibreOfficeInterop, ScoreTextSavedByLibreOfficeOpensWithEveryRecord) {
     TestApp t;
     const QString path = t.Path(QStringLiteral("lo.bsl"));
     ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("libreoffice_score.rtf"), path));
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.app.score.Partition, FixtureScore().Partition);
     EXPECT_EQ(t.app.score.Tempo, 96);

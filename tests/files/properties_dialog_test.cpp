@@ -1,5 +1,6 @@
 // The properties dialog's logic: the boxes it fills from record 0, the tempo and spacing it mirrors, and
 // record 0 as it writes it back.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/properties.h"
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(PropertiesTest, NewScoreShowsItsDefaults) {
-    const PropertiesBoxes boxes = PropertiesOpened(t.app);
+    const PropertiesBoxes boxes = PropertiesOpened(RecordDialogScopeOf(t.app));
     EXPECT_EQ(boxes.Titre, QStringLiteral("Nouveau titre"));
     EXPECT_EQ(boxes.Auteur, QStringLiteral("Auteur"));
     EXPECT_EQ(boxes.Commentaires, QString());
@@ -42,7 +43,7 @@ TEST_F(PropertiesTest, NewScoreShowsItsDefaults) {
 }
 
 TEST_F(PropertiesTest, OpeningTakesTheKeyboardRedrawsAndSelectsTheFirstEvent) {
-    PropertiesOpened(t.app);
+    PropertiesOpened(RecordDialogScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(t.view.calls,
               (QStringList{QStringLiteral("RedrawScore"), QStringLiteral("SelectNote 2 shown")}));
@@ -51,7 +52,7 @@ TEST_F(PropertiesTest, OpeningTakesTheKeyboardRedrawsAndSelectsTheFirstEvent) {
 TEST_F(PropertiesTest, BoxesShowEveryFieldOfRecordZero) {
     Record0() = QStringLiteral("Blues¤Moi¤court¤Marine Band C¤ligne 1\nligne 2¤96¤300¤");
     t.app.score.BeatWidth = 210;
-    const PropertiesBoxes boxes = PropertiesOpened(t.app);
+    const PropertiesBoxes boxes = PropertiesOpened(RecordDialogScopeOf(t.app));
     EXPECT_EQ(boxes.Titre, QStringLiteral("Blues"));
     EXPECT_EQ(boxes.Auteur, QStringLiteral("Moi"));
     EXPECT_EQ(boxes.Commentaires, QStringLiteral("court"));
@@ -64,7 +65,7 @@ TEST_F(PropertiesTest, BoxesShowEveryFieldOfRecordZero) {
 
 TEST_F(PropertiesTest, ShortRecordKeepsTheDesignedTempoAfterItsMessage) {
     Record0() = QStringLiteral("Titre¤Auteur¤");
-    const PropertiesBoxes boxes = PropertiesOpened(t.app);
+    const PropertiesBoxes boxes = PropertiesOpened(RecordDialogScopeOf(t.app));
     EXPECT_EQ(boxes.Titre, QStringLiteral("Titre"));
     EXPECT_EQ(boxes.Tempo, QStringLiteral("120"));
     EXPECT_EQ(boxes.Commentaires, QString());
@@ -85,7 +86,7 @@ class TempoTypedTest : public PropertiesTest, public testing::WithParamInterface
 TEST_P(TempoTypedTest, TempoFollowsValuesTheScrollBarCanTake) {
     const TypedCase c = GetParam();
     t.app.score.Tempo = 120;
-    EXPECT_EQ(TempoTyped(t.app, QString::fromLatin1(c.text)), c.scroll);
+    EXPECT_EQ(TempoTyped(RecordDialogScopeOf(t.app), QString::fromLatin1(c.text)), c.scroll);
     EXPECT_EQ(t.app.score.Tempo, c.tempo);
     EXPECT_EQ(t.prompts.Beeps(), c.beeps);
 }
@@ -97,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"abc", std::nullopt, 120, 1}, TypedCase{"", std::nullopt, 120, 0}));
 
 TEST_F(PropertiesTest, SpacingBoxDrivesBeatWidth) {
-    EXPECT_EQ(LargeurTyped(t.app, QStringLiteral("220")), 220);
+    EXPECT_EQ(LargeurTyped(RecordDialogScopeOf(t.app), QStringLiteral("220")), 220);
     EXPECT_EQ(t.app.score.BeatWidth, 220);
-    EXPECT_EQ(LargeurTyped(t.app, QStringLiteral("501")), std::nullopt);
+    EXPECT_EQ(LargeurTyped(RecordDialogScopeOf(t.app), QStringLiteral("501")), std::nullopt);
     EXPECT_EQ(t.app.score.BeatWidth, 220);
     EXPECT_EQ(t.prompts.Beeps(), 1);
 }
@@ -115,7 +116,7 @@ TEST_F(PropertiesTest, ClosingWritesSevenFieldsAsTyped) {
     boxes.Largeur = QStringLiteral("180");
     t.app.score.Tempo = 100;
     t.view.calls.clear();
-    PropertiesClosed(t.app, boxes);
+    PropertiesClosed(RecordDialogScopeOf(t.app), boxes);
     EXPECT_EQ(Record0(), QStringLiteral("Titre¤Auteur¤c¤Special 20¤a\nb¤600¤180¤"));
     EXPECT_EQ(Fields(Record0()).size(), 7);
     EXPECT_TRUE(t.app.core.Dirty);
@@ -127,24 +128,24 @@ TEST_F(PropertiesTest, ClosingWritesSevenFieldsAsTyped) {
 }
 
 TEST_F(PropertiesTest, ClosingWithoutChangeStillMarksTheScoreModified) {
-    PropertiesClosed(t.app, PropertiesOpened(t.app));
+    PropertiesClosed(RecordDialogScopeOf(t.app), PropertiesOpened(RecordDialogScopeOf(t.app)));
     EXPECT_EQ(Record0(), QStringLiteral("Nouveau titre¤Auteur¤¤¤¤120¤150¤"));
     EXPECT_TRUE(t.app.core.Dirty);
 }
 
 TEST_F(PropertiesTest, ClosingOnTheSignatureKindGivesTheBufferAQuarter) {
     t.app.editor.NoteBuffer.Kind = 10;
-    PropertiesClosed(t.app, PropertiesBoxes());
+    PropertiesClosed(RecordDialogScopeOf(t.app), PropertiesBoxes());
     EXPECT_EQ(t.app.editor.NoteBuffer.Kind, 2);
     t.app.editor.NoteBuffer.Kind = 3;
-    PropertiesClosed(t.app, PropertiesBoxes());
+    PropertiesClosed(RecordDialogScopeOf(t.app), PropertiesBoxes());
     EXPECT_EQ(t.app.editor.NoteBuffer.Kind, 3);
 }
 
 TEST_F(PropertiesTest, SeparatorsTypedInABoxCannotShiftTheFields) {
     PropertiesBoxes boxes;
     boxes.Titre = QStringLiteral("Un¤deux§trois");
-    PropertiesClosed(t.app, boxes);
+    PropertiesClosed(RecordDialogScopeOf(t.app), boxes);
     const QStringList fields = Fields(Record0());
     ASSERT_EQ(fields.size(), 7);
     EXPECT_EQ(fields[0], QStringLiteral("Undeuxtrois"));
@@ -156,7 +157,7 @@ TEST_F(PropertiesTest, LongTextsAreCutSoThatTheFileCanBeReadBack) {
     const QString tooLong(1000, QLatin1Char('x'));
     boxes.Titre = boxes.Auteur = boxes.Commentaires = boxes.HarmoUse = boxes.InfosSup = tooLong;
     boxes.Tempo = boxes.Largeur = tooLong;
-    PropertiesClosed(t.app, boxes);
+    PropertiesClosed(RecordDialogScopeOf(t.app), boxes);
     const QStringList fields = Fields(Record0());
     EXPECT_EQ(fields[0].size(), kTitleLimit);
     EXPECT_EQ(fields[4].size(), kInformationLimit);

@@ -1,4 +1,5 @@
 // Saving and opening score files through a whole application: format, mirrored state and failures.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/file_menu.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(ScoreFileTest, NewScoreIsSavedAsItsTwoRecordsAndTheSeparators) {
     const QString path = t.Path(QStringLiteral("new.bsl"));
     t.app.core.Dirty = true;
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(FileText(path),
               kDefaultPropertiesRecord + kSep + kDefaultSignatureRecord + kSep + QString(4999, kSep[0]));
     EXPECT_EQ(t.app.core.CurrentFile, path);
@@ -63,14 +64,14 @@ TEST_F(ScoreFileTest, NewScoreIsSavedAsItsTwoRecordsAndTheSeparators) {
 
 TEST_F(ScoreFileTest, FileIsAnRtfDocument) {
     const QString path = t.Path(QStringLiteral("new.bsl"));
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     EXPECT_TRUE(t.ReadFile(path).startsWith("{\\rtf1"));
 }
 
 TEST_F(ScoreFileTest, BackupSaveLeavesFileStateAlone) {
     t.app.core.CurrentFile = QStringLiteral("/elsewhere/a.bsl");
     t.app.core.Dirty = true;
-    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    SaveScore(FilesScopeOf(t.app), t.Path(QStringLiteral("backup.bsl")), true);
     EXPECT_EQ(FileText(t.Path(QStringLiteral("backup.bsl"))), ScoreText(t.app.score));
     EXPECT_EQ(t.app.core.CurrentFile, QStringLiteral("/elsewhere/a.bsl"));
     EXPECT_TRUE(t.app.core.Dirty);
@@ -83,8 +84,8 @@ TEST_F(ScoreFileTest, RecordsComeBackUnchanged) {
     t.app.score.Partition[3] = QStringLiteral("3¤9¤4¤2¤1¤Vrai¤Faux¤Vrai¤{\\}¤1¤11¤¤Vrai¤");
     const std::vector<QString> saved = t.app.score.Partition;
     const QString path = t.Path(QStringLiteral("round.bsl"));
-    SaveScore(t.app, path, false);
-    OpenScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.app.score.Partition, saved);
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
@@ -105,7 +106,7 @@ TEST_P(BackupNameGuardTest, OrdinarySaveNeverWritesTheBackupName) {
     const QString other = t.Path(QStringLiteral("chosen.bsl"));
     t.fileDialogs.saveAnswers << other;
     t.app.core.CurrentFile = path;
-    MenuEnregistrer(t.app);
+    MenuEnregistrer(FilesScopeOf(t.app));
     if (c.guarded) {
         ASSERT_EQ(t.fileDialogs.saveRequests.size(), 1u);
         EXPECT_EQ(t.fileDialogs.saveRequests[0].title, QStringLiteral("Enregistrer"));
@@ -149,7 +150,7 @@ TEST_P(ScoreSaveFaultTest, OrdinarySaveReportsAndKeepsThePreviousFile) {
     const QString path = t.WriteFile(QStringLiteral("score.bsl"), previous);
     t.app.core.CurrentFile = QStringLiteral("/before.bsl");
     t.app.core.Dirty = true;
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(writer.begun, 1);
     EXPECT_EQ(t.ReadFile(path), previous);
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kSaveMessage});
@@ -163,7 +164,7 @@ TEST_P(ScoreSaveFaultTest, OrdinarySaveReportsAndKeepsThePreviousFile) {
 TEST_P(ScoreSaveFaultTest, BackupSaveOnlyBeepsAndKeepsThePreviousBackup) {
     const QByteArray previous = WriteRichText(ScoreFileText({QStringLiteral("ancien¤")}));
     const QString path = t.WriteFile(QStringLiteral("backup.bsl"), previous);
-    SaveScore(t.app, path, true);
+    SaveScore(FilesScopeOf(t.app), path, true);
     EXPECT_EQ(t.ReadFile(path), previous);
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.prompts.Beeps(), 1);
@@ -171,7 +172,7 @@ TEST_P(ScoreSaveFaultTest, BackupSaveOnlyBeepsAndKeepsThePreviousBackup) {
 
 TEST_P(ScoreSaveFaultTest, NoTemporaryFileIsLeftBehind) {
     const QString path = t.WriteFile(QStringLiteral("score.bsl"), "previous");
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     const QStringList files = QDir(t.folder.path()).entryList(QDir::Files);
     EXPECT_EQ(files, (QStringList{QStringLiteral("Param.rtf"), QStringLiteral("score.bsl")}));
 }
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScoreFileTest, SaveIntoMissingFolderReportsCode15) {
-    SaveScore(t.app, t.Path(QStringLiteral("missing/score.bsl")), false);
+    SaveScore(FilesScopeOf(t.app), t.Path(QStringLiteral("missing/score.bsl")), false);
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kSaveMessage});
     EXPECT_TRUE(t.app.core.CurrentFile.isEmpty());
 }
@@ -196,7 +197,7 @@ TEST_F(ScoreFileTest, OpenOfHundredSeparatorsShowsFormatMessageAndKeepsThoseReco
         records << QStringLiteral("r%1").arg(i);
     }
     const QString path = WriteScore(QStringLiteral("short.bsl"), records.join(kSep) + kSep);
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kFormatMessage});
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #17"));
     EXPECT_TRUE(
@@ -215,7 +216,7 @@ TEST_F(ScoreFileTest, OpenStopsAtRecordOf600CharactersAndKeepsTheDefaultsAfterIt
     const QString path = WriteScore(QStringLiteral("long.bsl"),
                                     ScoreFileText({QStringLiteral("T¤A¤¤¤¤90¤¤"), QString(599, u'a'),
                                                    QString(600, u'b'), QStringLiteral("c")}));
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kFormatMessage});
     EXPECT_EQ(t.app.score.Partition[0], QStringLiteral("T¤A¤¤¤¤90¤¤"));
     EXPECT_EQ(t.app.score.Partition[1], QString(599, u'a'));
@@ -226,7 +227,7 @@ TEST_F(ScoreFileTest, OpenStopsAtRecordOf600CharactersAndKeepsTheDefaultsAfterIt
 TEST_F(ScoreFileTest, OpenIgnoresRecordsAfterTheLast) {
     QString text = ScoreFileText({QStringLiteral("T¤A¤"), kDefaultSignatureRecord});
     text += QStringLiteral("extra¤") + kSep + QStringLiteral("more") + kSep;
-    OpenScore(t.app, WriteScore(QStringLiteral("long.bsl"), text), false);
+    OpenScore(FilesScopeOf(t.app), WriteScore(QStringLiteral("long.bsl"), text), false);
     EXPECT_EQ(t.app.score.Partition[0], QStringLiteral("T¤A¤"));
     EXPECT_TRUE(t.app.score.Partition[kLastRecord].isEmpty());
     // Only the property reader complains (record 0 has no tempo field); the format is fine.
@@ -238,7 +239,7 @@ TEST_F(ScoreFileTest, UnreadableFileReportsCode16AndLeavesTheResetScore) {
     t.app.score.Partition[2] = QStringLiteral("2¤5¤");
     t.app.core.ScoreLoaded = true;
     const QString path = t.Path(QStringLiteral("absent.bsl"));
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.prompts.Texts(),
               std::vector<QString>{QStringLiteral("Impossible d'ouvrir le fichier ") + path +
                                    QStringLiteral(". Il peut être inexistant ou en cours "
@@ -254,7 +255,7 @@ TEST_F(ScoreFileTest, OpenFinishesWithTempoRedrawEventsAndTheFirstEventSelected)
     const QString path = WriteScore(QStringLiteral("s.bsl"),
                                     ScoreFileText({QStringLiteral("T¤A¤¤¤¤96¤¤"), kDefaultSignatureRecord}));
     t.app.core.Dirty = true;
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     const QStringList expectedTail{QStringLiteral("SetTempoLabel 96"), QStringLiteral("RedrawScore"),
                                    QStringLiteral("ProcessEvents"), QStringLiteral("SelectNote 2 shown")};
     EXPECT_EQ(t.view.calls.mid(t.view.calls.size() - 4), expectedTail);
@@ -277,7 +278,7 @@ class KeySignatureTest : public ScoreFileTest, public testing::WithParamInterfac
 TEST_P(KeySignatureTest, DigitsOfRecordOneSetTheKey) {
     const KeyCase& c = GetParam();
     const QString signature = QStringLiteral("10¤4¤4¤") + c.digits + QStringLiteral("¤¤¤¤¤¤2¤0¤¤¤¤¤¤");
-    OpenScore(t.app,
+    OpenScore(FilesScopeOf(t.app),
               WriteScore(QStringLiteral("k.bsl"), ScoreFileText({kDefaultPropertiesRecord, signature})),
               false);
     EXPECT_EQ(t.app.score.KeySharps, c.sharps);
@@ -310,7 +311,7 @@ TEST_P(StrongBeatTest, FieldNineOfRecordOneGivesTheStrongBeats) {
     t.app.score.StrongBeatEighths = 7;
     const QString signature =
         QStringLiteral("10¤3¤4¤0000000¤¤¤¤¤¤") + GetParam().field + QStringLiteral("¤0¤¤¤¤¤¤");
-    OpenScore(t.app,
+    OpenScore(FilesScopeOf(t.app),
               WriteScore(QStringLiteral("b.bsl"), ScoreFileText({kDefaultPropertiesRecord, signature})),
               false);
     EXPECT_EQ(t.app.score.StrongBeatEighths, GetParam().expected);
@@ -337,7 +338,7 @@ class TempoSpacingTest : public ScoreFileTest, public testing::WithParamInterfac
 
 TEST_P(TempoSpacingTest, PropertiesGiveTempoAndSpacing) {
     const TempoCase& c = GetParam();
-    OpenScore(t.app,
+    OpenScore(FilesScopeOf(t.app),
               WriteScore(QStringLiteral("t.bsl"), ScoreFileText({c.properties, kDefaultSignatureRecord})),
               false);
     EXPECT_EQ(t.app.score.Tempo, c.tempo);
@@ -367,7 +368,7 @@ namespace {
 TEST_F(ScoreFileTest, PlainTextFileIsReadAsItsOwnText) {
     const QString text = ScoreFileText({QStringLiteral("Texte é¤A¤¤¤¤72¤¤"), kDefaultSignatureRecord});
     const QString path = t.WriteFile(QStringLiteral("plain.bsl"), text.toUtf8());
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.app.score.Partition[0], QStringLiteral("Texte é¤A¤¤¤¤72¤¤"));
     EXPECT_EQ(t.app.score.Tempo, 72);
@@ -376,7 +377,7 @@ TEST_F(ScoreFileTest, PlainTextFileIsReadAsItsOwnText) {
 TEST_F(ScoreFileTest, SignatureWithoutKeyOrStrongBeatFieldsReadsAsNoKeyAndTwoEighths) {
     const QString path = WriteScore(QStringLiteral("sig.bsl"),
                                     ScoreFileText({kDefaultPropertiesRecord, QStringLiteral("10¤4¤4¤")}));
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     // The failed field reads are journal lines only.
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.app.score.KeySharps, (std::array<bool, 8>{}));

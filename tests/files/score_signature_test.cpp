@@ -1,5 +1,6 @@
 // The time signature of record 1 reaches the score state when a score or its backup is read, so that
 // the first layout after the open places the bars of that signature.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/backup.h"
@@ -47,10 +48,10 @@ protected:
         const SignatureCase& c = GetParam();
         if (c.backup) {
             t.WriteFile(QStringLiteral("backup.bsl"), WriteRichText(ScoreText(c.signature)));
-            LoadBackup(t.app);
+            LoadBackup(FilesScopeOf(t.app));
         } else {
-            OpenScore(t.app, t.WriteFile(QStringLiteral("s.bsl"), WriteRichText(ScoreText(c.signature))),
-                      false);
+            OpenScore(FilesScopeOf(t.app),
+                      t.WriteFile(QStringLiteral("s.bsl"), WriteRichText(ScoreText(c.signature))), false);
         }
     }
     std::vector<int> BarsAfter() const {

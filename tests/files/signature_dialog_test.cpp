@@ -1,5 +1,6 @@
 // The signature dialog's logic: the boxes from the key and time signature in force, the exclusive key
 // boxes, the strong beats that follow the unit, and record 1 as "Valider" writes it.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/signature.h"
@@ -33,7 +34,7 @@ TEST_F(SignatureTest, OpeningShowsTheSignatureInForce) {
     t.app.score.StrongBeatEighths = 3;
     t.app.score.KeySharps[1] = t.app.score.KeySharps[2] = true;
     t.app.score.KeyFlats[4] = true;
-    const SignatureBoxes boxes = SignatureOpened(t.app);
+    const SignatureBoxes boxes = SignatureOpened(RecordDialogScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(boxes.Sign1, QStringLiteral("6"));
     EXPECT_EQ(boxes.Sign2, QStringLiteral("8"));
@@ -93,7 +94,7 @@ TEST_F(SignatureTest, ValiderWritesSixteenFieldsFieldByField) {
     boxes.NbCrA = QStringLiteral("3");
     TickFlat(boxes, 1, true);
     TickFlat(boxes, 2, true);
-    StoreSignature(t.app, boxes);
+    StoreSignature(RecordDialogScopeOf(t.app), boxes);
     const QStringList fields = Fields(Record1());
     ASSERT_EQ(fields.size(), 16);
     const QStringList expected = {QStringLiteral("10"),
@@ -126,7 +127,7 @@ TEST_F(SignatureTest, ValiderMirrorsTheKeyAndTimeSignature) {
     boxes.NbCrA = QStringLiteral("2");
     TickSharp(boxes, 1, true);
     t.app.score.KeyFlats[2] = true;
-    StoreSignature(t.app, boxes);
+    StoreSignature(RecordDialogScopeOf(t.app), boxes);
     EXPECT_EQ(t.app.score.TimeSigBeats, 3);
     EXPECT_EQ(t.app.score.TimeSigUnit, 4);
     EXPECT_EQ(t.app.score.StrongBeatEighths, 2);
@@ -138,8 +139,8 @@ TEST_F(SignatureTest, ValiderMirrorsTheKeyAndTimeSignature) {
 
 TEST_F(SignatureTest, TheDefaultSignatureKeepsNoBarLine) {
     // Field 10 of a new score's record 1 is empty: the bar line kept is 0.
-    SignatureBoxes boxes = SignatureOpened(t.app);
-    StoreSignature(t.app, boxes);
+    SignatureBoxes boxes = SignatureOpened(RecordDialogScopeOf(t.app));
+    StoreSignature(RecordDialogScopeOf(t.app), boxes);
     EXPECT_EQ(Record1(), QStringLiteral("10¤4¤4¤0000000¤¤¤¤¤¤2¤0¤¤¤¤¤¤"));
 }
 
@@ -151,7 +152,7 @@ TEST_F(SignatureTest, BoxesThatAreNotCountsKeepTheValuesInForce) {
     boxes.Sign1 = QStringLiteral("abc");
     boxes.Sign2 = QStringLiteral("0");
     boxes.NbCrA = QStringLiteral("-3");
-    StoreSignature(t.app, boxes);
+    StoreSignature(RecordDialogScopeOf(t.app), boxes);
     EXPECT_EQ(t.app.score.TimeSigBeats, 5);
     EXPECT_EQ(t.app.score.TimeSigUnit, 4);
     EXPECT_EQ(t.app.score.StrongBeatEighths, 2);
@@ -165,7 +166,7 @@ TEST_F(SignatureTest, ClosingAfterValiderRedrawsAndReselects) {
     t.app.score.CurrentNote = 4;
     t.app.core.EditFocus = false;
     t.app.display.RepaintOnChange = 0;
-    SignatureClosed(t.app, true);
+    SignatureClosed(RecordDialogScopeOf(t.app), true);
     EXPECT_EQ(t.view.calls,
               (QStringList{QStringLiteral("ProcessEvents"), QStringLiteral("RedrawScore"),
                            QStringLiteral("ProcessEvents"), QStringLiteral("SelectNote 4 shown"),
@@ -173,14 +174,14 @@ TEST_F(SignatureTest, ClosingAfterValiderRedrawsAndReselects) {
     EXPECT_TRUE(t.app.core.EditFocus);
     t.view.calls.clear();
     t.app.display.RepaintOnChange = 1;
-    SignatureClosed(t.app, true);
+    SignatureClosed(RecordDialogScopeOf(t.app), true);
     EXPECT_EQ(t.view.calls.count(QStringLiteral("RedrawScore")), 1);
 }
 
 TEST_F(SignatureTest, CancellingStoresNothingAndRedraws) {
     const QString before = Record1();
-    SignatureOpened(t.app);
-    SignatureClosed(t.app, false);
+    SignatureOpened(RecordDialogScopeOf(t.app));
+    SignatureClosed(RecordDialogScopeOf(t.app), false);
     EXPECT_EQ(Record1(), before);
     EXPECT_FALSE(t.app.core.Dirty);
     EXPECT_EQ(t.view.calls, QStringList{QStringLiteral("RedrawScore")});

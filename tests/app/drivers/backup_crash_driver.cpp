@@ -1,6 +1,7 @@
 // A run of the editor that is killed in the middle: start-up, a score opened and changed, the backup
 // timer run until it writes the backup, then SIGKILL. Arguments: program folder, score, new record 2.
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "app/ui/program.h"
 #include "files/backup.h"
@@ -49,11 +50,11 @@ int main(int argc, char** argv) {
     EditorProgram program(app, [] { return std::unique_ptr<MediaPlayer>(); });
     program.StartUp(false);
 
-    OpenScore(app, QString::fromLocal8Bit(argv[2]), false);
+    OpenScore(FilesScopeOf(app), QString::fromLocal8Bit(argv[2]), false);
     app.score.Partition[2] = QString::fromLocal8Bit(argv[3]);
     app.core.Dirty = true;
     for (int tick = 0; tick <= kBackupTickLimit; ++tick)
-        BackupTimerTick(app);
+        BackupTimerTick(FilesScopeOf(app));
 
     kill(getpid(), SIGKILL);
     return 1;

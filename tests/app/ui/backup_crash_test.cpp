@@ -1,5 +1,6 @@
 // A run of the editor killed after its timed backup: the next start offers the backup, and Yes gives
 // back the score as it was when the backup was written.
+#include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "app/initialise.h"
 #include "app/ui/program.h"
@@ -64,7 +65,7 @@ protected:
         score.Partition[3] = QStringLiteral("3¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
         score.Partition[4] = QStringLiteral("3¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
         fixture = t.Path(QStringLiteral("avant.bsl"));
-        SaveScore(t.app, fixture, false);
+        SaveScore(FilesScopeOf(t.app), fixture, false);
         expected = score.Partition;
         expected[2] = kChangedRecord;
 

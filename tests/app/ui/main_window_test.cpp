@@ -1,4 +1,5 @@
 // The main window offscreen: its menus and shortcuts, captions, the journal window and the close box.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
@@ -110,7 +111,7 @@ TEST_F(MainWindowTest, ShortcutsRunTheFileCommands) {
 
 TEST_F(MainWindowTest, RecoveryEntryLoadsTheBackup) {
     t.app.score.Partition[2] = QStringLiteral("1¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
-    SaveScore(t.app, t.Path(QStringLiteral("backup.bsl")), true);
+    SaveScore(FilesScopeOf(t.app), t.Path(QStringLiteral("backup.bsl")), true);
     InitialiseState(t.app, false);
     window.mnuRécupérer->trigger();
     EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("1¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
@@ -180,7 +181,7 @@ TEST_F(MainWindowTest, QuitterCancelledKeepsTheWindowOpen) {
 TEST_F(MainWindowTest, TheCommandLineTimerOpensTheNamedScore) {
     t.app.score.Partition[2] = QStringLiteral("2¤11¤6¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     const QString path = t.Path(QStringLiteral("ligne de commande.BSL"));
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     InitialiseState(t.app, false);
 
     window.StartTimers(CommandLineText({QStringLiteral("Brisalto"), path}));

@@ -1,6 +1,7 @@
 // The whole editor offscreen: the real application and main window over a temporary program folder, with
 // scripted prompts and file dialogs, driven by keys, clicks and menu entries.
 #include "e2e_harness.h"
+#include "app/files_scope_of.h"
 
 #include "app/ui/program.h"
 #include "core/score.h"
@@ -38,7 +39,7 @@ void EditorHarness::OpenScoreWith(const QStringList& events) {
     const QString path = t.Path(QStringLiteral("fixture.bsl"));
     for (int i = 0; i < events.size(); ++i)
         t.app.score.Partition[2 + i] = events[i];
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     t.fileDialogs.openAnswers << path;
     window.mnuOuvrir->trigger();
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 // The properties dialog fPropriétés offscreen: its controls, the tempo and spacing boxes with their
 // scroll bars, and record 0 after "Fermer" or the close box.
+#include "app/files_scope_of.h"
 #include "files/ui/properties_dialog.h"
 
 #include "app/initialise.h"
@@ -24,7 +25,7 @@ protected:
         main.resize(900, 700);
         main.show();
     }
-    fPropriétés* Open() { return OpenPropertiesWindow(t.app, &main); }
+    fPropriétés* Open() { return OpenPropertiesWindow(RecordDialogScopeOf(t.app), &main); }
     QStringList LabelTexts(const QWidget* w) const {
         QStringList texts;
         for (const QLabel* label : w->findChildren<QLabel*>()) {

@@ -1,5 +1,6 @@
 // The signature dialog fSignature offscreen: its boxes, the exclusive key check boxes, the strong beats
 // that follow the unit, and record 1 after "Valider", "Annuler" or the close box.
+#include "app/files_scope_of.h"
 #include "files/ui/signature_dialog.h"
 
 #include "app/initialise.h"
@@ -24,7 +25,7 @@ protected:
         main.resize(900, 700);
         main.show();
     }
-    fSignature* Open() { return OpenSignatureWindow(t.app, &main); }
+    fSignature* Open() { return OpenSignatureWindow(RecordDialogScopeOf(t.app), &main); }
     QString& Record1() { return t.app.score.Partition[1]; }
 
     TestApp t;

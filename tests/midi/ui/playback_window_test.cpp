@@ -1,6 +1,7 @@
 // Playback in the real main window offscreen, with the scripted player: the marker, the scroll, pause,
 // the slider, the end, the failures and the play bar's pictures.
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "editor/ui/edit_box.h"
@@ -67,8 +68,8 @@ protected:
         for (int i = 0; i < notes; ++i)
             t.app.score.Partition[2 + i] = QuarterNote(9 + i % 3);
         const QString path = t.Path(QStringLiteral("fixture.bsl"));
-        SaveScore(t.app, path, false);
-        ::OpenScore(t.app, path, false);
+        SaveScore(FilesScopeOf(t.app), path, false);
+        ::OpenScore(FilesScopeOf(t.app), path, false);
         window.RedrawScore();
         QCoreApplication::processEvents();
     }

@@ -1,0 +1,15 @@
+// The file procedures' scopes: the application's states and its wired services, or their null objects.
+#include "app/files_scope_of.h"
+
+#include "app/application.h"
+
+FilesScope FilesScopeOf(Application& app) {
+    return FilesScope{
+        app.core,        app.score,    app.errors, app.Settings(), app.settings != nullptr, app.prompts,
+        app.fileDialogs, app.Writer(), app.View(), app.hooks,      app.programFolder};
+}
+
+RecordDialogScope RecordDialogScopeOf(Application& app) {
+    return RecordDialogScope{
+        app.core, app.score, app.editor, app.errors, app.Settings(), app.View(), app.display.RepaintOnChange};
+}

@@ -1,0 +1,9 @@
+// The file procedures' scopes, built from the application.
+#pragma once
+
+#include "files/files_scope.h"
+
+struct Application;
+
+FilesScope FilesScopeOf(Application& app);
+RecordDialogScope RecordDialogScopeOf(Application& app);

@@ -1,0 +1,45 @@
+// What the file procedures read and write: the score and the flags around it, the services they ask
+// through and the window they show it in. The composition root builds them; a procedure takes one as
+// const&, the scope being fixed while what it refers to is read and written.
+#pragma once
+
+#include "core/app_hooks.h"
+#include "core/app_state.h"
+#include "core/errors.h"
+#include "core/main_view.h"
+#include "core/score.h"
+#include "core/settings_source.h"
+#include "platform/atomic_file.h"
+#include "platform/file_dialogs.h"
+#include "platform/prompts.h"
+
+#include <QString>
+
+// The score file, the backup, the File menu, the command line and the companion programs.
+struct FilesScope {
+    CoreState& core;
+    ScoreState& score;
+    ErrorReporter& errors;
+    SettingsSource& settings;
+    // False before a settings file is wired: reading a score then keeps the tempo and spacing it holds
+    // instead of taking the values an absent file would give.
+    bool settingsWired;
+    Prompts& prompts;
+    FileDialogs& fileDialogs;
+    FileWriter& writer;
+    MainView& view;
+    AppHooks& hooks;
+    // The folder of the executable: backup.bsl and Brisforge are there.
+    const QString& programFolder;
+};
+
+// The properties and signature dialogs: records 0 and 1 and the values mirrored from them.
+struct RecordDialogScope {
+    CoreState& core;
+    ScoreState& score;
+    EditorState& editor; // a signature in the edit buffer is dropped when the properties close
+    ErrorReporter& errors;
+    SettingsSource& settings;
+    MainView& view;
+    const int16_t& RepaintOnChange; // 0: the score is redrawn once more after a new signature
+};
