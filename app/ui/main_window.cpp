@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/exit.h"
+#include "app/file_commands.h"
 #include "app/files_scope_of.h"
 #include "core/ui/journal_window.h"
 #include "editor/cursor.h"
@@ -19,7 +20,6 @@
 #include "editor/ui/toolbars.h"
 #include "editor/ui/wait_window.h"
 #include "files/backup.h"
-#include "files/command_line.h"
 #include "files/file_menu.h"
 #include "models/retab.h"
 #include "platform/shell.h"
@@ -72,7 +72,7 @@ fMain::fMain(Application& app, QWidget* parent)
     tmrCommandLine.setInterval(kCommandLineDelayMs);
     connect(&tmrCommandLine, &QTimer::timeout, this, [this] {
         tmrCommandLine.stop();
-        OpenCommandLineFile(FilesScopeOf(app_), commandLine_);
+        OpenCommandLineFile(app_, commandLine_);
     });
     timBackup.setInterval(kBackupIntervalMs);
     connect(&timBackup, &QTimer::timeout, this, [this] { BackupTimerTick(FilesScopeOf(app_)); });

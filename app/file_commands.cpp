@@ -1,0 +1,25 @@
+// The file named on the command line at start-up: a score to open or a version-1 score to import.
+#include "app/file_commands.h"
+
+#include "app/application.h"
+#include "app/files_scope_of.h"
+#include "files/command_line.h"
+#include "files/score_file.h"
+
+void OpenCommandLineFile(Application& app, QString commandLine) {
+    if (commandLine.isEmpty()) {
+        return;
+    }
+    const QString path = CommandLinePath(commandLine);
+    const QString extension = path.right(3);
+    if (extension == QStringLiteral("bsl") || extension == QStringLiteral("BSL")) {
+        OpenScore(FilesScopeOf(app), path, false);
+    } else if (extension == QStringLiteral("hrm") || extension == QStringLiteral("HRM")) {
+        app.hooks.ImportHrm(path);
+    } else {
+        app.prompts.Ask(QStringLiteral("Brisalto"),
+                        QStringLiteral("Le fichier ") + path +
+                            QStringLiteral(" n'est pas un fichier Brisalto 2 valide !"),
+                        PromptButtons::Ok, PromptIcon::Error);
+    }
+}
