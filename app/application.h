@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "app/view_edit_cursor.h"
 #include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
@@ -60,7 +61,8 @@ struct Application {
     EditDialogs& Dialogs() { return editDialogs ? *editDialogs : noEditDialogs; }
     ScoreDialogs& ScoreDialogsOrNone() { return scoreDialogs ? *scoreDialogs : noScoreDialogs; }
     FileWriter& Writer() { return fileWriter ? *fileWriter : DefaultFileWriter(); }
-    EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
+    // Until the editor's cursor is wired, the cursor moves through the main window.
+    EditCursor& Cursors() { return editCursor ? *editCursor : viewCursor; }
 
     CoreState core;
     ScoreState score;
@@ -80,5 +82,5 @@ private:
     NullCursorView noCursorView;
     NullEditDialogs noEditDialogs;
     NullScoreDialogs noScoreDialogs;
-    NullEditCursor noEditCursor;
+    ViewEditCursor viewCursor{view};
 };

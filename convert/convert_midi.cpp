@@ -2,6 +2,7 @@
 #include "convert/convert_sound.h"
 
 #include "app/application.h"
+#include "app/midi_scope_of.h"
 #include "convert/score_layout.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"

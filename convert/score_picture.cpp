@@ -2,6 +2,7 @@
 #include "convert/score_picture.h"
 
 #include "app/application.h"
+#include "app/render_scope_of.h"
 #include "convert/score_layout.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"

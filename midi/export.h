@@ -1,8 +1,25 @@
 // "Exporter..." > "Fichier midi (.mid)": the score's MIDI file wherever the user chooses.
 #pragma once
 
-struct Application;
+#include "core/app_hooks.h"
+#include "core/app_state.h"
+#include "core/edit_cursor.h"
+#include "midi/midi_context.h"
+#include "platform/file_dialogs.h"
+#include "platform/prompts.h"
+
+// What the export asks, writes and moves.
+struct MidiExportScope {
+    // LastAnswer keeps the answer to the question about replacing a file.
+    CoreState& core;
+    FileDialogs& fileDialogs;
+    Prompts& prompts;
+    EditCursor& cursor;
+    // The backup taken first.
+    AppHooks& hooks;
+    MidiContext build;
+};
 
 // Takes the backup, asks for the file (and whether to replace one that exists), writes the MIDI file
 // from record 2 with the repeats at the score's own tempo, and puts the cursor on the first event.
-void MenuExportMid(Application& app);
+void MenuExportMid(MidiExportScope& scope);

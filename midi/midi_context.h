@@ -5,7 +5,6 @@
 class ErrorReporter;
 class FileWriter;
 class Prompts;
-struct Application;
 struct LayoutState;
 struct MidiState;
 struct ScoreState;
@@ -20,6 +19,3 @@ struct MidiContext {
     Prompts& prompts;
     FileWriter& fileWriter;
 };
-
-// The application's parts; its file writer, or the real one when none was set.
-MidiContext MidiContextOf(Application& app);

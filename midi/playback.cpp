@@ -1,9 +1,7 @@
 // Playback of the score through the media player, following it on the score view.
 #include "midi/playback.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
-#include "core/main_view.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
 #include "platform/media_player.h"
@@ -19,64 +17,64 @@ constexpr int16_t kPlaybackTopMargin = 300;
 constexpr int kMarkerBelowLineTop = 1900;
 constexpr int kFirstEvent = 2;
 
-void ReportPlayerFailure(Application& app, const QString& description) {
-    app.errors.ReportError(9, kSource, description);
+void ReportPlayerFailure(ErrorReporter& errors, const QString& description) {
+    errors.ReportError(9, kSource, description);
 }
 
 // Gives the player a newly built Temp.mid from `startRecord`; false (the failure reported) when nothing
 // can be played.
-bool GiveNewFile(PlaybackContext& context, MediaPlayer& player, int16_t startRecord) {
-    Application& app = context.app;
+bool GiveNewFile(const PlaybackContext& context, MediaPlayer& player, int16_t startRecord) {
     player.SetFile(QString());
-    const QString path = PlaybackFilePath(app);
-    MidiContext midi = MidiContextOf(app);
+    const QString& path = context.file;
+    MidiContext midi = context.build;
     const double factor = TempoFactorOf(context.shell.TempoFactorText());
     if (CreateMidi(midi, path, true, startRecord, true, factor) != MidiWritten)
         return false;
     if (!player.SetFile(path)) {
-        ReportPlayerFailure(app, QStringLiteral("Lecture impossible: le lecteur ne peut pas ouvrir ") + path);
+        ReportPlayerFailure(context.errors,
+                            QStringLiteral("Lecture impossible: le lecteur ne peut pas ouvrir ") + path);
         return false;
     }
     return true;
 }
 
-void StartPlaying(PlaybackContext& context, MediaPlayer& player) {
-    Application& app = context.app;
-    context.shell.SetMarkerLeft(app.display.LeftMargin);
+void StartPlaying(const PlaybackContext& context, MediaPlayer& player) {
+    context.shell.SetMarkerLeft(context.display.LeftMargin);
     context.shell.ShowMarker(true);
     player.Play();
     context.shell.SetTimerOn(true);
-    app.playback.Paused = false;
-    app.playback.Playing = true;
-    ResetPlayButtons(app.playback, context.shell);
+    context.playback.Paused = false;
+    context.playback.Playing = true;
+    ResetPlayButtons(context.playback, context.shell);
 }
 
 // The common road of both play commands.
-void Play(PlaybackContext& context, bool fromCurrentNote) {
-    Application& app = context.app;
-    if (!app.core.ScoreLoaded) {
+void Play(const PlaybackContext& context, bool fromCurrentNote) {
+    if (!context.core.ScoreLoaded) {
         if (fromCurrentNote)
-            app.errors.ReportError(10, QString(), QString());
+            context.errors.ReportError(10, QString(), QString());
         else
-            app.errors.ReportError(
+            context.errors.ReportError(
                 10, kSource, QStringLiteral("Lécture impossible: pas de fichier en cours d'utilisation."));
         return;
     }
-    app.hooks.SaveBackup();
-    const int16_t startRecord = fromCurrentNote ? app.score.CurrentNote : int16_t{kFirstEvent};
+    context.hooks.SaveBackup();
+    const int16_t startRecord = fromCurrentNote ? context.score.CurrentNote : int16_t{kFirstEvent};
     if (!LoadPlaybackWindow(context)) {
-        ReportPlayerFailure(app, QStringLiteral("Lecture impossible: le lecteur ne peut pas être chargé."));
+        ReportPlayerFailure(context.errors,
+                            QStringLiteral("Lecture impossible: le lecteur ne peut pas être chargé."));
         return;
     }
     if (fromCurrentNote && !context.shell.ShowWindow()) {
-        ReportPlayerFailure(app, QStringLiteral("Lecture impossible: la fenêtre de lecture ne peut pas "
-                                                "être affichée."));
+        ReportPlayerFailure(context.errors,
+                            QStringLiteral("Lecture impossible: la fenêtre de lecture ne peut pas "
+                                           "être affichée."));
         ClosePlaybackWindow(context);
         return;
     }
     MediaPlayer* player = context.shell.Player();
     // A paused player resumes the file it has; otherwise the file is built again.
-    if (!app.playback.Paused && !GiveNewFile(context, *player, startRecord)) {
+    if (!context.playback.Paused && !GiveNewFile(context, *player, startRecord)) {
         ClosePlaybackWindow(context);
         return;
     }
@@ -94,51 +92,46 @@ std::optional<int> TenthOf(double seconds) {
 }
 
 // The record being heard: the one after the record whose sound ends in this tenth; 1 for none.
-int HeardRecord(const Application& app, double seconds) {
+int HeardRecord(const MidiState& midi, double seconds) {
     const std::optional<int> tenth = TenthOf(seconds);
     if (!tenth)
         return 1;
-    const int record = app.midi.TimeMap[*tenth] + 1;
+    const int record = midi.TimeMap[*tenth] + 1;
     return record < kRecordCount ? record : 1;
 }
 
-void FollowRecord(PlaybackContext& context, int record) {
-    Application& app = context.app;
-    const EventSlot& place = app.layout.EventPlace[record];
+void FollowRecord(const PlaybackContext& context, int record) {
+    const EventSlot& place = context.layout.EventPlace[record];
     const int16_t line = std::max<int16_t>(place.Line, 1);
-    app.display.FirstVisibleLine = line;
-    if (line != app.playback.LastScrolledLine) {
+    context.display.FirstVisibleLine = line;
+    if (line != context.playback.LastScrolledLine) {
         context.shell.SetScrollValue(line);
-        if (app.view)
-            app.view->RedrawScore();
+        context.view.RedrawScore();
     }
-    app.playback.LastScrolledLine = line;
+    context.playback.LastScrolledLine = line;
     context.shell.SetMarkerLeft(place.X);
-    context.shell.SetMarkerTop(app.display.LineHeight * (line - app.display.FirstVisibleLine) +
-                               app.display.TopMargin + kMarkerBelowLineTop);
+    context.shell.SetMarkerTop(context.display.LineHeight * (line - context.display.FirstVisibleLine) +
+                               context.display.TopMargin + kMarkerBelowLineTop);
     context.shell.SetSliderValue(record - 1);
-    app.playback.NoteJouée = static_cast<int16_t>(record);
-    app.core.EditFocus = false;
+    context.playback.NoteJouée = static_cast<int16_t>(record);
+    context.core.EditFocus = false;
 }
 
 // The end of the piece, or the player stopped: the window closes and the cursor comes back.
-void FinishPlaying(PlaybackContext& context) {
-    Application& app = context.app;
+void FinishPlaying(const PlaybackContext& context) {
     ClosePlaybackWindow(context);
-    if (app.view) {
-        app.view->ProcessEvents();
-        app.view->SelectNote(app.score.CurrentNote, true);
-    }
+    context.view.ProcessEvents();
+    context.cursor.SelectNote(context.score.CurrentNote, true);
 }
 
 // The hole of the record being heard on the virtual harmonica, when it is open.
-void ShowHeardHole(Application& app, int record) {
-    if (!app.core.HarmoShown || !app.hooks.ShowHoleOnHarmonica)
+void ShowHeardHole(const PlaybackContext& context, int record) {
+    if (!context.core.HarmoShown || !context.hooks.ShowHoleOnHarmonica)
         return;
-    const QStringList fields = app.score.Partition[record].split(QChar(kFieldSeparator));
+    const QStringList fields = context.score.Partition[record].split(QChar(kFieldSeparator));
     const auto field = [&fields](int index) { return index < fields.size() ? fields[index] : QString(); };
     if (TextToBool(field(6)).value_or(false)) {
-        app.hooks.ShowHoleOnHarmonica(0, 0, false);
+        context.hooks.ShowHoleOnHarmonica(0, 0, false);
         return;
     }
     bool isHole = false;
@@ -146,49 +139,45 @@ void ShowHeardHole(Application& app, int record) {
     if (!isHole)
         return;
     const std::optional<int16_t> effect = TextToInt(field(9));
-    app.hooks.ShowHoleOnHarmonica(hole, TextToInt(field(3)).value_or(0), !effect || *effect == 1);
+    context.hooks.ShowHoleOnHarmonica(hole, TextToInt(field(3)).value_or(0), !effect || *effect == 1);
 }
 
 } // namespace
 
-void MenuJouerDepuisLeDébut(PlaybackContext& context) {
+void MenuJouerDepuisLeDébut(const PlaybackContext& context) {
     Play(context, false);
 }
 
-void MenuJouerDepuisLaNote(PlaybackContext& context) {
+void MenuJouerDepuisLaNote(const PlaybackContext& context) {
     Play(context, true);
 }
 
-void MakePause(PlaybackContext& context) {
-    Application& app = context.app;
+void MakePause(const PlaybackContext& context) {
     MediaPlayer* player = context.shell.Player();
-    if (!app.playback.WindowLoaded || !player)
+    if (!context.playback.WindowLoaded || !player)
         return;
-    if (app.playback.Paused) {
+    if (context.playback.Paused) {
         player->Play();
-        app.playback.Paused = false;
+        context.playback.Paused = false;
     } else {
         player->Pause();
-        app.playback.Paused = true;
+        context.playback.Paused = true;
     }
-    ResetPlayButtons(app.playback, context.shell);
+    ResetPlayButtons(context.playback, context.shell);
 }
 
-void MenuStop(PlaybackContext& context) {
-    Application& app = context.app;
+void MenuStop(const PlaybackContext& context) {
     if (MediaPlayer* player = context.shell.Player())
         player->Stop();
     context.shell.ShowMarker(false);
-    app.playback.Paused = false;
+    context.playback.Paused = false;
     ClosePlaybackWindow(context);
-    if (app.view)
-        app.view->SelectNote(app.score.CurrentNote, true);
-    ResetPlayButtons(app.playback, context.shell);
+    context.cursor.SelectNote(context.score.CurrentNote, true);
+    ResetPlayButtons(context.playback, context.shell);
 }
 
-bool LoadPlaybackWindow(PlaybackContext& context) {
-    Application& app = context.app;
-    PlaybackState& playback = app.playback;
+bool LoadPlaybackWindow(const PlaybackContext& context) {
+    PlaybackState& playback = context.playback;
     if (playback.WindowLoaded)
         return true;
     if (!context.shell.LoadWindow() || !context.shell.Player())
@@ -196,55 +185,48 @@ bool LoadPlaybackWindow(PlaybackContext& context) {
     playback.WindowLoaded = true;
     playback.LastScrolledLine = 1;
     context.shell.ShowMarker(true);
-    app.display.FirstVisibleLine = 1;
-    playback.RememberedTopMargin = app.display.TopMargin;
-    app.display.TopMargin = kPlaybackTopMargin;
-    const int16_t current = app.score.CurrentNote;
-    if (app.view)
-        app.view->SelectNote(kFirstEvent, true);
-    app.score.CurrentNote = current;
-    if (app.view)
-        app.view->RedrawScore();
+    context.display.FirstVisibleLine = 1;
+    playback.RememberedTopMargin = context.display.TopMargin;
+    context.display.TopMargin = kPlaybackTopMargin;
+    const int16_t current = context.score.CurrentNote;
+    context.cursor.SelectNote(kFirstEvent, true);
+    context.score.CurrentNote = current;
+    context.view.RedrawScore();
     playback.Playing = true;
     playback.Paused = false;
     return true;
 }
 
-void ClosePlaybackWindow(PlaybackContext& context) {
-    Application& app = context.app;
-    PlaybackState& playback = app.playback;
+void ClosePlaybackWindow(const PlaybackContext& context) {
+    PlaybackState& playback = context.playback;
     if (!playback.WindowLoaded)
         return;
     playback.WindowLoaded = false;
     context.shell.ShowMarker(false);
-    app.core.EditFocus = true;
+    context.core.EditFocus = true;
     context.shell.SetTimerOn(false);
     context.shell.ShowEditBox(true);
     playback.Playing = false;
     // NOTE: a pause ends with the window too: the player's file is closed with it.
     playback.Paused = false;
-    if (app.view)
-        app.view->SelectNote(app.score.CurrentNote, true);
-    app.display.FirstVisibleLine = 0;
-    app.display.TopMargin = playback.RememberedTopMargin;
+    context.cursor.SelectNote(context.score.CurrentNote, true);
+    context.display.FirstVisibleLine = 0;
+    context.display.TopMargin = playback.RememberedTopMargin;
     context.shell.SetScrollValue(0);
-    if (app.view)
-        app.view->RedrawScore();
+    context.view.RedrawScore();
     context.shell.UnloadWindow();
     ResetPlayButtons(playback, context.shell);
 }
 
-void PlaybackTimerTick(PlaybackContext& context) {
-    Application& app = context.app;
+void PlaybackTimerTick(const PlaybackContext& context) {
     MediaPlayer* player = context.shell.Player();
     if (!player)
         return;
-    if (app.view)
-        if (const std::optional<int> volume = PlayerVolume(app.view->VolumeLabel()))
-            player->SetVolume(*volume);
+    if (const std::optional<int> volume = PlayerVolume(context.view.VolumeLabel()))
+        player->SetVolume(*volume);
     const int state = player->PlayState();
     const bool running = state == PlayStatePlaying || state == PlayStatePaused;
-    const int record = HeardRecord(app, player->CurrentPosition());
+    const int record = HeardRecord(context.midi, player->CurrentPosition());
     // NOTE: a player that stopped where no record ends (its own stop button, an end past the last entry)
     // still ends playback.
     if (record == 1) {
@@ -255,44 +237,40 @@ void PlaybackTimerTick(PlaybackContext& context) {
     FollowRecord(context, record);
     if (state == PlayStatePlaying) {
         context.shell.ShowEditBox(false);
-        app.playback.Paused = false;
-        app.playback.Playing = true;
+        context.playback.Paused = false;
+        context.playback.Playing = true;
     } else if (state == PlayStatePaused) {
-        app.playback.Paused = true;
+        context.playback.Paused = true;
         return;
     } else {
         FinishPlaying(context);
     }
-    ShowHeardHole(app, record);
+    ShowHeardHole(context, record);
 }
 
-void PositionSliderPressed(PlaybackContext& context) {
-    Application& app = context.app;
-    if (!app.playback.Playing)
+void PositionSliderPressed(const PlaybackContext& context) {
+    if (!context.playback.Playing)
         return;
-    app.playback.Paused = true;
+    context.playback.Paused = true;
     if (MediaPlayer* player = context.shell.Player())
         player->Pause();
 }
 
-void PositionSliderReleased(PlaybackContext& context, int value) {
-    Application& app = context.app;
-    if (app.view)
-        app.view->SelectNote(value + 1, true);
-    if (!app.playback.Playing)
+void PositionSliderReleased(const PlaybackContext& context, int value) {
+    context.cursor.SelectNote(value + 1, true);
+    if (!context.playback.Playing)
         return;
-    app.playback.Paused = false;
+    context.playback.Paused = false;
     if (MediaPlayer* player = context.shell.Player())
         player->Play();
     MenuJouerDepuisLaNote(context);
 }
 
-void TempoFactorChanged(PlaybackContext& context) {
-    Application& app = context.app;
-    if (!app.playback.Playing)
+void TempoFactorChanged(const PlaybackContext& context) {
+    if (!context.playback.Playing)
         return;
-    if (app.view && app.playback.NoteJouée >= kFirstEvent)
-        app.view->SelectNote(app.playback.NoteJouée, true);
+    if (context.playback.NoteJouée >= kFirstEvent)
+        context.cursor.SelectNote(context.playback.NoteJouée, true);
     MenuJouerDepuisLaNote(context);
 }
 
@@ -366,6 +344,6 @@ void ResetPlayButtons(const PlaybackState& playback, PlaybackShell& shell) {
         shell.ShowPicture(static_cast<PlayButton>(i), pictures[i]);
 }
 
-QString PlaybackFilePath(const Application& app) {
-    return app.programFolder + QStringLiteral("/Temp.mid");
+QString PlaybackFilePath(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Temp.mid");
 }

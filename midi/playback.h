@@ -2,48 +2,75 @@
 // closing, the position slider and the play bar's labels and pictures.
 #pragma once
 
+#include "core/app_hooks.h"
+#include "core/app_state.h"
+#include "core/edit_cursor.h"
+#include "core/errors.h"
+#include "core/main_view.h"
+#include "core/score.h"
+#include "midi/midi_context.h"
+#include "midi/midi_state.h"
 #include "midi/playback_shell.h"
+#include "midi/playback_state.h"
+#include "render/display_state.h"
+#include "render/layout_state.h"
 
 #include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
 
-struct Application;
-struct PlaybackState;
-
-// The application and the windows playback drives.
+// What playback reads and writes, and the windows it drives.
 struct PlaybackContext {
-    Application& app;
+    PlaybackState& playback;
+    // EditFocus is off while the score plays; the score must be loaded to play.
+    CoreState& core;
+    // CurrentNote comes back after the window has shown the first event.
+    ScoreState& score;
+    // The view is scrolled to the line being heard, with a top margin of its own.
+    DisplayState& display;
+    // Where each record stands, for the marker.
+    const LayoutState& layout;
+    // The time map of the file being played.
+    const MidiState& midi;
+    ErrorReporter& errors;
+    MainView& view;
+    EditCursor& cursor;
+    // The backup before playing and the hole on the virtual harmonica.
+    AppHooks& hooks;
+    // What building Temp.mid touches.
+    MidiContext build;
+    // Temp.mid (PlaybackFilePath).
+    QString file;
     PlaybackShell& shell;
 };
 
 // "Jouer depuis le début": builds Temp.mid from record 2 and plays it with the playback window hidden;
 // resumes the file given to the player when paused.
-void MenuJouerDepuisLeDébut(PlaybackContext& context);
+void MenuJouerDepuisLeDébut(const PlaybackContext& context);
 // "Jouer depuis la note en cours": the same from CurrentNote, with the playback window shown.
-void MenuJouerDepuisLaNote(PlaybackContext& context);
+void MenuJouerDepuisLaNote(const PlaybackContext& context);
 // "Pause": toggles the pause of what is playing; nothing when nothing plays.
-void MakePause(PlaybackContext& context);
+void MakePause(const PlaybackContext& context);
 // "Stop": stops the player, closes the playback window and gives the edit box back.
-void MenuStop(PlaybackContext& context);
+void MenuStop(const PlaybackContext& context);
 
 // Loads the playback window once: the view scrolled to line 1 with a top margin of 300, Playing set.
 // False when the window or its player cannot be had.
-bool LoadPlaybackWindow(PlaybackContext& context);
+bool LoadPlaybackWindow(const PlaybackContext& context);
 // The closing steps of the playback window (by Stop, at the end or by the user): the marker hidden, the
 // edit box given back, the view and the top margin as they were. Nothing when it is not loaded.
-void ClosePlaybackWindow(PlaybackContext& context);
+void ClosePlaybackWindow(const PlaybackContext& context);
 // One tick of the playback window's timer: the volume, the marker, the scroll, the slider, the end.
-void PlaybackTimerTick(PlaybackContext& context);
+void PlaybackTimerTick(const PlaybackContext& context);
 
 // The mouse pressed on the position slider: a playing score pauses.
-void PositionSliderPressed(PlaybackContext& context);
+void PositionSliderPressed(const PlaybackContext& context);
 // The mouse released on the slider at `value`: the cursor goes to record value + 1, and a playing score
 // plays again from there.
-void PositionSliderReleased(PlaybackContext& context, int value);
+void PositionSliderReleased(const PlaybackContext& context, int value);
 // After the tempo factor changed: a playing score goes on at the new speed from the note being heard.
-void TempoFactorChanged(PlaybackContext& context);
+void TempoFactorChanged(const PlaybackContext& context);
 
 // The player's volume for the volume label: 100 % gives 0, 0 % gives -2500 hundredths of a decibel;
 // nothing for a label that is not a number.
@@ -72,4 +99,4 @@ int PressedPicture(PlayButton button);
 void ResetPlayButtons(const PlaybackState& playback, PlaybackShell& shell);
 
 // Temp.mid in the program folder.
-QString PlaybackFilePath(const Application& app);
+QString PlaybackFilePath(const QString& programFolder);

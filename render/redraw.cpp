@@ -1,7 +1,6 @@
 // The score redraw and the drawing of one text line: clef, key signature, records and staff.
 #include "render/redraw.h"
 
-#include "app/application.h"
 #include "render/beams.h"
 #include "render/draw_event.h"
 #include "render/glyphs.h"
@@ -98,11 +97,6 @@ void DrawStaff(RedrawScope& scope, Surface& surface, int lineTop) {
 }
 
 } // namespace
-
-RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell) {
-    return RedrawScope{app.score,     app.core,   app.display,   app.layout, app.draw,
-                       app.eventDraw, app.errors, *app.settings, shell};
-}
 
 int LineTop(const DisplayState& display, int n) {
     return display.TopMargin + (n - display.FirstVisibleLine) * display.LineHeight;

@@ -14,8 +14,6 @@
 #include "render/score_view_shell.h"
 #include "render/surface.h"
 
-struct Application;
-
 // Everything one redraw reads and writes.
 struct RedrawScope {
     ScoreState& score;
@@ -33,9 +31,6 @@ struct RedrawScope {
         return DrawingScope{score, core, display, layout, draw, eventDraw, errors, settings};
     }
 };
-
-// The redraw scope of the application; its settings must be set.
-RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell);
 
 // The top of text line n on the surface.
 int LineTop(const DisplayState& display, int n);

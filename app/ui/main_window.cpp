@@ -6,6 +6,7 @@
 #include "app/exit.h"
 #include "app/file_commands.h"
 #include "app/files_scope_of.h"
+#include "app/render_scope_of.h"
 #include "core/ui/journal_window.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
@@ -93,7 +94,7 @@ void fMain::BuildMenus() {
     BuildEditMenus();
     BuildNoteMenus();
     AddEntry(mnuAffichage, QStringLiteral("Plein écran"), QKeySequence(Qt::CTRL | Qt::Key_F),
-             [this] { ShowFullScreen(app_, *scoreEditor_->View()); });
+             [this] { ShowFullScreen(ScoreViewScopeOf(app_), *scoreEditor_->View()); });
     mnuJournal = AddEntry(mnuAide, QStringLiteral("Voir le journal des erreurs"),
                           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenJournal(); });
     UpdateMenuBar();

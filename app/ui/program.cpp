@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/initialise.h"
+#include "app/midi_scope_of.h"
 #include "app/ui/main_window.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
@@ -21,8 +22,8 @@
 #include <QScreen>
 
 EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
-    : app(app), window(app),
-      playback(app, *window.tPlay, *window.ScoreEditor(), &window, std::move(makePlayer)) {
+    : app(app), window(app), playback([&app](PlaybackShell& shell) { return PlaybackContextOf(app, shell); },
+                                      *window.tPlay, *window.ScoreEditor(), &window, std::move(makePlayer)) {
     ConnectWindows();
     ConnectPlayback();
 }
@@ -114,8 +115,10 @@ void EditorProgram::ConnectPlayback() {
         if (before)
             window.mnuPartition->insertAction(before, entry);
     }
-    window.AddEntry(ExportMenu(window), QStringLiteral("Fichier midi (.mid)"), QKeySequence(),
-                    [this] { MenuExportMid(app); });
+    window.AddEntry(ExportMenu(window), QStringLiteral("Fichier midi (.mid)"), QKeySequence(), [this] {
+        MidiExportScope scope = MidiExportScopeOf(app);
+        MenuExportMid(scope);
+    });
     window.UpdateMenuBar();
     QLabel* wait = window.lblWait;
     window.ScoreEditor()->View()->SetWindowHooks(
@@ -124,5 +127,6 @@ void EditorProgram::ConnectPlayback() {
          [wait](const QString& text) {
              wait->setText(text);
              wait->adjustSize();
-         }});
+         },
+         [this](const QString& caption) { app.View().SetCaption(caption); }});
 }

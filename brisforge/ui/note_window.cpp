@@ -2,9 +2,9 @@
 #include "brisforge/ui/note_window.h"
 
 #include "brisforge/ui/twips.h"
+#include "platform/qt/wait_for_answer.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -115,13 +115,13 @@ QString QtNoteChooser::ChooseNote() {
         window.move(centre - QPoint(window.width() / 2, window.height() / 2));
     }
     QString answer;
-    QEventLoop loop;
-    QObject::connect(&window, &NoteWindow::Answered, &loop, [&](const QString& text) {
+    bool answered = false;
+    QObject::connect(&window, &NoteWindow::Answered, &window, [&](const QString& text) {
         answer = text;
-        loop.quit();
+        answered = true;
     });
     window.show();
-    loop.exec();
+    WaitForAnswer(&window, [&answered] { return answered; });
     return answer;
 }
 

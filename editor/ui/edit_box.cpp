@@ -2,6 +2,7 @@
 #include "editor/ui/edit_box.h"
 
 #include "app/application.h"
+#include "app/render_scope_of.h"
 #include "editor/edit_box_draw.h"
 #include "editor/edit_box_focus.h"
 #include "editor/note_entry.h"

@@ -2,6 +2,7 @@
 #include "editor/ui/score_editor_view.h"
 
 #include "app/application.h"
+#include "app/render_scope_of.h"
 #include "editor/cursor.h"
 #include "editor/score_click.h"
 #include "editor/ui/edit_box.h"
@@ -29,7 +30,8 @@ int Twips(double pixels) {
 } // namespace
 
 ScoreEditorView::ScoreEditorView(Application& app, QObject* parent)
-    : QObject(parent), app_(app), pctTab(new ScoreView(app)), pctEdit(new EditBox(app, pctTab)) {
+    : QObject(parent), app_(app), pctTab(new ScoreView(ScoreViewScopeOf(app))),
+      pctEdit(new EditBox(app, pctTab)) {
     pctTab->SetEditBox(pctEdit);
     pctTab->installEventFilter(this);
     app_.cursorView = this;

@@ -1,7 +1,6 @@
 // The playback widgets behind the playback commands.
 #include "midi/ui/playback_ui.h"
 
-#include "app/application.h"
 #include "editor/ui/play_bar.h"
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/slider_popup.h"
@@ -30,11 +29,11 @@ void SetBold(QLabel* label, bool bold) {
 
 } // namespace
 
-PlaybackUi::PlaybackUi(Application& app, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
+PlaybackUi::PlaybackUi(ContextSource contextOf, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
                        PlayerFactory factory)
-    : QObject(window), app_(app), tPlay_(tPlay), editor_(editor), mainWindow_(window),
-      factory_(std::move(factory)), context_{app, *this},
-      controls_(new PlayBarControls(tPlay.fraTempo->parentWidget())), shpLecture(new QLabel(editor.View())) {
+    : QObject(window), contextOf_(std::move(contextOf)), tPlay_(tPlay), editor_(editor), mainWindow_(window),
+      factory_(std::move(factory)), controls_(new PlayBarControls(tPlay.fraTempo->parentWidget())),
+      shpLecture(new QLabel(editor.View())) {
     shpLecture->setObjectName(QStringLiteral("shpLecture"));
     shpLecture->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpLecture->setPixmap(MarkerPicture(editor.View()->devicePixelRatioF()));
@@ -72,8 +71,8 @@ void PlaybackUi::ConnectControls() {
         connect(button, &PictureButton::clicked, this, commands[i]);
         button->hovered = [this](PlayButton which) { Hover(which); };
     }
-    controls_->sldPosition->pressed = [this] { PositionSliderPressed(context_); };
-    controls_->sldPosition->released = [this](int value) { PositionSliderReleased(context_, value); };
+    controls_->sldPosition->pressed = [this] { PositionSliderPressed(Context()); };
+    controls_->sldPosition->released = [this](int value) { PositionSliderReleased(Context(), value); };
 }
 
 void PlaybackUi::ConnectLabels() {
@@ -89,19 +88,19 @@ void PlaybackUi::PlaceControls() {
 }
 
 void PlaybackUi::JouerDepuisLeDébut() {
-    MenuJouerDepuisLeDébut(context_);
+    MenuJouerDepuisLeDébut(Context());
 }
 
 void PlaybackUi::JouerDepuisLaNote() {
-    MenuJouerDepuisLaNote(context_);
+    MenuJouerDepuisLaNote(Context());
 }
 
 void PlaybackUi::Pause() {
-    MakePause(context_);
+    MakePause(Context());
 }
 
 void PlaybackUi::Stop() {
-    MenuStop(context_);
+    MenuStop(Context());
 }
 
 void PlaybackUi::SetPositionSliderMaximum(int maximum) {
@@ -117,7 +116,7 @@ void PlaybackUi::EnablePositionSlider(bool enabled) {
 int16_t PlaybackUi::LabelPopup(const QLabel* label, int value) {
     const QPoint labelLeft = label->mapToGlobal(QPoint(0, 0));
     const QPoint barTop = tPlay_.mapToGlobal(QPoint(0, 0));
-    return ShowSliderPopup(app_.core, labelLeft.x() * kTwipsPerPixel + kPopupRightOfLabel,
+    return ShowSliderPopup(Context().core, labelLeft.x() * kTwipsPerPixel + kPopupRightOfLabel,
                            barTop.y() * kTwipsPerPixel + kPopupBelowBar, -100, 0, 1, value, mainWindow_);
 }
 
@@ -131,7 +130,7 @@ void PlaybackUi::TempoFactorLabelClicked() {
     const std::optional<int> value = TempoFactorPopupValue(tPlay_.lblXTempo->text());
     const int16_t result = LabelPopup(tPlay_.lblXTempo, value.value_or(-100));
     tPlay_.lblXTempo->setText(TempoFactorLabelText(value ? std::optional<int>(result) : std::nullopt));
-    TempoFactorChanged(context_);
+    TempoFactorChanged(Context());
 }
 
 bool PlaybackUi::LoadWindow() {
@@ -141,8 +140,8 @@ bool PlaybackUi::LoadWindow() {
         return false;
     if (!window_) {
         window_ = new fLecture(*player_, mainWindow_);
-        window_->ticked = [this] { PlaybackTimerTick(context_); };
-        window_->closedByUser = [this] { ClosePlaybackWindow(context_); };
+        window_->ticked = [this] { PlaybackTimerTick(Context()); };
+        window_->closedByUser = [this] { ClosePlaybackWindow(Context()); };
     }
     window_->hide();
     window_->PlaceOnScreen();
@@ -211,17 +210,17 @@ void PlaybackUi::ShowEditBox(bool visible) {
 
 // ResetPlayButtons: the labels lose their bold, the buttons show their resting pictures.
 void PlaybackUi::ResetButtonsAndLabels() {
-    if (app_.core.ImportBusy)
+    if (Context().core.ImportBusy)
         return;
     for (QLabel* label : {static_cast<QLabel*>(tPlay_.lblTempo), static_cast<QLabel*>(tPlay_.lblXTempo),
                           static_cast<QLabel*>(tPlay_.lblVolume)})
         SetBold(label, false);
-    ResetPlayButtons(app_.playback, *this);
+    ResetPlayButtons(Context().playback, *this);
 }
 
 void PlaybackUi::Hover(PlayButton button) {
     ResetButtonsAndLabels();
-    if (const std::optional<int> picture = HoverPicture(button, app_.playback))
+    if (const std::optional<int> picture = HoverPicture(button, Context().playback))
         ShowPicture(button, *picture);
 }
 

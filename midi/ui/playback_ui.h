@@ -16,17 +16,19 @@ class PlayBar;
 class PlayBarControls;
 class QLabel;
 class ScoreEditorView;
-struct Application;
 
 class PlaybackUi : public QObject, public PlaybackShell {
     Q_OBJECT
 public:
     // Makes the player when the playback window first loads; a null player fails the load (code 9).
     using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
+    // The playback context over a shell. The main window is wired after playback is built, so each command
+    // has its context afresh.
+    using ContextSource = std::function<PlaybackContext(PlaybackShell&)>;
 
     // Puts the buttons and the slider on `tPlay`, the marker on the score view of `editor`, and takes over
     // the tempo factor and volume labels. `window` is the main window, the playback window's owner.
-    PlaybackUi(Application& app, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
+    PlaybackUi(ContextSource contextOf, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
                PlayerFactory factory);
     ~PlaybackUi() override;
 
@@ -45,7 +47,7 @@ public:
     PlayBarControls* Controls() const { return controls_; }
     QLabel* Marker() const { return shpLecture; }
     fLecture* Window() const { return window_; }
-    PlaybackContext& Context() { return context_; }
+    PlaybackContext Context() { return contextOf_(*this); }
 
     // PlaybackShell
     bool LoadWindow() override;
@@ -73,12 +75,11 @@ private:
     void Hover(PlayButton button);
     int16_t LabelPopup(const QLabel* label, int value);
 
-    Application& app_;
+    ContextSource contextOf_;
     PlayBar& tPlay_;
     ScoreEditorView& editor_;
     QWidget* mainWindow_;
     PlayerFactory factory_;
-    PlaybackContext context_;
     PlayBarControls* controls_;
     QLabel* shpLecture;
     std::unique_ptr<MediaPlayer> player_;

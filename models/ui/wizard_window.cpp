@@ -4,12 +4,12 @@
 #include "app/application.h"
 #include "models/model.h"
 #include "platform/paint/qpainter_surface.h"
+#include "platform/qt/wait_for_answer.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,8 +265,8 @@ void fCreaMod::Closed(bool) {
 
 void RunModelWizard(Application& app, QWidget* mainWindow) {
     auto* wizard = new fCreaMod(app, mainWindow);
-    QEventLoop loop;
-    wizard->AfterClose = [&loop] { loop.quit(); };
+    bool closed = false;
+    wizard->AfterClose = [&closed] { closed = true; };
     wizard->Open();
-    loop.exec();
+    WaitForAnswer(wizard, [&closed] { return closed; });
 }

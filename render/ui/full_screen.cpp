@@ -1,9 +1,6 @@
 // The full-screen window: laid out again for the screen's width at every paint, closed by a click or a key.
 #include "render/ui/full_screen.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
-
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,15 +14,15 @@ constexpr int kScrollBarWidth = 17;
 
 } // namespace
 
-fFull::fFull(Application& app, ScoreViewShell& shell, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), app_(app),
-      shell_(shell), vscr(new QScrollBar(Qt::Vertical, this)) {
+fFull::fFull(ScoreViewScope scope, ScoreViewShell& shell, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      scope_(scope), shell_(shell), vscr(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QStringLiteral("fFull"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     vscr->setObjectName(QStringLiteral("vscr"));
     vscr->setPageStep(1);
     connect(vscr, &QScrollBar::valueChanged, this, &fFull::Scrolled);
-    app_.core.EditFocus = false;
+    scope_.core.EditFocus = false;
     CoverScreen();
 }
 
@@ -39,14 +36,14 @@ void fFull::CoverScreen() {
 }
 
 void fFull::paintEvent(QPaintEvent* event) {
-    const QRect changed = canvas_.Redraw(app_, shell_, size(), devicePixelRatioF());
+    const QRect changed = canvas_.Redraw(scope_, shell_, size(), devicePixelRatioF());
     if (!event->rect().contains(changed)) {
         update(changed);
     }
     {
         const QSignalBlocker blocker(vscr);
-        vscr->setRange(0, std::max<int>(0, app_.layout.ScrollMaximum));
-        vscr->setValue(app_.display.FirstVisibleLine);
+        vscr->setRange(0, std::max<int>(0, scope_.layout.ScrollMaximum));
+        vscr->setValue(scope_.display.FirstVisibleLine);
     }
     QPainter painter(this);
     if (canvas_.Image().isNull()) {
@@ -61,7 +58,7 @@ void fFull::resizeEvent(QResizeEvent*) {
 }
 
 void fFull::Scrolled(int value) {
-    app_.display.FirstVisibleLine = static_cast<int16_t>(value);
+    scope_.display.FirstVisibleLine = static_cast<int16_t>(value);
     update();
 }
 
@@ -82,14 +79,12 @@ void fFull::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();
     // The score view is laid out for its own width again.
-    if (app_.view) {
-        app_.view->RedrawScore();
-    }
+    scope_.view.RedrawScore();
 }
 
-fFull* ShowFullScreen(Application& app, ScoreViewShell& shell) {
-    app.core.EditFocus = false;
-    auto* window = new fFull(app, shell);
+fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell) {
+    scope.core.EditFocus = false;
+    auto* window = new fFull(scope, shell);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

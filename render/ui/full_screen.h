@@ -1,19 +1,19 @@
 // The full-screen window fFull: the score over the whole screen, white, with its own scroll bar.
 #pragma once
 
+#include "render/score_view_scope.h"
 #include "render/ui/score_canvas.h"
 
 #include <QWidget>
 
 class QScrollBar;
 class ScoreViewShell;
-struct Application;
 
 class fFull : public QWidget {
     Q_OBJECT
 public:
     // `shell` is the main window's score view: the redraw reports to it as for any screen redraw.
-    fFull(Application& app, ScoreViewShell& shell, QWidget* parent = nullptr);
+    fFull(ScoreViewScope scope, ScoreViewShell& shell, QWidget* parent = nullptr);
 
     QScrollBar* ScrollBar() const { return vscr; }
     const QImage& Drawing() const { return canvas_.Image(); }
@@ -32,7 +32,7 @@ private:
     void CoverScreen();
     void Scrolled(int value);
 
-    Application& app_;
+    ScoreViewScope scope_;
     ScoreViewShell& shell_;
     QScrollBar* vscr;
     ScoreCanvas canvas_;
@@ -40,4 +40,4 @@ private:
 
 // Menu Affichage / "Plein écran": the keyboard leaves the edit box and the window covers the screen. The
 // window deletes itself when it closes.
-fFull* ShowFullScreen(Application& app, ScoreViewShell& shell);
+fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell);

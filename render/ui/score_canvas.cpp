@@ -2,10 +2,10 @@
 // the drawing the picture already shows.
 #include "render/ui/score_canvas.h"
 
-#include "app/application.h"
 #include "platform/paint/display_list_surface.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"
+#include "render/score_view_scope.h"
 
 #include <QPainter>
 #include <cmath>
@@ -28,9 +28,9 @@ QRectF ScoreCanvas::DevicePixelsOver(const QRectF& twips) const {
     return QRectF(QPointF(whole.topLeft()) / ratio, QSizeF(whole.size()) / ratio);
 }
 
-QRect ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logicalSize,
+QRect ScoreCanvas::Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
                           double devicePixelRatio) {
-    if (!app.settings || logicalSize.isEmpty()) {
+    if (!scope.settings || logicalSize.isEmpty()) {
         return {};
     }
     if (!Fits(logicalSize, devicePixelRatio)) {
@@ -44,8 +44,8 @@ QRect ScoreCanvas::Redraw(Application& app, ScoreViewShell& shell, QSize logical
     drawing.reserve(shown_.size());
     {
         DisplayListSurface recorder(drawing, QSizeF(logicalSize), kTwips, cache_);
-        RedrawScope scope = RedrawScopeOf(app, shell);
-        RedrawScore(scope, recorder, false);
+        RedrawScope redraw = scope.Redraw(shell);
+        RedrawScore(redraw, recorder, false);
     }
     // A redraw that drew nothing (minimised, importing) leaves the picture as it was.
     if (drawing.empty()) {

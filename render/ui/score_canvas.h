@@ -8,15 +8,16 @@
 #include <QRect>
 #include <QSize>
 
-struct Application;
 class ScoreViewShell;
+struct ScoreViewScope;
 
 class ScoreCanvas {
 public:
     // Redraws the score on a picture of `logicalSize` pixels (15 twips each) at `devicePixelRatio` and
     // gives the part of the picture that changed (logical pixels); only that part is painted again.
-    // Nothing happens while the application has no settings to read.
-    QRect Redraw(Application& app, ScoreViewShell& shell, QSize logicalSize, double devicePixelRatio);
+    // Nothing happens while there are no settings to read.
+    QRect Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
+                 double devicePixelRatio);
     const QImage& Image() const { return image_; }
     // Whether the picture has been drawn at that size and ratio.
     bool Fits(QSize logicalSize, double devicePixelRatio) const;

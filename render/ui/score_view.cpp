@@ -1,9 +1,6 @@
 // The score view: redraws into its backing picture, repaints from it, and scrolls by whole lines.
 #include "render/ui/score_view.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
-
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,8 +13,8 @@ constexpr int kScrollBarWidth = 17;
 
 } // namespace
 
-ScoreView::ScoreView(Application& app, QWidget* parent)
-    : QWidget(parent), app_(app), vscrPctTab(new QScrollBar(Qt::Vertical, this)) {
+ScoreView::ScoreView(ScoreViewScope scope, QWidget* parent)
+    : QWidget(parent), scope_(scope), vscrPctTab(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QStringLiteral("pctTab"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -42,15 +39,15 @@ void ScoreView::Redraw() {
 QRect ScoreView::DrawBacking() {
     // A redraw asked while the window is minimised draws nothing: the next paint draws afresh.
     stale_ = IsMinimised();
-    QRect changed = canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
+    QRect changed = canvas_.Redraw(scope_, *this, size(), devicePixelRatioF());
     // A layout with fewer lines can leave the first visible line past the end: come back to the last one.
     const int maximum = vscrPctTab->maximum();
-    if (app_.display.FirstVisibleLine > maximum) {
-        app_.display.FirstVisibleLine = static_cast<int16_t>(maximum);
-        changed |= canvas_.Redraw(app_, *this, size(), devicePixelRatioF());
+    if (scope_.display.FirstVisibleLine > maximum) {
+        scope_.display.FirstVisibleLine = static_cast<int16_t>(maximum);
+        changed |= canvas_.Redraw(scope_, *this, size(), devicePixelRatioF());
     }
     const QSignalBlocker blocker(vscrPctTab);
-    vscrPctTab->setValue(app_.display.FirstVisibleLine);
+    vscrPctTab->setValue(scope_.display.FirstVisibleLine);
     return changed;
 }
 
@@ -87,22 +84,18 @@ void ScoreView::PlaceScrollBar() {
 // While the thumb is dragged the cursor follows first; the score is redrawn at each step only when the
 // settings ask for it.
 void ScoreView::FollowScrollBar(int value) {
-    app_.display.FirstVisibleLine = static_cast<int16_t>(value);
-    if (app_.view) {
-        app_.view->SelectNote(app_.score.CurrentNote, true);
-    }
-    if (app_.display.RepaintOnChange) {
+    scope_.display.FirstVisibleLine = static_cast<int16_t>(value);
+    scope_.cursor.SelectNote(scope_.score.CurrentNote, true);
+    if (scope_.display.RepaintOnChange) {
         Redraw();
     }
 }
 
 void ScoreView::ScrollSettled() {
-    app_.display.FirstVisibleLine = static_cast<int16_t>(vscrPctTab->value());
+    scope_.display.FirstVisibleLine = static_cast<int16_t>(vscrPctTab->value());
     QCoreApplication::processEvents();
     Redraw();
-    if (app_.view) {
-        app_.view->SelectNote(app_.score.CurrentNote, true);
-    }
+    scope_.cursor.SelectNote(scope_.score.CurrentNote, true);
     FocusEditBox();
 }
 
@@ -122,8 +115,8 @@ void ScoreView::SetBusyCursor(bool busy) {
 }
 
 void ScoreView::SetCaption(const QString& caption) {
-    if (app_.view) {
-        app_.view->SetCaption(caption);
+    if (hooks_.SetCaption) {
+        hooks_.SetCaption(caption);
     }
 }
 

@@ -1,6 +1,7 @@
 // The score view pctTab: the score drawn from a backing picture, with its vertical scroll bar vscrPctTab.
 #pragma once
 
+#include "render/score_view_scope.h"
 #include "render/score_view_shell.h"
 #include "render/ui/score_canvas.h"
 
@@ -8,19 +9,20 @@
 #include <functional>
 
 class QScrollBar;
-struct Application;
 
 // What the window around the view provides; a hook left empty does nothing.
 struct ScoreWindowHooks {
     std::function<void(bool)> EnablePositionSlider;
     std::function<void(int)> SetPositionSliderMaximum;
     std::function<void(const QString&)> SetWaitText;
+    // The main window's caption.
+    std::function<void(const QString&)> SetCaption;
 };
 
 class ScoreView : public QWidget, public ScoreViewShell {
     Q_OBJECT
 public:
-    explicit ScoreView(Application& app, QWidget* parent = nullptr);
+    explicit ScoreView(ScoreViewScope scope, QWidget* parent = nullptr);
 
     // Redraws the score now (the layout follows the view's width) and shows it.
     void Redraw();
@@ -57,7 +59,7 @@ private:
     void FollowScrollBar(int value);
     void ScrollSettled();
 
-    Application& app_;
+    ScoreViewScope scope_;
     QScrollBar* vscrPctTab;
     QWidget* pctEdit_ = nullptr;
     ScoreCanvas canvas_;

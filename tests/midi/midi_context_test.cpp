@@ -2,6 +2,7 @@
 #include "midi/midi_context.h"
 
 #include "app/application.h"
+#include "app/midi_scope_of.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompts.h"
 #include "support/faulty_file_writer.h"

@@ -1,4 +1,5 @@
 // "Fichier midi (.mid)": the file the save dialog names, the replace question and the cancelled dialog.
+#include "app/midi_scope_of.h"
 #include "midi/export.h"
 #include "playback_fixture.h"
 
@@ -7,14 +8,20 @@
 namespace playback_test {
 namespace {
 
-using ExportTest = PlaybackTest;
+class ExportTest : public PlaybackTest {
+protected:
+    void ExportMid() {
+        MidiExportScope scope = MidiExportScopeOf(t.app);
+        MenuExportMid(scope);
+    }
+};
 
 TEST_F(ExportTest, WritesTheFileTheDialogNames) {
     LoadScore(2);
     t.app.score.CurrentNote = 3;
     const QString path = t.Path(QStringLiteral("piece.mid"));
     t.fileDialogs.saveAnswers << path;
-    MenuExportMid(t.app);
+    ExportMid();
     ASSERT_EQ(t.fileDialogs.saveRequests.size(), 1u);
     EXPECT_EQ(t.fileDialogs.saveRequests[0].title, QStringLiteral("Enregistrer"));
     EXPECT_EQ(t.fileDialogs.saveRequests[0].filter, QStringLiteral("Fichiers midi(*.mid)|*.mid"));
@@ -30,7 +37,7 @@ TEST_F(ExportTest, IgnoresTheTempoFactor) {
     LoadScore(2);
     const QString path = t.Path(QStringLiteral("piece.mid"));
     t.fileDialogs.saveAnswers << path;
-    MenuExportMid(t.app);
+    ExportMid();
     const QByteArray bytes = t.ReadFile(path);
     ASSERT_GE(bytes.size(), 14);
     // Division Tempo x 4 = 480 at tempo 120.
@@ -41,7 +48,7 @@ TEST_F(ExportTest, IgnoresTheTempoFactor) {
 TEST_F(ExportTest, ACancelledDialogWritesNothingAndLeavesTheCursor) {
     LoadScore(2);
     t.app.score.CurrentNote = 3;
-    MenuExportMid(t.app);
+    ExportMid();
     EXPECT_EQ(t.app.score.CurrentNote, 3);
     EXPECT_FALSE(QFile::exists(t.Path(QStringLiteral("Temp.mid"))));
 }
@@ -51,13 +58,13 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyOnYes) {
     const QString path = t.WriteFile(QStringLiteral("old.mid"), "keep");
     t.fileDialogs.saveAnswers << path << path;
     t.prompts.QueueAnswer(AnswerNo);
-    MenuExportMid(t.app);
+    ExportMid();
     EXPECT_EQ(t.ReadFile(path), QByteArray("keep"));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Le fichier ") + path +
                                              QStringLiteral(" existe déja. Voulez-vous le remplacer ?"));
     t.prompts.QueueAnswer(AnswerYes);
-    MenuExportMid(t.app);
+    ExportMid();
     EXPECT_TRUE(t.ReadFile(path).startsWith("MThd"));
 }
 

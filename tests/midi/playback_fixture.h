@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/midi_scope_of.h"
 #include "midi/playback.h"
 #include "midi/playback_state.h"
 #include "midi_fixture.h"
@@ -77,8 +78,7 @@ private:
 // Quarter notes at tempo 120 (half a second each) from record 2, `perLine` to a line, 500 twips apart.
 class PlaybackTest : public ::testing::Test {
 protected:
-    PlaybackTest() : view(t.app) {
-        t.app.view = &view;
+    PlaybackTest() {
         t.app.display.TopMargin = 700;
         t.app.display.LineHeight = 2300;
         t.app.display.LeftMargin = 300;
@@ -105,10 +105,16 @@ protected:
 
     int SetFileCalls() const { return shell.player.calls.filter(QStringLiteral("SetFile /")).size(); }
 
+    // The main window is wired before the context is built over the application.
+    static Application& WithView(Application& app, MainView& view) {
+        app.view = &view;
+        return app;
+    }
+
     TestApp t;
-    CursorMainView view;
+    CursorMainView view{t.app};
     RecordingShell shell;
-    PlaybackContext context{t.app, shell};
+    PlaybackContext context = PlaybackContextOf(WithView(t.app, view), shell);
 };
 
 } // namespace playback_test

@@ -1,5 +1,6 @@
 // The recorded drawing and the partial repaint of the score views: every command's bounds hold its ink,
 // and a picture repainted where it changed is the picture drawn afresh, pixel for pixel.
+#include "app/render_scope_of.h"
 #include "core/score.h"
 #include "platform/paint/display_list_surface.h"
 #include "platform/paint/qpainter_surface.h"
@@ -180,7 +181,7 @@ protected:
     // The picture drawn from nothing, as a new window would show it.
     QImage Afresh(double ratio) {
         ScoreCanvas fresh;
-        fresh.Redraw(t.app, shell, kView, ratio);
+        fresh.Redraw(ScoreViewScopeOf(t.app), shell, kView, ratio);
         return fresh.Image();
     }
 
@@ -216,10 +217,10 @@ TEST_F(PartialRedrawTest, APictureRepaintedWhereItChangedIsThePictureDrawnAfresh
         t.app.score.KeySharps[4] = false;
         Load(90);
         ScoreCanvas canvas;
-        canvas.Redraw(t.app, shell, kView, ratio);
+        canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, ratio);
         for (const Edit& edit : edits) {
             edit.apply(t.app);
-            canvas.Redraw(t.app, shell, kView, ratio);
+            canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, ratio);
             EXPECT_EQ(canvas.Image(), Afresh(ratio)) << edit.name << " at ratio " << ratio;
         }
     }
@@ -229,30 +230,32 @@ TEST_F(PartialRedrawTest, APictureRepaintedWhereItChangedIsThePictureDrawnAfresh
 TEST_F(PartialRedrawTest, OneChangedNoteRepaintsAroundItOnly) {
     Load(90);
     ScoreCanvas canvas;
-    EXPECT_EQ(canvas.Redraw(t.app, shell, kView, 1), QRect(QPoint(0, 0), kView)) << "the first drawing";
-    EXPECT_TRUE(canvas.Redraw(t.app, shell, kView, 1).isEmpty()) << "the same drawing again";
+    EXPECT_EQ(canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, 1), QRect(QPoint(0, 0), kView))
+        << "the first drawing";
+    EXPECT_TRUE(canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, 1).isEmpty())
+        << "the same drawing again";
 
     const EventSlot place = t.app.layout.EventPlace[30];
     QStringList fields = t.app.score.Partition[30].split(QChar(kFieldSeparator));
     fields[2] = QString::number(fields[2].toInt() % 10 + 1);
     t.app.score.Partition[30] = fields.join(QChar(kFieldSeparator));
-    const QRect hole = canvas.Redraw(t.app, shell, kView, 1);
+    const QRect hole = canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, 1);
     ASSERT_FALSE(hole.isEmpty());
     EXPECT_LT(hole.width() * hole.height(), kView.width() * kView.height() / 50);
     EXPECT_TRUE(hole.contains(QPoint(place.X / 15, hole.center().y())));
 
     fields[0] = QStringLiteral("4");
     t.app.score.Partition[30] = fields.join(QChar(kFieldSeparator));
-    const QRect line = canvas.Redraw(t.app, shell, kView, 1);
+    const QRect line = canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, 1);
     EXPECT_LE(line.height(), 2 * t.app.display.LineHeight / 15);
 }
 
 TEST_F(PartialRedrawTest, ANewSizeIsDrawnWhole) {
     Load(40);
     ScoreCanvas canvas;
-    canvas.Redraw(t.app, shell, kView, 1);
-    EXPECT_EQ(canvas.Redraw(t.app, shell, QSize(700, 500), 1), QRect(0, 0, 700, 500));
-    EXPECT_EQ(canvas.Redraw(t.app, shell, QSize(700, 500), 2), QRect(0, 0, 700, 500));
+    canvas.Redraw(ScoreViewScopeOf(t.app), shell, kView, 1);
+    EXPECT_EQ(canvas.Redraw(ScoreViewScopeOf(t.app), shell, QSize(700, 500), 1), QRect(0, 0, 700, 500));
+    EXPECT_EQ(canvas.Redraw(ScoreViewScopeOf(t.app), shell, QSize(700, 500), 2), QRect(0, 0, 700, 500));
 }
 
 } // namespace

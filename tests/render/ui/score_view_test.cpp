@@ -1,4 +1,5 @@
 // The score view pctTab and the full-screen window fFull, drawn offscreen over a whole application.
+#include "app/render_scope_of.h"
 #include "core/score.h"
 #include "render/ui/full_screen.h"
 #include "render/ui/score_canvas.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(ScoreViewTest, WithoutAScoreTheViewIsGrey) {
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     view.resize(600, 300);
     view.Redraw();
     EXPECT_EQ(At(view.Drawing(), 100, 100), QColor(128, 128, 128));
@@ -59,7 +60,7 @@ TEST_F(ScoreViewTest, WithoutAScoreTheViewIsGrey) {
 
 TEST_F(ScoreViewTest, ALoadedScoreIsDrawnOnWhiteWithItsStaff) {
     LoadQuarters(8);
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     view.resize(600, 300);
     view.Redraw();
     const QImage& drawing = view.Drawing();
@@ -70,7 +71,7 @@ TEST_F(ScoreViewTest, ALoadedScoreIsDrawnOnWhiteWithItsStaff) {
 
 TEST_F(ScoreViewTest, TheViewRepaintsFromItsPictureUntilARedrawIsAsked) {
     LoadQuarters(4);
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     view.resize(600, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -84,7 +85,7 @@ TEST_F(ScoreViewTest, TheViewRepaintsFromItsPictureUntilARedrawIsAsked) {
 
 TEST_F(ScoreViewTest, AResizeLaysTheScoreOutForTheNewWidth) {
     LoadQuarters(40);
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     view.resize(1200, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -100,7 +101,7 @@ TEST_F(ScoreViewTest, AResizeLaysTheScoreOutForTheNewWidth) {
 TEST_F(ScoreViewTest, ScrollingMovesTheFirstLineRedrawsAndPutsTheCursorBack) {
     LoadQuarters(40);
     t.app.score.CurrentNote = 7;
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     view.resize(500, 300);
     view.Redraw();
     ASSERT_GE(view.ScrollBar()->maximum(), 2);
@@ -114,7 +115,7 @@ TEST_F(ScoreViewTest, ScrollingMovesTheFirstLineRedrawsAndPutsTheCursorBack) {
 
 TEST_F(ScoreViewTest, AShorterScoreBringsTheFirstLineBack) {
     LoadQuarters(40);
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     view.resize(500, 300);
     view.Redraw();
     t.app.display.FirstVisibleLine = static_cast<int16_t>(view.ScrollBar()->maximum());
@@ -128,10 +129,10 @@ TEST_F(ScoreViewTest, AShorterScoreBringsTheFirstLineBack) {
 
 TEST_F(ScoreViewTest, TheWindowHooksReceiveTheSliderState) {
     LoadQuarters(6);
-    ScoreView view(t.app);
+    ScoreView view(ScoreViewScopeOf(t.app));
     bool enabled = false;
     int maximum = -1;
-    view.SetWindowHooks({[&](bool on) { enabled = on; }, [&](int m) { maximum = m; }, nullptr});
+    view.SetWindowHooks({[&](bool on) { enabled = on; }, [&](int m) { maximum = m; }, nullptr, nullptr});
     view.resize(600, 300);
     view.Redraw();
     EXPECT_TRUE(enabled);
@@ -145,7 +146,7 @@ TEST(ScoreCanvasTest, ThePictureFollowsThePixelRatio) {
     t.app.core.ScoreLoaded = true;
     RecordingScoreViewShell shell;
     ScoreCanvas canvas;
-    canvas.Redraw(t.app, shell, QSize(400, 320), 2);
+    canvas.Redraw(ScoreViewScopeOf(t.app), shell, QSize(400, 320), 2);
     EXPECT_EQ(canvas.Image().size(), QSize(800, 640));
     EXPECT_TRUE(canvas.Fits(QSize(400, 320), 2));
     EXPECT_FALSE(canvas.Fits(QSize(400, 320), 1));
@@ -168,7 +169,7 @@ TEST_F(FullScreenTest, ItCoversTheScreenAndTakesTheKeyboardFromTheEditBox) {
     LoadQuarters(40);
     t.app.core.EditFocus = true;
     RecordingScoreViewShell shell;
-    fFull* window = ShowFullScreen(t.app, shell);
+    fFull* window = ShowFullScreen(ScoreViewScopeOf(t.app), shell);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(window->geometry(), window->screen()->geometry());
@@ -182,7 +183,7 @@ TEST_F(FullScreenTest, ItCoversTheScreenAndTakesTheKeyboardFromTheEditBox) {
 TEST_F(FullScreenTest, ScrollingMovesTheFirstVisibleLine) {
     LoadQuarters(80);
     RecordingScoreViewShell shell;
-    fFull window(t.app, shell);
+    fFull window(ScoreViewScopeOf(t.app), shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.repaint();
@@ -210,7 +211,7 @@ TEST_F(FullScreenTest, AClickOrACharacterKeyClosesItButAnArrowDoesNot) {
     };
     for (const Case& c : cases) {
         t.view.calls.clear();
-        fFull window(t.app, shell);
+        fFull window(ScoreViewScopeOf(t.app), shell);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         c.act(&window);

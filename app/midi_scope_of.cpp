@@ -1,0 +1,20 @@
+// The MIDI and playback scopes built from the application's parts.
+#include "app/midi_scope_of.h"
+
+#include "app/application.h"
+
+MidiContext MidiContextOf(Application& app) {
+    return MidiContext{app.midi, app.score, app.layout, app.errors, app.prompts, app.Writer()};
+}
+
+PlaybackContext PlaybackContextOf(Application& app, PlaybackShell& shell) {
+    return PlaybackContext{app.playback,  app.core,  app.score,          app.display,
+                           app.layout,    app.midi,  app.errors,         app.View(),
+                           app.Cursors(), app.hooks, MidiContextOf(app), PlaybackFilePath(app.programFolder),
+                           shell};
+}
+
+MidiExportScope MidiExportScopeOf(Application& app) {
+    return MidiExportScope{app.core,      app.fileDialogs, app.prompts,
+                           app.Cursors(), app.hooks,       MidiContextOf(app)};
+}

@@ -1,0 +1,19 @@
+// The render scopes of the application. Inline: the editor's widgets build them too, and they link below
+// the composition root.
+#pragma once
+
+#include "app/application.h"
+#include "render/redraw.h"
+#include "render/score_view_scope.h"
+
+// The redraw scope of the application; its settings must be set.
+inline RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell) {
+    return RedrawScope{app.score,     app.core,   app.display,   app.layout, app.draw,
+                       app.eventDraw, app.errors, *app.settings, shell};
+}
+
+// What the screen's score views use of the application.
+inline ScoreViewScope ScoreViewScopeOf(Application& app) {
+    return ScoreViewScope{app.score,     app.core,   app.display,  app.layout, app.draw,
+                          app.eventDraw, app.errors, app.settings, app.View(), app.Cursors()};
+}
