@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
+#include "app/models_scope_of.h"
 #include "files/backup.h"
 #include "files/file_menu.h"
 #include "midi/midi_state.h"
@@ -33,8 +34,10 @@ void ConnectWorkingTables(Application& app) {
 
 void ConnectModelHooks(Application& app) {
     app.hooks.ClearModel = [&app] { ResetModelState(app.model); };
-    app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(app); };
-    app.hooks.AssistNote = [&app](bool advance, int target) { AssistNote(app, advance, target); };
+    app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelScopeOf(app)); };
+    app.hooks.AssistNote = [&app](bool advance, int target) {
+        AssistNote(ModelScopeOf(app), advance, target);
+    };
     app.hooks.ShowAssistantSwitches = [&app](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
     };

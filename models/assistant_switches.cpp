@@ -1,10 +1,10 @@
 // The Assistants menu's switches: their captions, check marks and settings.
 #include "models/assistant_switches.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/settings_source.h"
 #include "models/model.h"
+#include "models/model_scope.h"
 
 namespace {
 
@@ -75,23 +75,23 @@ void ToggleAutoNote(ModelState& model, SettingsSource* settings) {
     Store(settings, AutoNoteOnSetting, model.AutoNoteOn);
 }
 
-void MenuBuildModèle(Application& app) {
-    ToggleModelBuild(app.model, app.settings);
+void MenuBuildModèle(const ModelScope& scope) {
+    ToggleModelBuild(scope.model, scope.settings);
 }
 
-void MenuUseModèle(Application& app) {
-    ToggleModelBuild(app.model, app.settings);
+void MenuUseModèle(const ModelScope& scope) {
+    ToggleModelBuild(scope.model, scope.settings);
 }
 
-void MenuActivAutoTab(Application& app) {
-    ToggleAutoTab(app.model, app.settings);
+void MenuActivAutoTab(const ModelScope& scope) {
+    ToggleAutoTab(scope.model, scope.settings);
 }
 
-void MenuActivAutoNotes(Application& app) {
-    ToggleAutoNote(app.model, app.settings);
+void MenuActivAutoNotes(const ModelScope& scope) {
+    ToggleAutoNote(scope.model, scope.settings);
 }
 
-void MenuChargerModèle(Application& app) {
-    app.core.EditFocus = false;
-    OpenModelFromDialog(app);
+void MenuChargerModèle(const ModelScope& scope) {
+    scope.core.EditFocus = false;
+    OpenModelFromDialog(scope);
 }

@@ -1,9 +1,9 @@
 // Auto-tab, auto-note and the completion of the model from the notes entered or read.
 #include "models/assistants.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/score.h"
+#include "models/model_scope.h"
 #include "render/layout.h"
 
 #include <limits>
@@ -85,10 +85,10 @@ int AccidentalInForce(const ScoreState& score, const LayoutState& layout, int po
     return accidental;
 }
 
-void AutoTab(Application& app, int target) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
-    const int accidental = AccidentalForAutoTab(app.score, app.layout, buffer, target, app.errors);
-    ModelState& model = app.model;
+void AutoTab(const ModelScope& scope, int target) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
+    const int accidental = AccidentalForAutoTab(scope.score, scope.layout, buffer, target, scope.errors);
+    ModelState& model = scope.model;
     TabFromNote(model, buffer.Position, accidental);
     buffer.Holes = model.AutoTabHoles;
     buffer.Breath = model.AutoTabBreath;
@@ -96,9 +96,9 @@ void AutoTab(Application& app, int target) {
         buffer.Effect = model.AutoTabBend;
 }
 
-void AutoNote(Application& app) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
-    ModelState& model = app.model;
+void AutoNote(const ModelScope& scope) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
+    ModelState& model = scope.model;
     const int16_t userAccidental = buffer.Accidental;
     NoteFromTab(model, buffer.Holes, buffer.Breath);
     if (model.AutoNotePosition != -1)
@@ -181,21 +181,22 @@ void CompleteModel(ModelState& model, const CompletionSource& source, int n) {
         model.ModelTable[kBendField][row][index] = QStringLiteral("1");
 }
 
-void CompleteModel(Application& app, int n) {
-    CompleteModel(app.model, CompletionSource{app.score, app.editor.NoteBuffer, app.layout, app.errors}, n);
+void CompleteModel(const ModelScope& scope, int n) {
+    CompleteModel(scope.model,
+                  CompletionSource{scope.score, scope.editor.NoteBuffer, scope.layout, scope.errors}, n);
 }
 
-void CompleteModelFromScore(Application& app) {
-    if (!app.model.ModelBuildOn)
+void CompleteModelFromScore(const ModelScope& scope) {
+    if (!scope.model.ModelBuildOn)
         return;
     // NOTE: a score just read has not been laid out yet, so the accidentals in force come from a layout of
     // our own; the layout of the score view is left as it is. The width is large enough for any bar.
     LayoutState layout;
-    LayoutScore(layout, app.score, app.display, app.errors, std::numeric_limits<int32_t>::max() / 4);
-    const CompletionSource source{app.score, app.editor.NoteBuffer, layout, app.errors};
-    const int end = FirstEmptyRecord(app.score);
+    LayoutScore(layout, scope.score, scope.display, scope.errors, std::numeric_limits<int32_t>::max() / 4);
+    const CompletionSource source{scope.score, scope.editor.NoteBuffer, layout, scope.errors};
+    const int end = FirstEmptyRecord(scope.score);
     for (int k = 2; k < end && k < kRecordCount; ++k)
-        CompleteModel(app.model, source, k);
+        CompleteModel(scope.model, source, k);
 }
 
 int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const NoteBufferRecord& buffer,
@@ -222,12 +223,12 @@ int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const Not
     return accidental;
 }
 
-void AssistNote(Application& app, bool Advance, int target) {
+void AssistNote(const ModelScope& scope, bool Advance, int target) {
     if (Advance)
-        CompleteModel(app, -1);
-    const NoteBufferRecord& buffer = app.editor.NoteBuffer;
-    if (app.model.AutoTabOn && buffer.Holes.isEmpty())
-        AutoTab(app, target);
-    if (app.model.AutoNoteOn && !buffer.Holes.isEmpty() && buffer.Breath != 0)
-        AutoNote(app);
+        CompleteModel(scope, -1);
+    const NoteBufferRecord& buffer = scope.editor.NoteBuffer;
+    if (scope.model.AutoTabOn && buffer.Holes.isEmpty())
+        AutoTab(scope, target);
+    if (scope.model.AutoNoteOn && !buffer.Holes.isEmpty() && buffer.Breath != 0)
+        AutoNote(scope);
 }

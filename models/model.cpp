@@ -1,10 +1,10 @@
 // The harmonica model file: its plain text field by field, loading, saving and the open and save dialogs.
 #include "models/model.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/score.h"
 #include "files/document_file.h"
+#include "models/model_scope.h"
 #include "platform/atomic_file.h"
 
 namespace {
@@ -35,15 +35,11 @@ void AppendField(QString& text, const QString& field) {
     text += kSeparator;
 }
 
-FileWriter& WriterOf(Application& app) {
-    return app.fileWriter ? *app.fileWriter : DefaultFileWriter();
-}
-
-FileDialogRequest ModelDialogRequest(const Application& app, const QString& title) {
+FileDialogRequest ModelDialogRequest(const ModelScope& scope, const QString& title) {
     FileDialogRequest request;
     request.title = title;
     request.filter = kModelFileFilter;
-    request.initialFolder = ModelFolder(app.programFolder);
+    request.initialFolder = ModelFolder(scope.programFolder);
     return request;
 }
 
@@ -114,8 +110,8 @@ void LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorRe
         errors.ReportError(19, kSource, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
 }
 
-void LoadModel(Application& app, const QString& path) {
-    LoadModel(app.model, path, app.core.Interactive, app.errors);
+void LoadModel(const ModelScope& scope, const QString& path) {
+    LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
 }
 
 QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text) {
@@ -126,26 +122,27 @@ QString ModelFolder(const QString& programFolder) {
     return programFolder + QStringLiteral("/Modèles/");
 }
 
-bool OpenModelFromDialog(Application& app) {
+bool OpenModelFromDialog(const ModelScope& scope) {
     const QString path =
-        app.fileDialogs.AskOpenFile(ModelDialogRequest(app, QStringLiteral("Ouvrir un modèle")));
+        scope.fileDialogs.AskOpenFile(ModelDialogRequest(scope, QStringLiteral("Ouvrir un modèle")));
     if (path.isEmpty()) {
-        app.core.SaveCancelled = true;
+        scope.core.SaveCancelled = true;
         return false;
     }
-    LoadModel(app, path);
-    if (app.settings)
-        app.settings->ChangeParamètre(LastModel, path);
+    LoadModel(scope, path);
+    if (scope.settings)
+        scope.settings->ChangeParamètre(LastModel, path);
     return true;
 }
 
-bool SaveModelFromDialog(Application& app, const QString& text) {
-    const QString path = app.fileDialogs.AskSaveFile(ModelDialogRequest(app, QStringLiteral("Enregistrer")));
+bool SaveModelFromDialog(const ModelScope& scope, const QString& text) {
+    const QString path =
+        scope.fileDialogs.AskSaveFile(ModelDialogRequest(scope, QStringLiteral("Enregistrer")));
     if (path.isEmpty())
         return false;
-    const QString failure = WriteModelFile(WriterOf(app), path, text);
+    const QString failure = WriteModelFile(scope.writer, path, text);
     if (failure.isEmpty())
         return true;
-    app.errors.ReportError(15, kSource, failure, path);
+    scope.errors.ReportError(15, kSource, failure, path);
     return false;
 }

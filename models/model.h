@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct Application;
+struct ModelScope;
 class ErrorReporter;
 class FileWriter;
 
@@ -30,7 +30,7 @@ bool ReadModelText(ModelState& model, const QString& text);
 // Reads the model file at `path`. Failures are reported: code 16 (Interactive) or 18 when the file
 // cannot be read (the model is unchanged), code 19 when it is short or malformed.
 void LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors);
-void LoadModel(Application& app, const QString& path);
+void LoadModel(const ModelScope& scope, const QString& path);
 // Writes the model file at `path` whole (the previous file stays when this fails); the empty text on
 // success, otherwise why it failed.
 QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text);
@@ -39,7 +39,7 @@ QString WriteModelFile(FileWriter& writer, const QString& path, const QString& t
 QString ModelFolder(const QString& programFolder);
 // The "Ouvrir" button's steps up to the window: the open dialog, LoadModel and setting 17. False when
 // no file was chosen (SaveCancelled is then set).
-bool OpenModelFromDialog(Application& app);
+bool OpenModelFromDialog(const ModelScope& scope);
 // "Enregistrer": the save dialog and the file written from `text`; a failed write shows the message of
 // code 15. False when no file was chosen or the write failed.
-bool SaveModelFromDialog(Application& app, const QString& text);
+bool SaveModelFromDialog(const ModelScope& scope, const QString& text);

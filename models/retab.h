@@ -1,9 +1,7 @@
-// Re-tabulation of the score: every event committed again with the tablature the harmonica model gives.
+// The windows re-tabulation opens and its question.
 #pragma once
 
 #include <QString>
-
-struct Application;
 
 // The windows re-tabulation opens: the wait window fWait and the creation wizard fCreaMod.
 class RetabWindows {
@@ -21,12 +19,3 @@ public:
 
 inline const QString kRetabQuestion =
     QStringLiteral("Etes vous sur de vouloir modifiers toute les tablatures pour le modèle chargé ?");
-
-// RetabScore: holes, breath and bend of every event rewritten from the model through the note commit,
-// auto-tab forced on and auto-note off meanwhile; both switches are put back afterwards.
-void RetabScore(Application& app, RetabWindows& windows);
-// "Retabler pour le modèle en cours" (mnuRetabCurrent): backup, the question, one undo copy, RetabScore.
-void MenuRetabCurrent(Application& app, RetabWindows& windows);
-// "Retabler pour un autre harmonica" (mnuRetab): backup, the wizard, then one undo copy and RetabScore
-// unless the wizard was cancelled.
-void MenuRetab(Application& app, RetabWindows& windows);

@@ -3,9 +3,10 @@
 
 #include "app/application.h"
 #include "app/files_scope_of.h"
+#include "app/models_scope_of.h"
+#include "app/retab_commands.h"
 #include "editor/ui/toolbars.h"
 #include "files/companion_programs.h"
-#include "models/retab.h"
 #include "models/ui/assistant_menu.h"
 #include "models/ui/model_window.h"
 #include "models/ui/retab_windows.h"
@@ -16,11 +17,11 @@
 #include <QMenu>
 
 void fMain::BuildAssistantsMenu() {
-    retabWindows_ = std::make_unique<QtRetabWindows>(app_, this);
+    retabWindows_ = std::make_unique<QtRetabWindows>([this] { return ModelScopeOf(app_); }, this);
     shell_ = std::make_unique<QtShell>();
-    assistants_ = new AssistantMenu(app_, mnuAssistants, this);
+    assistants_ = new AssistantMenu([this] { return ModelScopeOf(app_); }, mnuAssistants, this);
     assistants_->setParent(this);
-    assistants_->RunWizard = [this] { RunModelWizard(app_, this); };
+    assistants_->RunWizard = [this] { RunModelWizard(ModelScopeOf(app_), this); };
     AddEntry(mnuAssistants, QStringLiteral("Retabler pour le modèle en cours"), QKeySequence(),
              [this] { MenuRetabCurrent(app_, *retabWindows_); });
     AddEntry(mnuAssistants, QStringLiteral("Retabler pour un autre harmonica"), QKeySequence(),

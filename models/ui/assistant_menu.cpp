@@ -1,35 +1,35 @@
 // The model entries of the Assistants menu.
 #include "models/ui/assistant_menu.h"
 
-#include "app/application.h"
 #include "models/assistant_switches.h"
 #include "models/ui/model_window.h"
 
 #include <QAction>
 #include <QMenu>
 
-AssistantMenu::AssistantMenu(Application& app, QMenu* menu, QWidget* mainWindow)
-    : QObject(menu), app_(app), mainWindow_(mainWindow) {
-    const AssistantMenuEntries& shown = app_.model.menu;
+AssistantMenu::AssistantMenu(ModelScopeSource scopeOf, QMenu* menu, QWidget* mainWindow)
+    : QObject(menu), scopeOf_(std::move(scopeOf)), mainWindow_(mainWindow) {
+    const ModelScope scope = scopeOf_();
+    const AssistantMenuEntries& shown = scope.model.menu;
     mnuBuildModèle = Entry(
-        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(app_); }, true);
+        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(scopeOf_()); }, true);
     mnuUseModèle = Entry(
-        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(app_); }, true);
+        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(scopeOf_()); }, true);
     mnuShowModèle = Entry(
         menu, QStringLiteral("Voir ou modifier le modèle"), [this] { MenuShowModèle(); }, false);
     mnuChargerModèle = Entry(
         menu, QStringLiteral("Charger un modèle"),
         [this] {
-            MenuChargerModèle(app_);
+            MenuChargerModèle(scopeOf_());
             // An open model window shows the model just loaded.
             if (window_)
                 window_->RefreshModelGrid();
         },
         false);
     mnuActivAutoTab = Entry(
-        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(app_); }, true);
+        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(scopeOf_()); }, true);
     mnuActivAutoNotes = Entry(
-        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(app_); }, true);
+        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(scopeOf_()); }, true);
     ShowSwitches();
 }
 
@@ -45,7 +45,8 @@ QAction* AssistantMenu::Entry(QMenu* menu, const QString& caption, std::function
 }
 
 void AssistantMenu::ShowSwitches() {
-    const AssistantMenuEntries& shown = app_.model.menu;
+    const ModelScope scope = scopeOf_();
+    const AssistantMenuEntries& shown = scope.model.menu;
     mnuBuildModèle->setChecked(shown.buildChecked);
     mnuUseModèle->setChecked(shown.useChecked);
     mnuActivAutoTab->setText(shown.autoTabCaption);
@@ -55,10 +56,10 @@ void AssistantMenu::ShowSwitches() {
 }
 
 void AssistantMenu::MenuShowModèle() {
-    app_.core.EditFocus = false;
+    scopeOf_().core.EditFocus = false;
     if (window_)
         window_->close();
-    window_ = new fModèles(app_, mainWindow_);
+    window_ = new fModèles(scopeOf_(), mainWindow_);
     window_->RunWizard = RunWizard;
     window_->ShowCentred();
 }

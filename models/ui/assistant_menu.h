@@ -2,6 +2,8 @@
 // model window they open.
 #pragma once
 
+#include "models/model_scope.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -10,14 +12,13 @@ class QAction;
 class QMenu;
 class QWidget;
 class fModèles;
-struct Application;
 
 class AssistantMenu : public QObject {
 public:
     // Adds "Compléter le modèle", "Na pas le modifier", "Voir ou modifier le modèle", "Charger un modèle",
     // the auto-tab and the auto-note entries to `menu`, and takes over app.hooks.ShowAssistantSwitches so
     // that the reset shows the switches on them. The model window opens over `mainWindow`.
-    AssistantMenu(Application& app, QMenu* menu, QWidget* mainWindow);
+    AssistantMenu(ModelScopeSource scopeOf, QMenu* menu, QWidget* mainWindow);
 
     // The entries as app.model.menu says.
     void ShowSwitches();
@@ -38,7 +39,7 @@ public:
 private:
     QAction* Entry(QMenu* menu, const QString& caption, std::function<void()> command, bool checkable);
 
-    Application& app_;
+    ModelScopeSource scopeOf_;
     QWidget* mainWindow_;
     QPointer<fModèles> window_;
 };

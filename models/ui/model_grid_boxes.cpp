@@ -1,7 +1,6 @@
 // The arrow boxes, the staff picture and the sign pictures of the model window.
 #include "models/ui/model_grid_boxes.h"
 
-#include "app/application.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
@@ -15,7 +14,7 @@ constexpr double kUnit = QPainterSurface::kScreenUnitTwips;
 
 } // namespace
 
-ArrowBox::ArrowBox(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+ArrowBox::ArrowBox(ModelScope scope, QWidget* parent) : QWidget(parent), scope_(scope) {
     color_ = parent ? parent->palette().color(QPalette::Window) : QColor(Qt::white);
 }
 
@@ -38,11 +37,10 @@ void ArrowBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), color_);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (!app_.settings)
+    if (!scope_.settings)
         return;
     QPainterSurface surface(painter, QSizeF(width(), height()), kUnit, devicePixelRatioF());
-    const DrawingScope scope{app_.score, app_.core,      app_.display, app_.layout,
-                             app_.draw,  app_.eventDraw, app_.errors,  *app_.settings};
+    const DrawingScope scope = scope_.Drawing();
     DrawArrow(scope, surface, breath_, 100, 50, 0);
 }
 

@@ -1,16 +1,16 @@
 // The small pictures of the model window: the arrow boxes of the grid, the staff and the row signs.
 #pragma once
 
+#include "models/model_scope.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
 
-struct Application;
-
 // An arrow box pctBécar / pctDièse / pctBémol (i): its colour and the breath arrow of its cell.
 class ArrowBox : public QWidget {
 public:
-    ArrowBox(Application& app, QWidget* parent);
+    ArrowBox(ModelScope scope, QWidget* parent);
 
     void SetColor(const QColor& color);
     QColor Color() const { return color_; }
@@ -25,7 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    Application& app_;
+    ModelScope scope_;
     QColor color_;
     int breath_ = 0;
 };

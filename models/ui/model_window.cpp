@@ -1,7 +1,6 @@
 // The model window: selecting, editing and colouring the cells, and its buttons.
 #include "models/ui/model_window.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "editor/cursor_view.h"
@@ -69,10 +68,10 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QString& tip, const Q
 const QColor fModèles::kSelectedColor = QColor(192, 255, 255);
 const QColor fModèles::kBendColor = QColor(255, 224, 192);
 
-fModèles::fModèles(Application& app, QWidget* mainWindow)
-    : TiledWindow(mainWindow, QStringLiteral("Modèle d'harmonica"), 8160, 6180, false, true), app_(app) {
+fModèles::fModèles(ModelScope scope, QWidget* mainWindow)
+    : TiledWindow(mainWindow, QStringLiteral("Modèle d'harmonica"), 8160, 6180, false, true), scope_(scope) {
     setObjectName(QStringLiteral("fModèles"));
-    app_.core.EditFocus = false;
+    scope_.core.EditFocus = false;
     BuildGrid();
     BuildBoxes();
     BuildButtons();
@@ -103,7 +102,7 @@ void fModèles::BuildGrid() {
             connect(box, &QLineEdit::textEdited, this,
                     [this, note, row](const QString& text) { HolesEdited(note, row + 1, text); });
             holes_[row][note] = box;
-            auto* arrow = new ArrowBox(app_, this);
+            auto* arrow = new ArrowBox(scope_, this);
             arrow->setObjectName(kArrowNames[row]);
             arrow->setGeometry(TwipsRect(ColumnX(note), kArrowY[row], 330, 330));
             arrow->setFocusPolicy(Qt::ClickFocus);
@@ -137,12 +136,12 @@ void fModèles::BuildBoxes() {
     connect(chkTirer, &QCheckBox::clicked, this, [this] { BendReleased(); });
     // The three boxes set the model's name, key and hole count at once, typed or filled.
     connect(txtNom, &QLineEdit::textChanged, this,
-            [this](const QString& text) { app_.model.ModelName = text; });
+            [this](const QString& text) { scope_.model.ModelName = text; });
     connect(txtTonalité, &QLineEdit::textChanged, this,
-            [this](const QString& text) { app_.model.ModelKey = text; });
+            [this](const QString& text) { scope_.model.ModelKey = text; });
     connect(txtNbTrous, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const std::optional<int16_t> holes = TextToInt(text))
-            app_.model.ModelHoles = *holes;
+            scope_.model.ModelHoles = *holes;
     });
 }
 
@@ -180,7 +179,7 @@ QColor fModèles::HolesBoxColor(int note, int row) const {
 }
 
 void fModèles::SelectModelCell(int note, int row) {
-    ModelState& model = app_.model;
+    ModelState& model = scope_.model;
     model.ModelCellNote = static_cast<int16_t>(note);
     model.ModelCellRow = static_cast<int16_t>(row);
     const QColor background = palette().color(QPalette::Window);
@@ -197,7 +196,7 @@ void fModèles::SelectModelCell(int note, int row) {
 }
 
 void fModèles::RefreshModelGrid() {
-    ModelState& model = app_.model;
+    ModelState& model = scope_.model;
     filling_ = true;
     txtNom->setText(model.ModelName);
     txtTonalité->setText(model.ModelKey);
@@ -228,14 +227,14 @@ void fModèles::RefreshModelGrid() {
 void fModèles::HolesEdited(int note, int row, const QString& text) {
     if (filling_)
         return;
-    app_.model.ModelCellRow = static_cast<int16_t>(row);
-    app_.model.ModelCellNote = static_cast<int16_t>(note);
-    app_.model.ModelTable[kHolesField][row][note] = text;
+    scope_.model.ModelCellRow = static_cast<int16_t>(row);
+    scope_.model.ModelCellNote = static_cast<int16_t>(note);
+    scope_.model.ModelTable[kHolesField][row][note] = text;
     RefreshModelGrid();
 }
 
 void fModèles::ArrowClicked(int note, int row) {
-    ModelState& model = app_.model;
+    ModelState& model = scope_.model;
     model.ModelCellRow = static_cast<int16_t>(row);
     model.ModelCellNote = static_cast<int16_t>(note);
     QString& breath = model.ModelTable[kBreathField][row][note];
@@ -246,7 +245,7 @@ void fModèles::ArrowClicked(int note, int row) {
 }
 
 void fModèles::BendReleased() {
-    ModelState& model = app_.model;
+    ModelState& model = scope_.model;
     QString& bend = model.ModelTable[kBendField][model.ModelCellRow][model.ModelCellNote];
     bend = CellInt(bend) == 0 ? QStringLiteral("1") : QStringLiteral("0");
     RefreshModelGrid();
@@ -319,7 +318,7 @@ void fModèles::Nouveau() {
     for (int note = 0; note < kModelShownNotes; ++note)
         for (int row = 1; row <= 3; ++row)
             for (int field = 1; field <= 3; ++field)
-                app_.model.ModelTable[field][row][note].clear();
+                scope_.model.ModelTable[field][row][note].clear();
     txtNom->setText(QString());
     txtNbTrous->setText(QStringLiteral("10"));
     txtTonalité->setText(QString());
@@ -327,16 +326,16 @@ void fModèles::Nouveau() {
 }
 
 void fModèles::Ouvrir() {
-    if (!OpenModelFromDialog(app_))
+    if (!OpenModelFromDialog(scope_))
         return;
     RefreshModelGrid();
 }
 
 void fModèles::Enregistrer() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = ModelFileText(app_.model, txtNom->text(), txtTonalité->text(), txtNbTrous->text());
+    const QString text = ModelFileText(scope_.model, txtNom->text(), txtTonalité->text(), txtNbTrous->text());
     QApplication::restoreOverrideCursor();
-    SaveModelFromDialog(app_, text);
+    SaveModelFromDialog(scope_, text);
 }
 
 void fModèles::AssistantDeCréation() {
@@ -349,18 +348,16 @@ void fModèles::AssistantDeCréation() {
 }
 
 void fModèles::Fermer() {
-    app_.model.ModelName = txtNom->text();
-    app_.model.ModelKey = txtTonalité->text();
+    scope_.model.ModelName = txtNom->text();
+    scope_.model.ModelKey = txtTonalité->text();
     if (const std::optional<int16_t> holes = TextToInt(txtNbTrous->text()))
-        app_.model.ModelHoles = *holes;
+        scope_.model.ModelHoles = *holes;
     CloseFromButton();
-    if (app_.view)
-        app_.view->RedrawScore();
+    scope_.view.RedrawScore();
 }
 
 void fModèles::Closed(bool) {
-    if (app_.cursorView)
-        app_.cursorView->StartBlinkTimer();
+    scope_.cursorView.StartBlinkTimer();
 }
 
 void fModèles::paintEvent(QPaintEvent* event) {

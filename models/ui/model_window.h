@@ -1,6 +1,8 @@
 // The model window fModèles: the grid of the model's 17 notes by 3 forms, its boxes and its buttons.
 #pragma once
 
+#include "models/model_scope.h"
+
 #include "files/ui/tiled_window.h"
 
 #include <QColor>
@@ -13,11 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-struct Application;
 
 class fModèles : public TiledWindow {
 public:
-    fModèles(Application& app, QWidget* mainWindow);
+    fModèles(ModelScope scope, QWidget* mainWindow);
 
     // The colours of the grid: the selected cell, an arrow box of a bent note.
     static const QColor kSelectedColor;
@@ -73,7 +74,7 @@ private:
     // The cell a grid box stands for, or false for any other widget.
     bool CellOf(QObject* box, int& note, int& row) const;
 
-    Application& app_;
+    ModelScope scope_;
     std::array<std::array<QLineEdit*, 17>, 3> holes_{};
     std::array<std::array<ArrowBox*, 17>, 3> arrows_{};
     QTimer* loadTimer_;

@@ -1,7 +1,6 @@
 // The windows of re-tabulation on screen.
 #include "models/ui/retab_windows.h"
 
-#include "app/application.h"
 #include "editor/ui/wait_window.h"
 #include "models/ui/wizard_window.h"
 
@@ -11,7 +10,7 @@ QtRetabWindows::~QtRetabWindows() {
 
 void QtRetabWindows::OpenWait(const QString& caption, const QString& label) {
     CloseWait();
-    wait_ = new fWait(app_.core, mainWindow_);
+    wait_ = new fWait(scopeOf_().core, mainWindow_);
     wait_->setAttribute(Qt::WA_DeleteOnClose);
     wait_->setWindowTitle(caption);
     wait_->SetLabel(label);
@@ -30,5 +29,5 @@ void QtRetabWindows::CloseWait() {
 }
 
 void QtRetabWindows::RunWizard() {
-    RunModelWizard(app_, mainWindow_);
+    RunModelWizard(scopeOf_(), mainWindow_);
 }

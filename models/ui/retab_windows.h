@@ -2,15 +2,15 @@
 #pragma once
 
 #include "editor/ui/wait_window.h"
+#include "models/model_scope.h"
 #include "models/retab.h"
 
 #include <QPointer>
 
-struct Application;
-
 class QtRetabWindows : public RetabWindows {
 public:
-    QtRetabWindows(Application& app, QWidget* mainWindow) : app_(app), mainWindow_(mainWindow) {}
+    QtRetabWindows(ModelScopeSource scopeOf, QWidget* mainWindow)
+        : scopeOf_(std::move(scopeOf)), mainWindow_(mainWindow) {}
     ~QtRetabWindows() override;
 
     void OpenWait(const QString& caption, const QString& label) override;
@@ -21,7 +21,7 @@ public:
     fWait* WaitWindow() const { return wait_; }
 
 private:
-    Application& app_;
+    ModelScopeSource scopeOf_;
     QWidget* mainWindow_;
     QPointer<fWait> wait_;
 };

@@ -1,7 +1,6 @@
 // The model creation wizard fCreaMod.
 #include "models/ui/wizard_window.h"
 
-#include "app/application.h"
 #include "models/model.h"
 #include "platform/paint/qpainter_surface.h"
 #include "platform/qt/wait_for_answer.h"
@@ -94,7 +93,7 @@ void TuningView::mousePressEvent(QMouseEvent*) {
     emit Clicked();
 }
 
-ReferenceStaff::ReferenceStaff(Application& app, QWidget* parent) : QWidget(parent), app_(app) {}
+ReferenceStaff::ReferenceStaff(ModelScope scope, QWidget* parent) : QWidget(parent), scope_(scope) {}
 
 void ReferenceStaff::SetReference(int R) {
     R_ = R;
@@ -118,17 +117,16 @@ void ReferenceStaff::paintEvent(QPaintEvent*) {
         const int y = ReferenceNoteY(s);
         surface.Line(200, y, 1200, y);
     }
-    if (!app_.settings)
+    if (!scope_.settings)
         return;
-    DrawingScope scope{app_.score, app_.core,      app_.display, app_.layout,
-                       app_.draw,  app_.eventDraw, app_.errors,  *app_.settings};
+    DrawingScope scope = scope_.Drawing();
     DrawQuarter(scope, surface, 700, ReferenceNoteY(R_), false);
 }
 
-fCreaMod::fCreaMod(Application& app, QWidget* mainWindow)
+fCreaMod::fCreaMod(ModelScope scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Création d'un modèle d'harmonica"), kWizardWidth, kWizardHeight,
                   false, true),
-      app_(app) {
+      scope_(scope) {
     setObjectName(QStringLiteral("fCreaMod"));
     BuildProperties();
     pctHarmo = new TuningView(this);
@@ -172,7 +170,7 @@ void fCreaMod::BuildProperties() {
 void fCreaMod::BuildReference() {
     auto* frame = new QGroupBox(QStringLiteral("Note de référence :"), this);
     frame->setGeometry(TwipsRect(120, 4080, 5055, 900));
-    pctNRefer = new ReferenceStaff(app_, frame);
+    pctNRefer = new ReferenceStaff(scope_, frame);
     pctNRefer->setObjectName(QStringLiteral("pctNRefer"));
     pctNRefer->setGeometry(TwipsRect(120, 240, 1380, 600));
     scrNRefer = new QScrollBar(Qt::Vertical, frame);
@@ -194,12 +192,12 @@ void fCreaMod::BuildReference() {
 }
 
 void fCreaMod::Open() {
-    tunings_ = ListTunings(ModelFolder(app_.programFolder));
+    tunings_ = ListTunings(ModelFolder(scope_.programFolder));
     refreshing_ = true;
     cmbAccordage->addItems(tunings_);
     cmbAccordage->setCurrentIndex(-1);
     refreshing_ = false;
-    app_.core.EditFocus = false;
+    scope_.core.EditFocus = false;
     show();
     raise();
     activateWindow();
@@ -232,7 +230,7 @@ void fCreaMod::Refresh() {
         return;
     refreshing_ = true;
     WizardBoxes boxes = Boxes();
-    RefreshWizard(state_, boxes, app_.model, app_.programFolder, app_.prompts);
+    RefreshWizard(state_, boxes, scope_.model, scope_.programFolder, scope_.prompts);
     ShowBoxes(boxes);
     ApplyDrawing();
     refreshing_ = false;
@@ -252,19 +250,19 @@ bool fCreaMod::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void fCreaMod::CreateModel() {
-    if (!BuildModel(app_.model, state_, Boxes(), app_.prompts))
+    if (!BuildModel(scope_.model, state_, Boxes(), scope_.prompts))
         return;
     built_ = true;
     CloseFromButton();
 }
 
 void fCreaMod::Closed(bool) {
-    app_.core.SaveCancelled = !built_;
-    app_.core.EditFocus = false;
+    scope_.core.SaveCancelled = !built_;
+    scope_.core.EditFocus = false;
 }
 
-void RunModelWizard(Application& app, QWidget* mainWindow) {
-    auto* wizard = new fCreaMod(app, mainWindow);
+void RunModelWizard(const ModelScope& scope, QWidget* mainWindow) {
+    auto* wizard = new fCreaMod(scope, mainWindow);
     bool closed = false;
     wizard->AfterClose = [&closed] { closed = true; };
     wizard->Open();

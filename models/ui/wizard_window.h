@@ -2,6 +2,8 @@
 // reference note and its hole, "Annuler" and "Créer le modèle".
 #pragma once
 
+#include "models/model_scope.h"
+
 #include "files/ui/tiled_window.h"
 #include "models/tuning_drawing.h"
 #include "models/wizard.h"
@@ -14,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-struct Application;
 
 // The harmonica drawn from the positions DrawTuning gives: its ends, its holes and the note names.
 class TuningView : public QWidget {
@@ -42,7 +43,7 @@ private:
 // The small staff of the reference note.
 class ReferenceStaff : public QWidget {
 public:
-    ReferenceStaff(Application& app, QWidget* parent);
+    ReferenceStaff(ModelScope scope, QWidget* parent);
     void SetReference(int R);
     int Reference() const { return R_; }
 
@@ -50,14 +51,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Application& app_;
+    ModelScope scope_;
     int R_ = 8;
 };
 
 class fCreaMod : public TiledWindow {
     Q_OBJECT
 public:
-    fCreaMod(Application& app, QWidget* mainWindow);
+    fCreaMod(ModelScope scope, QWidget* mainWindow);
 
     // Shows the window at the system's default place and refreshes it from the folder "Modèles".
     void Open();
@@ -89,7 +90,7 @@ private:
     void ApplyDrawing();
     void CreateModel();
 
-    Application& app_;
+    ModelScope scope_;
     WizardState state_;
     QStringList tunings_;
     bool refreshing_ = false;
@@ -98,4 +99,4 @@ private:
 
 // Opens the wizard and lets events run until it has closed; SaveCancelled is 0 when it built its model,
 // -1 when it was cancelled.
-void RunModelWizard(Application& app, QWidget* mainWindow);
+void RunModelWizard(const ModelScope& scope, QWidget* mainWindow);

@@ -1,4 +1,5 @@
 // The Assistants menu's switches: captions, check marks, exclusion and the settings they write.
+#include "app/models_scope_of.h"
 #include "models/assistant_switches.h"
 #include "models/model.h"
 #include "platform/rich_text.h"
@@ -91,16 +92,16 @@ INSTANTIATE_TEST_SUITE_P(Switches, ExclusionTest,
 TEST(ToggleModelBuild, BothEntriesToggleTheCheckMarkMovesAndSetting18Follows) {
     TestApp t;
     ShowAssistantSwitches(t.app.model, false, false, false);
-    MenuBuildModèle(t.app);
+    MenuBuildModèle(ModelScopeOf(t.app));
     EXPECT_TRUE(t.app.model.ModelBuildOn);
     EXPECT_TRUE(t.app.model.menu.buildChecked);
     EXPECT_FALSE(t.app.model.menu.useChecked);
     EXPECT_EQ(t.app.settings->ExtractParamètre(ModelBuildOnSetting).ToText(), QStringLiteral("Vrai"));
-    MenuBuildModèle(t.app);
+    MenuBuildModèle(ModelScopeOf(t.app));
     EXPECT_FALSE(t.app.model.ModelBuildOn);
-    MenuUseModèle(t.app);
+    MenuUseModèle(ModelScopeOf(t.app));
     EXPECT_TRUE(t.app.model.ModelBuildOn);
-    MenuUseModèle(t.app);
+    MenuUseModèle(ModelScopeOf(t.app));
     EXPECT_FALSE(t.app.model.ModelBuildOn);
     EXPECT_TRUE(t.app.model.menu.useChecked);
     EXPECT_EQ(t.app.settings->ExtractParamètre(ModelBuildOnSetting).ToText(), QStringLiteral("Faux"));
@@ -109,7 +110,7 @@ TEST(ToggleModelBuild, BothEntriesToggleTheCheckMarkMovesAndSetting18Follows) {
 TEST(MenuActivAutoNotes, WritesTheRealSettingsFile) {
     TestApp t;
     ShowAssistantSwitches(t.app.model, true, false, false);
-    MenuActivAutoNotes(t.app);
+    MenuActivAutoNotes(ModelScopeOf(t.app));
     EXPECT_EQ(t.app.settings->ExtractParamètre(AutoNoteOnSetting).ToText(), QStringLiteral("Vrai"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(AutoTabOnSetting).ToText(), QStringLiteral("Faux"));
 }
@@ -120,7 +121,7 @@ TEST(MenuChargerModèle, ClearsEditFocusAndLoadsTheChosenFile) {
     other.ModelKey = QStringLiteral("D");
     const QString path = t.WriteFile(QStringLiteral("d.hm2"), WriteRichText(ModelFileText(other)));
     t.fileDialogs.openAnswers = {path};
-    MenuChargerModèle(t.app);
+    MenuChargerModèle(ModelScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(t.app.model.ModelKey, QStringLiteral("D"));
 }

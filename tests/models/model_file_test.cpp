@@ -1,4 +1,5 @@
 // The model file: field positions, short and malformed files, missing files and the open and save dialogs.
+#include "app/models_scope_of.h"
 #include "model_fixture.h"
 #include "models/model.h"
 #include "platform/rich_text.h"
@@ -148,7 +149,7 @@ TEST_F(LoadModelTest, WrittenFileLoadsBack) {
     const ModelState saved = model;
     ClearModel(model);
     model.ModelName.clear();
-    LoadModel(t.app, path);
+    LoadModel(ModelScopeOf(t.app), path);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(model.ModelTable, saved.ModelTable);
     EXPECT_EQ(model.ModelName, QStringLiteral("Marine Band"));
@@ -158,7 +159,7 @@ TEST_F(LoadModelTest, WrittenFileLoadsBack) {
 TEST_F(LoadModelTest, ShortFileReportsCode19) {
     const QString path =
         t.WriteFile(QStringLiteral("short.hm2"), WriteRichText(QStringLiteral("a¤b¤10¤4¤1¤")));
-    LoadModel(t.app, path);
+    LoadModel(ModelScopeOf(t.app), path);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, QStringLiteral("Brisalto - Erreur #19"));
     EXPECT_EQ(Boxes()[0].text, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
@@ -180,7 +181,7 @@ TEST_P(MissingModelTest, MissingFileReportsByInteractiveAndLeavesTheModel) {
     t.app.model.ModelName = QStringLiteral("kept");
     t.app.model.ModelTable[kHolesField][1][3] = QStringLiteral("5");
     const QString path = t.Path(QStringLiteral("absent.hm2"));
-    LoadModel(t.app, path);
+    LoadModel(ModelScopeOf(t.app), path);
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title,
               QStringLiteral("Brisalto - Erreur #") + QString::number(GetParam().code));
@@ -202,7 +203,7 @@ TEST_F(LoadModelTest, OpenDialogAsksInTheModelFolderAndStoresSetting17) {
     other.ModelName = QStringLiteral("Lee Oskar");
     const QString path = t.WriteFile(QStringLiteral("lee.hm2"), WriteRichText(ModelFileText(other)));
     t.fileDialogs.openAnswers = {path};
-    EXPECT_TRUE(OpenModelFromDialog(t.app));
+    EXPECT_TRUE(OpenModelFromDialog(ModelScopeOf(t.app)));
     ASSERT_EQ(t.fileDialogs.openRequests.size(), 1u);
     const FileDialogRequest& request = t.fileDialogs.openRequests[0];
     EXPECT_EQ(request.title, QStringLiteral("Ouvrir un modèle"));
@@ -216,7 +217,7 @@ TEST_F(LoadModelTest, OpenDialogAsksInTheModelFolderAndStoresSetting17) {
 TEST_F(LoadModelTest, MalformedFileFromTheDialogStillRecordsThePath) {
     const QString path = t.WriteFile(QStringLiteral("bad.hm2"), WriteRichText(QStringLiteral("x¤y¤")));
     t.fileDialogs.openAnswers = {path};
-    OpenModelFromDialog(t.app);
+    OpenModelFromDialog(ModelScopeOf(t.app));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, QStringLiteral("Brisalto - Erreur #19"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), path);
@@ -225,7 +226,7 @@ TEST_F(LoadModelTest, MalformedFileFromTheDialogStillRecordsThePath) {
 TEST_F(LoadModelTest, CancelledOpenLeavesTheModelAndSetsSaveCancelled) {
     const QString before = t.app.settings->ExtractParamètre(LastModel).ToText();
     t.app.model.ModelTable[kHolesField][1][0] = QStringLiteral("1");
-    EXPECT_FALSE(OpenModelFromDialog(t.app));
+    EXPECT_FALSE(OpenModelFromDialog(ModelScopeOf(t.app)));
     EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][0], QStringLiteral("1"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), before);
@@ -235,7 +236,7 @@ TEST_F(LoadModelTest, SaveDialogWritesTheTextAndLeavesSetting17) {
     const QString before = t.app.settings->ExtractParamètre(LastModel).ToText();
     const QString path = t.Path(QStringLiteral("saved.hm2"));
     t.fileDialogs.saveAnswers = {path};
-    EXPECT_TRUE(SaveModelFromDialog(t.app, QStringLiteral("n¤k¤10¤")));
+    EXPECT_TRUE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     EXPECT_EQ(ReadRichText(t.ReadFile(path)), QStringLiteral("n¤k¤10¤"));
     EXPECT_EQ(t.fileDialogs.saveRequests.at(0).title, QStringLiteral("Enregistrer"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), before);
@@ -246,7 +247,7 @@ TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
     FaultyFileWriter writer(FaultyFileWriter::Fault::AtCommit);
     t.app.fileWriter = &writer;
     t.fileDialogs.saveAnswers = {path};
-    EXPECT_FALSE(SaveModelFromDialog(t.app, QStringLiteral("n¤k¤10¤")));
+    EXPECT_FALSE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text,
               QStringLiteral("Impossible d'enregistrer le document. Vérifiez que le disque n'est "
@@ -255,7 +256,7 @@ TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
 }
 
 TEST_F(LoadModelTest, DeliveredRichterModelLoadsWhole) {
-    LoadModel(t.app, QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
+    LoadModel(ModelScopeOf(t.app), QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
     EXPECT_TRUE(Boxes().empty());
     // The "Do" in the staff (position 9, index 9) is hole 4 blown on a Richter in C.
     EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][9], QStringLiteral("4"));

@@ -1,8 +1,8 @@
 // Re-tabulation of a score: for the model in memory, and for another harmonica built by the wizard,
 // with its one undo copy, its wait window and the assistant switches put back.
+#include "app/retab_commands.h"
 #include "core/score.h"
 #include "editor/undo.h"
-#include "models/retab.h"
 #include "models/wizard.h"
 #include "support/test_app.h"
 #include "wizard_test_support.h"

@@ -1,5 +1,6 @@
 // The model window fModèles offscreen: the grid shows the model, edits change ModelTable, keys move the
 // selection, the colours of selected and bent cells, and its buttons.
+#include "app/models_scope_of.h"
 #include "app/ui/program.h"
 #include "models/model.h"
 #include "models/ui/assistant_menu.h"
@@ -26,7 +27,7 @@ protected:
         main.show();
     }
     fModèles* Open() {
-        auto* w = new fModèles(t.app, &main);
+        auto* w = new fModèles(ModelScopeOf(t.app), &main);
         w->ShowCentred();
         w->FinishLoading();
         return w;
@@ -250,7 +251,7 @@ TEST(AssistantMenuTest, ShowModèleOpensAFreshWindowEachTime) {
     QWidget main;
     main.show();
     QMenu menu;
-    AssistantMenu assistants(t.app, &menu, &main);
+    AssistantMenu assistants([&] { return ModelScopeOf(t.app); }, &menu, &main);
     assistants.mnuShowModèle->trigger();
     QPointer<fModèles> first = assistants.ModelWindow();
     ASSERT_TRUE(first);
@@ -269,7 +270,7 @@ TEST(AssistantMenuTest, ChargerRefreshesAnOpenModelWindow) {
     QWidget main;
     main.show();
     QMenu menu;
-    AssistantMenu assistants(t.app, &menu, &main);
+    AssistantMenu assistants([&] { return ModelScopeOf(t.app); }, &menu, &main);
     assistants.mnuShowModèle->trigger();
     assistants.ModelWindow()->FinishLoading();
     ModelState other;

@@ -1,7 +1,8 @@
 // The wizard window fCreaMod offscreen: the tunings it lists, the boxes that refresh it, the model it
 // builds or leaves, and "Retabler pour un autre harmonica" through it.
+#include "app/models_scope_of.h"
+#include "app/retab_commands.h"
 #include "editor/undo.h"
-#include "models/retab.h"
 #include "models/ui/retab_windows.h"
 #include "models/ui/wizard_window.h"
 #include "support/test_app.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     fCreaMod* OpenWizard() {
-        auto* wizard = new fCreaMod(t.app, &main);
+        auto* wizard = new fCreaMod(ModelScopeOf(t.app), &main);
         wizard->Open();
         return wizard;
     }
@@ -165,7 +166,7 @@ TEST_F(WizardWindow, RunModelWizardWaitsUntilTheWizardCloses) {
         wizard->cmdCreer->click();
     });
     t.app.core.SaveCancelled = true;
-    RunModelWizard(t.app, &main);
+    RunModelWizard(ModelScopeOf(t.app), &main);
     EXPECT_FALSE(t.app.core.SaveCancelled);
     EXPECT_EQ(Cell(t.app.model, 9, 1), "4/1/0");
 }
@@ -185,7 +186,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
         wizard->cmbNoteRefer->setCurrentText(QStringLiteral("4 soufflé"));
         wizard->cmdCreer->click();
     });
-    QtRetabWindows windows(t.app, &main);
+    QtRetabWindows windows([&] { return ModelScopeOf(t.app); }, &main);
     MenuRetab(t.app, windows);
     EXPECT_EQ(score.Partition[2], "2¤12¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     EXPECT_EQ(score.Partition[3], "3¤11¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
@@ -196,7 +197,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
 }
 
 TEST_F(WizardWindow, WaitWindowOfTheRetab) {
-    QtRetabWindows windows(t.app, &main);
+    QtRetabWindows windows([&] { return ModelScopeOf(t.app); }, &main);
     windows.OpenWait(QStringLiteral("Opération en cours..."), QStringLiteral(" ReTab de la partition..."));
     QPointer<fWait> wait = windows.WaitWindow();
     ASSERT_FALSE(wait.isNull());

@@ -1,8 +1,8 @@
 // Re-tabulation of the score for the harmonica model in memory.
-#include "models/retab.h"
+#include "app/retab_commands.h"
 
 #include "app/application.h"
-#include "core/main_view.h"
+#include "app/models_scope_of.h"
 #include "core/score.h"
 #include "editor/commit.h"
 #include "editor/cursor.h"
@@ -37,14 +37,13 @@ void RetabRecord(Application& app, int i) {
     ClearTablature(app.editor.NoteBuffer);
     // Auto-tab fills the buffer from the model before the in-place commit writes it; the commit's own
     // assistants then find nothing left to do.
-    AssistNote(app, false, i);
+    AssistNote(ModelScopeOf(app), false, i);
     // The score view is redrawn once, after the last record.
     ValidateNote(app, false, false);
 }
 
 void ProcessEvents(Application& app) {
-    if (app.view)
-        app.view->ProcessEvents();
+    app.View().ProcessEvents();
 }
 
 // One undo copy of the score as it is, then the commits of the re-tabulation take none of their own.
@@ -76,8 +75,7 @@ void RetabScore(Application& app, RetabWindows& windows) {
     windows.CloseWait();
     app.model.AutoTabOn = autoTab;
     app.model.AutoNoteOn = autoNote;
-    if (app.view)
-        app.view->RedrawScore();
+    app.View().RedrawScore();
 }
 
 void MenuRetabCurrent(Application& app, RetabWindows& windows) {

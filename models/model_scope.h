@@ -1,0 +1,54 @@
+// What the model commands, the assistants and the model windows read and write, and the services they use.
+#pragma once
+
+#include "core/app_state.h"
+#include "core/errors.h"
+#include "core/main_view.h"
+#include "core/score.h"
+#include "core/settings_source.h"
+#include "editor/cursor_view.h"
+#include "models/model_state.h"
+#include "platform/atomic_file.h"
+#include "platform/file_dialogs.h"
+#include "platform/prompts.h"
+#include "render/display_state.h"
+#include "render/draw_state.h"
+#include "render/drawing_scope.h"
+#include "render/event_draw_state.h"
+#include "render/layout_state.h"
+
+#include <QString>
+#include <functional>
+
+struct ModelScope {
+    ModelState& model;
+    // Interactive, EditFocus and SaveCancelled.
+    CoreState& core;
+    ScoreState& score;
+    // NoteBuffer, which the assistants complete.
+    EditorState& editor;
+    const DisplayState& display;
+    // The accidentals in force that the last layout recorded.
+    const LayoutState& layout;
+    DrawState& draw;
+    EventDrawState& eventDraw;
+    ErrorReporter& errors;
+    Prompts& prompts;
+    FileDialogs& fileDialogs;
+    FileWriter& writer;
+    // The application's settings, read at each use: null while none are set, when the switches are not
+    // stored and the model windows draw no notes.
+    SettingsSource* const& settings;
+    MainView& view;
+    CursorView& cursorView;
+    // Modèles/ and the tunings are found in it.
+    const QString& programFolder;
+
+    // The drawing of notes on the model windows; the settings must be set.
+    DrawingScope Drawing() const {
+        return DrawingScope{score, core, display, layout, draw, eventDraw, errors, *settings};
+    }
+};
+
+// The model scope had afresh at each use, for what is built before the main window is wired.
+using ModelScopeSource = std::function<ModelScope()>;
