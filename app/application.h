@@ -26,6 +26,7 @@
 #include "render/layout_state.h"
 
 #include <QString>
+#include <memory>
 
 struct Application {
     Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
@@ -52,6 +53,8 @@ struct Application {
     FileWriter* fileWriter = nullptr;
     // The edit cursor for the subsystems below the editor; null until the composition root wires it.
     EditCursor* editCursor = nullptr;
+    // The editor's edit cursor, made by the hook wiring for editCursor.
+    std::unique_ptr<EditCursor> editorCursor;
     AppHooks hooks;
 
     // The services above, or null objects standing in for those not wired.

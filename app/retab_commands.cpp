@@ -3,6 +3,8 @@
 
 #include "app/application.h"
 #include "app/models_scope_of.h"
+#include "app/editor_scope_of.h"
+#include "core/main_view.h"
 #include "core/score.h"
 #include "editor/commit.h"
 #include "editor/cursor.h"
@@ -16,7 +18,7 @@ namespace {
 // place is loaded directly: selecting it would open a new slot, and the commit would then write there.
 void LoadRecord(Application& app, int i) {
     if (app.layout.EventPlace[i].X != 0) {
-        SelectNote(app, i, false);
+        SelectNote(EditorScopeOf(app), i, false);
         if (app.score.CurrentNote == i)
             return;
     }
@@ -39,7 +41,7 @@ void RetabRecord(Application& app, int i) {
     // assistants then find nothing left to do.
     AssistNote(ModelScopeOf(app), false, i);
     // The score view is redrawn once, after the last record.
-    ValidateNote(app, false, false);
+    ValidateNote(EditorScopeOf(app), false, false);
 }
 
 void ProcessEvents(Application& app) {
@@ -48,7 +50,7 @@ void ProcessEvents(Application& app) {
 
 // One undo copy of the score as it is, then the commits of the re-tabulation take none of their own.
 void RetabWithOneUndo(Application& app, RetabWindows& windows) {
-    TakeUndoSnapshot(app);
+    TakeUndoSnapshot(EditorScopeOf(app));
     app.core.UndoEnabled = false;
     RetabScore(app, windows);
     app.core.UndoEnabled = true;
@@ -57,7 +59,7 @@ void RetabWithOneUndo(Application& app, RetabWindows& windows) {
 } // namespace
 
 void RetabScore(Application& app, RetabWindows& windows) {
-    ShowWaitMessage(app, QStringLiteral("Retab de la partition en cours"));
+    ShowWaitMessage(EditorScopeOf(app), QStringLiteral("Retab de la partition en cours"));
     const int n = FirstEmptyRecord(app.score);
     const bool autoTab = app.model.AutoTabOn;
     const bool autoNote = app.model.AutoNoteOn;

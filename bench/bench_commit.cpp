@@ -1,6 +1,7 @@
 // Commit speed: one key committed in place on a full score (4998 events) in the real main window: the
 // record written, its undo snapshot and the redraw of a 1920 x 1080 pixel score view.
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "core/score.h"
@@ -70,7 +71,7 @@ void SpaceKey(benchmark::State& state) {
                                 .toUtf8()
                                 .constData());
     for (auto _ : state) {
-        EditBoxKeyUp(editor.t.app, kKeySpace, 0);
+        EditBoxKeyUp(EditorScopeOf(editor.t.app), kKeySpace, 0);
         QCoreApplication::processEvents();
     }
 }
@@ -84,7 +85,7 @@ void EnterKey(benchmark::State& state) {
         editor.window.SelectNote(2500, true);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        EditBoxKeyUp(editor.t.app, kKeyReturn, 0);
+        EditBoxKeyUp(EditorScopeOf(editor.t.app), kKeyReturn, 0);
         QCoreApplication::processEvents();
     }
 }

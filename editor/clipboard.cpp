@@ -1,12 +1,12 @@
 // Cut, copy and paste of a range of events through the internal clipboard ScoreClipboard.
 #include "editor/clipboard.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops.h"
 #include "editor/edit_ops_state.h"
+#include "editor/editor_scope.h"
 #include "editor/undo.h"
 
 #include <algorithm>
@@ -68,53 +68,53 @@ void CopyRange(const ScoreState& score, EditOpsState& editOps, int first, int la
     EmptyClipboardFrom(editOps, entry);
 }
 
-void CutRange(Application& app, int first, int last) {
-    CopyRange(app.score, app.editOps, first, last);
-    const int count = ClipboardCount(app.editOps);
-    const BatchScope batch(app.core);
+void CutRange(const EditorScope& scope, int first, int last) {
+    CopyRange(scope.score, scope.editOps, first, last);
+    const int count = ClipboardCount(scope.editOps);
+    const BatchScope batch(scope.core);
     for (int k = 0; k < count; ++k)
-        DeleteTime(app, static_cast<int16_t>(std::max(first, 2)));
+        DeleteTime(scope, static_cast<int16_t>(std::max(first, 2)));
 }
 
-bool PasteClipboard(Application& app, int16_t pasteMode, int first) {
-    const int count = ClipboardCount(app.editOps);
+bool PasteClipboard(const EditorScope& scope, int16_t pasteMode, int first) {
+    const int count = ClipboardCount(scope.editOps);
     if (count == 0 || pasteMode < PasteAtEnd || pasteMode > PasteOver)
         return false;
-    ScoreState& score = app.score;
+    ScoreState& score = scope.score;
     const int end = FirstEmptyRecord(score);
     // NOTE: a start past the end of the score would leave a hole before the pasted records, and one
     // on the signature would overwrite it: both paste at the nearest event slot instead.
     first = std::clamp(first, 2, std::min(end, kLastRecord));
     const int room = pasteMode == PasteOver ? std::max(first + count - end, 0) : count;
     if (!RoomForEvents(score, room)) {
-        ReportNoteLimit(app.errors);
+        ReportNoteLimit(scope.errors);
         return false;
     }
-    const BatchScope batch(app.core);
+    const BatchScope batch(scope.core);
     if (pasteMode == PasteAtEnd) {
-        WriteClipboardAt(score, app.editOps, end, count);
+        WriteClipboardAt(score, scope.editOps, end, count);
     } else {
         if (pasteMode == PasteBefore) {
             for (int k = 0; k < count; ++k)
-                InsertTime(app, static_cast<int16_t>(first + k));
+                InsertTime(scope, static_cast<int16_t>(first + k));
         }
-        WriteClipboardAt(score, app.editOps, first, count);
+        WriteClipboardAt(score, scope.editOps, first, count);
     }
-    app.core.Dirty = true;
+    scope.core.Dirty = true;
     return true;
 }
 
-void PerformRangeOperation(Application& app, int mode, const QString& startText, const QString& endText) {
+void PerformRangeOperation(const EditorScope& scope, int mode, const QString& startText,
+                           const QString& endText) {
     const int first = RecordOfBox(startText);
     const int last = RecordOfBox(endText);
-    TakeUndoSnapshot(app);
+    TakeUndoSnapshot(scope);
     if (mode == RangeCut)
-        CutRange(app, first, last);
+        CutRange(scope, first, last);
     else if (mode == RangeCopy)
-        CopyRange(app.score, app.editOps, first, last);
+        CopyRange(scope.score, scope.editOps, first, last);
     else if (mode == RangePaste)
-        PasteClipboard(app, app.editOps.PasteMode, first);
-    app.editOps.PasteMode = PasteNone;
-    if (app.view)
-        app.view->RedrawScore();
+        PasteClipboard(scope, scope.editOps.PasteMode, first);
+    scope.editOps.PasteMode = PasteNone;
+    scope.view.RedrawScore();
 }

@@ -1,11 +1,11 @@
 // The note commit ValidateNote: the edit buffer written into the record under the cursor.
 #include "editor/commit.h"
 
-#include "app/application.h"
 #include "core/event_record.h"
 #include "core/main_view.h"
 #include "core/note_buffer.h"
 #include "core/score.h"
+#include "editor/editor_scope.h"
 #include "editor/note_slot.h"
 #include "editor/undo.h"
 
@@ -30,35 +30,33 @@ bool EventIndexWritable(const ScoreState& score, int index) {
     return index <= kLastSlot || !score.Partition[index].isEmpty();
 }
 
-void RedrawScoreView(Application& app) {
-    if (app.view)
-        app.view->RedrawScore();
+void RedrawScoreView(const EditorScope& scope) {
+    scope.view.RedrawScore();
 }
 
-void SelectNoteShown(Application& app, int index) {
-    if (app.view)
-        app.view->SelectNote(index, true);
+void SelectNoteShown(const EditorScope& scope, int index) {
+    scope.view.SelectNote(index, true);
 }
 
 // Moves the cursor to the record after the one just written, opening a new slot after the last event.
 // At the note limit the cursor goes back to the record just written: an empty index past the limit
 // would take the next key's commit.
-void AdvanceCursor(Application& app, int written) {
-    ScoreState& score = app.score;
+void AdvanceCursor(const EditorScope& scope, int written) {
+    ScoreState& score = scope.score;
     const int next = written + 1;
     bool reached = next <= kLastRecord;
     if (reached) {
         score.CurrentNote = static_cast<int16_t>(next);
         if (score.Partition[next].isEmpty())
-            reached = NewNote(app);
+            reached = NewNote(scope);
     } else {
-        reached = NewNote(app);
+        reached = NewNote(scope);
     }
     if (!reached)
         score.CurrentNote = static_cast<int16_t>(written);
-    SelectNoteShown(app, score.CurrentNote);
-    if (app.display.RepaintOnChange == 0)
-        RedrawScoreView(app);
+    SelectNoteShown(scope, score.CurrentNote);
+    if (scope.display.RepaintOnChange == 0)
+        RedrawScoreView(scope);
 }
 
 } // namespace
@@ -108,27 +106,27 @@ void ClearCommittedMembers(NoteBufferRecord& buffer) {
     buffer.Effect = 0;
 }
 
-void ValidateNote(Application& app, bool Advance, bool Redraw) {
-    ScoreState& score = app.score;
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw) {
+    ScoreState& score = scope.score;
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     const int target = score.CurrentNote;
     if (target == 1) {
-        TakeUndoSnapshot(app);
+        TakeUndoSnapshot(scope);
         score.Partition[1] = SignatureRecordText(score, buffer.BarLine);
         return;
     }
     if (!EventIndexWritable(score, target))
         return;
-    TakeUndoSnapshot(app);
+    TakeUndoSnapshot(scope);
     // The harmonica model completes itself and fills in the holes or the position before the write.
-    app.hooks.AssistNote(Advance, target);
+    scope.hooks.AssistNote(Advance, target);
     score.Partition[target] = EventRecordText(buffer);
     ClearCommittedMembers(buffer);
-    app.core.Dirty = true;
+    scope.core.Dirty = true;
     if (Redraw)
-        RedrawScoreView(app);
+        RedrawScoreView(scope);
     if (Advance)
-        AdvanceCursor(app, target);
-    else if (app.core.Interactive)
-        SelectNoteShown(app, score.CurrentNote);
+        AdvanceCursor(scope, target);
+    else if (scope.core.Interactive)
+        SelectNoteShown(scope, score.CurrentNote);
 }

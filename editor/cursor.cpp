@@ -1,12 +1,12 @@
 // SelectNote, ScrollToCurrentNote and the new slots of the score view.
 #include "editor/cursor.h"
 
-#include "app/application.h"
 #include "core/event_record.h"
 #include "core/hints.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/cursor_view.h"
+#include "editor/editor_scope.h"
 #include "editor/status_bar.h"
 #include "render/layout.h"
 
@@ -14,58 +14,50 @@
 
 namespace {
 
-// The width the layout of a new slot uses while there is no score view (a window of 800 pixels).
-constexpr int kWidthWithoutView = 12000;
 constexpr int kSelectHint = 2;
 
 bool IsRecordIndex(int index) {
     return index >= 0 && index <= kLastRecord;
 }
 
-void MoveEditBoxTo(Application& app, int index) {
-    if (app.core.ImportBusy || !app.cursorView) {
+void MoveEditBoxTo(const EditorScope& scope, int index) {
+    if (scope.core.ImportBusy) {
         return;
     }
-    const EventSlot& place = app.layout.EventPlace[index];
-    const DisplayState& display = app.display;
-    app.cursorView->MoveEditBox(place.X, (place.Line - display.FirstVisibleLine) * display.LineHeight +
-                                             display.TopMargin);
+    const EventSlot& place = scope.layout.EventPlace[index];
+    const DisplayState& display = scope.display;
+    scope.cursor.MoveEditBox(place.X, (place.Line - display.FirstVisibleLine) * display.LineHeight +
+                                          display.TopMargin);
 }
 
-void ShowEditBox(Application& app, bool visible) {
-    if (app.cursorView) {
-        app.cursorView->ShowEditBox(visible);
-    }
+void ShowEditBox(const EditorScope& scope, bool visible) {
+    scope.cursor.ShowEditBox(visible);
 }
 
 // A slot on a line the last layout did not reach is written and redrawn, so that its line is drawn.
-void CommitSlotBeyondLastLine(Application& app, int index) {
-    if (app.layout.EventPlace[index].Line <= app.layout.LastLine) {
+void CommitSlotBeyondLastLine(const EditorScope& scope, int index) {
+    if (scope.layout.EventPlace[index].Line <= scope.layout.LastLine) {
         return;
     }
-    app.core.Interactive = false;
-    ValidateNote(app, false, true);
-    app.core.Interactive = true;
-    LoadNoteBuffer(app.score, index, app.editor.NoteBuffer);
+    scope.core.Interactive = false;
+    ValidateNote(scope, false, true);
+    scope.core.Interactive = true;
+    LoadNoteBuffer(scope.score, index, scope.editor.NoteBuffer);
 }
 
-void ShowSelection(Application& app, int index) {
-    ShowHint(app.view, kSelectHint);
-    ShowEditBox(app, true);
-    DrawEditBox(app);
-    if (app.core.EditFocus && app.cursorView) {
-        app.cursorView->FocusEditBox();
+void ShowSelection(const EditorScope& scope, int index) {
+    ShowHint(&scope.view, kSelectHint);
+    ShowEditBox(scope, true);
+    DrawEditBox(scope);
+    if (scope.core.EditFocus) {
+        scope.cursor.FocusEditBox();
     }
-    if (app.view) {
-        app.view->SetStatusPanel(kLinePanel, LinePanelText(app.layout.EventPlace[index].Line));
-        app.view->SetStatusPanel(kNotePanel, NotePanelText(app.score.CurrentNote));
+    scope.view.SetStatusPanel(kLinePanel, LinePanelText(scope.layout.EventPlace[index].Line));
+    scope.view.SetStatusPanel(kNotePanel, NotePanelText(scope.score.CurrentNote));
+    if (scope.display.RepaintOnChange == 1) {
+        scope.view.RedrawScore();
     }
-    if (app.display.RepaintOnChange == 1 && app.view) {
-        app.view->RedrawScore();
-    }
-    if (app.cursorView) {
-        app.cursorView->SetPositionSlider(index - 1);
-    }
+    scope.cursor.SetPositionSlider(index - 1);
 }
 
 // The hole number that starts Holes ("4" of "4-5"), 0 when it starts with no digit.
@@ -83,39 +75,39 @@ int LeadingHole(const QString& holes) {
     return hole;
 }
 
-void ShowOnHarmonica(Application& app) {
-    const NoteBufferRecord& buffer = app.editor.NoteBuffer;
-    if (!app.core.HarmoShown || buffer.Rest || !app.hooks.ShowHoleOnHarmonica) {
+void ShowOnHarmonica(const EditorScope& scope) {
+    const NoteBufferRecord& buffer = scope.editor.NoteBuffer;
+    if (!scope.core.HarmoShown || buffer.Rest || !scope.hooks.ShowHoleOnHarmonica) {
         return;
     }
-    app.hooks.ShowHoleOnHarmonica(LeadingHole(buffer.Holes), buffer.Breath, buffer.Effect == 1);
+    scope.hooks.ShowHoleOnHarmonica(LeadingHole(buffer.Holes), buffer.Breath, buffer.Effect == 1);
 }
 
-void SelectNoteAt(Application& app, int index, bool Show) {
+void SelectNoteAt(const EditorScope& scope, int index, bool Show) {
     if (!IsRecordIndex(index)) {
         return;
     }
-    if (app.layout.EventPlace[index].X == 0) {
+    if (scope.layout.EventPlace[index].X == 0) {
         // NewNote selects its slot: a slot the layout could not place (a bar too wide stopped it) must
         // not open another one for ever.
-        if (!app.editor.OpeningSlot) {
-            app.editor.OpeningSlot = true;
-            NewNote(app);
-            app.editor.OpeningSlot = false;
+        if (!scope.editor.OpeningSlot) {
+            scope.editor.OpeningSlot = true;
+            NewNote(scope);
+            scope.editor.OpeningSlot = false;
         }
         return;
     }
-    app.editor.EntryChanged = false;
-    ShowEditBox(app, false);
-    MoveEditBoxTo(app, index);
-    app.score.CurrentNote = static_cast<int16_t>(index);
-    LoadNoteBuffer(app.score, index, app.editor.NoteBuffer);
-    CommitSlotBeyondLastLine(app, index);
+    scope.editor.EntryChanged = false;
+    ShowEditBox(scope, false);
+    MoveEditBoxTo(scope, index);
+    scope.score.CurrentNote = static_cast<int16_t>(index);
+    LoadNoteBuffer(scope.score, index, scope.editor.NoteBuffer);
+    CommitSlotBeyondLastLine(scope, index);
     if (Show) {
-        ShowSelection(app, index);
+        ShowSelection(scope, index);
     }
-    ShowEditBox(app, true);
-    ShowOnHarmonica(app);
+    ShowEditBox(scope, true);
+    ShowOnHarmonica(scope);
 }
 
 } // namespace
@@ -156,41 +148,37 @@ void LoadNoteBuffer(const ScoreState& score, int index, NoteBufferRecord& buffer
     keep(EventField::Slur, buffer.Slur, e.Slur);
 }
 
-void SelectNote(Application& app, int index, bool Show) {
-    SelectNoteAt(app, index, Show);
+void SelectNote(const EditorScope& scope, int index, bool Show) {
+    SelectNoteAt(scope, index, Show);
 }
 
-void ScrollToCurrentNote(Application& app) {
-    if (!app.cursorView || app.display.LineHeight <= 0) {
+void ScrollToCurrentNote(const EditorScope& scope) {
+    if (scope.display.LineHeight <= 0) {
         return;
     }
-    const int current = app.score.CurrentNote;
-    const int line = IsRecordIndex(current) ? app.layout.EventPlace[current].Line : 0;
+    const int current = scope.score.CurrentNote;
+    const int line = IsRecordIndex(current) ? scope.layout.EventPlace[current].Line : 0;
     const int shown =
-        static_cast<int>(std::nearbyint(double(app.cursorView->ViewHeight()) / app.display.LineHeight));
-    const int first = app.display.FirstVisibleLine;
+        static_cast<int>(std::nearbyint(double(scope.cursor.ViewHeight()) / scope.display.LineHeight));
+    const int first = scope.display.FirstVisibleLine;
     if (line < first) {
-        app.cursorView->SetScrollValue(line);
+        scope.cursor.SetScrollValue(line);
     }
     if (line > first + shown - 1) {
-        app.cursorView->SetScrollValue(line - 1);
+        scope.cursor.SetScrollValue(line - 1);
     }
 }
 
-void LayOutScoreView(Application& app) {
-    const int width = app.cursorView ? app.cursorView->ViewWidth() : kWidthWithoutView;
-    LayoutScore(app.layout, app.score, app.display, app.errors, width);
-    if (app.cursorView) {
-        app.cursorView->SetScrollMaximum(app.layout.ScrollMaximum);
-    }
+void LayOutScoreView(const EditorScope& scope) {
+    const int width = scope.cursor.ViewWidth();
+    LayoutScore(scope.layout, scope.score, scope.display, scope.errors, width);
+    scope.cursor.SetScrollMaximum(scope.layout.ScrollMaximum);
 }
 
-void DrawEditBox(Application& app) {
-    if (app.core.ImportBusy) {
+void DrawEditBox(const EditorScope& scope) {
+    if (scope.core.ImportBusy) {
         return;
     }
-    if (app.cursorView) {
-        app.cursorView->PaintEditBox();
-    }
-    app.hooks.UpdateEditToolbar();
+    scope.cursor.PaintEditBox();
+    scope.hooks.UpdateEditToolbar();
 }

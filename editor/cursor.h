@@ -6,18 +6,18 @@
 #include "core/score.h"
 #include "editor/note_slot.h"
 
-struct Application;
+struct EditorScope;
 
 // Moves the cursor to record `index` and loads the record into NoteBuffer; with Show the hint, the edit
 // box drawing, the toolbar and the status bar follow. A record without a place opens a new slot instead.
-void SelectNote(Application& app, int index, bool Show);
+void SelectNote(const EditorScope& scope, int index, bool Show);
 // Scrolls the score view so that the cursor's line is visible: a line above the view becomes the first
 // visible line, a line below it the second.
-void ScrollToCurrentNote(Application& app);
+void ScrollToCurrentNote(const EditorScope& scope);
 // Lays the score out for the score view's width without drawing, so that a new slot gets its place.
-void LayOutScoreView(Application& app);
+void LayOutScoreView(const EditorScope& scope);
 // Draws NoteBuffer in the edit box, then refreshes the edit toolbar; nothing during a MIDI import.
-void DrawEditBox(Application& app);
+void DrawEditBox(const EditorScope& scope);
 
 // Loads record `index` into `buffer`: every field the record has, numbers and booleans converted; a field
 // that is missing or does not convert leaves its member as it was. An empty record clears the holes,

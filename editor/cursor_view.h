@@ -27,21 +27,27 @@ public:
     virtual void SetPositionSlider(int value) = 0;
     // Pops the "Edition" menu up under the mouse.
     virtual void PopUpEditionMenu() = 0;
+    // False for the null object: the blink of a box with no view behind it changes nothing.
+    virtual bool Present() const { return true; }
 };
 
-// No score view: the cursor moves in the records only.
+// No score view: the cursor moves in the records only, and a new slot is laid out for the width of a
+// window of 800 pixels.
 class NullCursorView : public CursorView {
 public:
+    static constexpr int kWidthWithoutView = 12000;
+
     void MoveEditBox(int, int) override {}
     void ShowEditBox(bool) override {}
     void FocusEditBox() override {}
     void PaintEditBox() override {}
     void ClearEditBox() override {}
     void StartBlinkTimer() override {}
-    int ViewWidth() const override { return 0; }
+    int ViewWidth() const override { return kWidthWithoutView; }
     int ViewHeight() const override { return 0; }
     void SetScrollValue(int) override {}
     void SetScrollMaximum(int) override {}
     void SetPositionSlider(int) override {}
     void PopUpEditionMenu() override {}
+    bool Present() const override { return false; }
 };

@@ -1,36 +1,34 @@
 // The dialog commands: each clears EditFocus and opens its window through the dialog host.
 #include "editor/dialog_commands.h"
 
-#include "app/application.h"
-#include "editor/chords.h"
+#include "editor/chord_entry.h"
+#include "editor/editor_scope.h"
 
 namespace {
 
-template <typename Show> void Open(Application& app, Show show) {
-    app.core.EditFocus = false;
-    if (app.scoreDialogs) {
-        (app.scoreDialogs->*show)();
-    }
+template <typename Show> void Open(const EditorScope& scope, Show show) {
+    scope.core.EditFocus = false;
+    (scope.scoreDialogs.*show)();
 }
 
 } // namespace
 
-void MenuInsérerAccord(Application& app) {
-    Open(app, &ScoreDialogs::ShowChordDialog);
+void MenuInsérerAccord(const EditorScope& scope) {
+    Open(scope, &ScoreDialogs::ShowChordDialog);
 }
 
-void MenuSupprimerAccord(Application& app) {
-    SupprimerCetAccord(app);
+void MenuSupprimerAccord(const EditorScope& scope) {
+    SupprimerCetAccord(scope);
 }
 
-void OpenTextDialog(Application& app) {
-    Open(app, &ScoreDialogs::ShowTextDialog);
+void OpenTextDialog(const EditorScope& scope) {
+    Open(scope, &ScoreDialogs::ShowTextDialog);
 }
 
-void MenuPropriétés(Application& app) {
-    Open(app, &ScoreDialogs::ShowPropertiesDialog);
+void MenuPropriétés(const EditorScope& scope) {
+    Open(scope, &ScoreDialogs::ShowPropertiesDialog);
 }
 
-void OpenSignatureDialog(Application& app) {
-    Open(app, &ScoreDialogs::ShowSignatureDialog);
+void OpenSignatureDialog(const EditorScope& scope) {
+    Open(scope, &ScoreDialogs::ShowSignatureDialog);
 }

@@ -2,7 +2,7 @@
 // the toolbars and the clicks on the score view call them.
 #pragma once
 
-struct Application;
+struct EditorScope;
 
 // The windows these commands open; the widgets implement it, tests record the calls.
 class ScoreDialogs {
@@ -24,12 +24,12 @@ public:
 };
 
 // "Insérer un accord" (menu Partition, Ctrl+A; the button "Accord"; a click in the chord row).
-void MenuInsérerAccord(Application& app);
+void MenuInsérerAccord(const EditorScope& scope);
 // "Supprimer cet accord" (menu Partition, Ctrl+D).
-void MenuSupprimerAccord(Application& app);
+void MenuSupprimerAccord(const EditorScope& scope);
 // The button "Texte".
-void OpenTextDialog(Application& app);
+void OpenTextDialog(const EditorScope& scope);
 // "Propriétés" (menu Partition, the button "Propriétés", the tempo label, a click on the heading).
-void MenuPropriétés(Application& app);
+void MenuPropriétés(const EditorScope& scope);
 // The button "Signature" and a click on the clef and key signature.
-void OpenSignatureDialog(Application& app);
+void OpenSignatureDialog(const EditorScope& scope);

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "core/note_buffer.h"
+#include "render/drawing_scope.h"
 #include "render/surface.h"
 
-struct DrawingScope;
+#include <functional>
+#include <optional>
+
+// What the edit box draws with, when it draws; none shows the background only.
+using DrawingScopeSource = std::function<std::optional<DrawingScope>()>;
 
 // The edit box's size and background (light yellow: red 255, green 255, blue 221).
 constexpr int kEditBoxWidth = 300;

@@ -1,20 +1,21 @@
 // The blink timer's tick and the focus events of the edit box.
 #include "editor/edit_box_focus.h"
 
-#include "app/application.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
+#include "editor/editor_scope.h"
 
-void EditBlinkTick(Application& app) {
-    CursorView* view = app.cursorView;
-    if (!app.core.EditFocus || !view) {
+void EditBlinkTick(const EditorScope& scope) {
+    // NOTE: without a score view the tick does nothing at all: it neither blinks nor refreshes the toolbar.
+    CursorView* view = &scope.cursor;
+    if (!scope.core.EditFocus || !view->Present()) {
         return;
     }
-    EditorState& editor = app.editor;
+    EditorState& editor = scope.editor;
     if (editor.EditBlink == 1) {
-        if (app.core.ScoreLoaded) {
+        if (scope.core.ScoreLoaded) {
             view->ShowEditBox(true);
-            DrawEditBox(app);
+            DrawEditBox(scope);
             editor.EditBlink = 0;
         } else {
             view->ShowEditBox(false);

@@ -1,45 +1,42 @@
 // The commands of the menu "Edition" and of the edit buttons, as the main window calls them.
 #include "editor/edit_commands.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops.h"
+#include "editor/editor_scope.h"
 #include "editor/undo.h"
 
-void MenuAnnuler(Application& app) {
-    app.hooks.SaveBackup();
-    RestoreUndo(app);
+void MenuAnnuler(const EditorScope& scope) {
+    scope.hooks.SaveBackup();
+    RestoreUndo(scope);
 }
 
-void ShowRangeDialog(Application& app, int mode, int first, int last) {
-    if (app.editDialogs)
-        app.editDialogs->ShowRangeDialog(mode, first, last);
+void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last) {
+    scope.dialogs.ShowRangeDialog(mode, first, last);
 }
 
-void MenuCouper(Application& app) {
-    ShowRangeDialog(app, RangeCut, app.score.CurrentNote, app.score.CurrentNote);
+void MenuCouper(const EditorScope& scope) {
+    ShowRangeDialog(scope, RangeCut, scope.score.CurrentNote, scope.score.CurrentNote);
 }
 
-void MenuCopier(Application& app) {
-    ShowRangeDialog(app, RangeCopy, app.score.CurrentNote, app.score.CurrentNote);
+void MenuCopier(const EditorScope& scope) {
+    ShowRangeDialog(scope, RangeCopy, scope.score.CurrentNote, scope.score.CurrentNote);
 }
 
-void MenuColler(Application& app) {
-    ShowRangeDialog(app, RangePaste, app.score.CurrentNote, app.score.CurrentNote);
+void MenuColler(const EditorScope& scope) {
+    ShowRangeDialog(scope, RangePaste, scope.score.CurrentNote, scope.score.CurrentNote);
 }
 
-void MenuInsérerTemps(Application& app) {
-    InsertTime(app, app.score.CurrentNote);
+void MenuInsérerTemps(const EditorScope& scope) {
+    InsertTime(scope, scope.score.CurrentNote);
 }
 
-void MenuSupprimerTemps(Application& app) {
-    DeleteTime(app, app.score.CurrentNote);
-    if (app.view)
-        app.view->RedrawScore();
+void MenuSupprimerTemps(const EditorScope& scope) {
+    DeleteTime(scope, scope.score.CurrentNote);
+    scope.view.RedrawScore();
 }
 
-void OpenBarDialog(Application& app) {
-    if (app.editDialogs)
-        app.editDialogs->ShowBarDialog();
+void OpenBarDialog(const EditorScope& scope) {
+    scope.dialogs.ShowBarDialog();
 }

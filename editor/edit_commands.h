@@ -1,19 +1,19 @@
 // The commands of the menu "Edition" and of the edit buttons, as the main window calls them.
 #pragma once
 
-struct Application;
+struct EditorScope;
 
 // "Annuler" (Ctrl+Z): writes the automatic backup, then restores the undo copy.
-void MenuAnnuler(Application& app);
+void MenuAnnuler(const EditorScope& scope);
 // "Couper" (Ctrl+X), "Copier" (Ctrl+C), "Coller" (Ctrl+V): the range dialog over the current note.
-void MenuCouper(Application& app);
-void MenuCopier(Application& app);
-void MenuColler(Application& app);
+void MenuCouper(const EditorScope& scope);
+void MenuCopier(const EditorScope& scope);
+void MenuColler(const EditorScope& scope);
 // "Insérer un temps" (Shift+Ins): a quarter rest before the current note.
-void MenuInsérerTemps(Application& app);
+void MenuInsérerTemps(const EditorScope& scope);
 // "Supprimer un temps   " (Shift+Del): removes the current note and redraws the score.
-void MenuSupprimerTemps(Application& app);
+void MenuSupprimerTemps(const EditorScope& scope);
 // The button "Barre": the bar-line dialog on the current note.
-void OpenBarDialog(Application& app);
+void OpenBarDialog(const EditorScope& scope);
 // Opens the range dialog over records first..last (mode: RangeMode); nothing without a dialog host.
-void ShowRangeDialog(Application& app, int mode, int first, int last);
+void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last);

@@ -1,8 +1,9 @@
 // Inserting and deleting a time: a quarter rest before a record, or the record removed.
 #include "editor/edit_ops.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
+#include "editor/cursor.h"
+#include "editor/editor_scope.h"
 #include "editor/undo.h"
 
 #include <utility>
@@ -38,29 +39,29 @@ bool DeleteTimeRecords(ScoreState& score, int index) {
     return true;
 }
 
-void InsertTime(Application& app, int16_t index) {
-    if (index < 2 || index > FirstEmptyRecord(app.score))
+void InsertTime(const EditorScope& scope, int16_t index) {
+    if (index < 2 || index > FirstEmptyRecord(scope.score))
         return;
-    if (!RoomForEvents(app.score, 1)) {
-        ReportNoteLimit(app.errors);
+    if (!RoomForEvents(scope.score, 1)) {
+        ReportNoteLimit(scope.errors);
         return;
     }
-    if (app.core.Interactive)
-        TakeUndoSnapshot(app);
-    if (!InsertTimeRecords(app.score, index))
+    if (scope.core.Interactive)
+        TakeUndoSnapshot(scope);
+    if (!InsertTimeRecords(scope.score, index))
         return;
     // NOTE: marked modified at once: from the menu no commit follows, and leaving would lose the rest.
-    app.core.Dirty = true;
-    if (app.core.Interactive && app.view)
-        app.view->SelectNote(index, true);
+    scope.core.Dirty = true;
+    if (scope.core.Interactive)
+        scope.view.SelectNote(index, true);
 }
 
-void DeleteTime(Application& app, int16_t index) {
-    if (app.core.Interactive)
-        TakeUndoSnapshot(app);
-    if (!DeleteTimeRecords(app.score, index))
+void DeleteTime(const EditorScope& scope, int16_t index) {
+    if (scope.core.Interactive)
+        TakeUndoSnapshot(scope);
+    if (!DeleteTimeRecords(scope.score, index))
         return;
-    app.core.Dirty = true;
-    if (app.core.Interactive && app.view)
-        app.view->SelectNote(index > 3 ? index - 1 : 2, true);
+    scope.core.Dirty = true;
+    if (scope.core.Interactive)
+        scope.view.SelectNote(index > 3 ? index - 1 : 2, true);
 }

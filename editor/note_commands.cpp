@@ -1,9 +1,10 @@
 // The commands of the "Note" and "Effet" menus and of the edit toolbar tEdit on the note being entered.
 #include "editor/note_commands.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
+#include "editor/cursor.h"
+#include "editor/editor_scope.h"
 
 #include <optional>
 
@@ -19,29 +20,28 @@ const QString kSeveralHolesPrompt =
     QStringLiteral("Entrez tous les trous devants ètre jouers en mème temps séparés d'un tiret.");
 
 // The toolbar, the menu check marks and the edit box show the buffer again.
-void ShowBuffer(Application& app) {
-    app.hooks.UpdateEditToolbar();
-    if (app.view)
-        app.view->DrawEditBox();
+void ShowBuffer(const EditorScope& scope) {
+    scope.hooks.UpdateEditToolbar();
+    scope.view.DrawEditBox();
 }
 
 // The staff position of the event before the cursor; nothing on the first event (the record before it
 // is the signature) or when that record holds no readable position.
-std::optional<int16_t> PreviousEventPosition(Application& app) {
-    const int previous = app.score.CurrentNote - 1;
+std::optional<int16_t> PreviousEventPosition(const EditorScope& scope) {
+    const int previous = scope.score.CurrentNote - 1;
     if (previous < 2)
         return std::nullopt;
-    const LooseValue field = ExtractNote(app.score, previous, 1, app.errors);
+    const LooseValue field = ExtractNote(scope.score, previous, 1, scope.errors);
     if (!field.IsText())
         return std::nullopt;
     return field.ToInt();
 }
 
-void SlurToPreviousEvent(Application& app) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void SlurToPreviousEvent(const EditorScope& scope) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Slur = true;
     buffer.Rest = false;
-    if (const std::optional<int16_t> position = PreviousEventPosition(app))
+    if (const std::optional<int16_t> position = PreviousEventPosition(scope))
         buffer.Position = *position;
 }
 
@@ -68,19 +68,19 @@ void ToolbarAccidental(NoteBufferRecord& buffer, int16_t accidental) {
         buffer.Effect = 0;
 }
 
-void ToolbarSlur(Application& app) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void ToolbarSlur(const EditorScope& scope) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (buffer.Slur) {
         buffer.Slur = false;
         return;
     }
-    SlurToPreviousEvent(app);
+    SlurToPreviousEvent(scope);
     buffer.Effect = 0;
 }
 
 // A button's own effect on the buffer; the dialog buttons have none here.
-void ApplyToolbarButton(Application& app, const QString& description) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void ApplyToolbarButton(const EditorScope& scope, const QString& description) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     static const QString kDurations[] = {QStringLiteral("Ronde"),     QStringLiteral("Blanche"),
                                          QStringLiteral("Noire"),     QStringLiteral("Croche"),
                                          QStringLiteral("DblCroche"), QStringLiteral("Appogiature")};
@@ -105,87 +105,88 @@ void ApplyToolbarButton(Application& app, const QString& description) {
     else if (description == QStringLiteral("Silence"))
         ToggleRestOf(buffer);
     else if (description == QStringLiteral("Liaison"))
-        ToolbarSlur(app);
+        ToolbarSlur(scope);
     else if (description == QStringLiteral("Souffler"))
         buffer.Breath = 1;
     else if (description == QStringLiteral("Aspirer"))
         buffer.Breath = 2;
     else if (description == QStringLiteral("Valider"))
-        ValidateNote(app, true, true);
+        ValidateNote(scope, true, true);
 }
 
 } // namespace
 
-void SetDuration(Application& app, int16_t Kind) {
+void SetDuration(const EditorScope& scope, int16_t Kind) {
     if (Kind < 0 || Kind > kAppogiature)
         return;
-    app.editor.NoteBuffer.Kind = Kind;
-    ShowBuffer(app);
+    scope.editor.NoteBuffer.Kind = Kind;
+    ShowBuffer(scope);
 }
 
-void ToggleDotted(Application& app) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void ToggleDotted(const EditorScope& scope) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Dotted = !buffer.Dotted;
     if (buffer.Rest)
         buffer.Rest = false;
-    ShowBuffer(app);
+    ShowBuffer(scope);
 }
 
-void ToggleTriplet(Application& app) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void ToggleTriplet(const EditorScope& scope) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Triplet = !buffer.Triplet;
-    ShowBuffer(app);
+    ShowBuffer(scope);
 }
 
-void ToggleRest(Application& app) {
-    ToggleRestOf(app.editor.NoteBuffer);
-    ShowBuffer(app);
+void ToggleRest(const EditorScope& scope) {
+    ToggleRestOf(scope.editor.NoteBuffer);
+    ShowBuffer(scope);
 }
 
-void ToggleSlur(Application& app) {
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void ToggleSlur(const EditorScope& scope) {
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (buffer.Slur) {
         buffer.Slur = false;
     } else {
-        SlurToPreviousEvent(app);
-        ValidateNote(app, false, true);
+        SlurToPreviousEvent(scope);
+        ValidateNote(scope, false, true);
     }
-    ShowBuffer(app);
+    ShowBuffer(scope);
 }
 
-void ToggleAccidental(Application& app, int16_t Accidental) {
+void ToggleAccidental(const EditorScope& scope, int16_t Accidental) {
     if (Accidental < 1 || Accidental > 3)
         return;
-    ToggleAccidentalOf(app.editor.NoteBuffer, Accidental);
-    ShowBuffer(app);
+    ToggleAccidentalOf(scope.editor.NoteBuffer, Accidental);
+    ShowBuffer(scope);
 }
 
-void MenuValiderNote(Application& app) {
-    ValidateNote(app, true, true);
+void MenuValiderNote(const EditorScope& scope) {
+    ValidateNote(scope, true, true);
 }
 
-void SetEffect(Application& app, int16_t Effect) {
+void SetEffect(const EditorScope& scope, int16_t Effect) {
     if (Effect < 0 || Effect > kLastEffect)
         return;
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Effect = Effect;
     if (Effect == kBend)
         buffer.Slur = false;
-    ShowBuffer(app);
+    ShowBuffer(scope);
 }
 
-void AskSeveralHoles(Application& app) {
-    app.editor.NoteBuffer.Holes = app.prompts.AskText(kProgramName, kSeveralHolesPrompt).value_or(QString());
-    ShowBuffer(app);
+void AskSeveralHoles(const EditorScope& scope) {
+    scope.editor.NoteBuffer.Holes =
+        scope.prompts.AskText(kProgramName, kSeveralHolesPrompt).value_or(QString());
+    ShowBuffer(scope);
 }
 
-void EditToolbarButtonClick(Application& app, const QString& description) {
-    ApplyToolbarButton(app, description);
-    NoteBufferRecord& buffer = app.editor.NoteBuffer;
+void EditToolbarButtonClick(const EditorScope& scope, const QString& description) {
+    ApplyToolbarButton(scope, description);
+    NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (buffer.Kind == kDoubleCroche)
         buffer.Dotted = false;
-    if (app.core.EditFocus)
-        ValidateNote(app, false, true);
-    ShowBuffer(app);
-    app.editor.EntryChanged = true;
+    if (scope.core.EditFocus)
+        ValidateNote(scope, false, true);
+    ShowBuffer(scope);
+    scope.editor.EntryChanged = true;
 }

@@ -1,38 +1,28 @@
-// A new event slot opened on the score view of the application.
+// A new event slot opened on the score view of the editor.
 #include "editor/note_slot.h"
 
-#include "app/application.h"
-#include "core/main_view.h"
 #include "core/score.h"
+#include "editor/cursor.h"
+#include "editor/editor_scope.h"
 
 namespace {
 
-// What NewNote asks of the score view, answered by the main view (nothing without one).
-class MainViewSlots : public NoteSlotView {
+// What NewNote asks of the score view, answered by the cursor.
+class CursorSlots : public NoteSlotView {
 public:
-    MainViewSlots(MainView* view, const ScoreState& score) : view_(view), score_(score) {}
+    explicit CursorSlots(const EditorScope& scope) : scope_(scope) {}
 
-    void LayOutScoreView() override {
-        if (view_)
-            view_->LayOutScoreView();
-    }
-    void SelectCurrentNoteShown() override {
-        if (view_)
-            view_->SelectNote(score_.CurrentNote, true);
-    }
-    void ScrollToCurrentNote() override {
-        if (view_)
-            view_->ScrollToCurrentNote();
-    }
+    void LayOutScoreView() override { scope_.view.LayOutScoreView(); }
+    void SelectCurrentNoteShown() override { scope_.view.SelectNote(scope_.score.CurrentNote, true); }
+    void ScrollToCurrentNote() override { scope_.view.ScrollToCurrentNote(); }
 
 private:
-    MainView* view_;
-    const ScoreState& score_;
+    const EditorScope& scope_;
 };
 
 } // namespace
 
-bool NewNote(Application& app) {
-    MainViewSlots slotView(app.view, app.score);
-    return NewNote(app.score, app.editor.NoteBuffer, app.errors, slotView);
+bool NewNote(const EditorScope& scope) {
+    CursorSlots slotView(scope);
+    return NewNote(scope.score, scope.editor.NoteBuffer, scope.errors, slotView);
 }

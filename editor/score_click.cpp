@@ -1,12 +1,12 @@
 // The hit-testing of the score view and what a click there does.
 #include "editor/score_click.h"
 
-#include "app/application.h"
 #include "core/arithmetic.h"
 #include "core/main_view.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
 #include "editor/dialog_commands.h"
+#include "editor/editor_scope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,47 +85,39 @@ ScoreClick HitTestScoreView(const ScoreState& score, const LayoutState& layout, 
     return click;
 }
 
-void ScoreViewMouseUp(Application& app, int button, int x, int y) {
-    if (!app.core.ScoreLoaded) {
-        if (app.cursorView) {
-            app.cursorView->ShowEditBox(false);
-        }
+void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
+    if (!scope.core.ScoreLoaded) {
+        scope.cursor.ShowEditBox(false);
         return;
     }
-    app.core.EditFocus = true;
-    if (app.cursorView) {
-        app.cursorView->StartBlinkTimer();
-    }
-    const ScoreClick click = HitTestScoreView(app.score, app.layout, app.display, app.errors, x, y);
+    scope.core.EditFocus = true;
+    scope.cursor.StartBlinkTimer();
+    const ScoreClick click = HitTestScoreView(scope.score, scope.layout, scope.display, scope.errors, x, y);
     if (click.OpensSlot) {
-        NewNote(app);
+        NewNote(scope);
     }
     if (click.target != ClickTarget::Note) {
-        app.core.EditFocus = false;
+        scope.core.EditFocus = false;
         if (click.target == ClickTarget::Signature) {
-            OpenSignatureDialog(app);
+            OpenSignatureDialog(scope);
         } else {
-            MenuPropriétés(app);
+            MenuPropriétés(scope);
         }
         return;
     }
-    SelectNote(app, click.Record, true);
-    if (app.cursorView) {
-        app.cursorView->FocusEditBox();
-    }
+    SelectNote(scope, click.Record, true);
+    scope.cursor.FocusEditBox();
     if (click.Chord) {
-        if (app.view) {
-            app.view->ProcessEvents();
-        }
-        MenuInsérerAccord(app);
+        scope.view.ProcessEvents();
+        MenuInsérerAccord(scope);
     }
-    if (button == kRightButton && app.cursorView) {
-        app.cursorView->PopUpEditionMenu();
+    if (button == kRightButton) {
+        scope.cursor.PopUpEditionMenu();
     }
 }
 
-void EditBoxMouseUp(Application& app, int button) {
-    if (button == kRightButton && app.cursorView) {
-        app.cursorView->PopUpEditionMenu();
+void EditBoxMouseUp(const EditorScope& scope, int button) {
+    if (button == kRightButton) {
+        scope.cursor.PopUpEditionMenu();
     }
 }

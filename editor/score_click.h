@@ -5,7 +5,7 @@
 #include "render/display_state.h"
 #include "render/layout_state.h"
 
-struct Application;
+struct EditorScope;
 class ErrorReporter;
 
 enum class ClickTarget {
@@ -33,6 +33,6 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
 // A mouse button released on the score view at (x, y) twips.
-void ScoreViewMouseUp(Application& app, int button, int x, int y);
+void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y);
 // A mouse button released on the edit box: the right one pops the "Edition" menu up.
-void EditBoxMouseUp(Application& app, int button);
+void EditBoxMouseUp(const EditorScope& scope, int button);

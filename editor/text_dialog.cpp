@@ -1,10 +1,10 @@
 // The text dialog's steps: the text of the record under the cursor, and its commit.
 #include "editor/text_dialog.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/cursor_view.h"
+#include "editor/editor_scope.h"
 
 namespace {
 
@@ -19,23 +19,19 @@ QString StoredNoteText(const QString& typed) {
     return text.left(kNoteTextLimit);
 }
 
-QString TextDialogOpened(Application& app) {
-    app.core.EditFocus = false;
-    const LooseValue text = ExtractNote(app.score, app.score.CurrentNote, kTextField, app.errors);
+QString TextDialogOpened(const EditorScope& scope) {
+    scope.core.EditFocus = false;
+    const LooseValue text = ExtractNote(scope.score, scope.score.CurrentNote, kTextField, scope.errors);
     return text.IsText() ? text.ToText() : QString();
 }
 
-void ValiderTexte(Application& app, const QString& typed) {
-    app.editor.NoteBuffer.Text = StoredNoteText(typed);
-    ValidateNote(app, false, true);
+void ValiderTexte(const EditorScope& scope, const QString& typed) {
+    scope.editor.NoteBuffer.Text = StoredNoteText(typed);
+    ValidateNote(scope, false, true);
 }
 
-void TextDialogClosed(Application& app) {
+void TextDialogClosed(const EditorScope& scope) {
     // NOTE: EditFocus stays clear: the edit box takes the keyboard back when the redraw gives it the focus.
-    if (app.view) {
-        app.view->RedrawScore();
-    }
-    if (app.cursorView) {
-        app.cursorView->StartBlinkTimer();
-    }
+    scope.view.RedrawScore();
+    scope.cursor.StartBlinkTimer();
 }

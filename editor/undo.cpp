@@ -1,10 +1,10 @@
 // The one level of undo: the snapshot of the whole score and its restore.
 #include "editor/undo.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
 #include "core/signature_record.h"
 #include "editor/edit_ops_state.h"
+#include "editor/editor_scope.h"
 
 void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& editOps) {
     if (!core.UndoEnabled)
@@ -13,8 +13,8 @@ void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& edit
     editOps.UndoTaken = true;
 }
 
-void TakeUndoSnapshot(Application& app) {
-    SaveUndo(app.core, app.score, app.editOps);
+void TakeUndoSnapshot(const EditorScope& scope) {
+    SaveUndo(scope.core, scope.score, scope.editOps);
 }
 
 bool RestoreUndoCopy(const EditOpsState& editOps, ScoreState& score) {
@@ -26,10 +26,9 @@ bool RestoreUndoCopy(const EditOpsState& editOps, ScoreState& score) {
     return true;
 }
 
-void RestoreUndo(Application& app) {
-    if (!RestoreUndoCopy(app.editOps, app.score))
+void RestoreUndo(const EditorScope& scope) {
+    if (!RestoreUndoCopy(scope.editOps, scope.score))
         return;
-    app.core.Dirty = true;
-    if (app.view)
-        app.view->SelectNote(2, true);
+    scope.core.Dirty = true;
+    scope.view.SelectNote(2, true);
 }

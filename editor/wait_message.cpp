@@ -1,14 +1,13 @@
 // ShowWaitMessage: the message a long operation shows in the middle of the main window.
 #include "editor/wait_message.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
+#include "editor/editor_scope.h"
 
-void ShowWaitMessage(Application& app, const QString& text) {
-    app.core.ImportBusy = true;
+void ShowWaitMessage(const EditorScope& scope, const QString& text) {
+    scope.core.ImportBusy = true;
     const QString caption = text + QStringLiteral("   ");
-    if (app.view)
-        app.view->ShowWaitLabel(caption);
-    app.draw.WaitTicks = 0;
-    app.draw.WaitText = caption;
+    scope.view.ShowWaitLabel(caption);
+    scope.draw.WaitTicks = 0;
+    scope.draw.WaitText = caption;
 }

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-struct Application;
+struct EditorScope;
 
 // The operation holds the window (ImportBusy); the label shows `text` followed by three blanks, and the
 // redraws requested meanwhile animate that text from its first step.
-void ShowWaitMessage(Application& app, const QString& text);
+void ShowWaitMessage(const EditorScope& scope, const QString& text);

@@ -3,10 +3,12 @@
 #include "app/ui/main_window.h"
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/exit.h"
 #include "app/file_commands.h"
 #include "app/files_scope_of.h"
 #include "app/render_scope_of.h"
+#include "app/ui/score_dialogs.h"
 #include "core/ui/journal_window.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
@@ -15,8 +17,7 @@
 #include "editor/note_commands.h"
 #include "editor/toolbar_state.h"
 #include "editor/ui/edit_dialogs_host.h"
-#include "editor/ui/play_bar.h"
-#include "editor/ui/score_dialogs.h"
+#include "editor/ui/play_toolbar.h"
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/toolbars.h"
 #include "editor/ui/wait_window.h"
@@ -53,7 +54,8 @@ void Tick(QAction* entry, bool ticked) {
 } // namespace
 
 fMain::fMain(Application& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), editDialogs_(std::make_unique<QtEditDialogs>(app, this)),
+    : QMainWindow(parent), app_(app),
+      editDialogs_(std::make_unique<QtEditDialogs>(EditorScopeSourceOf(app), this)),
       scoreDialogs_(std::make_unique<QtScoreDialogs>(app, this)), pctTab(new QWidget(this)) {
     setObjectName(QStringLiteral("fMain"));
     pctTab->setObjectName(QStringLiteral("pctTab"));
@@ -64,7 +66,8 @@ fMain::fMain(Application& app, QWidget* parent)
     BuildToolbars();
     BuildAssistantsMenu();
     BuildStatusBar();
-    scoreEditor_ = new ScoreEditorView(app_, this);
+    scoreEditor_ =
+        new ScoreEditorView(EditorScopeSourceOf(app_), EditBoxDrawingOf(app_), new ::ScoreView(ScoreViewScopeOf(app_)), this);
     scoreEditor_->SetEditionMenu(mnuEdition);
     SetScoreView(scoreEditor_->View());
     lblWait = MakeWaitLabel(this);
@@ -117,23 +120,24 @@ void fMain::BuildFileMenu() {
 
 void fMain::BuildEditMenus() {
     AddEntry(mnuEdition, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-             [this] { MenuAnnuler(app_); });
+             [this] { MenuAnnuler(EditorScopeOf(app_)); });
     AddEntry(mnuEdition, QStringLiteral("Couper"), QKeySequence(Qt::CTRL | Qt::Key_X),
-             [this] { MenuCouper(app_); });
+             [this] { MenuCouper(EditorScopeOf(app_)); });
     AddEntry(mnuEdition, QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C),
-             [this] { MenuCopier(app_); });
+             [this] { MenuCopier(EditorScopeOf(app_)); });
     AddEntry(mnuEdition, QStringLiteral("Coller"), QKeySequence(Qt::CTRL | Qt::Key_V),
-             [this] { MenuColler(app_); });
+             [this] { MenuColler(EditorScopeOf(app_)); });
     AddEntry(mnuEdition, QStringLiteral("Insérer un temps"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-             [this] { MenuInsérerTemps(app_); });
+             [this] { MenuInsérerTemps(EditorScopeOf(app_)); });
     AddEntry(mnuEdition, QStringLiteral("Supprimer un temps   "), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-             [this] { MenuSupprimerTemps(app_); });
+             [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
 
-    AddEntry(mnuPartition, QStringLiteral("Propriétés"), QKeySequence(), [this] { MenuPropriétés(app_); });
+    AddEntry(mnuPartition, QStringLiteral("Propriétés"), QKeySequence(),
+             [this] { MenuPropriétés(EditorScopeOf(app_)); });
     AddEntry(mnuPartition, QStringLiteral("Insérer un accord"), QKeySequence(Qt::CTRL | Qt::Key_A),
-             [this] { MenuInsérerAccord(app_); });
+             [this] { MenuInsérerAccord(EditorScopeOf(app_)); });
     AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
-             [this] { MenuSupprimerAccord(app_); });
+             [this] { MenuSupprimerAccord(EditorScopeOf(app_)); });
 }
 
 std::function<void()> fMain::NoteCommand(std::function<void()> command) {
@@ -154,40 +158,41 @@ void fMain::BuildNoteMenus() {
                                                    QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F4),
                                                    QKeySequence(Qt::Key_F5), QKeySequence()};
     for (int kind = 0; kind < 6; ++kind)
-        mnuDurée[kind] =
-            AddEntry(mnuNote, durations[kind], durationKeys[kind],
-                     NoteCommand([this, kind] { SetDuration(app_, static_cast<int16_t>(kind)); }));
+        mnuDurée[kind] = AddEntry(mnuNote, durations[kind], durationKeys[kind], NoteCommand([this, kind] {
+                                      SetDuration(EditorScopeOf(app_), static_cast<int16_t>(kind));
+                                  }));
     mnuPointer = AddEntry(mnuNote, QStringLiteral("Pointer"), QKeySequence(Qt::Key_F6),
-                          NoteCommand([this] { ToggleDotted(app_); }));
+                          NoteCommand([this] { ToggleDotted(EditorScopeOf(app_)); }));
     mnuTriolet = AddEntry(mnuNote, QStringLiteral("Triolet"), QKeySequence(Qt::Key_F7),
-                          NoteCommand([this] { ToggleTriplet(app_); }));
+                          NoteCommand([this] { ToggleTriplet(EditorScopeOf(app_)); }));
     mnuSilence = AddEntry(mnuNote, QStringLiteral("Silence"), QKeySequence(Qt::Key_F8),
-                          NoteCommand([this] { ToggleRest(app_); }));
+                          NoteCommand([this] { ToggleRest(EditorScopeOf(app_)); }));
     mnuLiaison = AddEntry(mnuNote, QStringLiteral("Liaison"), QKeySequence(),
-                          NoteCommand([this] { ToggleSlur(app_); }));
+                          NoteCommand([this] { ToggleSlur(EditorScopeOf(app_)); }));
     const std::array<QString, 3> accidentals{QStringLiteral("Dièse"), QStringLiteral("Bémol"),
                                              QStringLiteral("Bécar")};
     const std::array<QKeySequence, 3> accidentalKeys{QKeySequence(Qt::Key_F9), QKeySequence(Qt::Key_F11),
                                                      QKeySequence(Qt::Key_F12)};
     for (int i = 0; i < 3; ++i)
-        mnuAltération[i] =
-            AddEntry(mnuNote, accidentals[i], accidentalKeys[i],
-                     NoteCommand([this, i] { ToggleAccidental(app_, static_cast<int16_t>(i + 1)); }));
+        mnuAltération[i] = AddEntry(mnuNote, accidentals[i], accidentalKeys[i], NoteCommand([this, i] {
+                                        ToggleAccidental(EditorScopeOf(app_), static_cast<int16_t>(i + 1));
+                                    }));
     AddEntry(mnuNote, QStringLiteral("Valider la note"), QKeySequence(),
-             NoteCommand([this] { MenuValiderNote(app_); }));
+             NoteCommand([this] { MenuValiderNote(EditorScopeOf(app_)); }));
 
     AddEntry(mnuEffet, QStringLiteral("Supprimer l'effet"), QKeySequence(),
-             NoteCommand([this] { SetEffect(app_, 0); }));
+             NoteCommand([this] { SetEffect(EditorScopeOf(app_), 0); }));
     const std::array<QString, 3> effects{QStringLiteral("Tiré / Bend"), QStringLiteral("Wah wah"),
                                          QStringLiteral("Slide")};
     const std::array<QKeySequence, 3> effectKeys{QKeySequence(Qt::CTRL | Qt::Key_T),
                                                  QKeySequence(Qt::CTRL | Qt::Key_W),
                                                  QKeySequence(Qt::CTRL | Qt::Key_L)};
     for (int i = 0; i < 3; ++i)
-        mnuEffets[i] = AddEntry(mnuEffet, effects[i], effectKeys[i],
-                                NoteCommand([this, i] { SetEffect(app_, static_cast<int16_t>(i + 1)); }));
+        mnuEffets[i] =
+            AddEntry(mnuEffet, effects[i], effectKeys[i],
+                     NoteCommand([this, i] { SetEffect(EditorScopeOf(app_), static_cast<int16_t>(i + 1)); }));
     AddEntry(mnuEffet, QStringLiteral("Plusieurs trous"), QKeySequence(Qt::CTRL | Qt::Key_U),
-             NoteCommand([this] { AskSeveralHoles(app_); }));
+             NoteCommand([this] { AskSeveralHoles(EditorScopeOf(app_)); }));
 
     for (QAction* entry : mnuDurée)
         entry->setCheckable(true);
@@ -212,18 +217,18 @@ void fMain::BuildToolbars() {
     tMain->SetCommand(QStringLiteral("Nouveau"), [this] { MenuNouveau(FilesScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Ouvrir"), [this] { MenuOuvrir(FilesScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Enregistrer"), [this] { MenuEnregistrer(FilesScopeOf(app_)); });
-    tMain->SetCommand(QStringLiteral("Annuler"), [this] { MenuAnnuler(app_); });
-    tMain->SetCommand(QStringLiteral("Couper"), [this] { MenuCouper(app_); });
-    tMain->SetCommand(QStringLiteral("Copier"), [this] { MenuCopier(app_); });
-    tMain->SetCommand(QStringLiteral("Coller"), [this] { MenuColler(app_); });
-    tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(app_); });
-    tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(app_); });
-    tMain->SetCommand(QStringLiteral("Propriétés"), [this] { MenuPropriétés(app_); });
+    tMain->SetCommand(QStringLiteral("Annuler"), [this] { MenuAnnuler(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Couper"), [this] { MenuCouper(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Copier"), [this] { MenuCopier(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Coller"), [this] { MenuColler(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Propriétés"), [this] { MenuPropriétés(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Signature"), [this] {
         app_.core.EditFocus = false;
-        OpenSignatureDialog(app_);
+        OpenSignatureDialog(EditorScopeOf(app_));
     });
-    tMain->SetAfterClick([this] { ::DrawEditBox(app_); });
+    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_)); });
 
     for (const QString& description :
          {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
@@ -232,18 +237,19 @@ void fMain::BuildToolbars() {
           QStringLiteral("Liaison"), QStringLiteral("Dièse"), QStringLiteral("Bémol"),
           QStringLiteral("Bécar"), QStringLiteral("Souffler"), QStringLiteral("Aspirer"),
           QStringLiteral("Valider")})
-        tEdit->SetCommand(description, [this, description] { EditToolbarButtonClick(app_, description); });
+        tEdit->SetCommand(description,
+                          [this, description] { EditToolbarButtonClick(EditorScopeOf(app_), description); });
     // The dialogs of "Texte", "Barre" and "Accord" open first; the ending sequence then finds the
     // keyboard taken and commits nothing.
-    using Opener = void (*)(Application&);
+    using Opener = void (*)(const EditorScope&);
     const std::array<std::pair<QString, Opener>, 3> dialogButtons{
         std::pair<QString, Opener>{QStringLiteral("Texte"), &OpenTextDialog},
         std::pair<QString, Opener>{QStringLiteral("Barre"), &OpenBarDialog},
         std::pair<QString, Opener>{QStringLiteral("Accord"), &MenuInsérerAccord}};
     for (const auto& [description, open] : dialogButtons)
         tEdit->SetCommand(description, [this, description, open] {
-            open(app_);
-            EditToolbarButtonClick(app_, description);
+            open(EditorScopeOf(app_));
+            EditToolbarButtonClick(EditorScopeOf(app_), description);
         });
     // The buttons are switches only in their look: the buffer decides which ones show pressed.
     tEdit->SetAfterClick([this] { UpdateEditToolbar(); });
@@ -287,8 +293,8 @@ void fMain::UpdateEditToolbar() {
     Tick(mnuTriolet, state->Triplet);
     Tick(mnuSilence, state->Rest);
     Tick(mnuLiaison, state->Slur);
-    if (app_.core.EditFocus && app_.cursorView)
-        app_.cursorView->FocusEditBox();
+    if (app_.core.EditFocus)
+        app_.Cursor().FocusEditBox();
     for (int i = 0; i < 3; ++i)
         Tick(mnuEffets[i], state->Effect == i + 1);
 }
@@ -401,7 +407,7 @@ void fMain::RedrawScore() {
         scoreEditor_->RedrawScore();
         return;
     }
-    scoreEditor_->LayOutScoreView();
+    ::LayOutScoreView(EditorScopeOf(app_));
     if (redrawQueued_)
         return;
     redrawQueued_ = true;
@@ -412,23 +418,23 @@ void fMain::RedrawScore() {
 }
 
 void fMain::SelectNote(int index, bool show) {
-    scoreEditor_->SelectNote(index, show);
+    ::SelectNote(EditorScopeOf(app_), index, show);
 }
 
 void fMain::HideEditBox() {
-    scoreEditor_->HideEditBox();
+    scoreEditor_->ShowEditBox(false);
 }
 
 void fMain::LayOutScoreView() {
-    scoreEditor_->LayOutScoreView();
+    ::LayOutScoreView(EditorScopeOf(app_));
 }
 
 void fMain::ScrollToCurrentNote() {
-    scoreEditor_->ScrollToCurrentNote();
+    ::ScrollToCurrentNote(EditorScopeOf(app_));
 }
 
 void fMain::DrawEditBox() {
-    scoreEditor_->DrawEditBox();
+    ::DrawEditBox(EditorScopeOf(app_));
 }
 
 void fMain::ProcessEvents() {

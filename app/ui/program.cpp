@@ -34,6 +34,7 @@ EditorProgram::~EditorProgram() {
 
 void EditorProgram::ConnectWindows() {
     app.view = &window;
+    app.cursorView = window.ScoreEditor();
     app.editDialogs = window.EditDialogsHost();
     app.scoreDialogs = window.ScoreDialogsHost();
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
@@ -48,6 +49,8 @@ void EditorProgram::ConnectWindows() {
 void EditorProgram::Disconnect() {
     if (app.view == &window)
         app.view = nullptr;
+    if (app.cursorView == window.ScoreEditor())
+        app.cursorView = nullptr;
     app.editDialogs = nullptr;
     app.scoreDialogs = nullptr;
     app.hooks.UpdateEditToolbar = [] {};

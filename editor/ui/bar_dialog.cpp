@@ -1,8 +1,8 @@
 // The bar-line dialog fBMesures: type, repeats and place of the bar line round the selected note.
 #include "editor/ui/bar_dialog.h"
 
-#include "app/application.h"
 #include "core/main_view.h"
+#include "editor/editor_scope.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,10 +27,10 @@ constexpr int kHeightTwips = 4200;
 
 } // namespace
 
-fBMesures::fBMesures(Application& app, QWidget* mainWindow)
+fBMesures::fBMesures(const EditorScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Type de barre de mesure..."), kWidthTwips, kHeightTwips, false,
                   false),
-      app_(app) {
+      scope_(scope) {
     setObjectName(QStringLiteral("fBMesures"));
     BuildControls();
     ConnectControls();
@@ -151,8 +151,8 @@ void fBMesures::resizeEvent(QResizeEvent* event) {
 }
 
 void fBMesures::Open() {
-    app_.core.EditFocus = false;
-    state_ = OpenBarDialogState(app_.editor.NoteBuffer.BarLine);
+    scope_.core.EditFocus = false;
+    state_ = OpenBarDialogState(scope_.editor.NoteBuffer.BarLine);
     ShowState();
     ShowCentred();
 }
@@ -181,11 +181,11 @@ void fBMesures::ShowState() {
 void fBMesures::ShowPicture() {
     if (state_.Option == NoBarOption)
         return;
-    imgBM->setPixmap(QPixmap(BarPicturePath(app_.programFolder, state_.Option)));
+    imgBM->setPixmap(QPixmap(BarPicturePath(scope_.programFolder, state_.Option)));
 }
 
 void fBMesures::Valider() {
-    PlaceBarLine(app_, state_);
+    PlaceBarLine(scope_, state_);
     CloseFromButton();
 }
 
@@ -195,17 +195,17 @@ void fBMesures::Annuler() {
 }
 
 void fBMesures::Closed(bool) {
-    app_.core.EditFocus = true;
-    if (cancelled_ && app_.view)
-        app_.view->RedrawScore();
+    scope_.core.EditFocus = true;
+    if (cancelled_)
+        scope_.view.RedrawScore();
 }
 
-fBMesures* OpenBarWindow(Application& app, QWidget* mainWindow) {
+fBMesures* OpenBarWindow(const EditorScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fBMesures>(mainWindow, QStringLiteral("fBMesures"))) {
         open->ShowCentred();
         return open;
     }
-    auto* window = new fBMesures(app, mainWindow);
+    auto* window = new fBMesures(scope, mainWindow);
     window->Open();
     return window;
 }

@@ -1,7 +1,8 @@
 // The bar-line dialog fBMesures: type, repeats and place of the bar line round the selected note.
 #pragma once
 
-#include "editor/bar_lines.h"
+#include "editor/bar_line_choice.h"
+#include "editor/editor_scope.h"
 #include "files/ui/tiled_window.h"
 
 #include <array>
@@ -13,11 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-struct Application;
 
 class fBMesures : public TiledWindow {
 public:
-    fBMesures(Application& app, QWidget* mainWindow);
+    fBMesures(const EditorScope& scope, QWidget* mainWindow);
 
     // The opening steps: the option of the bar line under the cursor, then shown.
     void Open();
@@ -54,11 +54,11 @@ private:
     void Valider();
     void Annuler();
 
-    Application& app_;
+    EditorScope scope_;
     BarDialogState state_;
     std::array<QRadioButton*, kBarOptionCount> options_{};
     bool cancelled_ = false;
 };
 
 // Opens fBMesures over `mainWindow`, or brings the open one to the front.
-fBMesures* OpenBarWindow(Application& app, QWidget* mainWindow);
+fBMesures* OpenBarWindow(const EditorScope& scope, QWidget* mainWindow);

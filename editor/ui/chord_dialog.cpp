@@ -1,7 +1,7 @@
 // The chord dialog fAccord: its lists and check boxes, the chord they build and its commit.
 #include "editor/ui/chord_dialog.h"
 
-#include "app/application.h"
+#include "editor/editor_scope.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,9 +48,9 @@ QString CurrentText(const QListWidget* list, const QString& none) {
 
 } // namespace
 
-fAccord::fAccord(Application& app, QWidget* mainWindow)
+fAccord::fAccord(const EditorScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Charger un accords"), kWidthTwips, kHeightTwips, false, false),
-      app_(app) {
+      scope_(scope) {
     setObjectName(QStringLiteral("fAccord"));
     optAdd = new QRadioButton(this);
     optDel = new QRadioButton(QStringLiteral("Supprimer l'accord en cours"), this);
@@ -134,8 +134,8 @@ fAccord::fAccord(Application& app, QWidget* mainWindow)
 }
 
 void fAccord::Open() {
-    ChordDialogOpened(app_);
-    const bool hasChord = CurrentNoteHasChord(app_);
+    ChordDialogOpened(scope_);
+    const bool hasChord = CurrentNoteHasChord(scope_);
     optAdd->setText(ChordAddCaption(hasChord));
     optDel->setEnabled(hasChord);
     optAdd->setChecked(true);
@@ -174,19 +174,19 @@ void fAccord::Valider() {
         chord.Notes[i] = txtNote[i]->text();
     }
     CloseFromButton();
-    ValiderAccord(app_, add, chord);
+    ValiderAccord(scope_, add, chord);
 }
 
 void fAccord::Closed(bool) {
-    ChordDialogClosed(app_);
+    ChordDialogClosed(scope_);
 }
 
-fAccord* OpenChordWindow(Application& app, QWidget* mainWindow) {
+fAccord* OpenChordWindow(const EditorScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fAccord>(mainWindow, QStringLiteral("fAccord"))) {
         open->ShowCentred();
         return open;
     }
-    auto* window = new fAccord(app, mainWindow);
+    auto* window = new fAccord(scope, mainWindow);
     window->Open();
     return window;
 }

@@ -1,7 +1,8 @@
 // The chord dialog fAccord: root, accidental, quality and bass of the chord of the note under the cursor.
 #pragma once
 
-#include "editor/chords.h"
+#include "editor/chord_entry.h"
+#include "editor/editor_scope.h"
 #include "files/ui/tiled_window.h"
 
 #include <array>
@@ -12,11 +13,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-struct Application;
 
 class fAccord : public TiledWindow {
 public:
-    fAccord(Application& app, QWidget* mainWindow);
+    fAccord(const EditorScope& scope, QWidget* mainWindow);
 
     // The opening steps: "M" and "C" chosen, the option captions for the record under the cursor, shown.
     void Open();
@@ -49,8 +49,8 @@ protected:
 private:
     void Valider();
 
-    Application& app_;
+    EditorScope scope_;
 };
 
 // Opens fAccord over `mainWindow`, or brings the open one to the front.
-fAccord* OpenChordWindow(Application& app, QWidget* mainWindow);
+fAccord* OpenChordWindow(const EditorScope& scope, QWidget* mainWindow);

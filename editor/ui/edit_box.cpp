@@ -1,15 +1,13 @@
 // The edit box widget: its picture, blink timer, focus events, keys and clicks.
 #include "editor/ui/edit_box.h"
 
-#include "app/application.h"
-#include "app/render_scope_of.h"
+#include "core/app_state.h"
 #include "editor/edit_box_draw.h"
 #include "editor/edit_box_focus.h"
 #include "editor/note_entry.h"
 #include "editor/score_click.h"
 #include "platform/paint/qpainter_surface.h"
 #include "platform/qt/qt_keys.h"
-#include "render/redraw.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -31,13 +29,14 @@ int ButtonCode(Qt::MouseButton button) {
 
 } // namespace
 
-EditBox::EditBox(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+EditBox::EditBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* parent)
+    : QWidget(parent), scope_(std::move(scope)), drawing_(std::move(drawing)) {
     setObjectName(QStringLiteral("pctEdit"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Pixels(kEditBoxWidth), Pixels(kEditBoxHeight));
     Edit.setObjectName(QStringLiteral("Edit"));
     Edit.setInterval(kEditBlinkIntervalMs);
-    connect(&Edit, &QTimer::timeout, this, [this] { EditBlinkTick(app_); });
+    connect(&Edit, &QTimer::timeout, this, [this] { EditBlinkTick(scope_()); });
     PaintBackground();
 }
 
@@ -62,10 +61,9 @@ void EditBox::PaintNote() {
     PrepareImage();
     QPainter painter(&image_);
     QPainterSurface surface(painter, QSizeF(size()), kTwips, devicePixelRatioF());
-    if (app_.settings) {
-        NullScoreViewShell shell;
-        const RedrawScope scope = RedrawScopeOf(app_, shell);
-        DrawEditBox(scope.Drawing(), app_.editor.NoteBuffer, surface);
+    // NOTE: without the settings there is nothing to draw with: the box shows its background.
+    if (const std::optional<DrawingScope> drawing = drawing_()) {
+        DrawEditBox(*drawing, scope_().editor.NoteBuffer, surface);
     } else {
         ClearEditBox(surface);
     }
@@ -96,31 +94,32 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
     // Without a score there is no note to enter.
-    if (event->isAutoRepeat() || !app_.core.ScoreLoaded) {
+    const EditorScope scope = scope_();
+    if (event->isAutoRepeat() || !scope.core.ScoreLoaded) {
         return;
     }
     const PlatformKey key = KeyFromQt(*event);
-    EditBoxKeyUp(app_, key.KeyCode, key.Shift);
+    EditBoxKeyUp(scope, key.KeyCode, key.Shift);
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    EditBoxMouseUp(app_, ButtonCode(event->button()));
+    EditBoxMouseUp(scope_(), ButtonCode(event->button()));
 }
 
 void EditBox::focusInEvent(QFocusEvent*) {
-    EditBoxGotFocus(app_.core);
+    EditBoxGotFocus(scope_().core);
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
     // A menu popping up keeps the keyboard for the note: its command is committed on the key's release.
     if (event->reason() != Qt::PopupFocusReason) {
-        EditBoxLostFocus(app_.core);
+        EditBoxLostFocus(scope_().core);
     }
 }
 
 void EditBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        MainWindowLostFocus(app_.core);
+        MainWindowLostFocus(scope_().core);
     }
     QWidget::changeEvent(event);
 }

@@ -2,16 +2,17 @@
 // every 400 ms while it owns the keyboard, and the keys released in it handed to the note entry.
 #pragma once
 
+#include "editor/edit_box_draw.h"
+#include "editor/editor_scope.h"
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
-struct Application;
-
 class EditBox : public QWidget {
     Q_OBJECT
 public:
-    explicit EditBox(Application& app, QWidget* parent = nullptr);
+    EditBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* parent = nullptr);
 
     // Whether the box shows: a hidden box keeps its place in the keyboard focus and lets clicks through
     // to the score view, so that moving it never takes the keyboard away.
@@ -39,7 +40,8 @@ protected:
 private:
     void PrepareImage();
 
-    Application& app_;
+    EditorScopeSource scope_;
+    DrawingScopeSource drawing_;
     QImage image_;
     bool shown_ = true;
 };

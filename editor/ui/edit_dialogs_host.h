@@ -2,18 +2,20 @@
 #pragma once
 
 #include "editor/edit_dialogs.h"
+#include "editor/editor_scope.h"
 
 class QWidget;
-struct Application;
 
 class QtEditDialogs : public EditDialogs {
 public:
-    QtEditDialogs(Application& app, QWidget* mainWindow) : app_(app), mainWindow_(mainWindow) {}
+    // Each dialog opens over the editor's scope of the moment.
+    QtEditDialogs(EditorScopeSource scope, QWidget* mainWindow)
+        : scope_(std::move(scope)), mainWindow_(mainWindow) {}
 
     void ShowRangeDialog(int mode, int first, int last) override;
     void ShowBarDialog() override;
 
 private:
-    Application& app_;
+    EditorScopeSource scope_;
     QWidget* mainWindow_;
 };

@@ -1,10 +1,10 @@
 // The paste-mode question fColler: at the end, before the selection or over it.
 #include "editor/ui/paste_mode_dialog.h"
 
-#include "app/application.h"
 #include "editor/edit_ops_state.h"
+#include "editor/editor_scope.h"
+#include "platform/qt/wait_for_answer.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,8 +18,8 @@ constexpr int kHeightTwips = 2400;
 
 } // namespace
 
-fColler::fColler(Application& app, QWidget* parent)
-    : TiledWindow(parent, QStringLiteral("Collage"), kWidthTwips, kHeightTwips, false, false), app_(app) {
+fColler::fColler(const EditorScope& scope, QWidget* parent)
+    : TiledWindow(parent, QStringLiteral("Collage"), kWidthTwips, kHeightTwips, false, false), scope_(scope) {
     setObjectName(QStringLiteral("fColler"));
     Label1 = new QLabel(QStringLiteral("Comment désirez-vous coller :"), this);
     optFin = new QRadioButton(QStringLiteral("Coller à la fin"), this);
@@ -44,19 +44,19 @@ fColler::fColler(Application& app, QWidget* parent)
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
-    app_.core.EditFocus = false;
+    scope_.core.EditFocus = false;
 }
 
 fColler::~fColler() {
     if (!answered_ && !closed_)
-        app_.editOps.PasteMode = PasteCancel;
+        scope_.editOps.PasteMode = PasteCancel;
 }
 
 void fColler::Ok() {
     answered_ = true;
-    app_.editOps.PasteMode = optSur->isChecked()       ? PasteOver
-                             : optInsérer->isChecked() ? PasteBefore
-                                                       : PasteAtEnd;
+    scope_.editOps.PasteMode = optSur->isChecked()       ? PasteOver
+                               : optInsérer->isChecked() ? PasteBefore
+                                                         : PasteAtEnd;
     CloseFromButton();
 }
 
@@ -64,20 +64,17 @@ void fColler::Closed(bool) {
     closed_ = true;
     // "Annuler" and the close box alike: the waiting paste is cancelled.
     if (!answered_)
-        app_.editOps.PasteMode = PasteCancel;
+        scope_.editOps.PasteMode = PasteCancel;
 }
 
 void QtPasteModeQuestion::Open() {
-    window_ = new fColler(app_, mainWindow_);
+    window_ = new fColler(scope_, mainWindow_);
     window_->ShowCentred();
 }
 
 void QtPasteModeQuestion::ProcessEvents() {
-    // A question hidden unanswered can never be answered: the waiting paste is cancelled before the wait
-    // for events, which might never come.
-    if (!window_ || !window_->isVisible()) {
-        app_.editOps.PasteMode = PasteCancel;
-        return;
-    }
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A question hidden unanswered can never be answered: the waiting paste is cancelled instead of
+    // waiting for events that might never come.
+    if (!WaitForAnswer(window_, [this] { return scope_.editOps.PasteMode != PasteNone; }))
+        scope_.editOps.PasteMode = PasteCancel;
 }

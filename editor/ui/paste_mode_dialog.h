@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/clipboard.h"
+#include "editor/editor_scope.h"
 #include "files/ui/tiled_window.h"
 
 #include <QPointer>
@@ -9,11 +10,10 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-struct Application;
 
 class fColler : public TiledWindow {
 public:
-    fColler(Application& app, QWidget* parent);
+    fColler(const EditorScope& scope, QWidget* parent);
     // Destroyed unanswered (its main window went away): the waiting paste is cancelled.
     ~fColler() override;
 
@@ -30,7 +30,7 @@ protected:
 private:
     void Ok();
 
-    Application& app_;
+    EditorScope scope_;
     bool answered_ = false;
     bool closed_ = false;
 };
@@ -39,12 +39,13 @@ private:
 // events run while the caller waits for the answer.
 class QtPasteModeQuestion : public PasteModeQuestion {
 public:
-    QtPasteModeQuestion(Application& app, QWidget* mainWindow) : app_(app), mainWindow_(mainWindow) {}
+    QtPasteModeQuestion(const EditorScope& scope, QWidget* mainWindow)
+        : scope_(scope), mainWindow_(mainWindow) {}
     void Open() override;
     void ProcessEvents() override;
 
 private:
-    Application& app_;
+    EditorScope scope_;
     QWidget* mainWindow_;
     QPointer<fColler> window_;
 };

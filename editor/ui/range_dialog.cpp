@@ -1,11 +1,11 @@
 // The range dialog fEdition: the notes to cut, copy or paste, and their frames on the score view.
 #include "editor/ui/range_dialog.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "editor/clipboard.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
+#include "editor/editor_scope.h"
 #include "editor/range_frame.h"
 #include "editor/ui/paste_mode_dialog.h"
 #include "editor/ui/range_frame_shape.h"
@@ -52,9 +52,9 @@ QScrollBar* NoteSpinner(QWidget* parent) {
 
 } // namespace
 
-fEdition::fEdition(Application& app, QWidget* mainWindow, QWidget* scoreView)
-    : TiledWindow(mainWindow, QString(), kWidthTwips, kHeightTwips, false, false), app_(app),
-      question_(std::make_unique<QtPasteModeQuestion>(app, mainWindow)) {
+fEdition::fEdition(const EditorScope& scope, QWidget* mainWindow, QWidget* scoreView)
+    : TiledWindow(mainWindow, QString(), kWidthTwips, kHeightTwips, false, false), scope_(scope),
+      question_(std::make_unique<QtPasteModeQuestion>(scope, mainWindow)) {
     setObjectName(QStringLiteral("fEdition"));
     BuildControls();
     if (scoreView) {
@@ -115,8 +115,8 @@ void fEdition::SetPasteModeQuestion(std::unique_ptr<PasteModeQuestion> question)
 void fEdition::Open(int mode, int first, int last) {
     mode_ = mode;
     setWindowTitle(CaptionOfMode(mode));
-    app_.core.EditFocus = false;
-    app_.editOps.PasteMode = PasteNone;
+    scope_.core.EditFocus = false;
+    scope_.editOps.PasteMode = PasteNone;
     txtNoteStart->setText(QString::number(first - 1));
     txtNoteEnd->setText(QString::number(last - 1));
     UpdateFrames();
@@ -139,7 +139,7 @@ void fEdition::UpdateFrames() {
     const std::optional<int16_t> end = TextToInt(txtNoteEnd->text());
     RangeFrames frames;
     if (start && end)
-        frames = ShowRangeFrame(app_.layout, app_.display, app_.score.BeatWidth, *start, *end);
+        frames = ShowRangeFrame(scope_.layout, scope_.display, scope_.score.BeatWidth, *start, *end);
     if (shpCopy)
         shpCopy->Place(frames.firstVisible, frames.first);
     if (shpCopy2)
@@ -148,34 +148,34 @@ void fEdition::UpdateFrames() {
 
 void fEdition::AskPasteModeAndPaste() {
     const int start = TextToInt(txtNoteStart->text()).value_or(0);
-    txtNoteEnd->setText(QString::number(start + ClipboardCount(app_.editOps) - 1));
+    txtNoteEnd->setText(QString::number(start + ClipboardCount(scope_.editOps) - 1));
     txtNoteEnd->setEnabled(false);
     hide();
     const QPointer<fEdition> self(this);
-    AskPasteMode(app_.editOps, *question_);
+    AskPasteMode(scope_.editOps, *question_);
     if (self)
         Ok();
 }
 
 void fEdition::Ok() {
-    PerformRangeOperation(app_, mode_, txtNoteStart->text(), txtNoteEnd->text());
+    PerformRangeOperation(scope_, mode_, txtNoteStart->text(), txtNoteEnd->text());
     CloseFromButton();
 }
 
 void fEdition::Closed(bool) {
-    app_.core.EditFocus = true;
-    app_.editOps.PasteMode = PasteNone;
+    scope_.core.EditFocus = true;
+    scope_.editOps.PasteMode = PasteNone;
     if (shpCopy)
         shpCopy->hide();
     if (shpCopy2)
         shpCopy2->hide();
 }
 
-fEdition* OpenRangeWindow(Application& app, QWidget* mainWindow, int mode, int first, int last) {
+fEdition* OpenRangeWindow(const EditorScope& scope, QWidget* mainWindow, int mode, int first, int last) {
     auto* window = FindOpenWindow<fEdition>(mainWindow, QStringLiteral("fEdition"));
     if (!window) {
         QWidget* scoreView = mainWindow ? mainWindow->findChild<QWidget*>(QStringLiteral("pctTab")) : nullptr;
-        window = new fEdition(app, mainWindow, scoreView);
+        window = new fEdition(scope, mainWindow, scoreView);
     }
     window->Open(mode, first, last);
     return window;

@@ -1,6 +1,7 @@
 // The range dialog fEdition: the notes to cut, copy or paste, and their frames on the score view.
 #pragma once
 
+#include "editor/editor_scope.h"
 #include "files/ui/tiled_window.h"
 
 #include <QPointer>
@@ -13,12 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class RangeFrameShape;
-struct Application;
 
 class fEdition : public TiledWindow {
 public:
     // `scoreView` carries the selection frames; it may be null.
-    fEdition(Application& app, QWidget* mainWindow, QWidget* scoreView);
+    fEdition(const EditorScope& scope, QWidget* mainWindow, QWidget* scoreView);
     ~fEdition() override;
 
     // ShowRangeDialog: notes first - 1 and last - 1 in the boxes, the caption of the mode, shown.
@@ -50,10 +50,10 @@ private:
     void AskPasteModeAndPaste();
     void Ok();
 
-    Application& app_;
+    EditorScope scope_;
     int mode_ = 0;
     std::unique_ptr<PasteModeQuestion> question_;
 };
 
 // Opens fEdition over `mainWindow` (the frames on its child "pctTab"), or brings the open one up.
-fEdition* OpenRangeWindow(Application& app, QWidget* mainWindow, int mode, int first, int last);
+fEdition* OpenRangeWindow(const EditorScope& scope, QWidget* mainWindow, int mode, int first, int last);

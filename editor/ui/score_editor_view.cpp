@@ -1,9 +1,6 @@
 // The score view and its edit box wired to the cursor logic.
 #include "editor/ui/score_editor_view.h"
 
-#include "app/application.h"
-#include "app/render_scope_of.h"
-#include "editor/cursor.h"
 #include "editor/score_click.h"
 #include "editor/ui/edit_box.h"
 #include "platform/paint/qpainter_surface.h"
@@ -29,18 +26,15 @@ int Twips(double pixels) {
 
 } // namespace
 
-ScoreEditorView::ScoreEditorView(Application& app, QObject* parent)
-    : QObject(parent), app_(app), pctTab(new ScoreView(ScoreViewScopeOf(app))),
-      pctEdit(new EditBox(app, pctTab)) {
+ScoreEditorView::ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
+                                 QObject* parent)
+    : QObject(parent), scope_(scope), pctTab(view),
+      pctEdit(new EditBox(std::move(scope), std::move(drawing), pctTab)) {
     pctTab->SetEditBox(pctEdit);
     pctTab->installEventFilter(this);
-    app_.cursorView = this;
 }
 
 ScoreEditorView::~ScoreEditorView() {
-    if (app_.cursorView == this) {
-        app_.cursorView = nullptr;
-    }
     // A view nobody placed is still ours.
     if (pctTab && !pctTab->parent()) {
         delete pctTab;
@@ -51,7 +45,7 @@ bool ScoreEditorView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pctTab && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int button = mouse->button() == Qt::RightButton ? kRightButton : kLeftButton;
-        ScoreViewMouseUp(app_, button, Twips(mouse->position().x()), Twips(mouse->position().y()));
+        ScoreViewMouseUp(scope_(), button, Twips(mouse->position().x()), Twips(mouse->position().y()));
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -59,26 +53,6 @@ bool ScoreEditorView::eventFilter(QObject* watched, QEvent* event) {
 
 void ScoreEditorView::RedrawScore() {
     pctTab->Redraw();
-}
-
-void ScoreEditorView::SelectNote(int index, bool show) {
-    ::SelectNote(app_, index, show);
-}
-
-void ScoreEditorView::HideEditBox() {
-    pctEdit->SetShown(false);
-}
-
-void ScoreEditorView::LayOutScoreView() {
-    ::LayOutScoreView(app_);
-}
-
-void ScoreEditorView::ScrollToCurrentNote() {
-    ::ScrollToCurrentNote(app_);
-}
-
-void ScoreEditorView::DrawEditBox() {
-    ::DrawEditBox(app_);
 }
 
 void ScoreEditorView::MoveEditBox(int left, int top) {

@@ -1,22 +1,23 @@
-// The score view pctTab with the note edit box pctEdit on it: where the main window sends the cursor
-// calls, and what the cursor logic asks of the view.
+// The score view pctTab with the note edit box pctEdit on it: what the cursor logic asks of the view.
 #pragma once
 
 #include "editor/cursor_view.h"
+#include "editor/editor_scope.h"
+#include "editor/ui/edit_box.h"
 #include "render/ui/score_view.h"
 
 #include <QObject>
 #include <functional>
 
-class EditBox;
 class QMenu;
-struct Application;
 
 class ScoreEditorView : public QObject, public CursorView {
     Q_OBJECT
 public:
-    // Makes the score view and its edit box and becomes the application's cursor view.
-    explicit ScoreEditorView(Application& app, QObject* parent = nullptr);
+    // Puts the edit box on `view` (ours until the main window places it); the composition root makes it
+    // the cursor view.
+    ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
+                    QObject* parent = nullptr);
     ~ScoreEditorView() override;
 
     // The score view, for the main window to place; the main window owns it once placed.
@@ -27,13 +28,7 @@ public:
     // The play bar's position slider, once there is one.
     void SetPositionSliderHook(std::function<void(int)> hook) { positionSlider_ = std::move(hook); }
 
-    // The main window's cursor calls.
     void RedrawScore();
-    void SelectNote(int index, bool show);
-    void HideEditBox();
-    void LayOutScoreView();
-    void ScrollToCurrentNote();
-    void DrawEditBox();
 
     // CursorView
     void MoveEditBox(int left, int top) override;
@@ -53,7 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Application& app_;
+    EditorScopeSource scope_;
     ScoreView* pctTab;
     EditBox* pctEdit;
     QMenu* editionMenu_ = nullptr;

@@ -2,9 +2,9 @@
 #include "editor/ui/slider_popup.h"
 
 #include "core/app_state.h"
+#include "platform/qt/wait_for_answer.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QSlider>
 
@@ -67,8 +67,9 @@ int16_t ShowSliderPopup(CoreState& core, int x, int y, int min, int max, int ste
     window->show();
     window->activateWindow();
     slider->setFocus(Qt::PopupFocusReason);
-    while (SliderResult == kNoResult && window)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A window hidden without closing still gives its slider's value.
+    if (!WaitForAnswer(window, [&SliderResult] { return SliderResult != kNoResult; }) && window)
+        SliderResult = static_cast<int16_t>(window->Slider()->value());
     core.EditFocus = true;
     return SliderResult;
 }

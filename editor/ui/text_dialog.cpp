@@ -1,7 +1,7 @@
 // The text dialog fTexte: its box, its two buttons, Enter as "Valider".
 #include "editor/ui/text_dialog.h"
 
-#include "app/application.h"
+#include "editor/editor_scope.h"
 #include "editor/text_dialog.h"
 
 #include <QHBoxLayout>
@@ -19,8 +19,9 @@ constexpr int kFocusDelayMs = 200;
 
 } // namespace
 
-fTexte::fTexte(Application& app, QWidget* mainWindow)
-    : TiledWindow(mainWindow, QStringLiteral("Texte"), kWidthTwips, kHeightTwips, false, false), app_(app) {
+fTexte::fTexte(const EditorScope& scope, QWidget* mainWindow)
+    : TiledWindow(mainWindow, QStringLiteral("Texte"), kWidthTwips, kHeightTwips, false, false),
+      scope_(scope) {
     setObjectName(QStringLiteral("fTexte"));
     Label1 = new QLabel(QStringLiteral("Texte à insérer au dessus de la note :"), this);
     txtTexte = new QLineEdit(this);
@@ -46,19 +47,19 @@ fTexte::fTexte(Application& app, QWidget* mainWindow)
 }
 
 void fTexte::Open() {
-    txtTexte->setText(TextDialogOpened(app_));
+    txtTexte->setText(TextDialogOpened(scope_));
     ShowCentred();
     txtTexte->setFocus();
     Timer.start();
 }
 
 void fTexte::Valider() {
-    ValiderTexte(app_, txtTexte->text());
+    ValiderTexte(scope_, txtTexte->text());
     CloseFromButton();
 }
 
 void fTexte::Closed(bool) {
-    TextDialogClosed(app_);
+    TextDialogClosed(scope_);
 }
 
 bool fTexte::eventFilter(QObject* watched, QEvent* event) {
@@ -72,12 +73,12 @@ bool fTexte::eventFilter(QObject* watched, QEvent* event) {
     return TiledWindow::eventFilter(watched, event);
 }
 
-fTexte* OpenTextWindow(Application& app, QWidget* mainWindow) {
+fTexte* OpenTextWindow(const EditorScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fTexte>(mainWindow, QStringLiteral("fTexte"))) {
         open->ShowCentred();
         return open;
     }
-    auto* window = new fTexte(app, mainWindow);
+    auto* window = new fTexte(scope, mainWindow);
     window->Open();
     return window;
 }

@@ -1,6 +1,7 @@
 // The text dialog fTexte: the text drawn above the note under the cursor.
 #pragma once
 
+#include "editor/editor_scope.h"
 #include "files/ui/tiled_window.h"
 
 #include <QTimer>
@@ -8,11 +9,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Application;
 
 class fTexte : public TiledWindow {
 public:
-    fTexte(Application& app, QWidget* mainWindow);
+    fTexte(const EditorScope& scope, QWidget* mainWindow);
 
     // The opening steps: the text of the record under the cursor in the box, which takes the keyboard.
     void Open();
@@ -31,8 +31,8 @@ protected:
 private:
     void Valider();
 
-    Application& app_;
+    EditorScope scope_;
 };
 
 // Opens fTexte over `mainWindow`, or brings the open one to the front.
-fTexte* OpenTextWindow(Application& app, QWidget* mainWindow);
+fTexte* OpenTextWindow(const EditorScope& scope, QWidget* mainWindow);

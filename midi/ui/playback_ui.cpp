@@ -1,7 +1,7 @@
 // The playback widgets behind the playback commands.
 #include "midi/ui/playback_ui.h"
 
-#include "editor/ui/play_bar.h"
+#include "editor/ui/play_toolbar.h"
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/slider_popup.h"
 #include "midi/ui/play_bar.h"

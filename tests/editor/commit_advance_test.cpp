@@ -1,4 +1,5 @@
 // The advance of the note commit: the next record or a new slot, the redraws, and the 5000-note limit.
+#include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
 #include "core/errors.h"
@@ -24,7 +25,7 @@ TEST_P(AdvanceRedrawTest, RedrawsOnceAfterTheSelectionUnlessTheSettingDoes) {
     t.app.display.RepaintOnChange = GetParam().repaint;
     SetEvents({Note(10, "4", 1), Note(9, "5", 2)});
     Select(2);
-    ValidateNote(t.app, true, false);
+    ValidateNote(EditorScopeOf(t.app), true, false);
     EXPECT_EQ(view.calls, GetParam().calls);
 }
 
@@ -41,7 +42,7 @@ TEST_F(EntryTest, AnAdvanceIntoANewSlotKeepsKindPositionRestTripletAndText) {
     Buffer().Text = "ici";
     Buffer().Dotted = true;
     Buffer().Chord = "Do";
-    ValidateNote(t.app, true, true);
+    ValidateNote(EditorScopeOf(t.app), true, true);
     EXPECT_EQ(CurrentNote(), 3);
     EXPECT_TRUE(Partition(3).isEmpty());
     EXPECT_EQ(Buffer().Kind, 4);

@@ -1,5 +1,6 @@
 // The note commit: the record of 13 fields, the buffer it leaves, Dirty, the undo snapshot, batch mode and
 // the signature record.
+#include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
 #include "core/score.h"
@@ -81,7 +82,7 @@ TEST_F(EntryTest, BatchCommitLeavesTheBufferClearedAndTheCursorWhereItIs) {
     Select(2);
     Buffer() = EverythingSet();
     t.app.core.Interactive = false;
-    ValidateNote(t.app, false, false);
+    ValidateNote(EditorScopeOf(t.app), false, false);
     EXPECT_EQ(Partition(2), EventRecordText(EverythingSet()));
     EXPECT_TRUE(view.calls.isEmpty()) << view.calls.join(" | ").toStdString();
     const NoteBufferRecord& b = Buffer();
@@ -106,7 +107,7 @@ TEST_F(EntryTest, InteractiveCommitInPlaceLoadsTheRecordBack) {
     SetEvents({Note(10, "4", 1)});
     Select(2);
     Buffer() = EverythingSet();
-    ValidateNote(t.app, false, true);
+    ValidateNote(EditorScopeOf(t.app), false, true);
     EXPECT_EQ(view.calls, QStringList({"RedrawScore", "SelectNote 2 shown"}));
     EXPECT_EQ(EventRecordText(Buffer()), EventRecordText(EverythingSet()));
 }
@@ -115,7 +116,7 @@ TEST_F(EntryTest, TheCommitTakesTheUndoSnapshotFirst) {
     SetEvents({Note(10, "4", 1)});
     Select(2);
     Buffer().Holes = "7";
-    ValidateNote(t.app, false, false);
+    ValidateNote(EditorScopeOf(t.app), false, false);
     EXPECT_EQ(t.app.editOps.UndoCopy[2], Note(10, "4", 1));
     EXPECT_EQ(Partition(2), Note(10, "7", 1));
 }
@@ -123,7 +124,7 @@ TEST_F(EntryTest, TheCommitTakesTheUndoSnapshotFirst) {
 TEST_F(EntryTest, BooleansReadBackFromTheImportAreWrittenInTheEditorsWords) {
     SetEvents({Record({"3", "9", "", "0", "0", "True", "False", "TRUE", "", "0", "0", "", "false"})});
     Select(2);
-    ValidateNote(t.app, false, false);
+    ValidateNote(EditorScopeOf(t.app), false, false);
     EXPECT_EQ(Partition(2),
               Record({"3", "9", "", "0", "0", "Vrai", "Faux", "Vrai", "", "0", "0", "", "Faux"}));
 }
@@ -131,7 +132,7 @@ TEST_F(EntryTest, BooleansReadBackFromTheImportAreWrittenInTheEditorsWords) {
 TEST_F(EntryTest, FieldsAfterTheThirteenthAreDropped) {
     SetEvents({Record({"2", "15", "", "0", "0", "Faux", "Vrai", "Faux", "", "0", "", "", "", "", "", ""})});
     Select(2);
-    ValidateNote(t.app, false, false);
+    ValidateNote(EditorScopeOf(t.app), false, false);
     EXPECT_EQ(Fields(Partition(2)).size(), 13);
     EXPECT_EQ(Partition(2),
               Record({"2", "15", "", "0", "0", "Faux", "Vrai", "Faux", "", "0", "0", "", "Faux"}));
@@ -142,7 +143,7 @@ TEST_F(EntryTest, ACursorOutsideTheScoreWritesNothing) {
     const std::vector<QString> before = t.app.score.Partition;
     for (const int16_t cursor : {int16_t(0), int16_t(-3), int16_t(5001)}) {
         t.app.score.CurrentNote = cursor;
-        ValidateNote(t.app, true, true);
+        ValidateNote(EditorScopeOf(t.app), true, true);
         EXPECT_EQ(t.app.score.Partition, before) << "cursor " << cursor;
     }
     EXPECT_FALSE(t.app.core.Dirty);
@@ -155,7 +156,7 @@ TEST_F(EntryTest, OnTheSignatureTheBarLineGoesIntoRecordOne) {
     Select(1);
     Buffer().BarLine = 1;
     Buffer().Holes = "4";
-    ValidateNote(t.app, true, true);
+    ValidateNote(EditorScopeOf(t.app), true, true);
     EXPECT_EQ(Partition(1),
               Record({"10", "3", "4", "1100000", "", "", "", "", "", "6", "1", "", "", "", "", ""}));
     EXPECT_FALSE(t.app.core.Dirty);
@@ -169,7 +170,7 @@ TEST_F(EntryTest, AShortSignatureKeepsItsMissingFieldsEmpty) {
     Partition(1) = Record({"10", "4", "4"});
     Select(1);
     Buffer().BarLine = 2;
-    ValidateNote(t.app, false, false);
+    ValidateNote(EditorScopeOf(t.app), false, false);
     EXPECT_EQ(Partition(1), Record({"10", "4", "4", "", "", "", "", "", "", "", "2", "", "", "", "", ""}));
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
 }

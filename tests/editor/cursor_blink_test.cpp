@@ -1,4 +1,5 @@
 // The blink timer's ticks and the focus rules of the edit box.
+#include "app/editor_scope_of.h"
 #include "cursor_fixture.h"
 #include "editor/edit_box_focus.h"
 
@@ -15,27 +16,27 @@ protected:
 
 TEST_F(BlinkTest, TicksShowAndClearTheNoteInTurn) {
     t.app.editor.EditBlink = 0;
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_EQ(cursorView.calls, QStringList({QStringLiteral("clear"), QStringLiteral("focus")}));
     EXPECT_EQ(t.app.editor.EditBlink, 1);
 
     ForgetCalls();
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_EQ(cursorView.calls,
               QStringList({QStringLiteral("show 1"), QStringLiteral("paint"), QStringLiteral("focus")}));
     EXPECT_EQ(t.app.editor.EditBlink, 0);
     EXPECT_EQ(toolbarRefreshes, 1);
 
     ForgetCalls();
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_EQ(cursorView.calls.first(), QStringLiteral("clear"));
 }
 
 TEST_F(BlinkTest, WithoutTheKeyboardTheBlinkingStopsAsItWas) {
     t.app.core.EditFocus = false;
     t.app.editor.EditBlink = 1;
-    EditBlinkTick(t.app);
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_TRUE(cursorView.calls.isEmpty());
     EXPECT_EQ(t.app.editor.EditBlink, 1);
 }
@@ -43,7 +44,7 @@ TEST_F(BlinkTest, WithoutTheKeyboardTheBlinkingStopsAsItWas) {
 TEST_F(BlinkTest, WithoutAScoreTheShowingTickHidesTheBox) {
     t.app.core.ScoreLoaded = false;
     t.app.editor.EditBlink = 1;
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_EQ(cursorView.calls, QStringList({QStringLiteral("show 0"), QStringLiteral("focus")}));
     EXPECT_EQ(t.app.editor.EditBlink, 1);
 }
@@ -51,7 +52,7 @@ TEST_F(BlinkTest, WithoutAScoreTheShowingTickHidesTheBox) {
 TEST_F(BlinkTest, DuringAnImportTheShowingTickDrawsNothing) {
     t.app.core.ImportBusy = true;
     t.app.editor.EditBlink = 1;
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_FALSE(cursorView.calls.contains(QStringLiteral("paint")));
     EXPECT_EQ(toolbarRefreshes, 0);
 }

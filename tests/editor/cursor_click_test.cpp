@@ -1,4 +1,5 @@
 // Clicks on the score view: the record, line or dialog each place chooses, and what the click does.
+#include "app/editor_scope_of.h"
 #include "cursor_fixture.h"
 #include "editor/dialog_commands.h"
 #include "editor/score_click.h"
@@ -131,7 +132,7 @@ protected:
     ClickTest() : dialogs(t.app, mainView) {
         t.app.scoreDialogs = &dialogs;
         LoadQuarters(3);
-        SelectNote(t.app, 2, true);
+        SelectNote(EditorScopeOf(t.app), 2, true);
         ForgetCalls();
     }
     // The y of the middle of text line n's band.
@@ -143,7 +144,7 @@ protected:
 
 TEST_F(ClickTest, ANoteClickSelectsItAndGivesTheKeyboardToTheBox) {
     t.app.core.EditFocus = false;
-    ScoreViewMouseUp(t.app, kLeftButton, Place(3).X + 50, LineMiddle(1));
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, Place(3).X + 50, LineMiddle(1));
     EXPECT_EQ(t.app.score.CurrentNote, 3);
     EXPECT_TRUE(t.app.core.EditFocus);
     EXPECT_EQ(cursorView.calls.first(), QStringLiteral("blink"));
@@ -153,40 +154,40 @@ TEST_F(ClickTest, ANoteClickSelectsItAndGivesTheKeyboardToTheBox) {
 }
 
 TEST_F(ClickTest, TheHeadingOpensThePropertiesAndLeavesTheCursor) {
-    ScoreViewMouseUp(t.app, kLeftButton, 3000, 500);
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, 3000, 500);
     EXPECT_EQ(opened, QStringList{QStringLiteral("properties")});
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(t.app.score.CurrentNote, 2);
 }
 
 TEST_F(ClickTest, TheClefOpensTheSignatureAndLeavesTheCursor) {
-    ScoreViewMouseUp(t.app, kLeftButton, 400, LineMiddle(1));
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, 400, LineMiddle(1));
     EXPECT_EQ(opened, QStringList{QStringLiteral("signature")});
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(t.app.score.CurrentNote, 2);
 }
 
 TEST_F(ClickTest, TheChordRowSelectsTheNoteBelowAndThenOpensTheChordDialog) {
-    ScoreViewMouseUp(t.app, kLeftButton, Place(4).X + 20, 2250);
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, Place(4).X + 20, 2250);
     EXPECT_EQ(opened, QStringList{QStringLiteral("chord 4")});
     EXPECT_TRUE(dialogs.processedBeforeChord);
 }
 
 TEST_F(ClickTest, TheRightButtonPopsTheEditionMenuUpAfterSelecting) {
-    ScoreViewMouseUp(t.app, kRightButton, Place(3).X + 50, LineMiddle(1));
+    ScoreViewMouseUp(EditorScopeOf(t.app), kRightButton, Place(3).X + 50, LineMiddle(1));
     EXPECT_EQ(t.app.score.CurrentNote, 3);
     EXPECT_EQ(cursorView.calls.last(), QStringLiteral("menu"));
 }
 
 TEST_F(ClickTest, RightOfTheLastNoteASlotIsLaidOutAndASecondClickReachesIt) {
-    ScoreViewMouseUp(t.app, kLeftButton, Place(4).X + 400, LineMiddle(1));
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, Place(4).X + 400, LineMiddle(1));
     EXPECT_EQ(t.app.score.CurrentNote, 4);
     EXPECT_TRUE(t.app.score.Partition[5].isEmpty());
     const EventSlot slot = Place(5);
     ASSERT_GT(slot.X, Place(4).X);
     EXPECT_EQ(slot.Line, 1);
 
-    ScoreViewMouseUp(t.app, kLeftButton, slot.X + 50, LineMiddle(1));
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, slot.X + 50, LineMiddle(1));
     EXPECT_EQ(t.app.score.CurrentNote, 5);
     EXPECT_TRUE(t.app.score.Partition[5].isEmpty());
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("move %1 2300").arg(slot.X)));
@@ -195,16 +196,16 @@ TEST_F(ClickTest, RightOfTheLastNoteASlotIsLaidOutAndASecondClickReachesIt) {
 TEST_F(ClickTest, WithoutAScoreTheBoxHidesAndNothingElseHappens) {
     t.app.core.ScoreLoaded = false;
     t.app.core.EditFocus = false;
-    ScoreViewMouseUp(t.app, kLeftButton, 500, 500);
+    ScoreViewMouseUp(EditorScopeOf(t.app), kLeftButton, 500, 500);
     EXPECT_EQ(cursorView.calls, QStringList{QStringLiteral("show 0")});
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 
 TEST_F(ClickTest, OnlyTheRightButtonDoesSomethingOnTheEditBox) {
-    EditBoxMouseUp(t.app, kLeftButton);
+    EditBoxMouseUp(EditorScopeOf(t.app), kLeftButton);
     EXPECT_TRUE(cursorView.calls.isEmpty());
-    EditBoxMouseUp(t.app, kRightButton);
+    EditBoxMouseUp(EditorScopeOf(t.app), kRightButton);
     EXPECT_EQ(cursorView.calls, QStringList{QStringLiteral("menu")});
 }
 

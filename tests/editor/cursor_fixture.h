@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
 #include "support/test_app.h"
@@ -42,16 +43,16 @@ public:
     explicit CursorMainView(Application& app) : app_(app) {}
     void SelectNote(int index, bool show) override {
         FakeMainView::SelectNote(index, show);
-        ::SelectNote(app_, index, show);
+        ::SelectNote(EditorScopeOf(app_), index, show);
     }
     void LayOutScoreView() override {
         calls << QStringLiteral("LayOutScoreView");
         if (layOut) {
-            ::LayOutScoreView(app_);
+            ::LayOutScoreView(EditorScopeOf(app_));
         }
     }
-    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(app_); }
-    void DrawEditBox() override { ::DrawEditBox(app_); }
+    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(EditorScopeOf(app_)); }
+    void DrawEditBox() override { ::DrawEditBox(EditorScopeOf(app_)); }
 
     // False for a window whose layout places nothing.
     bool layOut = true;
@@ -88,7 +89,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             t.app.score.Partition[2 + i] = QuarterRecord(8 + i % 5);
         }
-        LayOutScoreView(t.app);
+        LayOutScoreView(EditorScopeOf(t.app));
     }
     void ForgetCalls() {
         cursorView.calls.clear();

@@ -1,4 +1,5 @@
 // ScrollToCurrentNote: the cursor's line brought into the view.
+#include "app/editor_scope_of.h"
 #include "cursor_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_P(ScrollTest, BringsTheCursorsLineIntoView) {
     t.app.score.Partition[2] = QuarterRecord(10);
     t.app.layout.EventPlace[2] = EventSlot{1000, int16_t(c.line)};
     t.app.score.CurrentNote = 2;
-    ScrollToCurrentNote(t.app);
+    ScrollToCurrentNote(EditorScopeOf(t.app));
     const QStringList scrolls = cursorView.calls.filter(QStringLiteral("scroll"));
     if (c.scrolledTo < 0) {
         EXPECT_TRUE(scrolls.isEmpty()) << scrolls.join(QLatin1Char(',')).toStdString();
@@ -44,7 +45,7 @@ TEST_F(CursorTest, WithoutAScoreViewNothingScrolls) {
     t.app.cursorView = nullptr;
     t.app.layout.EventPlace[2] = EventSlot{1000, 9};
     t.app.score.CurrentNote = 2;
-    ScrollToCurrentNote(t.app);
+    ScrollToCurrentNote(EditorScopeOf(t.app));
     EXPECT_EQ(t.app.display.FirstVisibleLine, 0);
 }
 
@@ -53,10 +54,10 @@ TEST_F(CursorTest, ANewSlotOnALowerLineScrollsTheViewToIt) {
     for (int i = 0; i < 40; ++i) {
         t.app.score.Partition[2 + i] = QuarterRecord(10);
     }
-    LayOutScoreView(t.app);
+    LayOutScoreView(EditorScopeOf(t.app));
     ASSERT_GT(t.app.layout.LineCount, 2);
     ForgetCalls();
-    ASSERT_TRUE(NewNote(t.app));
+    ASSERT_TRUE(NewNote(EditorScopeOf(t.app)));
     const int slotLine = Place(t.app.score.CurrentNote).Line;
     ASSERT_GT(slotLine, 2);
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("scroll %1").arg(slotLine - 1)));

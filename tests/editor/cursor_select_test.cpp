@@ -1,4 +1,5 @@
 // SelectNote: where the edit box goes, what the buffer holds, what the status bar shows, new slots.
+#include "app/editor_scope_of.h"
 #include "app/initialise.h"
 #include "cursor_fixture.h"
 #include "editor/status_bar.h"
@@ -18,7 +19,7 @@ TEST_F(CursorTest, ANoteGetsTheBoxOverItsColumnAndIntoTheBuffer) {
     t.app.score.Partition[3] =
         Fields({"1", "12", "3-4", "2", "1", "Vrai", "Faux", "Vrai", "do", "3", "2", "C", "Vrai"});
     ForgetCalls();
-    SelectNote(t.app, 3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
 
     ASSERT_NE(Place(3).X, 0);
     EXPECT_EQ(cursorView.calls.first(), QStringLiteral("show 0"));
@@ -48,7 +49,7 @@ TEST_F(CursorTest, ShownSelectionWritesHintPanelsSliderAndDrawsTheBox) {
     int toolbarRefreshes = 0;
     t.app.hooks.UpdateEditToolbar = [&] { ++toolbarRefreshes; };
     t.app.core.EditFocus = true;
-    SelectNote(t.app, 2, true);
+    SelectNote(EditorScopeOf(t.app), 2, true);
 
     EXPECT_TRUE(mainView.calls.contains(QStringLiteral("SetStatusPanel 2 ") + HintText(2)));
     EXPECT_TRUE(mainView.calls.contains(QStringLiteral("SetStatusPanel 3 Ligne : 1")));
@@ -63,7 +64,7 @@ TEST_F(CursorTest, ShownSelectionWritesHintPanelsSliderAndDrawsTheBox) {
 TEST_F(CursorTest, WithoutShowOnlyTheBoxMovesAndTheBufferLoads) {
     LoadQuarters(3);
     ForgetCalls();
-    SelectNote(t.app, 4, false);
+    SelectNote(EditorScopeOf(t.app), 4, false);
     EXPECT_EQ(t.app.score.CurrentNote, 4);
     EXPECT_EQ(t.app.editor.NoteBuffer.Position, 10);
     EXPECT_EQ(cursorView.calls,
@@ -76,7 +77,7 @@ TEST_F(CursorTest, WithoutFocusTheBoxDoesNotTakeTheKeyboard) {
     LoadQuarters(2);
     t.app.core.EditFocus = false;
     ForgetCalls();
-    SelectNote(t.app, 2, true);
+    SelectNote(EditorScopeOf(t.app), 2, true);
     EXPECT_FALSE(cursorView.calls.contains(QStringLiteral("focus")));
 }
 
@@ -84,7 +85,7 @@ TEST_F(CursorTest, RepaintOnChangeRedrawsAtEachSelection) {
     LoadQuarters(2);
     t.app.display.RepaintOnChange = 1;
     ForgetCalls();
-    SelectNote(t.app, 3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     EXPECT_TRUE(mainView.calls.contains(QStringLiteral("RedrawScore")));
 }
 
@@ -101,7 +102,7 @@ TEST_F(CursorTest, TheStatusBarFollowsALaterLine) {
     t.app.layout.EventPlace[3] = EventSlot{900, 3};
     t.app.layout.LastLine = 3;
     ForgetCalls();
-    SelectNote(t.app, 3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     EXPECT_TRUE(mainView.calls.contains(QStringLiteral("SetStatusPanel 3 Ligne : 3")));
     EXPECT_TRUE(mainView.calls.contains(QStringLiteral("SetStatusPanel 4 Note : 2")));
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("move 900 6900")));
@@ -114,7 +115,7 @@ TEST_F(CursorTest, TheBoxFollowsTheFirstVisibleLineAndTheTopMargin) {
     t.app.display.FirstVisibleLine = 2;
     t.app.display.TopMargin = 150;
     ForgetCalls();
-    SelectNote(t.app, 3, false);
+    SelectNote(EditorScopeOf(t.app), 3, false);
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("move 900 2450")));
 }
 
@@ -122,7 +123,7 @@ TEST_F(CursorTest, TheSignatureRecordTakesTheBoxToItsPlace) {
     LoadQuarters(2);
     ASSERT_NE(Place(1).X, 0);
     ForgetCalls();
-    SelectNote(t.app, 1, true);
+    SelectNote(EditorScopeOf(t.app), 1, true);
     EXPECT_EQ(t.app.score.CurrentNote, 1);
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("move %1 2300").arg(Place(1).X)));
     EXPECT_EQ(t.app.editor.NoteBuffer.Kind, 10);
@@ -133,7 +134,7 @@ TEST_F(CursorTest, DuringAnImportTheBoxStaysWhereItIs) {
     LoadQuarters(2);
     t.app.core.ImportBusy = true;
     ForgetCalls();
-    SelectNote(t.app, 3, false);
+    SelectNote(EditorScopeOf(t.app), 3, false);
     EXPECT_EQ(t.app.score.CurrentNote, 3);
     EXPECT_FALSE(cursorView.calls.filter(QStringLiteral("move")).size());
 }
@@ -142,7 +143,7 @@ TEST_F(CursorTest, ARecordWithoutAPlaceOpensTheSlotAfterTheLastEvent) {
     LoadQuarters(3);
     t.app.editor.NoteBuffer.Holes = QStringLiteral("7");
     ForgetCalls();
-    SelectNote(t.app, 9, true);
+    SelectNote(EditorScopeOf(t.app), 9, true);
 
     EXPECT_EQ(t.app.score.CurrentNote, 5);
     EXPECT_TRUE(t.app.score.Partition[5].isEmpty());
@@ -157,7 +158,7 @@ TEST_F(CursorTest, ASlotTheLayoutCannotPlaceOpensNoOtherSlot) {
     LoadQuarters(2);
     mainView.layOut = false;
     ForgetCalls();
-    SelectNote(t.app, 4, true);
+    SelectNote(EditorScopeOf(t.app), 4, true);
     EXPECT_EQ(mainView.calls.filter(QStringLiteral("LayOutScoreView")).size(), 1);
     EXPECT_EQ(t.app.score.CurrentNote, 4);
     EXPECT_TRUE(t.app.score.Partition[4].isEmpty());
@@ -166,9 +167,9 @@ TEST_F(CursorTest, ASlotTheLayoutCannotPlaceOpensNoOtherSlot) {
 
 TEST_F(CursorTest, TheEmptySlotKeepsKindAndPositionAndClearsTheRest) {
     LoadQuarters(2);
-    ASSERT_TRUE(NewNote(t.app));
+    ASSERT_TRUE(NewNote(EditorScopeOf(t.app)));
     const int slot = t.app.score.CurrentNote;
-    SelectNote(t.app, 2, true);
+    SelectNote(EditorScopeOf(t.app), 2, true);
     NoteBufferRecord& b = t.app.editor.NoteBuffer;
     b.Kind = 4;
     b.Position = 13;
@@ -176,7 +177,7 @@ TEST_F(CursorTest, TheEmptySlotKeepsKindAndPositionAndClearsTheRest) {
     b.Rest = true;
     b.BarLine = 3;
     ForgetCalls();
-    SelectNote(t.app, slot, true);
+    SelectNote(EditorScopeOf(t.app), slot, true);
 
     EXPECT_EQ(t.app.score.CurrentNote, slot);
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("move %1 2300").arg(Place(slot).X)));
@@ -193,7 +194,7 @@ TEST_F(CursorTest, TheEmptySlotKeepsKindAndPositionAndClearsTheRest) {
 TEST_F(CursorTest, SelectingClearsTheChangeFlag) {
     LoadQuarters(2);
     t.app.editor.EntryChanged = true;
-    SelectNote(t.app, 2, false);
+    SelectNote(EditorScopeOf(t.app), 2, false);
     EXPECT_FALSE(t.app.editor.EntryChanged);
 }
 
@@ -203,7 +204,7 @@ TEST_F(CursorTest, ASlotOnALineTheLayoutDidNotReachIsCommittedAndRedrawn) {
     t.app.layout.LastLine = 1;
     t.app.editor.NoteBuffer.Position = 11;
     ForgetCalls();
-    SelectNote(t.app, 4, true);
+    SelectNote(EditorScopeOf(t.app), 4, true);
 
     EXPECT_FALSE(t.app.score.Partition[4].isEmpty());
     EXPECT_TRUE(t.app.score.Partition[4].startsWith(QStringLiteral("2\u00A411\u00A4")));
@@ -214,10 +215,10 @@ TEST_F(CursorTest, ASlotOnALineTheLayoutDidNotReachIsCommittedAndRedrawn) {
 
 TEST_F(CursorTest, IndexesOutsideTheScoreChangeNothing) {
     LoadQuarters(2);
-    SelectNote(t.app, 2, false);
+    SelectNote(EditorScopeOf(t.app), 2, false);
     ForgetCalls();
-    SelectNote(t.app, 5001, true);
-    SelectNote(t.app, -1, true);
+    SelectNote(EditorScopeOf(t.app), 5001, true);
+    SelectNote(EditorScopeOf(t.app), -1, true);
     EXPECT_EQ(t.app.score.CurrentNote, 2);
     EXPECT_TRUE(cursorView.calls.isEmpty());
 }
@@ -248,7 +249,7 @@ TEST_P(CursorHarmonicaTest, TheVirtualHarmonicaShowsTheHoleOfTheNote) {
         breath = b;
         bend = e;
     };
-    SelectNote(t.app, 3, false);
+    SelectNote(EditorScopeOf(t.app), 3, false);
     EXPECT_EQ(called, c.called);
     if (c.called) {
         EXPECT_EQ(hole, c.hole);

@@ -1,5 +1,6 @@
 // Cut, copy and paste through the range dialog's OK: the clipboard, each paste mode, the range limits,
 // the 5000-note limit, undo and Dirty.
+#include "app/editor_scope_of.h"
 #include "edit_ops_fixture.h"
 
 #include "editor/clipboard.h"
@@ -28,7 +29,7 @@ protected:
     }
     void Paste(int16_t mode, const char* start) {
         app.editOps.PasteMode = mode;
-        PerformRangeOperation(app, RangePaste, QString::fromUtf8(start), QString());
+        PerformRangeOperation(EditorScopeOf(app), RangePaste, QString::fromUtf8(start), QString());
     }
 };
 
@@ -36,7 +37,7 @@ TEST_F(ClipboardTest, CutOfNotesThreeToFiveTakesThemOutAndUndoBringsThemBack) {
     FillScore(app, 9);
     const std::vector<QString> before = app.score.Partition;
     app.score.CurrentNote = 7;
-    PerformRangeOperation(app, RangeCut, QStringLiteral("3"), QStringLiteral("5"));
+    PerformRangeOperation(EditorScopeOf(app), RangeCut, QStringLiteral("3"), QStringLiteral("5"));
     EXPECT_EQ(ClipboardLabels(app.editOps), Labels("3 4 5"));
     EXPECT_EQ(app.editOps.ScoreClipboard[1], before[4]);
     EXPECT_EQ(Events(), Labels("1 2 6 7 8 9"));
@@ -45,7 +46,7 @@ TEST_F(ClipboardTest, CutOfNotesThreeToFiveTakesThemOutAndUndoBringsThemBack) {
     // The cursor stays where it was; the score is redrawn once.
     EXPECT_EQ(app.score.CurrentNote, 7);
     EXPECT_EQ(t.view.calls, QStringList{QStringLiteral("RedrawScore")});
-    MenuAnnuler(app);
+    MenuAnnuler(EditorScopeOf(app));
     EXPECT_EQ(app.score.Partition, before);
 }
 
@@ -53,7 +54,7 @@ TEST_F(ClipboardTest, CopyReplacesTheWholeClipboardAndLeavesTheScore) {
     FillScore(app, 9);
     PutInClipboard({101, 102, 103, 104, 105, 106});
     const std::vector<QString> before = app.score.Partition;
-    PerformRangeOperation(app, RangeCopy, QStringLiteral("2"), QStringLiteral("4"));
+    PerformRangeOperation(EditorScopeOf(app), RangeCopy, QStringLiteral("2"), QStringLiteral("4"));
     EXPECT_EQ(ClipboardLabels(app.editOps), Labels("2 3 4"));
     EXPECT_TRUE(app.editOps.ScoreClipboard[4].isEmpty());
     EXPECT_TRUE(app.editOps.ScoreClipboard[6].isEmpty());
@@ -72,7 +73,7 @@ class RangeLimitsTest : public ClipboardTest, public ::testing::WithParamInterfa
 TEST_P(RangeLimitsTest, CopyTakesOnlyEventsOfTheRange) {
     FillScore(app, 9);
     PutInClipboard({101});
-    PerformRangeOperation(app, RangeCopy, QString::fromUtf8(GetParam().start),
+    PerformRangeOperation(EditorScopeOf(app), RangeCopy, QString::fromUtf8(GetParam().start),
                           QString::fromUtf8(GetParam().end));
     EXPECT_EQ(ClipboardLabels(app.editOps), Labels(GetParam().clipboard));
 }
@@ -91,7 +92,7 @@ TEST_F(ClipboardTest, CutWithTheEndBeforeTheStartEmptiesTheClipboardOnly) {
     FillScore(app, 5);
     PutInClipboard({101, 102});
     const std::vector<QString> before = app.score.Partition;
-    PerformRangeOperation(app, RangeCut, QStringLiteral("4"), QStringLiteral("2"));
+    PerformRangeOperation(EditorScopeOf(app), RangeCut, QStringLiteral("4"), QStringLiteral("2"));
     EXPECT_EQ(ClipboardCount(app.editOps), 0);
     EXPECT_EQ(app.score.Partition, before);
     EXPECT_FALSE(app.core.Dirty);
@@ -117,7 +118,7 @@ TEST_P(PasteModeTest, PastesThreeRecordsRecordByRecord) {
     EXPECT_EQ(ClipboardLabels(app.editOps), Labels("101 102 103"));
     EXPECT_EQ(t.view.calls, QStringList{QStringLiteral("RedrawScore")});
     // Whatever the mode, undo gives the score before the paste back.
-    MenuAnnuler(app);
+    MenuAnnuler(EditorScopeOf(app));
     EXPECT_EQ(app.score.Partition, before);
 }
 
@@ -199,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClipboardTest, ALongCutAndPasteKeepsEveryRecordInOrder) {
     FillScore(app, 3000);
-    PerformRangeOperation(app, RangeCut, QStringLiteral("1"), QStringLiteral("2000"));
+    PerformRangeOperation(EditorScopeOf(app), RangeCut, QStringLiteral("1"), QStringLiteral("2000"));
     ASSERT_EQ(ClipboardCount(app.editOps), 2000);
     app.editOps.PasteMode = PasteAtEnd;
-    PerformRangeOperation(app, RangePaste, QStringLiteral("1"), QString());
+    PerformRangeOperation(EditorScopeOf(app), RangePaste, QStringLiteral("1"), QString());
     const QStringList events = Events();
     ASSERT_EQ(events.size(), 3000);
     EXPECT_EQ(events.first(), QStringLiteral("2001"));
@@ -257,10 +258,10 @@ TEST_F(ClipboardTest, TheMenusOpenTheRangeDialogOnTheCurrentNote) {
     RecordingDialogs dialogs;
     app.editDialogs = &dialogs;
     app.score.CurrentNote = 6;
-    MenuCouper(app);
-    MenuCopier(app);
-    MenuColler(app);
-    OpenBarDialog(app);
+    MenuCouper(EditorScopeOf(app));
+    MenuCopier(EditorScopeOf(app));
+    MenuColler(EditorScopeOf(app));
+    OpenBarDialog(EditorScopeOf(app));
     EXPECT_EQ(dialogs.calls, (QStringList{QStringLiteral("range 1 6 6"), QStringLiteral("range 2 6 6"),
                                           QStringLiteral("range 3 6 6"), QStringLiteral("bar")}));
 }
@@ -276,13 +277,13 @@ TEST_F(ClipboardTest, UndoAfterAPasteGivesTheRecordsBeforeThePasteBack) {
     app.score.Partition[2] = a;
     app.score.Partition[3] = b;
     app.score.Partition[4] = kInsertedTimeRecord;
-    PerformRangeOperation(app, RangeCopy, QStringLiteral("1"), QStringLiteral("2"));
+    PerformRangeOperation(EditorScopeOf(app), RangeCopy, QStringLiteral("1"), QStringLiteral("2"));
     app.editOps.PasteMode = PasteOver;
-    PerformRangeOperation(app, RangePaste, QStringLiteral("3"), QStringLiteral("4"));
+    PerformRangeOperation(EditorScopeOf(app), RangePaste, QStringLiteral("3"), QStringLiteral("4"));
     const std::vector<QString> pasted(app.score.Partition.begin() + 2, app.score.Partition.begin() + 7);
     EXPECT_EQ(pasted, (std::vector<QString>{a, b, a, b, QString()}));
     EXPECT_TRUE(app.core.Dirty);
-    MenuAnnuler(app);
+    MenuAnnuler(EditorScopeOf(app));
     const std::vector<QString> undone(app.score.Partition.begin() + 2, app.score.Partition.begin() + 6);
     EXPECT_EQ(undone, (std::vector<QString>{a, b, kInsertedTimeRecord, QString()}));
     EXPECT_EQ(t.view.calls.last(), QStringLiteral("SelectNote 2 shown"));

@@ -1,4 +1,5 @@
 // Inserting and deleting a time: the records shifted, the cursor, the snapshot, Dirty and the limit.
+#include "app/editor_scope_of.h"
 #include "edit_ops_fixture.h"
 
 #include "editor/edit_commands.h"
@@ -17,7 +18,7 @@ TEST_F(EditOpsTest, InsertedTimeIsTheSixteenFieldQuarterRest) {
 TEST_F(EditOpsTest, InsertOnRecordFiveShiftsTheRestOfTheScoreUp) {
     FillScore(app, 9);
     app.score.CurrentNote = 5;
-    MenuInsérerTemps(app);
+    MenuInsérerTemps(EditorScopeOf(app));
     EXPECT_EQ(Events(), Labels("1 2 3 rest 4 5 6 7 8 9"));
     EXPECT_EQ(app.score.Partition[5], kInsertedTimeRecord);
     EXPECT_EQ(app.score.Partition[11], NumberedNote(9));
@@ -28,7 +29,7 @@ TEST_F(EditOpsTest, InsertOnRecordFiveShiftsTheRestOfTheScoreUp) {
 
 TEST_F(EditOpsTest, InsertOnTheEmptySlotAfterTheLastEventAppendsTheRest) {
     FillScore(app, 3);
-    InsertTime(app, 5);
+    InsertTime(EditorScopeOf(app), 5);
     EXPECT_EQ(Events(), Labels("1 2 3 rest"));
 }
 
@@ -36,7 +37,7 @@ TEST_F(EditOpsTest, InsertNeverTouchesTheSignatureNorLeavesAHole) {
     FillScore(app, 3);
     const std::vector<QString> before = app.score.Partition;
     for (const int index : {0, 1, 6, 4000}) {
-        InsertTime(app, static_cast<int16_t>(index));
+        InsertTime(EditorScopeOf(app), static_cast<int16_t>(index));
         EXPECT_EQ(app.score.Partition, before) << "index " << index;
     }
     EXPECT_FALSE(app.core.Dirty);
@@ -45,12 +46,12 @@ TEST_F(EditOpsTest, InsertNeverTouchesTheSignatureNorLeavesAHole) {
 TEST_F(EditOpsTest, InsertTakesTheUndoSnapshotOnlyWhenInteractive) {
     FillScore(app, 3);
     const std::vector<QString> before = app.score.Partition;
-    InsertTime(app, 3);
+    InsertTime(EditorScopeOf(app), 3);
     EXPECT_EQ(app.editOps.UndoCopy, before);
 
     const std::vector<QString> afterFirst = app.score.Partition;
     app.core.Interactive = false;
-    InsertTime(app, 3);
+    InsertTime(EditorScopeOf(app), 3);
     EXPECT_EQ(app.editOps.UndoCopy, before);
     EXPECT_NE(app.score.Partition, afterFirst);
     EXPECT_TRUE(t.view.calls.filter(QStringLiteral("SelectNote")).size() == 1);
@@ -59,7 +60,7 @@ TEST_F(EditOpsTest, InsertTakesTheUndoSnapshotOnlyWhenInteractive) {
 TEST_F(EditOpsTest, InsertIntoAFullScoreShowsTheLimitAndChangesNothing) {
     FillScore(app, 4998); // records 2..4999: no slot left
     const std::vector<QString> before = app.score.Partition;
-    InsertTime(app, 10);
+    InsertTime(EditorScopeOf(app), 10);
     EXPECT_EQ(app.score.Partition, before);
     EXPECT_TRUE(app.score.Partition[kLastRecord].isEmpty());
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kLimitMessage});
@@ -68,7 +69,7 @@ TEST_F(EditOpsTest, InsertIntoAFullScoreShowsTheLimitAndChangesNothing) {
 
 TEST_F(EditOpsTest, InsertFillsTheLastSlotOfTheScore) {
     FillScore(app, 4997); // records 2..4998
-    InsertTime(app, 2);
+    InsertTime(EditorScopeOf(app), 2);
     EXPECT_EQ(app.score.Partition[2], kInsertedTimeRecord);
     EXPECT_EQ(app.score.Partition[4999], NumberedNote(4997));
     EXPECT_TRUE(app.score.Partition[kLastRecord].isEmpty());
@@ -86,7 +87,7 @@ class DeleteTimeTest : public EditOpsTest, public ::testing::WithParamInterface<
 TEST_P(DeleteTimeTest, ClosesTheScoreUpAndPutsTheCursorBefore) {
     FillScore(app, 9); // records 2..10
     app.score.CurrentNote = static_cast<int16_t>(GetParam().index);
-    MenuSupprimerTemps(app);
+    MenuSupprimerTemps(EditorScopeOf(app));
     EXPECT_EQ(Events(), Labels(GetParam().events));
     EXPECT_TRUE(app.score.Partition[10].isEmpty());
     EXPECT_TRUE(app.core.Dirty);
@@ -104,7 +105,7 @@ TEST_F(EditOpsTest, DeleteOnTheSignatureChangesNothing) {
     FillScore(app, 3);
     const std::vector<QString> before = app.score.Partition;
     app.score.CurrentNote = 1;
-    MenuSupprimerTemps(app);
+    MenuSupprimerTemps(EditorScopeOf(app));
     EXPECT_EQ(app.score.Partition, before);
     EXPECT_FALSE(app.core.Dirty);
 }
@@ -112,7 +113,7 @@ TEST_F(EditOpsTest, DeleteOnTheSignatureChangesNothing) {
 TEST_F(EditOpsTest, DeleteOfTheLastRecordOfAFullTableEmptiesIt) {
     for (int i = 2; i <= kLastRecord; ++i)
         app.score.Partition[i] = NumberedNote(i - 1);
-    DeleteTime(app, 4999);
+    DeleteTime(EditorScopeOf(app), 4999);
     EXPECT_EQ(app.score.Partition[4999], NumberedNote(4999));
     EXPECT_TRUE(app.score.Partition[kLastRecord].isEmpty());
 }
@@ -120,8 +121,8 @@ TEST_F(EditOpsTest, DeleteOfTheLastRecordOfAFullTableEmptiesIt) {
 TEST_F(EditOpsTest, DeleteThenUndoGivesTheScoreBack) {
     FillScore(app, 5);
     const std::vector<QString> before = app.score.Partition;
-    DeleteTime(app, 4);
-    MenuAnnuler(app);
+    DeleteTime(EditorScopeOf(app), 4);
+    MenuAnnuler(EditorScopeOf(app));
     EXPECT_EQ(app.score.Partition, before);
 }
 

@@ -1,4 +1,5 @@
 // The "Note" and "Effet" menu commands and the edit toolbar's buttons on the note being entered.
+#include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
 #include "editor/commit.h"
@@ -38,7 +39,7 @@ QString Describe(const NoteBufferRecord& b) {
 struct CommandCase {
     const char* name;
     std::function<void(NoteBufferRecord&)> before;
-    std::function<void(Application&)> command;
+    std::function<void(const EditorScope&)> command;
     std::function<void(NoteBufferRecord&)> after;
 };
 
@@ -56,7 +57,7 @@ TEST_P(MenuCommandTest, ChangesTheBufferOnly) {
     NoteBufferRecord start = Busy();
     GetParam().before(start);
     Buffer() = start;
-    GetParam().command(t.app);
+    GetParam().command(EditorScopeOf(t.app));
     NoteBufferRecord expected = start;
     GetParam().after(expected);
     EXPECT_EQ(Describe(Buffer()), Describe(expected)) << GetParam().name;
@@ -69,15 +70,16 @@ void Nothing(NoteBufferRecord&) {}
 INSTANTIATE_TEST_SUITE_P(
     NoteAndEffet, MenuCommandTest,
     ::testing::Values(
-        CommandCase{"Ronde", Nothing, [](Application& a) { SetDuration(a, 0); }, [](auto& b) { b.Kind = 0; }},
-        CommandCase{"Blanche", Nothing, [](Application& a) { SetDuration(a, 1); },
+        CommandCase{"Ronde", Nothing, [](const EditorScope& a) { SetDuration(a, 0); },
+                    [](auto& b) { b.Kind = 0; }},
+        CommandCase{"Blanche", Nothing, [](const EditorScope& a) { SetDuration(a, 1); },
                     [](auto& b) { b.Kind = 1; }},
-        CommandCase{"Croche", Nothing, [](Application& a) { SetDuration(a, 3); },
+        CommandCase{"Croche", Nothing, [](const EditorScope& a) { SetDuration(a, 3); },
                     [](auto& b) { b.Kind = 3; }},
         // F5 keeps the dot that the toolbar's double croche removes.
         CommandCase{"DoubleCroche", [](auto& b) { b.Dotted = true; },
-                    [](Application& a) { SetDuration(a, 4); }, [](auto& b) { b.Kind = 4; }},
-        CommandCase{"Appogiature", Nothing, [](Application& a) { SetDuration(a, 5); },
+                    [](const EditorScope& a) { SetDuration(a, 4); }, [](auto& b) { b.Kind = 4; }},
+        CommandCase{"Appogiature", Nothing, [](const EditorScope& a) { SetDuration(a, 5); },
                     [](auto& b) { b.Kind = 5; }},
         CommandCase{"PointerOnARest", [](auto& b) { b.Rest = true; }, ToggleDotted,
                     [](auto& b) {
@@ -98,34 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"LiaisonOff", [](auto& b) { b.Slur = true; }, ToggleSlur,
                     [](auto& b) { b.Slur = false; }},
         // The menu's accidentals keep the holes, the breath and the bend.
-        CommandCase{"Diese", Nothing, [](Application& a) { ToggleAccidental(a, 1); },
+        CommandCase{"Diese", Nothing, [](const EditorScope& a) { ToggleAccidental(a, 1); },
                     [](auto& b) { b.Accidental = 1; }},
         CommandCase{"DieseOff", [](auto& b) { b.Accidental = 1; },
-                    [](Application& a) { ToggleAccidental(a, 1); }, [](auto& b) { b.Accidental = 0; }},
+                    [](const EditorScope& a) { ToggleAccidental(a, 1); }, [](auto& b) { b.Accidental = 0; }},
         CommandCase{"BemolOverDiese", [](auto& b) { b.Accidental = 1; },
-                    [](Application& a) { ToggleAccidental(a, 2); }, [](auto& b) { b.Accidental = 2; }},
-        CommandCase{"Becar", Nothing, [](Application& a) { ToggleAccidental(a, 3); },
+                    [](const EditorScope& a) { ToggleAccidental(a, 2); }, [](auto& b) { b.Accidental = 2; }},
+        CommandCase{"Becar", Nothing, [](const EditorScope& a) { ToggleAccidental(a, 3); },
                     [](auto& b) { b.Accidental = 3; }},
-        CommandCase{"SupprimerEffet", Nothing, [](Application& a) { SetEffect(a, 0); },
+        CommandCase{"SupprimerEffet", Nothing, [](const EditorScope& a) { SetEffect(a, 0); },
                     [](auto& b) { b.Effect = 0; }},
-        CommandCase{"Bend", [](auto& b) { b.Slur = true; }, [](Application& a) { SetEffect(a, 1); },
+        CommandCase{"Bend", [](auto& b) { b.Slur = true; }, [](const EditorScope& a) { SetEffect(a, 1); },
                     [](auto& b) {
                         b.Effect = 1;
                         b.Slur = false;
                     }},
         CommandCase{"WahWahKeepsTheSlur", [](auto& b) { b.Slur = true; },
-                    [](Application& a) { SetEffect(a, 2); }, [](auto& b) { b.Effect = 2; }},
-        CommandCase{"Slide", Nothing, [](Application& a) { SetEffect(a, 3); },
+                    [](const EditorScope& a) { SetEffect(a, 2); }, [](auto& b) { b.Effect = 2; }},
+        CommandCase{"Slide", Nothing, [](const EditorScope& a) { SetEffect(a, 3); },
                     [](auto& b) { b.Effect = 3; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryTest, AKindOrEffectOutOfRangeChangesNothing) {
     SetEvents({Note(10, "4", 2)});
     Select(2);
-    SetDuration(t.app, 6);
-    SetDuration(t.app, -1);
-    SetEffect(t.app, 4);
-    ToggleAccidental(t.app, 4);
+    SetDuration(EditorScopeOf(t.app), 6);
+    SetDuration(EditorScopeOf(t.app), -1);
+    SetEffect(EditorScopeOf(t.app), 4);
+    ToggleAccidental(EditorScopeOf(t.app), 4);
     EXPECT_EQ(EventRecordText(Buffer()), Note(10, "4", 2));
 }
 
@@ -134,7 +136,7 @@ TEST_F(EntryTest, MenuLiaisonTakesThePositionBeforeAndCommitsWithRedraw) {
     Select(3);
     Buffer().Rest = true;
     Buffer().Effect = 2;
-    ToggleSlur(t.app);
+    ToggleSlur(EditorScopeOf(t.app));
     EXPECT_EQ(Partition(3),
               Record({"2", "7", "4", "2", "0", "Faux", "Faux", "Faux", "", "2", "0", "", "Vrai"}));
     EXPECT_EQ(view.calls.first(), "RedrawScore");
@@ -145,7 +147,7 @@ TEST_F(EntryTest, MenuLiaisonTakesThePositionBeforeAndCommitsWithRedraw) {
 TEST_F(EntryTest, LiaisonOnTheFirstEventKeepsItsPosition) {
     SetEvents({Note(12, "4", 2)});
     Select(2);
-    ToggleSlur(t.app);
+    ToggleSlur(EditorScopeOf(t.app));
     EXPECT_EQ(Fields(Partition(2))[1], "12");
     EXPECT_EQ(Fields(Partition(2))[12], "Vrai");
 }
@@ -154,14 +156,14 @@ TEST_F(EntryTest, SeveralHolesTakesTheTextAsTyped) {
     SetEvents({Note(10, "4", 2)});
     Select(2);
     t.prompts.QueueText(QStringLiteral("3-4-5"));
-    AskSeveralHoles(t.app);
+    AskSeveralHoles(EditorScopeOf(t.app));
     EXPECT_EQ(Buffer().Holes, "3-4-5");
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, "Brisalto");
     EXPECT_EQ(t.prompts.Asked()[0].text,
               "Entrez tous les trous devants ètre jouers en mème temps séparés d'un tiret.");
     t.prompts.QueueText(std::nullopt);
-    AskSeveralHoles(t.app);
+    AskSeveralHoles(EditorScopeOf(t.app));
     EXPECT_EQ(Buffer().Holes, "");
     EXPECT_EQ(Partition(2), Note(10, "4", 2));
 }
@@ -170,7 +172,7 @@ TEST_F(EntryTest, ValiderLaNoteCommitsAndAdvances) {
     SetEvents({Note(10, "4", 2)});
     Select(2);
     Buffer().Holes = "5";
-    MenuValiderNote(t.app);
+    MenuValiderNote(EditorScopeOf(t.app));
     EXPECT_EQ(Partition(2), Note(10, "5", 2));
     EXPECT_EQ(CurrentNote(), 3);
     EXPECT_EQ(view.calls.first(), "RedrawScore");
@@ -196,7 +198,7 @@ TEST_P(ToolbarButtonTest, ChangesTheBufferAndCommitsInPlace) {
     NoteBufferRecord start = Busy();
     GetParam().before(start);
     Buffer() = start;
-    EditToolbarButtonClick(t.app, GetParam().description);
+    EditToolbarButtonClick(EditorScopeOf(t.app), GetParam().description);
     NoteBufferRecord expected = start;
     GetParam().after(expected);
     EXPECT_EQ(Describe(Buffer()), Describe(expected)) << GetParam().description.toStdString();
@@ -274,7 +276,7 @@ TEST_F(EntryTest, ADialogButtonRunsTheSequenceWithoutCommitting) {
     t.app.core.EditFocus = false;
     int toolbarUpdates = 0;
     t.app.hooks.UpdateEditToolbar = [&] { ++toolbarUpdates; };
-    EditToolbarButtonClick(t.app, "Barre");
+    EditToolbarButtonClick(EditorScopeOf(t.app), "Barre");
     EXPECT_EQ(Partition(2), Note(10, "4", 2));
     EXPECT_FALSE(Buffer().Dotted);
     EXPECT_EQ(view.calls, QStringList({"DrawEditBox"}));
@@ -285,7 +287,7 @@ TEST_F(EntryTest, ADialogButtonRunsTheSequenceWithoutCommitting) {
 TEST_F(EntryTest, ValiderOnTheToolbarAdvancesThenCommitsTheNewSlot) {
     SetEvents({Note(10, "4", 2)});
     Select(2);
-    EditToolbarButtonClick(t.app, "Valider");
+    EditToolbarButtonClick(EditorScopeOf(t.app), "Valider");
     EXPECT_EQ(Partition(2), Note(10, "4", 2));
     EXPECT_EQ(CurrentNote(), 3);
     // While the edit box owns the keyboard every button ends with a commit in place: the slot now holds

@@ -1,5 +1,6 @@
 // The note-entry test fixture.
 #include "entry_fixture.h"
+#include "app/editor_scope_of.h"
 
 #include "app/initialise.h"
 #include "core/score.h"
@@ -55,5 +56,5 @@ void EntryTest::Select(int index) {
 
 void EntryTest::Keys(std::initializer_list<int> codes, int shift) {
     for (const int code : codes)
-        EditBoxKeyUp(t.app, code, shift);
+        EditBoxKeyUp(EditorScopeOf(t.app), code, shift);
 }

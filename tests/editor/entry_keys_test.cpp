@@ -1,4 +1,5 @@
 // Keys released in the note edit box: their effect on the buffer, the record under the cursor and the hint.
+#include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
 #include "app/initialise.h"
@@ -107,7 +108,7 @@ TEST_P(CommonCommitTest, AnyOtherKeyCommitsAsTheSettingSays) {
     t.app.display.RepaintOnChange = GetParam().repaint;
     SetEvents({Note(10, "4", 1)});
     Select(2);
-    SetDuration(t.app, 1);
+    SetDuration(EditorScopeOf(t.app), 1);
     EXPECT_EQ(Partition(2), Note(10, "4", 1)) << "the menu command alone changes the edit box only";
     Keys({FunctionKey(2)});
     EXPECT_EQ(Partition(2), GetParam().commits ? Note(10, "4", 1, 1) : Note(10, "4", 1));
@@ -166,7 +167,7 @@ TEST_F(EntryTest, RightArrowRedrawsBeforeTheAdvanceOnlyAfterAChange) {
     EXPECT_EQ(HintShown(), HintText(3));
 
     Select(2);
-    EditToolbarButtonClick(t.app, "Croche");
+    EditToolbarButtonClick(EditorScopeOf(t.app), "Croche");
     view.calls.clear();
     Keys({kKeyRight});
     EXPECT_EQ(Redraws(), 2);

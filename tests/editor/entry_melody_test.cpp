@@ -1,4 +1,5 @@
 // A short melody typed from a new score with the arrows, the keypad digits, the space bar and Enter.
+#include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
 #include "editor/note_entry.h"
@@ -35,7 +36,7 @@ TEST_P(MelodyTest, EveryRecordIsWrittenFieldByField) {
     // A new score puts the cursor on the empty slot of the first event.
     Select(2);
     for (const int key : kMelodyKeys)
-        EditBoxKeyUp(t.app, key, 0);
+        EditBoxKeyUp(EditorScopeOf(t.app), key, 0);
     const QStringList expected = ExpectedRecords();
     ASSERT_EQ(expected.size(), 4);
     for (int i = 0; i < expected.size(); ++i)

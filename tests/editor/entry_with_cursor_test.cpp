@@ -1,5 +1,6 @@
 // Note entry over the real cursor: the melody and the note limit with SelectNote, the layout of new
 // slots and the scrolling of the editor itself.
+#include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
 #include "app/initialise.h"
@@ -18,11 +19,11 @@ public:
     explicit CursorMainView(Application& app) : app_(app) {}
     void SelectNote(int index, bool show) override {
         FakeMainView::SelectNote(index, show);
-        ::SelectNote(app_, index, show);
+        ::SelectNote(EditorScopeOf(app_), index, show);
     }
-    void LayOutScoreView() override { ::LayOutScoreView(app_); }
-    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(app_); }
-    void DrawEditBox() override { ::DrawEditBox(app_); }
+    void LayOutScoreView() override { ::LayOutScoreView(EditorScopeOf(app_)); }
+    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(EditorScopeOf(app_)); }
+    void DrawEditBox() override { ::DrawEditBox(EditorScopeOf(app_)); }
 
 private:
     Application& app_;
@@ -38,7 +39,7 @@ protected:
     }
     void Keys(std::initializer_list<int> codes) {
         for (const int code : codes)
-            EditBoxKeyUp(t.app, code, 0);
+            EditBoxKeyUp(EditorScopeOf(t.app), code, 0);
     }
     QString& Partition(int index) { return t.app.score.Partition[index]; }
 
@@ -75,7 +76,7 @@ TEST_F(WithCursorTest, TheLimitFromTheKeyboardShowsOneMessageAndKeepsTheScore) {
     for (int index = 2; index <= kLastSlot; ++index)
         Partition(index) = Note(index % 18 + 1, QString::number(index % 10 + 1), index % 2 + 1);
     Partition(kLastSlot) = Note(10, "4", 1);
-    LayOutScoreView(t.app);
+    LayOutScoreView(EditorScopeOf(t.app));
     view.SelectNote(kLastSlot, true);
     const std::vector<QString> before = t.app.score.Partition;
     Keys({kKeyReturn});

@@ -1,6 +1,7 @@
 // Re-tabulation of a score: for the model in memory, and for another harmonica built by the wizard,
 // with its one undo copy, its wait window and the assistant switches put back.
 #include "app/retab_commands.h"
+#include "app/editor_scope_of.h"
 #include "core/score.h"
 #include "editor/undo.h"
 #include "models/wizard.h"
@@ -126,7 +127,7 @@ TEST_F(Retab, AnotherHarmonicaRetabsTheTuneForGAndOneUndoGivesItBack) {
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_TRUE(t.app.core.UndoEnabled);
     EXPECT_TRUE(t.prompts.Asked().empty()); // no question on this path
-    RestoreUndo(t.app);
+    RestoreUndo(EditorScopeOf(t.app));
     EXPECT_EQ(t.app.score.Partition, before);
 }
 
@@ -182,7 +183,7 @@ TEST_F(Retab, CurrentModelRetabsAndPutsTheSwitchesBack) {
         EXPECT_EQ(t.app.model.menu.autoNoteCaption, menu.autoNoteCaption);
         EXPECT_EQ(t.app.model.menu.autoTabChecked, menu.autoTabChecked);
         EXPECT_EQ(t.app.model.menu.autoNoteChecked, menu.autoNoteChecked);
-        RestoreUndo(t.app);
+        RestoreUndo(EditorScopeOf(t.app));
         EXPECT_EQ(t.app.score.Partition, before);
     }
 }

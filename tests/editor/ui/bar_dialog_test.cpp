@@ -1,6 +1,7 @@
 // The bar-line dialog fBMesures offscreen: what it shows on opening, what "Valider" stores, and
 // "Annuler" or the close box storing nothing.
 #include "../edit_ops_fixture.h"
+#include "app/editor_scope_of.h"
 
 #include "core/score.h"
 #include "editor/ui/bar_dialog.h"
@@ -29,7 +30,7 @@ protected:
     // Puts the cursor on `record` and opens the dialog there.
     fBMesures* OpenOn(int record) {
         view.SelectNote(record, true);
-        dialog = OpenBarWindow(app, nullptr);
+        dialog = OpenBarWindow(EditorScopeOf(app), nullptr);
         return dialog;
     }
     void SetBarCode(int record, int code) {

@@ -1,11 +1,12 @@
 // The chord dialog fAccord offscreen: its controls, the chord its lists build, and what "Valider",
 // "Annuler" and the close box leave in the score; the dialog host of the main window.
+#include "app/editor_scope_of.h"
 #include "editor/ui/chord_dialog.h"
 
 #include "app/initialise.h"
+#include "app/ui/score_dialogs.h"
 #include "editor/cursor.h"
 #include "editor/cursor_view.h"
-#include "editor/ui/score_dialogs.h"
 #include "editor/ui/text_dialog.h"
 #include "files/ui/properties_dialog.h"
 #include "files/ui/signature_dialog.h"
@@ -73,7 +74,7 @@ protected:
     fAccord* OpenOn(int index) {
         t.app.score.CurrentNote = static_cast<int16_t>(index);
         LoadNoteBuffer(t.app.score, index, t.app.editor.NoteBuffer);
-        return OpenChordWindow(t.app, &main);
+        return OpenChordWindow(EditorScopeOf(t.app), &main);
     }
     void Choose(QListWidget* list, const QString& text) {
         const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);

@@ -4,7 +4,7 @@
 
 #include "editor/ui/bar_dialog.h"
 #include "editor/ui/chord_dialog.h"
-#include "editor/ui/play_bar.h"
+#include "editor/ui/play_toolbar.h"
 #include "editor/ui/text_dialog.h"
 #include "editor/ui/toolbars.h"
 #include "files/ui/properties_dialog.h"

@@ -1,4 +1,6 @@
 // The edit box pctEdit on a real score view, offscreen: its place, blinking, focus rules, keys and clicks.
+#include "app/editor_scope_of.h"
+#include "app/render_scope_of.h"
 #include "core/score.h"
 #include "editor/cursor.h"
 #include "editor/edit_box_draw.h"
@@ -16,16 +18,20 @@
 
 namespace {
 
-// The main window's cursor calls sent to the score editor view, as fMain sends them.
-class ForwardingMainView : public FakeMainView {
+// The main window's cursor calls sent to the editor, as fMain sends them.
+class RedrawingMainView : public FakeMainView {
 public:
+    explicit RedrawingMainView(Application& app) : app_(app) {}
     ScoreEditorView* editor = nullptr;
     void RedrawScore() override { editor->RedrawScore(); }
-    void SelectNote(int index, bool show) override { editor->SelectNote(index, show); }
-    void HideEditBox() override { editor->HideEditBox(); }
-    void LayOutScoreView() override { editor->LayOutScoreView(); }
-    void ScrollToCurrentNote() override { editor->ScrollToCurrentNote(); }
-    void DrawEditBox() override { editor->DrawEditBox(); }
+    void SelectNote(int index, bool show) override { ::SelectNote(EditorScopeOf(app_), index, show); }
+    void HideEditBox() override { editor->ShowEditBox(false); }
+    void LayOutScoreView() override { ::LayOutScoreView(EditorScopeOf(app_)); }
+    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(EditorScopeOf(app_)); }
+    void DrawEditBox() override { ::DrawEditBox(EditorScopeOf(app_)); }
+
+private:
+    Application& app_;
 };
 
 QString Quarter(int position) {
@@ -50,9 +56,10 @@ bool HasInk(const QImage& image) {
 
 class EditBoxTest : public ::testing::Test {
 protected:
-    EditBoxTest() : editor(t.app) {
+    EditBoxTest() : editor(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app), new ScoreView(ScoreViewScopeOf(t.app))) {
         view.editor = &editor;
         t.app.view = &view;
+        t.app.cursorView = &editor;
         t.app.score.Partition[0] = kDefaultPropertiesRecord;
         t.app.score.Partition[1] = kDefaultSignatureRecord;
         for (int i = 0; i < 4; ++i) {
@@ -66,7 +73,7 @@ protected:
         QApplication::setActiveWindow(editor.View());
         EXPECT_TRUE(QTest::qWaitForWindowActive(editor.View()));
         editor.RedrawScore();
-        SelectNote(t.app, 2, true);
+        SelectNote(EditorScopeOf(t.app), 2, true);
     }
     EditBox* Box() const { return editor.Box(); }
     // The pixel of the middle of record i's column on line 1.
@@ -76,7 +83,7 @@ protected:
     }
 
     TestApp t;
-    ForwardingMainView view;
+    RedrawingMainView view{t.app};
     ScoreEditorView editor;
     QLineEdit* other = nullptr;
 };
@@ -92,7 +99,7 @@ TEST_F(EditBoxTest, TheBoxIsALightYellowPictureOnTheScoreView) {
 }
 
 TEST_F(EditBoxTest, SelectingANotePutsTheBoxOnItsColumn) {
-    SelectNote(t.app, 3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     const EventSlot& place = t.app.layout.EventPlace[3];
     EXPECT_EQ(Box()->pos(), QPoint(place.X / 15, (2300 * place.Line) / 15));
     EXPECT_TRUE(Box()->Shown());
@@ -129,7 +136,7 @@ TEST_F(EditBoxTest, TheBoxOwnsTheKeyboardWhileItHasTheFocus) {
     EXPECT_FALSE(t.app.core.EditFocus);
     // A blink tick without the keyboard leaves the box and the focus alone.
     t.app.editor.EditBlink = 0;
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_EQ(t.app.editor.EditBlink, 0);
     EXPECT_TRUE(other->hasFocus());
     Box()->setFocus(Qt::OtherFocusReason);
@@ -139,20 +146,20 @@ TEST_F(EditBoxTest, TheBoxOwnsTheKeyboardWhileItHasTheFocus) {
 TEST_F(EditBoxTest, ABlinkTickTakesTheKeyboardBackWhileTheBoxOwnsIt) {
     other->setFocus(Qt::OtherFocusReason);
     t.app.core.EditFocus = true;
-    EditBlinkTick(t.app);
+    EditBlinkTick(EditorScopeOf(t.app));
     EXPECT_TRUE(Box()->hasFocus());
 }
 
 TEST_F(EditBoxTest, SelectingKeepsTheKeyboardOnTheBox) {
     Box()->setFocus(Qt::OtherFocusReason);
-    SelectNote(t.app, 3, true);
-    SelectNote(t.app, 4, false);
+    SelectNote(EditorScopeOf(t.app), 3, true);
+    SelectNote(EditorScopeOf(t.app), 4, false);
     EXPECT_TRUE(Box()->hasFocus());
     EXPECT_TRUE(t.app.core.EditFocus);
 }
 
 TEST_F(EditBoxTest, AKeypadDigitReachesTheNoteEntry) {
-    SelectNote(t.app, 3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Box()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(Box(), Qt::Key_7, Qt::KeypadModifier);
     EXPECT_EQ(t.app.editor.NoteBuffer.Holes, QStringLiteral("47"));
@@ -168,9 +175,10 @@ TEST_F(EditBoxTest, WithoutAScoreKeysEnterNothing) {
 }
 
 TEST_F(EditBoxTest, AHiddenBoxLetsTheClickThroughToTheScore) {
-    SelectNote(t.app, 3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     const QPoint inBox = Box()->geometry().center();
-    editor.HideEditBox();
+    t.app.Cursors().HideEditBox();
+    EXPECT_FALSE(Box()->Shown());
     t.app.editor.EntryChanged = true;
     QTest::mouseClick(editor.View()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inBox);
     EXPECT_TRUE(Box()->Shown());
@@ -205,26 +213,33 @@ TEST_F(EditBoxTest, ACursorBelowTheViewScrollsItsLineToTheSecondPlace) {
         ++index;
     }
     ASSERT_LE(index, 61);
-    SelectNote(t.app, index, true);
-    ScrollToCurrentNote(t.app);
+    SelectNote(EditorScopeOf(t.app), index, true);
+    ScrollToCurrentNote(EditorScopeOf(t.app));
     EXPECT_EQ(t.app.display.FirstVisibleLine, 3);
     EXPECT_EQ(editor.View()->ScrollBar()->value(), 3);
     EXPECT_EQ(t.app.score.CurrentNote, index);
     EXPECT_EQ(Box()->pos().y(), 2300 / 15);
 
-    SelectNote(t.app, 2, true);
-    ScrollToCurrentNote(t.app);
+    SelectNote(EditorScopeOf(t.app), 2, true);
+    ScrollToCurrentNote(EditorScopeOf(t.app));
     EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
     EXPECT_EQ(Box()->pos().y(), 0);
 }
 
-TEST_F(EditBoxTest, TheViewIsTheApplicationsCursorViewWhileItLives) {
-    EXPECT_EQ(t.app.cursorView, &editor);
+TEST_F(EditBoxTest, AViewLeavesTheWiringOfTheCursorViewToItsMaker) {
     {
-        ScoreEditorView second(t.app);
-        EXPECT_EQ(t.app.cursorView, &second);
+        ScoreEditorView second(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app), new ScoreView(ScoreViewScopeOf(t.app)));
+        EXPECT_EQ(t.app.cursorView, &editor);
     }
-    EXPECT_EQ(t.app.cursorView, nullptr);
+    EXPECT_EQ(t.app.cursorView, &editor);
+}
+
+TEST_F(EditBoxTest, TheEditCursorMovesTheBoxThroughTheEditor) {
+    t.app.Cursors().SelectNote(4, true);
+    const EventSlot& place = t.app.layout.EventPlace[4];
+    EXPECT_EQ(t.app.score.CurrentNote, 4);
+    EXPECT_EQ(Box()->pos(), QPoint(place.X / 15, (2300 * place.Line) / 15));
+    EXPECT_TRUE(Box()->Shown());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The paste-mode question fColler offscreen: the mode each answer stores, the close box as "Annuler".
+#include "app/editor_scope_of.h"
 #include "editor/clipboard.h"
 #include "editor/edit_ops_state.h"
 #include "editor/ui/paste_mode_dialog.h"
@@ -24,7 +25,7 @@ class PasteModeDialogTest : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(PasteModeDialogTest, StoresTheModeOfTheAnswer) {
     TestApp t;
-    QPointer<fColler> dialog = new fColler(t.app, nullptr);
+    QPointer<fColler> dialog = new fColler(EditorScopeOf(t.app), nullptr);
     dialog->ShowCentred();
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_TRUE(dialog->optFin->isChecked());
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PasteModeDialogTest,
 TEST(PasteModeDialog, DestroyedUnansweredItCancelsThePaste) {
     TestApp t;
     auto* parent = new QWidget;
-    auto* dialog = new fColler(t.app, parent);
+    auto* dialog = new fColler(EditorScopeOf(t.app), parent);
     dialog->ShowCentred();
     delete parent;
     EXPECT_EQ(t.app.editOps.PasteMode, PasteCancel);
@@ -85,7 +86,7 @@ QList<QPointer<QWidget>> Questions(QWidget& mainWindow) {
 class HidingQuestion : public PasteModeQuestion {
 public:
     HidingQuestion(Application& app, QWidget& mainWindow)
-        : real_(app, &mainWindow), mainWindow_(mainWindow) {}
+        : real_(EditorScopeOf(app), &mainWindow), mainWindow_(mainWindow) {}
     void Open() override {
         real_.Open();
         for (const QPointer<QWidget>& question : Questions(mainWindow_))

@@ -1,6 +1,7 @@
 // The range dialog fEdition offscreen: the boxes, OK for each mode, the paste question, the frames,
 // and "Annuler" or the close box changing nothing.
 #include "../edit_ops_fixture.h"
+#include "app/editor_scope_of.h"
 
 #include "editor/clipboard.h"
 #include "editor/edit_dialogs.h"
@@ -76,7 +77,7 @@ protected:
         FillScore(app, 9);
     }
     fEdition* Open(int mode, int first, int last) {
-        fEdition* dialog = OpenRangeWindow(app, nullptr, mode, first, last);
+        fEdition* dialog = OpenRangeWindow(EditorScopeOf(app), nullptr, mode, first, last);
         dialogs_ << dialog;
         return dialog;
     }
@@ -142,7 +143,7 @@ TEST_F(RangeDialogTest, CollerShowsTheClipboardsSizeHidesItselfAsksAndPastes) {
     fEdition* raw = nullptr;
     SeenAtQuestion asked;
     auto question = std::make_unique<AnsweringQuestion>(app.editOps, PasteBefore, raw, asked);
-    QPointer<fEdition> dialog = new fEdition(app, nullptr, nullptr);
+    QPointer<fEdition> dialog = new fEdition(EditorScopeOf(app), nullptr, nullptr);
     raw = dialog;
     dialogs_ << dialog;
     dialog->SetPasteModeQuestion(std::move(question));
@@ -237,7 +238,7 @@ TEST_F(RangeDialogTest, TheFramesFollowTheBoxesAndGoWithTheDialog) {
     QWidget scoreView;
     scoreView.resize(800, 600);
     scoreView.show();
-    QPointer<fEdition> dialog = new fEdition(app, nullptr, &scoreView);
+    QPointer<fEdition> dialog = new fEdition(EditorScopeOf(app), nullptr, &scoreView);
     dialogs_ << dialog;
     dialog->Open(RangeCopy, 4, 5);
     ASSERT_TRUE(dialog->shpCopy);

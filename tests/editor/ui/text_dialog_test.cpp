@@ -1,4 +1,5 @@
 // The text dialog fTexte offscreen: the text of the note under the cursor, Enter as "Valider", "Annuler".
+#include "app/editor_scope_of.h"
 #include "editor/ui/text_dialog.h"
 
 #include "app/initialise.h"
@@ -26,7 +27,7 @@ protected:
     fTexte* OpenOn(int index) {
         t.app.score.CurrentNote = static_cast<int16_t>(index);
         LoadNoteBuffer(t.app.score, index, t.app.editor.NoteBuffer);
-        return OpenTextWindow(t.app, &main);
+        return OpenTextWindow(EditorScopeOf(t.app), &main);
     }
     QString Text2() const { return t.app.score.Partition[2].split(QChar(kFieldSeparator)).value(8); }
 

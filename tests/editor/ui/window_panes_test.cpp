@@ -1,9 +1,10 @@
 // The panes of the main window: the play bar's frames and labels, the status bar, the wait message and
 // window, and the slider pop-up.
+#include "app/editor_scope_of.h"
 #include "e2e_harness.h"
 
 #include "app/initialise.h"
-#include "editor/ui/play_bar.h"
+#include "editor/ui/play_toolbar.h"
 #include "editor/ui/slider_popup.h"
 #include "editor/ui/wait_window.h"
 #include "editor/wait_message.h"
@@ -65,7 +66,7 @@ TEST_F(WindowPanesTest, TheStatusBarHasFourPanels) {
 }
 
 TEST_F(WindowPanesTest, TheWaitMessageHoldsTheWindowAndStandsInItsMiddle) {
-    ShowWaitMessage(t.app, QStringLiteral("Retab de la partition en cours"));
+    ShowWaitMessage(EditorScopeOf(t.app), QStringLiteral("Retab de la partition en cours"));
     EXPECT_TRUE(t.app.core.ImportBusy);
     EXPECT_EQ(t.app.draw.WaitText, QStringLiteral("Retab de la partition en cours   "));
     EXPECT_EQ(t.app.draw.WaitTicks, 0);

@@ -3,7 +3,7 @@
 #include "e2e_harness.h"
 
 #include "editor/toolbar_state.h"
-#include "editor/ui/play_bar.h"
+#include "editor/ui/play_toolbar.h"
 #include "editor/ui/toolbar_icons.h"
 #include "editor/ui/toolbars.h"
 

@@ -5,7 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "editor/ui/edit_box.h"
-#include "editor/ui/play_bar.h"
+#include "editor/ui/play_toolbar.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/score_file.h"
 #include "midi/playback.h"

@@ -2,6 +2,7 @@
 // builds or leaves, and "Retabler pour un autre harmonica" through it.
 #include "app/models_scope_of.h"
 #include "app/retab_commands.h"
+#include "app/editor_scope_of.h"
 #include "editor/undo.h"
 #include "models/ui/retab_windows.h"
 #include "models/ui/wizard_window.h"
@@ -192,7 +193,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
     EXPECT_EQ(score.Partition[3], "3¤11¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     EXPECT_EQ(score.Partition[4], "2¤9¤5¤2¤0¤Faux¤Faux¤Faux¤¤2¤1¤¤Faux¤");
     EXPECT_TRUE(windows.WaitWindow() == nullptr || !windows.WaitWindow()->isVisible());
-    RestoreUndo(t.app);
+    RestoreUndo(EditorScopeOf(t.app));
     EXPECT_EQ(score.Partition, before);
 }
 

@@ -1,6 +1,6 @@
 // The play bar tPlay: the tempo frame and the volume frame; the play buttons and the position slider come
 // with playback.
-#include "editor/ui/play_bar.h"
+#include "editor/ui/play_toolbar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

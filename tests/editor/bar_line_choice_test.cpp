@@ -1,8 +1,9 @@
 // The bar-line dialog's logic: what each option enables, the repeat count, and the code stored in field 10.
+#include "app/editor_scope_of.h"
 #include "edit_ops_fixture.h"
 
 #include "core/score.h"
-#include "editor/bar_lines.h"
+#include "editor/bar_line_choice.h"
 
 #include <QFileInfo>
 
@@ -139,7 +140,7 @@ TEST(BarRepeats, DébutDePhraseWithDébutDeRepriseIsFour) {
 TEST_F(BarLineTest, AvantOnTheFirstEventWritesOneIntoTheSignature) {
     BarDialogState state = OpenOn(2);
     ChooseBarOption(state, OptNormale);
-    PlaceBarLine(app, state);
+    PlaceBarLine(EditorScopeOf(app), state);
     EXPECT_EQ(Field(app, 1, 10), QStringLiteral("1"));
     EXPECT_EQ(Field(app, 1, 1), QStringLiteral("4"));
     EXPECT_EQ(Field(app, 2, 10), QStringLiteral("0"));
@@ -151,7 +152,7 @@ TEST_F(BarLineTest, FinDePhraseWithTwoRepeatsWritesTwentyThreeOnTheRecordBefore)
     ChooseBarOption(state, OptFinRep);
     SetRepeatTicked(state, true);
     SetCountText(state, QStringLiteral("2"));
-    PlaceBarLine(app, state);
+    PlaceBarLine(EditorScopeOf(app), state);
     EXPECT_EQ(Field(app, 3, 10), QStringLiteral("23"));
     EXPECT_EQ(Field(app, 4, 10), QStringLiteral("0"));
     EXPECT_EQ(app.score.CurrentNote, 4);
@@ -164,7 +165,7 @@ TEST_F(BarLineTest, DébutDeRepriseAprèsWritesFourOnTheSelectedNote) {
     ChooseBarOption(state, OptDébutRep);
     state.StartRepeatTicked = true;
     state.Before = false;
-    PlaceBarLine(app, state);
+    PlaceBarLine(EditorScopeOf(app), state);
     EXPECT_EQ(Field(app, 5, 10), QStringLiteral("4"));
     EXPECT_EQ(Field(app, 5, 2), QStringLiteral("4"));
 }
@@ -175,7 +176,7 @@ TEST_F(BarLineTest, OpeningOnTwentyThreeAndValidatingRemovesTheBar) {
     EXPECT_EQ(state.Option, NoBarOption);
     BarDialogState after = state;
     after.Before = false;
-    PlaceBarLine(app, after);
+    PlaceBarLine(EditorScopeOf(app), after);
     EXPECT_EQ(Field(app, 3, 10), QStringLiteral("0"));
 }
 
@@ -183,7 +184,7 @@ TEST_F(BarLineTest, OpeningOnThreeAndValidatingAtOnceKeepsThree) {
     SetBarCode(4, 3);
     BarDialogState state = OpenOn(4);
     state.Before = false;
-    PlaceBarLine(app, state);
+    PlaceBarLine(EditorScopeOf(app), state);
     EXPECT_EQ(Field(app, 4, 10), QStringLiteral("3"));
 }
 
@@ -193,7 +194,7 @@ TEST_F(BarLineTest, AprèsOnTheLastEventPutsTheCodeOnIt) {
     SetRepeatTicked(state, true);
     SetCountScroll(state, 3);
     state.Before = false;
-    PlaceBarLine(app, state);
+    PlaceBarLine(EditorScopeOf(app), state);
     EXPECT_EQ(Field(app, 6, 10), QStringLiteral("35"));
     EXPECT_TRUE(app.score.Partition[7].isEmpty());
 }
@@ -201,7 +202,7 @@ TEST_F(BarLineTest, AprèsOnTheLastEventPutsTheCodeOnIt) {
 TEST_F(BarLineTest, AvantOnTheSignatureLeavesThePropertiesAlone) {
     BarDialogState state = OpenOn(1);
     ChooseBarOption(state, OptNormale);
-    PlaceBarLine(app, state);
+    PlaceBarLine(EditorScopeOf(app), state);
     EXPECT_EQ(app.score.Partition[0], kDefaultPropertiesRecord);
 }
 

@@ -1,6 +1,7 @@
 // Inserting, modifying and removing the chord of the note under the cursor, the text above it, and the
 // commands that open their dialogs.
-#include "editor/chords.h"
+#include "app/editor_scope_of.h"
+#include "editor/chord_entry.h"
 
 #include "core/chords.h"
 #include "editor/dialog_commands.h"
@@ -42,7 +43,7 @@ TEST_F(ChordCommitTest, ValiderStoresTheChordTextInFieldEleven) {
     choice.Quality = QStringLiteral("m7");
     choice.Bass = QStringLiteral("G");
     t.app.core.Interactive = false;
-    ValiderAccord(t.app, true, UpdateChord(choice));
+    ValiderAccord(EditorScopeOf(t.app), true, UpdateChord(choice));
     // The whole record is rewritten with the chord and every other field as it was.
     EXPECT_EQ(t.app.score.Partition[3],
               WithField(Note(8, QStringLiteral("5"), 2), 11, QStringLiteral("Am7/G%37%30%34%37%39%%")));
@@ -60,45 +61,46 @@ TEST_F(ChordCommitTest, ValiderWithDeleteRemovesTheChord) {
     t.app.score.Partition[3] =
         WithField(Note(8, QStringLiteral("5"), 2), 11, QStringLiteral("C%30%34%37%30%%%"));
     Select(3);
-    ASSERT_TRUE(CurrentNoteHasChord(t.app));
-    ValiderAccord(t.app, false, UpdateChord(ChordChoice()));
+    ASSERT_TRUE(CurrentNoteHasChord(EditorScopeOf(t.app)));
+    ValiderAccord(EditorScopeOf(t.app), false, UpdateChord(ChordChoice()));
     EXPECT_EQ(Record3()[11], QString());
     EXPECT_EQ(t.app.score.Partition[3], Note(8, QStringLiteral("5"), 2));
-    EXPECT_FALSE(CurrentNoteHasChord(t.app));
+    EXPECT_FALSE(CurrentNoteHasChord(EditorScopeOf(t.app)));
 }
 
 TEST_F(ChordCommitTest, SupprimerCetAccordRemovesTheChordAndRedraws) {
     t.app.score.Partition[3] =
         WithField(Note(8, QStringLiteral("5"), 2), 11, QStringLiteral("G7%37%3B%32%35%37%%"));
     Select(3);
-    MenuSupprimerAccord(t.app);
+    MenuSupprimerAccord(EditorScopeOf(t.app));
     EXPECT_EQ(t.app.score.Partition[3], Note(8, QStringLiteral("5"), 2));
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_EQ(view.calls.last(), QStringLiteral("RedrawScore"));
 }
 
 TEST_F(ChordCommitTest, AnEventWithoutChordHasNone) {
-    EXPECT_FALSE(CurrentNoteHasChord(t.app));
+    EXPECT_FALSE(CurrentNoteHasChord(EditorScopeOf(t.app)));
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
 }
 
 TEST_F(ChordCommitTest, OpeningAndClosingTakeAndGiveBackTheKeyboard) {
-    ChordDialogOpened(t.app);
+    ChordDialogOpened(EditorScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
-    ChordDialogClosed(t.app);
+    ChordDialogClosed(EditorScopeOf(t.app));
     EXPECT_TRUE(t.app.core.EditFocus);
 }
 
 TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
     t.app.scoreDialogs = &dialogs;
-    const std::pair<void (*)(Application&), const char*> commands[] = {{&MenuInsérerAccord, "chord"},
-                                                                       {&OpenTextDialog, "text"},
-                                                                       {&MenuPropriétés, "properties"},
-                                                                       {&OpenSignatureDialog, "signature"}};
+    const std::pair<void (*)(const EditorScope&), const char*> commands[] = {
+        {&MenuInsérerAccord, "chord"},
+        {&OpenTextDialog, "text"},
+        {&MenuPropriétés, "properties"},
+        {&OpenSignatureDialog, "signature"}};
     for (const auto& [command, shown] : commands) {
         t.app.core.EditFocus = true;
         dialogs.shown.clear();
-        command(t.app);
+        command(EditorScopeOf(t.app));
         EXPECT_FALSE(t.app.core.EditFocus) << shown;
         EXPECT_EQ(dialogs.shown, QStringList{QString::fromLatin1(shown)});
     }
@@ -106,7 +108,7 @@ TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
 
 TEST_F(ChordCommitTest, CommandsWithoutDialogHostOpenNothing) {
     t.app.scoreDialogs = nullptr;
-    MenuInsérerAccord(t.app);
+    MenuInsérerAccord(EditorScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 
@@ -115,33 +117,33 @@ class TextCommitTest : public ChordCommitTest {};
 TEST_F(TextCommitTest, OpeningShowsTheTextOfTheRecord) {
     t.app.score.Partition[3] = WithField(Note(8, QStringLiteral("5"), 2), 8, QStringLiteral("la"));
     Select(3);
-    EXPECT_EQ(TextDialogOpened(t.app), QStringLiteral("la"));
+    EXPECT_EQ(TextDialogOpened(EditorScopeOf(t.app)), QStringLiteral("la"));
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 
 TEST_F(TextCommitTest, ValiderWithAnEmptyBoxRemovesTheText) {
     t.app.score.Partition[3] = WithField(Note(8, QStringLiteral("5"), 2), 8, QStringLiteral("la"));
     Select(3);
-    ValiderTexte(t.app, QString());
+    ValiderTexte(EditorScopeOf(t.app), QString());
     EXPECT_EQ(t.app.score.Partition[3], Note(8, QStringLiteral("5"), 2));
     EXPECT_TRUE(t.app.core.Dirty);
 }
 
 TEST_F(TextCommitTest, ValiderStoresTheTextAsTyped) {
-    ValiderTexte(t.app, QStringLiteral("  do ré  "));
+    ValiderTexte(EditorScopeOf(t.app), QStringLiteral("  do ré  "));
     EXPECT_EQ(Record3()[8], QStringLiteral("  do ré  "));
     EXPECT_EQ(Record3().size(), 13);
 }
 
 TEST_F(TextCommitTest, SeparatorsInTheTextCannotSplitTheRecordOrTheScore) {
-    ValiderTexte(t.app, QStringLiteral("a\u00A4b\u00A7c"));
+    ValiderTexte(EditorScopeOf(t.app), QStringLiteral("a\u00A4b\u00A7c"));
     EXPECT_EQ(Record3().size(), 13);
     EXPECT_EQ(Record3()[8], QStringLiteral("abc"));
     EXPECT_EQ(Record3()[9], QStringLiteral("0"));
 }
 
 TEST_F(TextCommitTest, ALongTextIsCutSoThatTheRecordCanBeReadBack) {
-    ValiderTexte(t.app, QString(5000, QLatin1Char('x')));
+    ValiderTexte(EditorScopeOf(t.app), QString(5000, QLatin1Char('x')));
     EXPECT_EQ(Record3()[8].size(), kNoteTextLimit);
     // A score file holds records of at most 599 characters.
     EXPECT_LT(t.app.score.Partition[3].size(), 600);
@@ -153,16 +155,16 @@ TEST_F(TextCommitTest, OnAnEmptySlotTheBoxOpensEmptyAndValiderWritesTheBufferNot
     t.app.editor.NoteBuffer.Position = 7;
     t.app.editor.NoteBuffer.Holes = QStringLiteral("6");
     t.app.editor.NoteBuffer.Breath = 1;
-    EXPECT_EQ(TextDialogOpened(t.app), QString());
+    EXPECT_EQ(TextDialogOpened(EditorScopeOf(t.app)), QString());
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
-    ValiderTexte(t.app, QStringLiteral("fin"));
+    ValiderTexte(EditorScopeOf(t.app), QStringLiteral("fin"));
     EXPECT_EQ(t.app.score.Partition[3], WithField(Note(7, QStringLiteral("6"), 1), 8, QStringLiteral("fin")));
 }
 
 TEST_F(TextCommitTest, ClosingRedrawsWithoutGivingTheKeyboardBack) {
-    TextDialogOpened(t.app);
+    TextDialogOpened(EditorScopeOf(t.app));
     view.calls.clear();
-    TextDialogClosed(t.app);
+    TextDialogClosed(EditorScopeOf(t.app));
     EXPECT_EQ(view.calls, QStringList{QStringLiteral("RedrawScore")});
     EXPECT_FALSE(t.app.core.EditFocus);
 }

@@ -1,5 +1,5 @@
 // Building a chord from the choices of fAccord: names, note codes of every quality, bass notes.
-#include "editor/chords.h"
+#include "editor/chord_entry.h"
 
 #include "support/qt_print.h"
 

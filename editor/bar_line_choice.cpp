@@ -1,11 +1,12 @@
 // The bar-line dialog's logic: the options and what they enable, the repeat count, the code written
 // (type + 10 x repeats) and where it goes.
-#include "editor/bar_lines.h"
+#include "editor/bar_line_choice.h"
 
-#include "app/application.h"
 #include "core/loose_value.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
+#include "editor/cursor.h"
+#include "editor/editor_scope.h"
 
 #include <algorithm>
 #include <array>
@@ -34,9 +35,8 @@ bool ValidOption(int option) {
     return option >= 0 && option < kBarOptionCount;
 }
 
-void SelectShown(Application& app, int index) {
-    if (app.view)
-        app.view->SelectNote(index, true);
+void SelectShown(const EditorScope& scope, int index) {
+    scope.view.SelectNote(index, true);
 }
 
 } // namespace
@@ -118,16 +118,16 @@ int16_t ChosenBarCode(const BarDialogState& state) {
     return BarLineCode(type, state.Count);
 }
 
-void PlaceBarLine(Application& app, const BarDialogState& state) {
-    const int selected = app.score.CurrentNote;
+void PlaceBarLine(const EditorScope& scope, const BarDialogState& state) {
+    const int selected = scope.score.CurrentNote;
     const int target = state.Before ? selected - 1 : selected;
     const int16_t code = ChosenBarCode(state);
-    ValidateNote(app, false, true);
+    ValidateNote(scope, false, true);
     // NOTE: there is nothing before the signature: record 0 holds the score properties.
     if (target < 1)
         return;
-    SelectShown(app, target);
-    app.editor.NoteBuffer.BarLine = code;
-    ValidateNote(app, false, true);
-    SelectShown(app, selected);
+    SelectShown(scope, target);
+    scope.editor.NoteBuffer.BarLine = code;
+    ValidateNote(scope, false, true);
+    SelectShown(scope, selected);
 }

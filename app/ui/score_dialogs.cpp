@@ -1,21 +1,22 @@
-// The dialog host: each window opened over the main window, one of each at a time.
-#include "editor/ui/score_dialogs.h"
+// The dialog host: each window opened over the main window, one of each at a time; the editor's and the
+// files' windows alike.
+#include "app/ui/score_dialogs.h"
 
 #include "app/application.h"
 #include "app/files_scope_of.h"
+#include "app/editor_scope_of.h"
 #include "editor/cursor_view.h"
-
 #include "editor/ui/chord_dialog.h"
 #include "editor/ui/text_dialog.h"
 #include "files/ui/properties_dialog.h"
 #include "files/ui/signature_dialog.h"
 
 void QtScoreDialogs::ShowChordDialog() {
-    OpenChordWindow(app_, mainWindow_);
+    OpenChordWindow(EditorScopeOf(app_), mainWindow_);
 }
 
 void QtScoreDialogs::ShowTextDialog() {
-    OpenTextWindow(app_, mainWindow_);
+    OpenTextWindow(EditorScopeOf(app_), mainWindow_);
 }
 
 void QtScoreDialogs::ShowPropertiesDialog() {
@@ -25,9 +26,5 @@ void QtScoreDialogs::ShowPropertiesDialog() {
 void QtScoreDialogs::ShowSignatureDialog() {
     fSignature* window = OpenSignatureWindow(RecordDialogScopeOf(app_), mainWindow_);
     // Closing the signature dialog by any means restarts the blinking of the edit box.
-    window->AfterClose = [this] {
-        if (app_.cursorView) {
-            app_.cursorView->StartBlinkTimer();
-        }
-    };
+    window->AfterClose = [this] { app_.Cursor().StartBlinkTimer(); };
 }

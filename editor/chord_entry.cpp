@@ -1,11 +1,11 @@
 // Accompaniment chords: the chord built from the choices of fAccord, and its commit into the record.
-#include "editor/chords.h"
+#include "editor/chord_entry.h"
 
-#include "app/application.h"
 #include "core/chords.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/cursor_view.h"
+#include "editor/editor_scope.h"
 
 #include <map>
 
@@ -159,39 +159,33 @@ QString ChordAddCaption(bool hasChord) {
                     : QStringLiteral("Insérer un accord d'accompagnement");
 }
 
-bool CurrentNoteHasChord(Application& app) {
-    const LooseValue chord = ExtractNote(app.score, app.score.CurrentNote, 11, app.errors);
+bool CurrentNoteHasChord(const EditorScope& scope) {
+    const LooseValue chord = ExtractNote(scope.score, scope.score.CurrentNote, 11, scope.errors);
     return chord.IsText() && !chord.ToText().isEmpty();
 }
 
-void ChordDialogOpened(Application& app) {
-    app.core.EditFocus = false;
+void ChordDialogOpened(const EditorScope& scope) {
+    scope.core.EditFocus = false;
 }
 
-void ValiderAccord(Application& app, bool add, const BuiltChord& chord) {
+void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) {
     if (add) {
-        app.editor.NoteBuffer.Chord = ChordText(chord);
-        app.core.Interactive = true;
+        scope.editor.NoteBuffer.Chord = ChordText(chord);
+        scope.core.Interactive = true;
     } else {
-        app.editor.NoteBuffer.Chord.clear();
+        scope.editor.NoteBuffer.Chord.clear();
     }
-    ValidateNote(app, false, true);
-    if (app.view) {
-        app.view->RedrawScore();
-    }
+    ValidateNote(scope, false, true);
+    scope.view.RedrawScore();
 }
 
-void ChordDialogClosed(Application& app) {
-    app.core.EditFocus = true;
-    if (app.cursorView) {
-        app.cursorView->StartBlinkTimer();
-    }
+void ChordDialogClosed(const EditorScope& scope) {
+    scope.core.EditFocus = true;
+    scope.cursor.StartBlinkTimer();
 }
 
-void SupprimerCetAccord(Application& app) {
-    app.editor.NoteBuffer.Chord.clear();
-    ValidateNote(app, false, true);
-    if (app.view) {
-        app.view->RedrawScore();
-    }
+void SupprimerCetAccord(const EditorScope& scope) {
+    scope.editor.NoteBuffer.Chord.clear();
+    ValidateNote(scope, false, true);
+    scope.view.RedrawScore();
 }

@@ -1,0 +1,35 @@
+// The editor's scope over the application.
+#include "app/editor_scope_of.h"
+
+#include "app/application.h"
+
+EditorScope EditorScopeOf(Application& app) {
+    return EditorScope{app.core,
+                       app.score,
+                       app.editor,
+                       app.editOps,
+                       app.display,
+                       app.layout,
+                       app.draw,
+                       app.errors,
+                       app.prompts,
+                       app.View(),
+                       app.Cursor(),
+                       app.Dialogs(),
+                       app.ScoreDialogsOrNone(),
+                       app.hooks,
+                       app.programFolder};
+}
+
+EditorScopeSource EditorScopeSourceOf(Application& app) {
+    return [&app] { return EditorScopeOf(app); };
+}
+
+DrawingScopeSource EditBoxDrawingOf(Application& app) {
+    return [&app]() -> std::optional<DrawingScope> {
+        if (!app.settings)
+            return std::nullopt;
+        return DrawingScope{app.score, app.core,      app.display, app.layout,
+                            app.draw,  app.eventDraw, app.errors,  *app.settings};
+    };
+}

@@ -1,0 +1,17 @@
+// The edit cursor as the subsystems below the editor reach it, over the editor's own procedures.
+#pragma once
+
+#include "core/edit_cursor.h"
+#include "editor/editor_scope.h"
+
+class EditorCursor : public EditCursor {
+public:
+    explicit EditorCursor(EditorScopeSource scope) : scope_(std::move(scope)) {}
+
+    void SelectNote(int index, bool Show) override;
+    // The edit box goes out of sight, where it is.
+    void HideEditBox() override;
+
+private:
+    EditorScopeSource scope_;
+};

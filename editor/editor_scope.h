@@ -1,0 +1,46 @@
+// What the editor's procedures touch: the states they read and write, the question boxes, the error
+// reporter, the main window, the score view around the cursor, the edit dialogs and the hooks upward.
+#pragma once
+
+#include "core/app_hooks.h"
+#include "core/app_state.h"
+#include "core/errors.h"
+#include "core/main_view.h"
+#include "core/score.h"
+#include "editor/cursor_view.h"
+#include "editor/edit_dialogs.h"
+#include "editor/edit_ops_state.h"
+#include "platform/prompts.h"
+#include "render/display_state.h"
+#include "render/draw_state.h"
+#include "render/layout_state.h"
+
+#include <QString>
+#include <functional>
+
+class ScoreDialogs;
+
+struct EditorScope {
+    CoreState& core;
+    ScoreState& score;
+    EditorState& editor;
+    EditOpsState& editOps;
+    const DisplayState& display;
+    // The cursor lays the score out for a new slot.
+    LayoutState& layout;
+    // The wait message's text and steps.
+    DrawState& draw;
+    ErrorReporter& errors;
+    Prompts& prompts;
+    MainView& view;
+    CursorView& cursor;
+    EditDialogs& dialogs;
+    ScoreDialogs& scoreDialogs;
+    AppHooks& hooks;
+    // The folder of the delivered files: the bar-line dialog's pictures.
+    const QString& programFolder;
+};
+
+// The scope of the moment, for a widget that lives longer than the wiring it was built before: each
+// call sees the views and dialogs wired since.
+using EditorScopeSource = std::function<EditorScope()>;
