@@ -5,6 +5,7 @@
 
 #include "app/initialise.h"
 #include "editor/ui/play_toolbar.h"
+#include "editor/ui/score_editor_view.h"
 #include "editor/ui/slider_popup.h"
 #include "editor/ui/wait_window.h"
 #include "editor/wait_message.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr int kTwips = 15;
 
 using WindowPanesTest = EditorHarness;
+
+// The composition root, not the view itself, makes the score editor the cursor's view.
+TEST_F(WindowPanesTest, TheProgramMakesTheScoreEditorTheCursorView) {
+    EXPECT_EQ(t.app.cursorView, static_cast<CursorView*>(window.ScoreEditor()));
+    EXPECT_EQ(&t.app.Cursor(), static_cast<CursorView*>(window.ScoreEditor()));
+    ASSERT_NE(t.app.editCursor, nullptr);
+}
 
 TEST_F(WindowPanesTest, ThePlayBarShowsTheTempoAndTheVolumeSetting) {
     EXPECT_EQ(window.tPlay->lblVolume->text(), t.settings->ExtractParamètre(Volume).ToText());
