@@ -2,8 +2,8 @@
 #include "app/hooks.h"
 
 #include "app/application.h"
-#include "app/files_scope_of.h"
 #include "app/editor_scope_of.h"
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "app/models_scope_of.h"
 #include "editor/editor_cursor.h"

@@ -3,8 +3,8 @@
 #include "app/ui/score_dialogs.h"
 
 #include "app/application.h"
-#include "app/files_scope_of.h"
 #include "app/editor_scope_of.h"
+#include "app/files_scope_of.h"
 #include "editor/cursor_view.h"
 #include "editor/ui/chord_dialog.h"
 #include "editor/ui/text_dialog.h"

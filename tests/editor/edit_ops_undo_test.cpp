@@ -1,7 +1,7 @@
 // Undo: the snapshot of the whole score, its restore, the backup written first, and no undo before any
 // snapshot.
-#include "app/files_scope_of.h"
 #include "app/editor_scope_of.h"
+#include "app/files_scope_of.h"
 #include "edit_ops_fixture.h"
 
 #include "editor/edit_commands.h"
