@@ -53,7 +53,7 @@ struct Application {
     FileWriter* fileWriter = nullptr;
     // The edit cursor for the subsystems below the editor; null until the composition root wires it.
     EditCursor* editCursor = nullptr;
-    // The editor's edit cursor, made by the hook wiring for editCursor.
+    // The editor's edit cursor, made by the program for editCursor.
     std::unique_ptr<EditCursor> editorCursor;
     AppHooks hooks;
 
