@@ -39,6 +39,15 @@ function(bris_ui folder)
     endif()
 endfunction()
 
+# bris_test_code(<target>): tests build for speed of building, without optimisation or debug
+# information, since they take most of the compile time and little of the run time; BRIS_TEST_OPT gives
+# them the build type's flags again. The code they test keeps its own flags.
+function(bris_test_code target)
+    if(NOT BRIS_TEST_OPT)
+        target_compile_options(${target} PRIVATE -O0 -g0)
+    endif()
+endfunction()
+
 # bris_logic_tests(<folder> [DEPS targets...]): tests/<folder>/*.cpp as one GoogleTest program.
 function(bris_logic_tests folder)
     cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -47,11 +56,12 @@ function(bris_logic_tests folder)
         return()
     endif()
     add_executable(tests_${folder} ${srcs})
+    bris_test_code(tests_${folder})
     set_target_properties(tests_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(tests_${folder} PRIVATE bris_test_support ${A_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(tests_${folder} PRIVATE
         BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRIS_PROGRAM_DIR="${BRIS_PROGRAM_DIR}")
-    gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
 endfunction()
 
@@ -66,11 +76,12 @@ function(bris_ui_tests folder)
         return()
     endif()
     add_executable(tests_${folder}_ui ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ui/qt_gtest_main.cpp)
+    bris_test_code(tests_${folder}_ui)
     set_target_properties(tests_${folder}_ui PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(tests_${folder}_ui PRIVATE bris_test_support ${A_DEPS} Qt6::Test Qt6::Widgets
         GTest::gmock GTest::gtest)
     target_compile_definitions(tests_${folder}_ui PRIVATE
         BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRIS_PROGRAM_DIR="${BRIS_PROGRAM_DIR}")
-    gtest_discover_tests(tests_${folder}_ui DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(tests_${folder}_ui DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ui)
 endfunction()
