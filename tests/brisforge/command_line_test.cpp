@@ -2,6 +2,7 @@
 #include "brisforge/command_line.h"
 
 #include "brisforge/qstring_printer.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, CommandLinePathTest,
                              LineCase{{"Modèles/Paddy", "Richter.md"}, "Modèles/Paddy Richter.md"},
                              LineCase{{"\"Modèles/Paddy", "Richter.md\""}, "Modèles/Paddy Richter.md"},
                              // One quote on one side only is part of the name.
-                             LineCase{{"\"a.md"}, "\"a.md"}, LineCase{{"x"}, "x"}, LineCase{{"\""}, "\""}));
+                             LineCase{{"\"a.md"}, "\"a.md"}, LineCase{{"x"}, "x"}, LineCase{{"\""}, "\""}),
+                         [](const testing::TestParamInfo<CommandLinePathTest::ParamType>& info) {
+                             return CaseName("Form", info.index,
+                                             info.param.arguments.join(QStringLiteral(" ")));
+                         });
 
 TEST(CommandLineText, EmptyWhenNoArgument) {
     EXPECT_EQ(CommandLineText({}), "");

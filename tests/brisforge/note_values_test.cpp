@@ -2,6 +2,7 @@
 #include "brisforge/note_values.h"
 
 #include "brisforge/qstring_printer.h"
+#include "support/case_name.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -35,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // An unknown key moves nothing.
                       LabelCase{3, "H", "D"}, LabelCase{3, "", "D"},
                       // Values that are no pitch class cannot be named.
-                      LabelCase{13, "C", "/"}, LabelCase{-1, "G", "/"}, LabelCase{40, "C", "/"}));
+                      LabelCase{13, "C", "/"}, LabelCase{-1, "G", "/"}, LabelCase{40, "C", "/"}),
+    [](const testing::TestParamInfo<NoteLabelTextTest::ParamType>& info) {
+        return "Key" + CaseText(info.param.key) + "_Value" + CaseNumber(info.param.value);
+    });
 
 struct ChoiceCase {
     const char* chosen;
@@ -50,18 +54,20 @@ TEST_P(ChosenNoteValueTest, StoresTheNoteForAHarmonicaInC) {
     EXPECT_EQ(ChosenNoteValue(c.chosen, c.key), c.stored) << c.chosen << " under " << c.key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ChosenNoteValueTest,
-                         ::testing::Values(ChoiceCase{"", "C", 0}, ChoiceCase{"", "G", 0},
-                                           ChoiceCase{"C", "C", 1}, ChoiceCase{"C#", "C", 2},
-                                           ChoiceCase{"Eb", "C", 4}, ChoiceCase{"A", "C", 10},
-                                           ChoiceCase{"Bb", "C", 11}, ChoiceCase{"B", "C", 12},
-                                           // Past either end of the octave.
-                                           ChoiceCase{"Cb", "C", 12}, ChoiceCase{"B#", "C", 1},
-                                           // The table stays written for C whatever key is shown.
-                                           ChoiceCase{"G", "G", 1}, ChoiceCase{"C", "G", 6},
-                                           ChoiceCase{"F#", "G", 12}, ChoiceCase{"B", "Db", 11},
-                                           ChoiceCase{"C", "B", 2}, ChoiceCase{"Ab", "Ab", 1},
-                                           ChoiceCase{"D", "unknown", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChosenNoteValueTest,
+    ::testing::Values(ChoiceCase{"", "C", 0}, ChoiceCase{"", "G", 0}, ChoiceCase{"C", "C", 1},
+                      ChoiceCase{"C#", "C", 2}, ChoiceCase{"Eb", "C", 4}, ChoiceCase{"A", "C", 10},
+                      ChoiceCase{"Bb", "C", 11}, ChoiceCase{"B", "C", 12},
+                      // Past either end of the octave.
+                      ChoiceCase{"Cb", "C", 12}, ChoiceCase{"B#", "C", 1},
+                      // The table stays written for C whatever key is shown.
+                      ChoiceCase{"G", "G", 1}, ChoiceCase{"C", "G", 6}, ChoiceCase{"F#", "G", 12},
+                      ChoiceCase{"B", "Db", 11}, ChoiceCase{"C", "B", 2}, ChoiceCase{"Ab", "Ab", 1},
+                      ChoiceCase{"D", "unknown", 3}),
+    [](const testing::TestParamInfo<ChosenNoteValueTest::ParamType>& info) {
+        return CaseName("Chosen", info.index, info.param.chosen) + "_Key" + CaseText(info.param.key);
+    });
 
 TEST(ChosenNoteValue, ChoiceAndDrawingAreInverse) {
     const QStringList keys = {"G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb", "E", "F", "F#"};

@@ -1,5 +1,6 @@
 // Tests of the drawing's geometry: where holes and labels go and how wide the window gets.
 #include "brisforge/tuning_layout.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, WindowWidthTest,
                                            // Back from 25 to 10 holes the window narrows again.
                                            WidthCase{10915, 10, 5430},
                                            // In between it keeps the width it has while the drawing fits.
-                                           WidthCase{10915, 14, 10915}, WidthCase{5430, 14, 6790}));
+                                           WidthCase{10915, 14, 10915}, WidthCase{5430, 14, 6790}),
+                         [](const testing::TestParamInfo<WindowWidthTest::ParamType>& info) {
+                             return "Window" + CaseNumber(info.param.window) + "_Holes" +
+                                    CaseNumber(info.param.holes);
+                         });
 
 TEST(HoleCountFromText, NumbersClampedToTheTable) {
     EXPECT_EQ(HoleCountFromText("10"), 10);

@@ -1,6 +1,7 @@
 // Reste, ResteP and Entier with their 1-based cycles and guards, and HexToByte.
 #include "core/arithmetic.h"
 #include "core/errors.h"
+#include "support/case_name.h"
 #include "support/fake_prompts.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Both arguments are rounded to integers first, halves to even.
                     Case{10.5, 4, -2}, Case{11.5, 4, 0}, Case{9.6, 4, -2}, Case{8, 4.5, 0}, Case{8, 3.5, 0},
                     Case{5, 0.4, 0, Journal::ZeroDivisor}, Case{5, 0.5, 0, Journal::ZeroDivisor},
-                    Case{3.5, 4, 0}, Case{2.5, 4, 2}));
+                    Case{3.5, 4, 0}, Case{2.5, 4, 2}),
+    [](const testing::TestParamInfo<ResteTest::ParamType>& info) {
+        return CaseNumber(info.param.a) + "_By_" + CaseNumber(info.param.b);
+    });
 
 INSTANTIATE_TEST_SUITE_P(Cases, RestePTest,
                          testing::Values(Case{8, 4, 4}, Case{10, 4, 2}, Case{1, 4, 1}, Case{3, 4, 3},
@@ -76,14 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestePTest,
                                          Case{3996, 4, 4}, Case{3995, 4, 3},
                                          Case{4000, 4, 0, Journal::Endless},
                                          Case{5, 0, 0, Journal::ZeroDivisor}, Case{2.5, 4, 2},
-                                         Case{3.5, 4, 4}, Case{4.5, 4, 4}, Case{5.5, 4, 2}));
+                                         Case{3.5, 4, 4}, Case{4.5, 4, 4}, Case{5.5, 4, 2}),
+                         [](const testing::TestParamInfo<RestePTest::ParamType>& info) {
+                             return CaseNumber(info.param.a) + "_By_" + CaseNumber(info.param.b);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntierTest,
     testing::Values(Case{8, 4, 1}, Case{10, 4, 2}, Case{4, 4, 0}, Case{5, 4, 1}, Case{3, 4, 0}, Case{1, 4, 0},
                     Case{0, 4, 0}, Case{-5, 4, 0}, Case{12, 4, 2}, Case{13, 4, 3}, Case{3996, 4, 998},
                     Case{3997, 4, 0, Journal::Endless}, Case{4000, 4, 0, Journal::Endless}, Case{999, 1, 998},
-                    Case{1000, 1, 0, Journal::Endless}, Case{5, 0, 0, Journal::ZeroDivisor}));
+                    Case{1000, 1, 0, Journal::Endless}, Case{5, 0, 0, Journal::ZeroDivisor}),
+    [](const testing::TestParamInfo<EntierTest::ParamType>& info) {
+        return CaseNumber(info.param.a) + "_By_" + CaseNumber(info.param.b);
+    });
 
 TEST_F(Arithmetic, EntierAndResteP_CutACoordinateIntoLinesAndPlaces) {
     const int16_t height = 2300;

@@ -1,5 +1,6 @@
 // The error reporter: message boxes by code, their titles, and the error journal.
 #include "core/errors.h"
+#include "support/case_name.h"
 #include "support/fake_prompts.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Erreur dans la fonction ExtractParamètre(3). Cause: boucle sans fin."},
         MessageCase{27, "ignored", "Le détail lui-même.", {}, "Le détail lui-même."},
         MessageCase{14, "", "", {}, "Impossible d'ouvrir le logiciel de messagerir par defaut."},
-        MessageCase{29, "", "", {}, "Impossible d'ouvrir la boite de dialogue Fonts !"}));
+        MessageCase{29, "", "", {}, "Impossible d'ouvrir la boite de dialogue Fonts !"}),
+    [](const testing::TestParamInfo<ErrorMessages::ParamType>& info) {
+        return CaseName("Case", info.index) + "_Code" + CaseNumber(info.param.code);
+    });
 
 TEST(ErrorMessageTable, EveryCodeFrom1To29HasAMessage) {
     for (int16_t code = 1; code <= 29; ++code) {

@@ -1,5 +1,6 @@
 // Conversions of reader results: numeric text, booleans in both languages, 16-bit rounding.
 #include "core/loose_value.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"-32768.5", -32768}, IntCase{"", std::nullopt}, IntCase{" ", std::nullopt},
                     IntCase{"-", std::nullopt}, IntCase{".", std::nullopt}, IntCase{"3-4", std::nullopt},
                     IntCase{"4a", std::nullopt}, IntCase{"Vrai", std::nullopt}, IntCase{"1 2", std::nullopt},
-                    IntCase{"1e", std::nullopt}, IntCase{"0x10", std::nullopt}));
+                    IntCase{"1e", std::nullopt}, IntCase{"0x10", std::nullopt}),
+    [](const testing::TestParamInfo<TextToIntTest::ParamType>& info) {
+        return CaseName("Text", info.index, info.param.text);
+    });
 
 // Whole numbers are read on a quick path: it must give the very value the general conversion gives.
 TEST(TextToNumber, WholeNumbersReadAsTheGeneralConversionReadsThem) {
@@ -65,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextToBoolTest,
                                          BoolCase{"0.0", false}, BoolCase{"2.5", true},
                                          BoolCase{"", std::nullopt}, BoolCase{"Oui", std::nullopt},
                                          BoolCase{"Vraie", std::nullopt}, BoolCase{"Fau", std::nullopt},
-                                         BoolCase{"T", std::nullopt}));
+                                         BoolCase{"T", std::nullopt}),
+                         [](const testing::TestParamInfo<TextToBoolTest::ParamType>& info) {
+                             return CaseName("Text", info.index, info.param.text);
+                         });
 
 TEST(LooseValue, NumbersReadAsTextIntegerAndBoolean) {
     const LooseValue minusOne = LooseValue::Number(-1);

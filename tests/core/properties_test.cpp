@@ -1,6 +1,7 @@
 // The score properties of record 0: fields, missing fields and their messages, the spacing fallback.
 #include "core/errors.h"
 #include "core/score.h"
+#include "support/case_name.h"
 #include "support/fake_prompts.h"
 #include "support/memory_settings.h"
 
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingProperty,
                                          MissingCase{2, "Commentaires incorects."},
                                          MissingCase{3, "Harmonica utilisé incorrect."},
                                          MissingCase{4, "inconnu."}, MissingCase{5, "Tempo incorrect."},
-                                         MissingCase{7, "inconnu."}, MissingCase{30, "inconnu."}));
+                                         MissingCase{7, "inconnu."}, MissingCase{30, "inconnu."}),
+                         [](const testing::TestParamInfo<MissingProperty::ParamType>& info) {
+                             return "Field" + CaseNumber(info.param.field);
+                         });
 
 TEST_F(Properties, MissingSpacingFallsBackToTheDefaultSettingSilently) {
     score.Partition[0] = Rec("Titre|Auteur|");
@@ -139,7 +143,11 @@ TEST_P(EndlessProperty, ReportsTheLoopWithoutBeeping) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndlessProperty,
                          testing::Values(EndlessCase{0, 10001, 0}, EndlessCase{1, 10001, 1},
-                                         EndlessCase{1, 3, 10001}, EndlessCase{1, 20000, 1}));
+                                         EndlessCase{1, 3, 10001}, EndlessCase{1, 20000, 1}),
+                         [](const testing::TestParamInfo<EndlessProperty::ParamType>& info) {
+                             return "Field" + CaseNumber(info.param.field) + "_Skipped" +
+                                    CaseNumber(info.param.skippedLength);
+                         });
 
 TEST_F(Properties, LongFieldWithoutSeparatorIsALoopNotAMissingField) {
     score.Partition[0] = Rec("T|A|C|H|I|90|") + QString(10001, u'9');

@@ -1,6 +1,7 @@
 // Field access on score records: ExtractNote and the split into NoteFields, with their guards.
 #include "core/errors.h"
 #include "core/score.h"
+#include "support/case_name.h"
 #include "support/fake_prompts.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"noseparator", 0, kFailed}, FieldCase{"|", 0, T("")},
                     FieldCase{"|", 1, kFailed}, FieldCase{"||x|", 2, T("x")},
                     FieldCase{"3|12|4|2|1|Vrai|Faux|Vrai|Dô ré|1|13|Am|Vrai|", 8, T("Dô ré")},
-                    FieldCase{"3|12|4|2|1|Vrai|Faux|Vrai|Dô ré|1|13|Am|Vrai|", 12, T("Vrai")}));
+                    FieldCase{"3|12|4|2|1|Vrai|Faux|Vrai|Dô ré|1|13|Am|Vrai|", 12, T("Vrai")}),
+    [](const testing::TestParamInfo<PlaceholderFields::ParamType>& info) {
+        return CaseName("Record", info.index) + "_Field" + CaseNumber(info.param.field);
+    });
 
 TEST_F(RecordFields, EmptyRecordGivesEmptyTextWithoutJournal) {
     for (int field : {0, 1, 12, 30}) {

@@ -4,6 +4,7 @@
 
 #include "core/score.h"
 #include "editor/bar_line_choice.h"
+#include "support/case_name.h"
 
 #include <QFileInfo>
 
@@ -70,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{OptNormale, 1, false, false, false, false, "bNormale.bmp"},
                       OptionCase{OptDébutRep, 2, false, false, false, true, "bDebutRep.bmp"},
                       OptionCase{OptFinRep, 3, false, false, true, false, "bFinRep.bmp"},
-                      OptionCase{OptFinDébut, 5, false, true, true, false, "bFinDebut.bmp"}));
+                      OptionCase{OptFinDébut, 5, false, true, true, false, "bFinDebut.bmp"}),
+    [](const testing::TestParamInfo<BarOptionTest::ParamType>& info) {
+        return "Option" + CaseNumber(info.param.option) + "_Type" + CaseNumber(info.param.type);
+    });
 
 TEST(BarOptions, FinDePhraseUnticksTheRepeats) {
     BarDialogState state;
@@ -103,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, BarOpenTest,
                                            OpenCase{2, OptDébutRep, false}, OpenCase{3, OptFinRep, true},
                                            OpenCase{4, NoBarOption, false}, OpenCase{5, NoBarOption, false},
                                            OpenCase{23, NoBarOption, false},
-                                           OpenCase{-1, NoBarOption, false}));
+                                           OpenCase{-1, NoBarOption, false}),
+                         [](const testing::TestParamInfo<BarOpenTest::ParamType>& info) {
+                             return "Code" + CaseNumber(info.param.code);
+                         });
 
 TEST(BarRepeats, TheCountFollowsTheBoxAndTheScrollBarWhileTicked) {
     BarDialogState state = OpenBarDialogState(0);

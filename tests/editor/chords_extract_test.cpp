@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/score.h"
+#include "support/case_name.h"
 #include "support/fake_prompts.h"
 #include "support/qt_print.h"
 
@@ -52,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PartCase{"C%30%34%37%30%%%", 3, "37"}, PartCase{"C%30%34%37%30%%%", 4, "30"},
                       PartCase{"C%30%34%37%30%%%", 5, ""}, PartCase{"C%30%34%37%30%%%", 6, ""},
                       PartCase{"Am7/G%37%30%34%37%39%%", 0, "Am7/G"},
-                      PartCase{"Am7/G%37%30%34%37%39%%", 5, "39"}, PartCase{"", 0, ""}, PartCase{"", 4, ""}));
+                      PartCase{"Am7/G%37%30%34%37%39%%", 5, "39"}, PartCase{"", 0, ""}, PartCase{"", 4, ""}),
+    [](const testing::TestParamInfo<ExtractAccordPartTest::ParamType>& info) {
+        return CaseName("Chord", info.index, info.param.chord) + "_Part" + CaseNumber(info.param.part);
+    });
 
 TEST_F(ExtractAccordTest, EmptyRecordGivesEmptyTextWithoutReport) {
     EXPECT_EQ(ExtractAccord(score, 7, 0, errors), LooseValue::Text(QString()));
@@ -87,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"C%30%", 2,
                     "Une erreur s'est produite dans la fonction ExtractAccord(2, 2). Cause inconnu."},
         FailureCase{"C%30%34%37%30%%%", 7, "ExtractAccord(2, 7). Cause inconnu."},
-        FailureCase{"C%30%34%37%30%%%", -1, "ExtractAccord(2, -1). Cause inconnu."}));
+        FailureCase{"C%30%34%37%30%%%", -1, "ExtractAccord(2, -1). Cause inconnu."}),
+    [](const testing::TestParamInfo<ExtractAccordFailureTest::ParamType>& info) {
+        return CaseName("Chord", info.index, info.param.chord) + "_Part" + CaseNumber(info.param.part);
+    });
 
 TEST_F(ExtractAccordTest, PartLongerThanTheGuardWhileSkippingIsAnEndlessLoop) {
     const QString longName(10001, QLatin1Char('X'));

@@ -7,6 +7,7 @@
 #include "editor/commit.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ TEST_P(AdvanceRedrawTest, RedrawsOnceAfterTheSelectionUnlessTheSettingDoes) {
 
 INSTANTIATE_TEST_SUITE_P(RepaintOnChange, AdvanceRedrawTest,
                          ::testing::Values(AdvanceCase{0, {"SelectNote 3 shown", "RedrawScore"}},
-                                           AdvanceCase{1, {"SelectNote 3 shown"}}));
+                                           AdvanceCase{1, {"SelectNote 3 shown"}}),
+                         [](const testing::TestParamInfo<AdvanceRedrawTest::ParamType>& info) {
+                             return "Repaint" + CaseNumber(info.param.repaint);
+                         });
 
 TEST_F(EntryTest, AnAdvanceIntoANewSlotKeepsKindPositionRestTripletAndText) {
     SetEvents({Note(10, "4", 1)});
@@ -89,7 +93,10 @@ TEST_P(LimitKeyTest, TheLastSlotShowsTheLimitAndLeavesTheScoreIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdvanceKeys, LimitKeyTest,
-                         ::testing::Values(LimitKey{kKeyReturn}, LimitKey{kKeyRight}));
+                         ::testing::Values(LimitKey{kKeyReturn}, LimitKey{kKeyRight}),
+                         [](const testing::TestParamInfo<LimitKeyTest::ParamType>& info) {
+                             return "Key" + CaseNumber(info.param.key);
+                         });
 
 TEST_F(FullScoreTest, EachAttemptShowsTheLimitAgain) {
     Select(kLastSlot);

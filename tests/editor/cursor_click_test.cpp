@@ -3,6 +3,7 @@
 #include "cursor_fixture.h"
 #include "editor/dialog_commands.h"
 #include "editor/score_click.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -56,22 +57,25 @@ TEST_P(HitTableTest, ChoosesTheTargetOfTheClick) {
 using T = ClickTarget;
 INSTANTIATE_TEST_SUITE_P(
     Places, HitTableTest,
-    ::testing::Values(HitCase{500, 100, T::Heading, 0, 1, false, false},         // heading band
-                      HitCase{5000, 0, T::Heading, 0, 1, false, false},          // top edge
-                      HitCase{500, 3000, T::Signature, 1, 1, false, false},      // the clef of line 1
-                      HitCase{1000, 3000, T::Signature, 1, 1, false, false},     // on the first slot's x
-                      HitCase{1200, 3000, T::Note, 1, 2, false, false},          // first note
-                      HitCase{1500, 3000, T::Note, 1, 2, false, false},          // a slot starts right of x
-                      HitCase{1501, 3000, T::Note, 1, 3, false, false},          // second note
-                      HitCase{9000, 3000, T::Note, 1, 4, false, false},          // right of line 1
-                      HitCase{1700, 5000, T::Note, 2, 6, false, true},           // last event: a slot opens
-                      HitCase{3000, 5000, T::Note, 2, 7, false, false},          // the slot itself
-                      HitCase{1100, 4500, T::Note, 2, 5, true, false},           // chord row above line 2
-                      HitCase{1100, 2300, T::Note, 1, 2, true, false},           // chord row above line 1
-                      HitCase{500, 2300, T::Signature, 1, 1, true, false},       // chord row left of line 1
-                      HitCase{1100, 2100, T::Heading, 0, 1, false, false},       // just above the chord row
-                      HitCase{2000, 7000, T::Signature, 3, 1, false, false},     // a line without events
-                      HitCase{2000, 30000, T::Signature, 13, 1, false, false})); // far below the score
+    ::testing::Values(HitCase{500, 100, T::Heading, 0, 1, false, false},     // heading band
+                      HitCase{5000, 0, T::Heading, 0, 1, false, false},      // top edge
+                      HitCase{500, 3000, T::Signature, 1, 1, false, false},  // the clef of line 1
+                      HitCase{1000, 3000, T::Signature, 1, 1, false, false}, // on the first slot's x
+                      HitCase{1200, 3000, T::Note, 1, 2, false, false},      // first note
+                      HitCase{1500, 3000, T::Note, 1, 2, false, false},      // a slot starts right of x
+                      HitCase{1501, 3000, T::Note, 1, 3, false, false},      // second note
+                      HitCase{9000, 3000, T::Note, 1, 4, false, false},      // right of line 1
+                      HitCase{1700, 5000, T::Note, 2, 6, false, true},       // last event: a slot opens
+                      HitCase{3000, 5000, T::Note, 2, 7, false, false},      // the slot itself
+                      HitCase{1100, 4500, T::Note, 2, 5, true, false},       // chord row above line 2
+                      HitCase{1100, 2300, T::Note, 1, 2, true, false},       // chord row above line 1
+                      HitCase{500, 2300, T::Signature, 1, 1, true, false},   // chord row left of line 1
+                      HitCase{1100, 2100, T::Heading, 0, 1, false, false},   // just above the chord row
+                      HitCase{2000, 7000, T::Signature, 3, 1, false, false}, // a line without events
+                      HitCase{2000, 30000, T::Signature, 13, 1, false, false}),
+    [](const testing::TestParamInfo<HitTableTest::ParamType>& info) {
+        return "X" + CaseNumber(info.param.x) + "_Y" + CaseNumber(info.param.y);
+    }); // far below the score
 
 TEST_F(HitTestTest, ScrollingShiftsTheLines) {
     display.FirstVisibleLine = 1;

@@ -2,6 +2,7 @@
 #include "core/app_state.h"
 #include "editor/edit_box_draw.h"
 #include "render/drawing_scope.h"
+#include "support/case_name.h"
 #include "support/fake_prompts.h"
 #include "support/memory_settings.h"
 #include "support/recording_surface.h"
@@ -87,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StemCase{1, 9, "picture RondVideInv 25 495", "line 30 540 30 870 c=000000 w=1"},
                       StemCase{3, 12, "picture CrNorm 160 390", "line 160 720 160 390 c=000000 w=1"},
                       StemCase{4, 7, "picture DblCrInv 35 440", "line 30 420 30 750 c=000000 w=1"},
-                      StemCase{5, 10, "picture Appogiature 100 410", ""}));
+                      StemCase{5, 10, "picture Appogiature 100 410", ""}),
+    [](const testing::TestParamInfo<EditBoxStemTest::ParamType>& info) {
+        return "Kind" + CaseNumber(info.param.kind) + "_Position" + CaseNumber(info.param.position);
+    });
 
 TEST_F(EditBoxDrawTest, OneHoleStandsUnderTheHeadLongerHolesStartAtTheEdge) {
     buffer.Holes = QStringLiteral("4");
@@ -170,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, EditBoxLedgerTest,
                          ::testing::Values(LedgerCase{1, {120, 240}}, LedgerCase{2, {120, 240}},
                                            LedgerCase{3, {240}}, LedgerCase{4, {240}}, LedgerCase{5, {}},
                                            LedgerCase{15, {}}, LedgerCase{16, {960}}, LedgerCase{17, {960}},
-                                           LedgerCase{18, {960, 1080}}));
+                                           LedgerCase{18, {960, 1080}}),
+                         [](const testing::TestParamInfo<EditBoxLedgerTest::ParamType>& info) {
+                             return "Position" + CaseNumber(info.param.position);
+                         });
 
 TEST_F(EditBoxDrawTest, ARestStandsAtTheSlotWithoutLedgerLinesOrTablature) {
     buffer.Rest = true;

@@ -1,6 +1,7 @@
 // ScrollToCurrentNote: the cursor's line brought into the view.
 #include "app/editor_scope_of.h"
 #include "cursor_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -31,15 +32,18 @@ TEST_P(ScrollTest, BringsTheCursorsLineIntoView) {
 
 // Lines are 2300 twips high: a view of 4600 shows two lines, one of 5700 rounds to two, 5800 to three.
 INSTANTIATE_TEST_SUITE_P(Lines, ScrollTest,
-                         ::testing::Values(ScrollCase{4600, 0, 1, -1},  // visible
-                                           ScrollCase{4600, 0, 2, 1},   // just below: second visible line
-                                           ScrollCase{4600, 0, 7, 6},   // far below
-                                           ScrollCase{4600, 3, 1, 1},   // above: first visible line
-                                           ScrollCase{4600, 3, 4, -1},  // the second visible line
-                                           ScrollCase{4600, 3, 3, -1},  // the first visible line
-                                           ScrollCase{5700, 1, 3, 2},   // 2.48 lines shown count as 2
-                                           ScrollCase{5800, 1, 3, -1},  // 2.52 count as 3
-                                           ScrollCase{4600, 2, 0, 0})); // a record without a place
+                         ::testing::Values(ScrollCase{4600, 0, 1, -1}, // visible
+                                           ScrollCase{4600, 0, 2, 1},  // just below: second visible line
+                                           ScrollCase{4600, 0, 7, 6},  // far below
+                                           ScrollCase{4600, 3, 1, 1},  // above: first visible line
+                                           ScrollCase{4600, 3, 4, -1}, // the second visible line
+                                           ScrollCase{4600, 3, 3, -1}, // the first visible line
+                                           ScrollCase{5700, 1, 3, 2},  // 2.48 lines shown count as 2
+                                           ScrollCase{5800, 1, 3, -1}, // 2.52 count as 3
+                                           ScrollCase{4600, 2, 0, 0}),
+                         [](const testing::TestParamInfo<ScrollTest::ParamType>& info) {
+                             return CaseName("View", info.index) + "_Line" + CaseNumber(info.param.line);
+                         }); // a record without a place
 
 TEST_F(CursorTest, WithoutAScoreViewNothingScrolls) {
     t.app.cursorView = nullptr;

@@ -3,6 +3,7 @@
 #include "app/initialise.h"
 #include "cursor_fixture.h"
 #include "editor/status_bar.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -264,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HarmonicaCase{"2¤10¤10-11¤1¤0¤Faux¤Faux¤Faux¤¤1¤0¤¤Faux¤", true, true, 10, 1, true},
                       HarmonicaCase{"2¤10¤-¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤", true, true, 0, 1, false},
                       HarmonicaCase{"2¤10¤4¤2¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤", true, false, 0, 0, false},
-                      HarmonicaCase{"2¤10¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤", false, false, 0, 0, false}));
+                      HarmonicaCase{"2¤10¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤", false, false, 0, 0, false}),
+    [](const testing::TestParamInfo<CursorHarmonicaTest::ParamType>& info) {
+        return CaseName("Record", info.index) + "_Hole" + CaseNumber(info.param.hole);
+    });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "editor/edit_commands.h"
 #include "editor/edit_dialogs.h"
 #include "editor/undo.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"8", "4999", "8 9"},    // past the last event
                       RangeCase{"3", "", ""},           // an unreadable end reads as 0
                       RangeCase{"2.5", "3.5", "2 3 4"}, // halves to even: 2 and 4
-                      RangeCase{" 6 ", "7", "6 7"}));
+                      RangeCase{" 6 ", "7", "6 7"}),
+    [](const testing::TestParamInfo<RangeLimitsTest::ParamType>& info) {
+        return "From" + CaseText(info.param.start) + "_To" + CaseText(info.param.end);
+    });
 
 TEST_F(ClipboardTest, CutWithTheEndBeforeTheStartEmptiesTheClipboardOnly) {
     FillScore(app, 5);
@@ -135,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A start past the end (or on the signature) pastes at the nearest event slot.
                       PasteCase{PasteBefore, "40", "1 2 3 4 5 6 7 8 9 101 102 103"},
                       PasteCase{PasteOver, "40", "1 2 3 4 5 6 7 8 9 101 102 103"},
-                      PasteCase{PasteOver, "0", "101 102 103 4 5 6 7 8 9"}));
+                      PasteCase{PasteOver, "0", "101 102 103 4 5 6 7 8 9"}),
+    [](const testing::TestParamInfo<PasteModeTest::ParamType>& info) {
+        return "Mode" + CaseNumber(info.param.mode) + "_At" + CaseText(info.param.start);
+    });
 
 TEST_F(ClipboardTest, PasteModeTwoWritesTheClipboardRecordsNotRests) {
     FillScore(app, 3);
@@ -196,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{PasteAtEnd, "5", 4997, 1, true}, LimitCase{PasteAtEnd, "5", 4997, 2, false},
                       LimitCase{PasteBefore, "5", 4996, 2, true}, LimitCase{PasteBefore, "5", 4996, 3, false},
                       LimitCase{PasteOver, "5", 4998, 3, true}, LimitCase{PasteOver, "4997", 4998, 2, true},
-                      LimitCase{PasteOver, "4997", 4998, 3, false}));
+                      LimitCase{PasteOver, "4997", 4998, 3, false}),
+    [](const testing::TestParamInfo<PasteLimitTest::ParamType>& info) {
+        return CaseName("Mode", info.index) + "_At" + CaseText(info.param.start) + "_Clipboard" +
+               CaseNumber(info.param.clipboard);
+    });
 
 TEST_F(ClipboardTest, ALongCutAndPasteKeepsEveryRecordInOrder) {
     FillScore(app, 3000);

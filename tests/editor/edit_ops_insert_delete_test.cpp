@@ -4,6 +4,7 @@
 
 #include "editor/edit_commands.h"
 #include "editor/undo.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Cursor, DeleteTimeTest,
                          ::testing::Values(DeleteCase{2, "2 3 4 5 6 7 8 9", 2},
                                            DeleteCase{3, "1 3 4 5 6 7 8 9", 2},
                                            DeleteCase{4, "1 2 4 5 6 7 8 9", 3},
-                                           DeleteCase{10, "1 2 3 4 5 6 7 8", 9}));
+                                           DeleteCase{10, "1 2 3 4 5 6 7 8", 9}),
+                         [](const testing::TestParamInfo<DeleteTimeTest::ParamType>& info) {
+                             return "Record" + CaseNumber(info.param.index);
+                         });
 
 TEST_F(EditOpsTest, DeleteOnTheSignatureChangesNothing) {
     FillScore(app, 3);

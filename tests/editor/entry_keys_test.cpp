@@ -6,6 +6,7 @@
 #include "editor/note_commands.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ TEST_P(ArrowTest, MovesTheNoteWithinTheStaffAndClearsItsTablature) {
 INSTANTIATE_TEST_SUITE_P(Positions, ArrowTest,
                          ::testing::Values(ArrowCase{10, kKeyUp, 9}, ArrowCase{2, kKeyUp, 1},
                                            ArrowCase{1, kKeyUp, 1}, ArrowCase{10, kKeyDown, 11},
-                                           ArrowCase{17, kKeyDown, 18}, ArrowCase{18, kKeyDown, 18}));
+                                           ArrowCase{17, kKeyDown, 18}, ArrowCase{18, kKeyDown, 18}),
+                         [](const testing::TestParamInfo<ArrowTest::ParamType>& info) {
+                             return "Position" + CaseNumber(info.param.position) + "_Key" +
+                                    CaseNumber(info.param.key);
+                         });
 
 TEST_F(EntryTest, ArrowsKeepAnEffectOtherThanTheBend) {
     SetEvents({Record({"2", "10", "4", "1", "0", "Faux", "Faux", "Faux", "", "2", "0", "", "Faux"})});
@@ -73,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitCase{{kKeyNumpad0 + 1, kKeyNumpad0, kKeyNumpad0 + 2, kKeyNumpad0 + 3}, "3"},
                       DigitCase{{kKeyNumpad9, kKeyNumpad9}, "99"},
                       // The main keyboard's digits are no holes.
-                      DigitCase{{kKey0 + 4}, ""}, DigitCase{{kKeyNumpad0 + 4, kKey0 + 5}, "4"}));
+                      DigitCase{{kKey0 + 4}, ""}, DigitCase{{kKeyNumpad0 + 4, kKey0 + 5}, "4"}),
+    [](const testing::TestParamInfo<HoleDigitTest::ParamType>& info) {
+        return CaseName("Keys", info.index) + "_Holes" +
+               (info.param.holes.isEmpty() ? std::string("None") : CaseText(info.param.holes));
+    });
 
 TEST_F(EntryTest, ADigitOnSeveralHolesEmptiesThem) {
     SetEvents({Note(10, "3-4", 1)});
@@ -117,7 +126,10 @@ TEST_P(CommonCommitTest, AnyOtherKeyCommitsAsTheSettingSays) {
 
 INSTANTIATE_TEST_SUITE_P(RepaintOnChange, CommonCommitTest,
                          ::testing::Values(SettingCase{0, true, 0}, SettingCase{1, true, 1},
-                                           SettingCase{2, false, 0}));
+                                           SettingCase{2, false, 0}),
+                         [](const testing::TestParamInfo<CommonCommitTest::ParamType>& info) {
+                             return "Repaint" + CaseNumber(info.param.repaint);
+                         });
 
 TEST_F(EntryTest, EveryKeyEndsWithTheScrollAndTheEditBox) {
     SetEvents({Note(10, "4", 1), Note(9, "4", 2)});
@@ -208,7 +220,10 @@ TEST_P(BackspaceTest, RemovesTheRecordAndLandsOnTheOneBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cursors, BackspaceTest,
-                         ::testing::Values(BackspaceCase{3, 2}, BackspaceCase{10, 9}, BackspaceCase{2, 2}));
+                         ::testing::Values(BackspaceCase{3, 2}, BackspaceCase{10, 9}, BackspaceCase{2, 2}),
+                         [](const testing::TestParamInfo<BackspaceTest::ParamType>& info) {
+                             return "Cursor" + CaseNumber(info.param.cursor);
+                         });
 
 TEST_F(EntryTest, BackspaceDoesNotCommit) {
     SetEvents({Note(8, "4", 1), Note(9, "5", 2), Note(10, "6", 1)});

@@ -4,6 +4,7 @@
 
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
+#include "support/case_name.h"
 
 #include <QFile>
 
@@ -48,6 +49,9 @@ TEST_P(MelodyTest, EveryRecordIsWrittenFieldByField) {
     EXPECT_EQ(Buffer().Holes, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(RepaintOnChange, MelodyTest, ::testing::Values(int16_t(0), int16_t(1)));
+INSTANTIATE_TEST_SUITE_P(RepaintOnChange, MelodyTest, ::testing::Values(int16_t(0), int16_t(1)),
+                         [](const testing::TestParamInfo<MelodyTest::ParamType>& info) {
+                             return "Repaint" + CaseNumber(info.param);
+                         });
 
 } // namespace

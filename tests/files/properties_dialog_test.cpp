@@ -4,6 +4,7 @@
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/properties.h"
+#include "support/case_name.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TempoTypedTest,
     testing::Values(TypedCase{"96", 96, 96, 0}, TypedCase{"0", 0, 0, 0}, TypedCase{"500", 500, 500, 0},
                     TypedCase{"600", std::nullopt, 120, 1}, TypedCase{"-1", std::nullopt, 120, 1},
-                    TypedCase{"abc", std::nullopt, 120, 1}, TypedCase{"", std::nullopt, 120, 0}));
+                    TypedCase{"abc", std::nullopt, 120, 1}, TypedCase{"", std::nullopt, 120, 0}),
+    [](const testing::TestParamInfo<TempoTypedTest::ParamType>& info) {
+        return CaseName("Text", info.index, info.param.text);
+    });
 
 TEST_F(PropertiesTest, SpacingBoxDrivesBeatWidth) {
     EXPECT_EQ(LargeurTyped(RecordDialogScopeOf(t.app), QStringLiteral("220")), 220);

@@ -3,6 +3,7 @@
 #include "files/delivered_settings.h"
 #include "files/settings_file.h"
 #include "platform/rich_text.h"
+#include "support/case_name.h"
 #include "support/faulty_file_writer.h"
 #include "support/test_app.h"
 
@@ -64,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeliveredCase{MainVolume, QStringLiteral("64")}, DeliveredCase{FileTypesRegistered, QString()},
         DeliveredCase{ShowBarNumbersSetting, QStringLiteral("Vrai")},
         DeliveredCase{CleanExit, QStringLiteral("OK")}, DeliveredCase{Volume, QStringLiteral("100")},
-        DeliveredCase{ShowQuickOpen, QStringLiteral("Faux")}, DeliveredCase{QuickOpenFolder, QString()}));
+        DeliveredCase{ShowQuickOpen, QStringLiteral("Faux")}, DeliveredCase{QuickOpenFolder, QString()}),
+    [](const testing::TestParamInfo<DeliveredValueTest::ParamType>& info) {
+        return "Setting" + CaseNumber(info.param.index);
+    });
 
 TEST_F(SettingsFileTest, ShortFileGivesZeroWithCode25) {
     t.WriteSettingsText(Values(40));

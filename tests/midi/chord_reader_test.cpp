@@ -2,6 +2,7 @@
 #include "midi/chord_reader.h"
 
 #include "midi_fixture.h"
+#include "support/case_name.h"
 
 namespace midi_test {
 namespace {
@@ -22,7 +23,10 @@ TEST_P(ExtractAccordTest, GivesThePart) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, ExtractAccordTest,
                          ::testing::Values(PartCase{0, "Am7/G"}, PartCase{1, "37"}, PartCase{3, "34"},
-                                           PartCase{5, "39"}, PartCase{6, ""}));
+                                           PartCase{5, "39"}, PartCase{6, ""}),
+                         [](const testing::TestParamInfo<ExtractAccordTest::ParamType>& info) {
+                             return "Part" + CaseNumber(info.param.part);
+                         });
 
 TEST_F(MidiTest, ExtractAccordOfCMajor) {
     Add(Ev{2, 9, false, false, false, 0, kCMajor});

@@ -2,6 +2,7 @@
 #include "midi/event_values.h"
 #include "midi/note_event.h"
 
+#include "support/case_name.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TicksCase{3, true, true, 240, 240},
                       // other kinds keep their number as ticks; 7 dotted is 10.5, rounded to even
                       TicksCase{7, false, false, 7, 0}, TicksCase{7, true, false, 10, 0},
-                      TicksCase{9, true, false, 14, 0}));
+                      TicksCase{9, true, false, 14, 0}),
+    [](const testing::TestParamInfo<EventTicksTest::ParamType>& info) {
+        return CaseName("Kind", info.index) + (info.param.dotted ? "_Dotted" : "") +
+               (info.param.triplet ? "_Triplet" : "");
+    });
 
 TEST(StaffPositionNote, FollowsTheTable) {
     const int expected[] = {74, 72, 71, 69, 67, 65, 64, 62, 60, 59, 57,

@@ -1,6 +1,7 @@
 // Variable-length numbers, hex values and the turning of hex text into bytes.
 #include "midi/hex_text.h"
 
+#include "support/case_name.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, VarLenTextTest,
                                            VarLenCase{16384, "81 80 00"}, VarLenCase{17280, "81 87 00"},
                                            VarLenCase{2097151, "FF FF 7F"},
                                            VarLenCase{2097152, "81 80 80 00"},
-                                           VarLenCase{0x0FFFFFFF, "FF FF FF 7F"}));
+                                           VarLenCase{0x0FFFFFFF, "FF FF FF 7F"}),
+                         [](const testing::TestParamInfo<VarLenTextTest::ParamType>& info) {
+                             return "Number" + CaseNumber(info.param.n);
+                         });
 
 struct HexValueCase {
     const char* text;
@@ -45,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, HexTextValueTest,
                                            HexValueCase{"FF", 255}, HexValueCase{"3C", 60},
                                            HexValueCase{"5 ", 80}, HexValueCase{" 5", 5},
                                            HexValueCase{"a0", 0}, HexValueCase{"3a", 48},
-                                           HexValueCase{"100", 256}, HexValueCase{"0000006A", 106}));
+                                           HexValueCase{"100", 256}, HexValueCase{"0000006A", 106}),
+                         [](const testing::TestParamInfo<HexTextValueTest::ParamType>& info) {
+                             return CaseName("Text", info.index, info.param.text);
+                         });
 
 struct HexBytesCase {
     const char* text;
@@ -68,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, WriteHexBytesTest,
                                            HexBytesCase{"4D 5", QByteArray("M\x05")},
                                            HexBytesCase{"00 FF", QByteArray("\x00\xFF", 2)},
                                            // a leading blank shifts every window
-                                           HexBytesCase{" 00 90", QByteArray("\x00\x09", 2)}));
+                                           HexBytesCase{" 00 90", QByteArray("\x00\x09", 2)}),
+                         [](const testing::TestParamInfo<WriteHexBytesTest::ParamType>& info) {
+                             return CaseName("Text", info.index, info.param.text);
+                         });
 
 TEST(HexByteText, TwoUpperCaseDigits) {
     EXPECT_EQ(HexByteText(0), QStringLiteral("00"));

@@ -3,6 +3,7 @@
 #include "models/assistant_switches.h"
 #include "models/model.h"
 #include "platform/rich_text.h"
+#include "support/case_name.h"
 #include "support/memory_settings.h"
 #include "support/test_app.h"
 
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, ShowSwitchesTest,
     ::testing::Values(StartCase{false, false, false, "Auto-Tab inactif", "Auto-Note inactif"},
                       StartCase{true, false, true, "Auto-Tab actif", "Auto-Note inactif"},
-                      StartCase{false, true, false, "Auto-Tab inactif", "Auto-Note actif"}));
+                      StartCase{false, true, false, "Auto-Tab inactif", "Auto-Note actif"}),
+    [](const testing::TestParamInfo<ShowSwitchesTest::ParamType>& info) {
+        return std::string(info.param.autoTab ? "Tab" : "NoTab") +
+               (info.param.autoNote ? "_Note" : "_NoNote") + (info.param.build ? "_Build" : "_NoBuild");
+    });
 
 TEST(ToggleAutoTab, OnThenOffWithItsCaptionsAndSetting15) {
     ModelState model;

@@ -2,6 +2,7 @@
 #include "app/models_scope_of.h"
 #include "model_fixture.h"
 #include "models/assistants.h"
+#include "support/case_name.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,10 @@ TEST_P(AccidentalRowTest, RowOfAccidental) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AccidentalRowTest,
-                         ::testing::Values(RowCase{0, 1}, RowCase{1, 2}, RowCase{2, 3}, RowCase{3, 1}));
+                         ::testing::Values(RowCase{0, 1}, RowCase{1, 2}, RowCase{2, 3}, RowCase{3, 1}),
+                         [](const testing::TestParamInfo<AccidentalRowTest::ParamType>& info) {
+                             return "Accidental" + CaseNumber(info.param.accidental);
+                         });
 
 struct TabCase {
     QString name;

@@ -3,6 +3,7 @@
 #include "model_fixture.h"
 #include "models/model.h"
 #include "platform/rich_text.h"
+#include "support/case_name.h"
 #include "support/faulty_file_writer.h"
 #include "support/test_app.h"
 
@@ -39,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Positions, CellPositionTest,
                          ::testing::Values(CellPosition{0, 1, 1, 4}, CellPosition{0, 1, 3, 6},
                                            CellPosition{0, 2, 1, 7}, CellPosition{0, 3, 3, 12},
                                            CellPosition{1, 1, 1, 13}, CellPosition{2, 1, 1, 22},
-                                           CellPosition{2, 1, 2, 23}, CellPosition{16, 3, 3, 156}));
+                                           CellPosition{2, 1, 2, 23}, CellPosition{16, 3, 3, 156}),
+                         [](const testing::TestParamInfo<CellPositionTest::ParamType>& info) {
+                             return "Note" + CaseNumber(info.param.note) + "_Row" +
+                                    CaseNumber(info.param.row) + "_Field" + CaseNumber(info.param.field);
+                         });
 
 TEST(ModelFileText, HeadFieldsThenCellsWithZeroAndEmptyKeptApart) {
     ModelState model;
@@ -196,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingCase{true, 16, QStringLiteral("Impossible d'ouvrir le fichier ")},
         MissingCase{false, 18,
-                    QStringLiteral("Impossible de trouver le modèle d'harmonica utilisé précèdement : ")}));
+                    QStringLiteral("Impossible de trouver le modèle d'harmonica utilisé précèdement : ")}),
+    [](const testing::TestParamInfo<MissingModelTest::ParamType>& info) {
+        return std::string(info.param.interactive ? "Interactive" : "Quiet") + "_Code" +
+               CaseNumber(info.param.code);
+    });
 
 TEST_F(LoadModelTest, OpenDialogAsksInTheModelFolderAndStoresSetting17) {
     ModelState other;

@@ -1,6 +1,7 @@
 // The model the wizard builds: every cell found by the search from the reference hole, on the delivered
 // tunings and on small tunings made here.
 #include "models/wizard.h"
+#include "support/case_name.h"
 #include "wizard_test_support.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{6, 1, "3/1/0"}, CellCase{7, 1, "3/2/1"}, CellCase{8, 1, "3/2/0"},
                     CellCase{9, 1, "4/1/0"}, CellCase{10, 1, "4/2/0"}, CellCase{11, 1, "5/1/0"},
                     CellCase{12, 1, "5/2/0"}, CellCase{13, 1, "6/1/0"}, CellCase{14, 1, "6/2/0"},
-                    CellCase{15, 1, "7/2/0"}, CellCase{16, 1, "7/1/0"}));
+                    CellCase{15, 1, "7/2/0"}, CellCase{16, 1, "7/1/0"}),
+    [](const testing::TestParamInfo<RichterInC::ParamType>& info) {
+        return "Semitone" + CaseNumber(info.param.s) + "_Row" + CaseNumber(info.param.row);
+    });
 
 // Sharps and flats. Below the reference the search finds the bends where a player finds them; from the
 // reference up it counts octaves by matches only, so several cells land an octave off (Cb of index 9 on
@@ -62,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{12, 2, "9/1/1"}, CellCase{12, 3, "5/1/0"}, CellCase{13, 2, "6/2/1"},
                     CellCase{13, 3, "9/1/1"}, CellCase{14, 2, "10/1/1"}, CellCase{14, 3, "6/2/1"},
                     CellCase{15, 2, "4/1/0"}, CellCase{15, 3, "10/1/1"}, CellCase{16, 2, "/0/0"},
-                    CellCase{16, 3, "10/1/1"}));
+                    CellCase{16, 3, "10/1/1"}),
+    [](const testing::TestParamInfo<RichterInC::ParamType>& info) {
+        return "Semitone" + CaseNumber(info.param.s) + "_Row" + CaseNumber(info.param.row);
+    });
 
 TEST(WizardBuildModel, ReferenceListOfTheDoOnRichterInC) {
     FakePrompts prompts;

@@ -1,5 +1,6 @@
 // The code page 1252 table against the system's converter and the characters the files rely on.
 #include "platform/cp1252.h"
+#include "support/case_name.h"
 
 #include <QStringDecoder>
 
@@ -63,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Characters, Cp1252Char,
                                          CharCase{u'’', 0x92}, CharCase{u'Ω', std::nullopt},
                                          CharCase{u'→', std::nullopt}, CharCase{0x0080, std::nullopt},
                                          CharCase{0x009F, std::nullopt}, CharCase{0xD83D, std::nullopt},
-                                         CharCase{0x0100, std::nullopt}, CharCase{0xFFFF, std::nullopt}));
+                                         CharCase{0x0100, std::nullopt}, CharCase{0xFFFF, std::nullopt}),
+                         [](const testing::TestParamInfo<Cp1252Char::ParamType>& info) {
+                             return "U" + QString::number(info.param.character, 16)
+                                              .rightJustified(4, QLatin1Char('0'))
+                                              .toUpper()
+                                              .toStdString();
+                         });
 
 } // namespace

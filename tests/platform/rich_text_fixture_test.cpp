@@ -3,6 +3,7 @@
 
 #include "fixture_files.h"
 #include "score_sample.h"
+#include "support/case_name.h"
 
 #include <QDir>
 
@@ -22,7 +23,10 @@ TEST_P(RichTextFixture, ReadsWhatLibreOfficeReads) {
     EXPECT_EQ(ReadRichText(document), LibreOfficeTextWithCrLf(reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherWriters, RichTextFixture, testing::Values("lo_plain", "lo_styled", "wordpad"));
+INSTANTIATE_TEST_SUITE_P(OtherWriters, RichTextFixture, testing::Values("lo_plain", "lo_styled", "wordpad"),
+                         [](const testing::TestParamInfo<RichTextFixture::ParamType>& info) {
+                             return CaseText(info.param);
+                         });
 
 TEST(RichTextFixture, TheFixturesHoldTheCharactersThatMatter) {
     const QString text = ReadRichText(ReadFixture(QStringLiteral("rtf/lo_plain.rtf")));

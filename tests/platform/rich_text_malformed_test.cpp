@@ -1,5 +1,6 @@
 // Broken documents, grouped by fault: the reader gives the text it can and never crashes or hangs.
 #include "platform/rich_text.h"
+#include "support/case_name.h"
 
 #include <QFile>
 
@@ -44,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"deep_nesting/five_thousand.rtf", QStringLiteral("axy")},
                     MalformedCase{"deep_nesting/unclosed.rtf", QStringLiteral("az")},
                     MalformedCase{"long_number/twenty_digits.rtf", QStringLiteral("x\uFFFDy\uFFFDz")},
-                    MalformedCase{"long_number/long_word.rtf", QStringLiteral("x")}));
+                    MalformedCase{"long_number/long_word.rtf", QStringLiteral("x")}),
+    [](const testing::TestParamInfo<RichTextMalformed::ParamType>& info) {
+        return CaseText(info.param.file);
+    });
 
 TEST(RichTextMalformed, HundredThousandLevelsOfNesting) {
     constexpr int kDepth = 100000;

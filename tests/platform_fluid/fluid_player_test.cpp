@@ -1,6 +1,7 @@
 // Tests of the FluidSynth media player with no audio driver: the sound is pulled, so time is exact.
 #include "midi_bytes.h"
 #include "platform/fluidsynth/fluid_player.h"
+#include "support/case_name.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -193,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FluidPlayerVolume,
                          testing::Values(VolumeCase{0, 1.0}, VolumeCase{-600, 0.501187},
                                          VolumeCase{-2000, 0.1}, VolumeCase{-2500, 0.0562341},
                                          VolumeCase{-10000, 1e-5}, VolumeCase{-30000, 1e-5},
-                                         VolumeCase{500, 1.0}));
+                                         VolumeCase{500, 1.0}),
+                         [](const testing::TestParamInfo<FluidPlayerVolume::ParamType>& info) {
+                             return "Hundredths" + CaseNumber(info.param.hundredthsOfDecibel);
+                         });
 
 TEST(FluidPlayerVolumeChanges, EachChangeReachesTheSynthesizer) {
     FluidPlayer player(PulledSound());

@@ -1,5 +1,6 @@
 // The beam groups: stem direction, slope and its limits, flattening, second beams and stubs.
 #include "draw_event_fixture.h"
+#include "support/case_name.h"
 
 #include <vector>
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The middle note lies within 240 of the trial line: flat, 350 below the lowest head.
         SlopeCase{"arch flattened", {{1, 6}, {1, 10}, {1, 6}}, true, 950, 950},
         SlopeCase{"arch kept", {{1, 6}, {1, 8}, {1, 6}}, true, 770, 890},
-        SlopeCase{"four rising", {{1, 12}, {1, 11}, {1, 10}, {1, 9}}, false, 370, 190}));
+        SlopeCase{"four rising", {{1, 12}, {1, 11}, {1, 10}, {1, 9}}, false, 370, 190}),
+    [](const testing::TestParamInfo<BeamSlopeTest::ParamType>& info) { return CaseText(info.param.name); });
 
 TEST_F(BeamGroupTest, PensOfBeamAndStemsAndThePrintedBeamLength) {
     draw.PenWidth = 4;
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         SecondBeamCase{"sixteenths stems up",
                        {{2, 12}, {2, 12}},
                        SecondBeam(false, 1100, 1460, Y + 370) + SecondBeam(false, 1400, 1160, Y + 370)},
-        SecondBeamCase{"eighths only", {{1, 8}, {1, 8}, {1, 8}}, {}}));
+        SecondBeamCase{"eighths only", {{1, 8}, {1, 8}, {1, 8}}, {}}),
+    [](const testing::TestParamInfo<SecondBeamTest::ParamType>& info) { return CaseText(info.param.name); });
 
 TEST_F(BeamGroupTest, SecondBeamFollowsTheSlope) {
     Group({{2, 9}, {2, 8}}); // rising, slope -0.2, beam line 890 below the top at x 1100

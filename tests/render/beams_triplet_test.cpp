@@ -2,6 +2,7 @@
 #include "draw_event_fixture.h"
 
 #include "render/layout.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -61,16 +62,16 @@ TEST_P(TripletMarkTest, ThreeRecordsGetTheirFigure) {
     EXPECT_EQ(eventDraw.BeamCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TripletMarkTest,
-                         ::testing::Values(
-                             // Stems up at 12 reach 720 - 330 = 390: the figure stands 200 above that.
-                             TripletCase{"quarters stems up", 2, 12, 190, true},
-                             // No note reaches above 450: the figure keeps to 250.
-                             TripletCase{"quarters stems down", 2, 8, 250, true},
-                             TripletCase{"quarters high", 2, 4, 40, true},
-                             TripletCase{"eighths", 3, 9, 250, false},
-                             TripletCase{"eighths stems up", 3, 13, 250, false},
-                             TripletCase{"halves", 1, 11, 130, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TripletMarkTest,
+    ::testing::Values(
+        // Stems up at 12 reach 720 - 330 = 390: the figure stands 200 above that.
+        TripletCase{"quarters stems up", 2, 12, 190, true},
+        // No note reaches above 450: the figure keeps to 250.
+        TripletCase{"quarters stems down", 2, 8, 250, true}, TripletCase{"quarters high", 2, 4, 40, true},
+        TripletCase{"eighths", 3, 9, 250, false}, TripletCase{"eighths stems up", 3, 13, 250, false},
+        TripletCase{"halves", 1, 11, 130, true}),
+    [](const testing::TestParamInfo<TripletMarkTest::ParamType>& info) { return CaseText(info.param.name); });
 
 TEST_F(DrawEventTest, PlainRecordEndsAnUnfinishedTriplet) {
     Put(2, Ev{.kind = 2, .pos = 8, .triplet = true}, 1000);

@@ -1,5 +1,6 @@
 // The bar lines: strokes by code, repeat dots, repeat counts and bar numbers.
 #include "draw_event_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -76,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Ten repeats keep the type of their bar.
         BarCase{103, true,
                 Strokes({27, 20, 13, 7, 0, -50}) + Dots(-1)
-                    << TextCall(BX - 100, T + 50, QStringLiteral("10x"), 10, QStringLiteral("000000"))}));
+                    << TextCall(BX - 100, T + 50, QStringLiteral("10x"), 10, QStringLiteral("000000"))}),
+    [](const testing::TestParamInfo<DrawBarLineTest::ParamType>& info) {
+        return "Code" + CaseNumber(info.param.code) + (info.param.showNumbers ? "_Numbered" : "");
+    });
 
 TEST_F(DrawEventTest, NoBarLineWhereTheLayoutPutNone) {
     draw.StaffEndX = 1234;

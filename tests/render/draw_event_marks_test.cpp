@@ -1,5 +1,6 @@
 // The marks around a note: tablature holes and arrows, chromatic notation, effects, slurs, texts above.
 #include "draw_event_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -65,7 +66,10 @@ TEST_P(DrawArrowTest, ShaftUnderTheHoleNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Breaths, DrawArrowTest,
                          ::testing::Values(ArrowCase{1, true}, ArrowCase{2, true}, ArrowCase{0, false},
-                                           ArrowCase{3, false}));
+                                           ArrowCase{3, false}),
+                         [](const testing::TestParamInfo<DrawArrowTest::ParamType>& info) {
+                             return "Breath" + CaseNumber(info.param.breath);
+                         });
 
 TEST_F(DrawMarksTest, BlowArrowPointsUpFromTheShaftAtXPlus100) {
     Put(2, Ev{.breath = 1}, X);
@@ -92,7 +96,10 @@ TEST_P(DrawHolesTest, SingleDigitIsCentredUnderTheHead) {
 INSTANTIATE_TEST_SUITE_P(Holes, DrawHolesTest,
                          ::testing::Values(HolesCase{QStringLiteral("4"), X + 60},
                                            HolesCase{QStringLiteral("10"), X},
-                                           HolesCase{QStringLiteral("3-4"), X}));
+                                           HolesCase{QStringLiteral("3-4"), X}),
+                         [](const testing::TestParamInfo<DrawHolesTest::ParamType>& info) {
+                             return CaseName("Holes", info.index, info.param.holes);
+                         });
 
 TEST_F(DrawMarksTest, ChromaticDrawCirclesTheHoleAndDrawsNoArrow) {
     display.NotationType = 2;
@@ -145,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         // In chromatic notation a bend is a small down arrow: shaft at X + 110 from Y + 1460 to Y + 1580.
         EffectCase{2, 1, Arrow(2, X + 80, Y + 1380, 80, QStringLiteral("0000FF")), {}, {}},
         EffectCase{1, 2, {}, {}, {PictureCall(QStringLiteral("Wah"), X + 40, Y + 1800)}},
-        EffectCase{2, 2, {}, {}, {PictureCall(QStringLiteral("Wah"), X + 40, Y + 1800)}}));
+        EffectCase{2, 2, {}, {}, {PictureCall(QStringLiteral("Wah"), X + 40, Y + 1800)}}),
+    [](const testing::TestParamInfo<DrawEffectTest::ParamType>& info) {
+        return "Notation" + CaseNumber(info.param.notation) + "_Effect" + CaseNumber(info.param.effect);
+    });
 
 TEST_F(DrawMarksTest, ChromaticBendArrowShaftCoordinates) {
     display.NotationType = 2;
@@ -193,12 +203,13 @@ TEST_P(DrawSlideTest, SlideRunsTowardsTheNextHead) {
     EXPECT_EQ(surface.PenWidth(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Neighbours, DrawSlideTest,
-                         ::testing::Values(SlideCase{"rising at the end of the score", 0, 0, X + 700,
-                                                     Y + 560},
-                                           SlideCase{"down to the next head", 13, 1, X + 850, Y + 780},
-                                           SlideCase{"same height slants", 11, 1, X + 850, Y + 700},
-                                           SlideCase{"next head on the next line", 9, 2, X + 500, Y + 540}));
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, DrawSlideTest,
+    ::testing::Values(SlideCase{"rising at the end of the score", 0, 0, X + 700, Y + 560},
+                      SlideCase{"down to the next head", 13, 1, X + 850, Y + 780},
+                      SlideCase{"same height slants", 11, 1, X + 850, Y + 700},
+                      SlideCase{"next head on the next line", 9, 2, X + 500, Y + 540}),
+    [](const testing::TestParamInfo<DrawSlideTest::ParamType>& info) { return CaseText(info.param.name); });
 
 TEST_F(DrawMarksTest, SlideInTheEditBoxStartsAtTheNoteBeingEntered) {
     DrawEffect(scope, surface, 3, 0, 0, 0, true, 9);
@@ -278,7 +289,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AboveCase{QString(), QStringLiteral("Refrain"), QStringLiteral("Refrain")},
                       AboveCase{QStringLiteral("C%30%34%37%30%%%"), QStringLiteral("Intro"),
                                 QStringLiteral("C  Intro")},
-                      AboveCase{QStringLiteral("Am%33%36%40%%%%"), QString(), QStringLiteral("Am  ")}));
+                      AboveCase{QStringLiteral("Am%33%36%40%%%%"), QString(), QStringLiteral("Am  ")}),
+    [](const testing::TestParamInfo<DrawTextAboveTest::ParamType>& info) {
+        return CaseName("Chord", info.index, info.param.chord) +
+               (info.param.text.isEmpty() ? "" : "_Text_" + CaseText(info.param.text));
+    });
 
 TEST_F(DrawMarksTest, ChordWithoutSeparatorIsLeftOutAndJournalled) {
     Put(2, Ev{.kind = 0, .pos = 11, .text = QStringLiteral("Fin"), .chord = QStringLiteral("C")}, X);

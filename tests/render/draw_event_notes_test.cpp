@@ -1,5 +1,6 @@
 // The notes of the score: heads, stems by position, ledger lines, dots, accidentals and rests.
 #include "draw_event_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         StemCase{2, 9, QStringLiteral("RondPlein"), X + 40, kLine1 + 540, kLine1 + 870},
         StemCase{1, 12, QStringLiteral("RondVideNorm"), X + 160, kLine1 + 720, kLine1 + 390},
         StemCase{1, 8, QStringLiteral("RondVideInv"), X + 30, kLine1 + 480, kLine1 + 810},
-        StemCase{0, 8, QStringLiteral("RondVide"), 0, 0, 0}));
+        StemCase{0, 8, QStringLiteral("RondVide"), 0, 0, 0}),
+    [](const testing::TestParamInfo<DrawStemTest::ParamType>& info) {
+        return "Kind" + CaseNumber(info.param.kind) + "_Position" + CaseNumber(info.param.pos);
+    });
 
 TEST_F(DrawEventTest, WholeNoteHasNoStem) {
     Put(2, Ev{.kind = 0, .pos = 8}, X);
@@ -82,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, DrawLedgerTest,
                          ::testing::Values(LedgerCase{1, {120, 240}}, LedgerCase{2, {120, 240}},
                                            LedgerCase{3, {240}}, LedgerCase{4, {240}}, LedgerCase{5, {}},
                                            LedgerCase{10, {}}, LedgerCase{15, {}}, LedgerCase{16, {960}},
-                                           LedgerCase{17, {960}}, LedgerCase{18, {960, 1080}}));
+                                           LedgerCase{17, {960}}, LedgerCase{18, {960, 1080}}),
+                         [](const testing::TestParamInfo<DrawLedgerTest::ParamType>& info) {
+                             return "Position" + CaseNumber(info.param.pos);
+                         });
 
 TEST_F(DrawEventTest, RestHasNoLedgerLines) {
     Put(2, Ev{.kind = 2, .pos = 2, .rest = true}, X);
@@ -105,7 +112,10 @@ TEST_P(DrawDotTest, DotSitsInTheSpaceRightOfTheHead) {
 // On a space the dot stands at the head's height; on a line it drops into the space below.
 INSTANTIATE_TEST_SUITE_P(LinesAndSpaces, DrawDotTest,
                          ::testing::Values(DotCase{11, 660}, DotCase{12, 770}, DotCase{7, 420},
-                                           DotCase{6, 410}));
+                                           DotCase{6, 410}),
+                         [](const testing::TestParamInfo<DrawDotTest::ParamType>& info) {
+                             return "Position" + CaseNumber(info.param.pos);
+                         });
 
 struct AccidentalCase {
     int acc;
@@ -130,7 +140,11 @@ TEST_P(DrawAccidentalTest, SignStandsLeftOfTheSlot) {
 INSTANTIATE_TEST_SUITE_P(Signs, DrawAccidentalTest,
                          ::testing::Values(AccidentalCase{1, QStringLiteral("Dièse"), -60, -80},
                                            AccidentalCase{2, QStringLiteral("Bémol"), -30, -145},
-                                           AccidentalCase{3, QStringLiteral("Bécar"), -30, -100}));
+                                           AccidentalCase{3, QStringLiteral("Bécar"), -30, -100}),
+                         [](const testing::TestParamInfo<DrawAccidentalTest::ParamType>& info) {
+                             return "Accidental" + CaseNumber(info.param.acc) + "_" +
+                                    CaseText(info.param.picture);
+                         });
 
 TEST_F(DrawEventTest, KeyAndEarlierSignsDrawNoSignOnALaterNote) {
     // F is sharp in the key and the bar already holds a sharp F: only the record's own sign is drawn.
@@ -174,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{2, {PictureCall(QStringLiteral("Soupir"), X + 60, kLine1 + 440)}},
                       RestCase{3, {PictureCall(QStringLiteral("DmSoupir"), X + 60, kLine1 + 500)}},
                       RestCase{4, {PictureCall(QStringLiteral("QuartSoupir"), X + 60, kLine1 + 500)}},
-                      RestCase{5, {}}));
+                      RestCase{5, {}}),
+    [](const testing::TestParamInfo<DrawRestTest::ParamType>& info) {
+        return "Kind" + CaseNumber(info.param.kind);
+    });
 
 TEST_F(DrawEventTest, LongRestsStandAtTheSlotInTheEditBox) {
     DrawRest(scope, surface, 100, 0, 0, true);

@@ -1,6 +1,7 @@
 // Widget tests of the note chooser mNote.
 #include "brisforge/qstring_printer.h"
 #include "brisforge/ui/note_window.h"
+#include "support/case_name.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -35,7 +36,11 @@ TEST_P(NoteWindowTest, OkAnswersTheLetterAndItsSign) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, NoteWindowTest,
                          ::testing::Values(ChoiceRow{0, 0, "C"}, ChoiceRow{0, 2, "Cb"}, ChoiceRow{6, 1, "B#"},
-                                           ChoiceRow{4, 0, "G"}, ChoiceRow{5, 2, "Ab"}));
+                                           ChoiceRow{4, 0, "G"}, ChoiceRow{5, 2, "Ab"}),
+                         [](const testing::TestParamInfo<NoteWindowTest::ParamType>& info) {
+                             return "Letter" + CaseNumber(info.param.letter) + "_Sign" +
+                                    CaseNumber(info.param.sign);
+                         });
 
 TEST(NoteWindow, CaptionAndLists) {
     NoteWindow window(nullptr);

@@ -3,6 +3,7 @@
 #include "editor/clipboard.h"
 #include "editor/edit_ops_state.h"
 #include "editor/ui/paste_mode_dialog.h"
+#include "support/case_name.h"
 #include "support/test_app.h"
 
 #include <QPointer>
@@ -62,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, PasteModeDialogTest,
                                            AnswerCase{Answer::Insérer, PasteBefore},
                                            AnswerCase{Answer::Sur, PasteOver},
                                            AnswerCase{Answer::Annuler, PasteCancel},
-                                           AnswerCase{Answer::CloseBox, PasteCancel}));
+                                           AnswerCase{Answer::CloseBox, PasteCancel}),
+                         [](const testing::TestParamInfo<PasteModeDialogTest::ParamType>& info) {
+                             return CaseName("Answer", info.index) + "_Mode" + CaseNumber(info.param.mode);
+                         });
 
 TEST(PasteModeDialog, DestroyedUnansweredItCancelsThePaste) {
     TestApp t;

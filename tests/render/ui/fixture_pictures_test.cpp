@@ -1,5 +1,7 @@
 // The fixture scores drawn by brisalto-convert, compared with their reference pictures within a tolerance
 // (antialiasing may move by a shade between machines; a misplaced glyph or text does not pass).
+#include "support/case_name.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -87,7 +89,10 @@ TEST_P(FixturePictureTest, TheConverterDrawsTheReferencePicture) {
 INSTANTIATE_TEST_SUITE_P(Scores, FixturePictureTest,
                          ::testing::Values(Fixture{"simple.bsl", 12000, "simple.png"},
                                            Fixture{"simple.bsl", 7000, "simple-7000.png"},
-                                           Fixture{"rhythms.bsl", 12000, "rhythms.png"}));
+                                           Fixture{"rhythms.bsl", 12000, "rhythms.png"}),
+                         [](const testing::TestParamInfo<FixturePictureTest::ParamType>& info) {
+                             return CaseText(info.param.score) + "_Width" + CaseNumber(info.param.width);
+                         });
 
 TEST(ConverterTest, FailuresGiveOneLineOnStderrAndStatus1) {
     QTemporaryDir out;
