@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Checks the import graph of the sources: widgets only in ui/ folders (and platform/qt/, the widget
+# implementations of the platform interfaces), the core on the core and the platform alone, no subsystem
+# including the composition root (app/, and convert/, the converter's own root), and hooks wired only
+# in app/. Usage: check-architecture.sh <source dir>
+set -uo pipefail
+cd "${1:?source dir}"
+status=0
+product=(core files render editor models midi midi_import output platform app convert brisforge brisprobe)
+qt_widgets=/usr/include/x86_64-linux-gnu/qt6/QtWidgets
+
+fail() {
+    echo "$1"
+    status=1
+}
+
+sources() { # the .cpp and .h files of the given folders that exist
+    local dirs=()
+    for d in "$@"; do [ -d "$d" ] && dirs+=("$d"); done
+    [ ${#dirs[@]} -gt 0 ] && find "${dirs[@]}" -name '*.cpp' -o -name '*.h'
+}
+
+# The class headers of Qt Widgets, as a pattern of #include lines.
+widget_pattern="#include <(QtWidgets/[^>]*"
+for header in "$qt_widgets"/Q*; do
+    widget_pattern+="|$(basename "$header")"
+done
+widget_pattern+=")>"
+
+while IFS= read -r file; do
+    case "$file" in */ui/* | platform/qt/*) continue ;; esac
+    if grep -qE "$widget_pattern" "$file"; then
+        fail "widget header outside a ui/ folder: $file: $(grep -hE "$widget_pattern" "$file" | head -1)"
+    fi
+    if grep -qE '#include "[^"]*/ui/' "$file"; then
+        fail "ui/ file included outside a ui/ folder: $file: $(grep -hE '#include "[^"]*/ui/' "$file" | head -1)"
+    fi
+done < <(sources "${product[@]}")
+
+while IFS= read -r file; do
+    bad=$(grep -hE '#include "' "$file" | grep -vE '#include "(core|platform)/' | head -1)
+    [ -n "$bad" ] && fail "core/ reaches beyond core/ and platform/: $file: $bad"
+done < <(sources core)
+
+while IFS= read -r file; do
+    case "$file" in app/* | convert/*) continue ;; esac
+    bad=$(grep -hE '#include "app/' "$file" | head -1)
+    [ -n "$bad" ] && fail "a subsystem includes the composition root: $file: $bad"
+done < <(sources "${product[@]}")
+
+while IFS= read -r file; do
+    case "$file" in app/*) continue ;; esac
+    bad=$(grep -hE 'hooks\.[A-Za-z]+ *= ' "$file" | head -1)
+    [ -n "$bad" ] && fail "a hook wired outside the composition root: $file: $bad"
+done < <(sources "${product[@]}")
+
+[ $status -eq 0 ] && echo "the import graph holds"
+exit $status
