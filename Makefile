@@ -1,7 +1,7 @@
 # Set-up, build, run and test of Brisalto on Debian 12. See README.md.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 15
-FUZZ_LONG_SECONDS ?= 600
+FUZZ_EXECUTIONS ?= 10000000
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The tests accept no compiler warning, in every tree.
 TEST_FLAGS ?= -DBRIS_WERROR=ON
@@ -53,7 +53,7 @@ fuzz-build:
 
 fuzz: deps
 	$(MAKE) fuzz-build
-	bash tools/run-fuzz.sh build-fuzz $(FUZZ_LONG_SECONDS)
+	bash tools/run-fuzz.sh build-fuzz 0 $(FUZZ_EXECUTIONS)
 
 # The benchmarks also need the programs they compare against (tools/install-bench-deps.sh).
 bench-deps:
