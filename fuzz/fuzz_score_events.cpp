@@ -3,6 +3,8 @@
 // file made must read back as one.
 #include "app/application.h"
 #include "app/hooks.h"
+#include "app/midi_scope_of.h"
+#include "app/render_scope_of.h"
 #include "core/score.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
