@@ -6,6 +6,7 @@
 #include "app/midi_scope_of.h"
 #include "app/render_scope_of.h"
 #include "core/score.h"
+#include "fuzz/fuzz_services.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
 #include "platform/fluidsynth/midi_timing.h"
@@ -17,28 +18,6 @@
 #include <cstdint>
 
 namespace {
-
-class SilentPrompts : public Prompts {
-public:
-    int Ask(const QString&, const QString&, PromptButtons, PromptIcon) override { return AnswerOk; }
-    void Beep() override {}
-};
-
-class NoFileDialogs : public FileDialogs {
-public:
-    QString AskOpenFile(const FileDialogRequest&) override { return QString(); }
-    QString AskSaveFile(const FileDialogRequest&) override { return QString(); }
-};
-
-// The delivered display settings that the layout and the drawing read.
-class FixedSettings : public SettingsSource {
-public:
-    LooseValue ExtractParamètre(int index) override {
-        return index == DefaultBeatWidth ? LooseValue::Text(QStringLiteral("150"))
-                                         : LooseValue::Text(QString());
-    }
-    void ChangeParamètre(int, const QString&) override {}
-};
 
 // A surface of a screen's size that draws nothing and measures texts by their length.
 class NullSurface : public Surface {

@@ -6,33 +6,13 @@
 #include "core/score.h"
 #include "files/score_file.h"
 #include "files/score_text.h"
+#include "fuzz/fuzz_services.h"
 #include "platform/rich_text.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
-
-class SilentPrompts : public Prompts {
-public:
-    int Ask(const QString&, const QString&, PromptButtons, PromptIcon) override { return AnswerOk; }
-    void Beep() override {}
-};
-
-class NoFileDialogs : public FileDialogs {
-public:
-    QString AskOpenFile(const FileDialogRequest&) override { return QString(); }
-    QString AskSaveFile(const FileDialogRequest&) override { return QString(); }
-};
-
-class FixedSettings : public SettingsSource {
-public:
-    LooseValue ExtractParamètre(int index) override {
-        return index == DefaultBeatWidth ? LooseValue::Text(QStringLiteral("150"))
-                                         : LooseValue::Text(QString());
-    }
-    void ChangeParamètre(int, const QString&) override {}
-};
 
 struct Harness {
     SilentPrompts prompts;

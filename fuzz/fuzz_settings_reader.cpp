@@ -4,21 +4,12 @@
 #include "core/score.h"
 #include "core/settings_source.h"
 #include "files/settings_file.h"
+#include "fuzz/fuzz_services.h"
 #include "platform/rich_text.h"
 
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class SilentPrompts : public Prompts {
-public:
-    int Ask(const QString&, const QString&, PromptButtons, PromptIcon) override { return AnswerOk; }
-    void Beep() override {}
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SilentPrompts prompts;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the import graph of the sources: widgets only in ui/ folders (and platform/qt/, the widget
-# implementations of the platform interfaces), the core on the core and the platform alone, no subsystem
-# including the composition root (app/, and convert/, the converter's own root), and hooks wired only
-# in app/. Usage: check-architecture.sh <source dir>
+# implementations of the platform interfaces), the core on the core and the platform alone, the file logic
+# on those and itself, no subsystem including or taking the application object of the composition root
+# (app/, and convert/, the converter's own root), and hooks wired only in app/. Usage: check-architecture.sh <source dir>
 set -uo pipefail
 cd "${1:?source dir}"
 status=0
@@ -32,8 +32,8 @@ while IFS= read -r file; do
     if grep -qE "$widget_pattern" "$file"; then
         fail "widget header outside a ui/ folder: $file: $(grep -hE "$widget_pattern" "$file" | head -1)"
     fi
-    if grep -qE '#include "[^"]*/ui/' "$file"; then
-        fail "ui/ file included outside a ui/ folder: $file: $(grep -hE '#include "[^"]*/ui/' "$file" | head -1)"
+    if grep -qE '#include "([^"]*/ui/|platform/qt/)' "$file"; then
+        fail "widget file included outside a ui/ folder: $file: $(grep -hE '#include "([^"]*/ui/|platform/qt/)' "$file" | head -1)"
     fi
 done < <(sources "${product[@]}")
 
@@ -47,6 +47,18 @@ while IFS= read -r file; do
     bad=$(grep -hE '#include "app/' "$file" | head -1)
     [ -n "$bad" ] && fail "a subsystem includes the composition root: $file: $bad"
 done < <(sources "${product[@]}")
+
+while IFS= read -r file; do
+    case "$file" in app/* | convert/*) continue ;; esac
+    bad=$(grep -hE 'Application&' "$file" | head -1)
+    [ -n "$bad" ] && fail "a subsystem takes the application object: $file: $bad"
+done < <(sources "${product[@]}")
+
+while IFS= read -r file; do
+    case "$file" in files/ui/*) continue ;; esac
+    bad=$(grep -hE '#include "' "$file" | grep -vE '#include "(core|platform|files)/' | head -1)
+    [ -n "$bad" ] && fail "files/ reaches beyond the core, the platform and its own files: $file: $bad"
+done < <(sources files)
 
 while IFS= read -r file; do
     case "$file" in app/*) continue ;; esac
