@@ -1,0 +1,18 @@
+// The five checks of the components this platform's editor needs, in the order of the report.
+#pragma once
+
+#include "brisprobe/probe_run.h"
+
+#include <functional>
+#include <vector>
+
+// Whether the media player can sound here: the synthesizer, its General MIDI soundfont and an audio output.
+using MediaCheck = std::function<bool()>;
+
+// The real media check, through FluidSynth.
+bool CheckMediaPlayer();
+
+// The checks in order: the file dialog, the rich-text reader and writer, the toolbar and status bar, the
+// media player (`media`) and the writable program folder `programFolder`.
+std::vector<ComponentCheck> ComponentChecks(const QString& programFolder,
+                                            MediaCheck media = CheckMediaPlayer);

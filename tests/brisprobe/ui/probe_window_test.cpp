@@ -1,0 +1,60 @@
+// Brisprobe's window offscreen, running the real checks of this machine (the media player scripted).
+#include "brisprobe/ui/component_checks.h"
+#include "brisprobe/ui/probe_window.h"
+#include "support/fake_prompts.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProbeWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    FakePrompts prompts;
+};
+
+TEST_F(ProbeWindowTest, TheRealChecksPassWithAnAudioOutput) {
+    tMain window(ComponentChecks(folder.path(), [] { return true; }), prompts);
+    window.cmdTest->click();
+    const QStringList lines = window.Result().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 7);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("- "))) << lines[i].toStdString();
+    EXPECT_EQ(lines[6], kSuccessVerdict);
+    EXPECT_TRUE(prompts.Asked().empty());
+}
+
+TEST_F(ProbeWindowTest, WithoutAnAudioOutputTheMediaLineFailsAndTwoRunsAppend) {
+    tMain window(ComponentChecks(folder.path(), [] { return false; }), prompts);
+    window.cmdTest->click();
+    window.cmdTest->click();
+    const QStringList lines = window.Result().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("* Windows media player ('MSDXM.OCX')  ERREUR.")).size(), 2);
+    EXPECT_EQ(lines.filter(kFailureVerdict).size(), 2);
+    EXPECT_EQ(prompts.Asked().size(), 2u);
+}
+
+TEST_F(ProbeWindowTest, TheWindowShowsItsCaptionButtonsAndAFixedSizeAtLeastAsSpecified) {
+    tMain window(ComponentChecks(folder.path(), [] { return true; }), prompts);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Test de l'installation d'Brisalto"));
+    EXPECT_EQ(window.cmdTest->text(), QStringLiteral("Lancer le test !"));
+    EXPECT_EQ(window.cmdFermer->text(), QStringLiteral("Fermer"));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_GE(window.width(), 482);
+    EXPECT_GE(window.height(), 383);
+    EXPECT_TRUE(window.txtResult->isReadOnly());
+    EXPECT_EQ(window.txtResult->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(window.txtResult->palette().color(QPalette::Text), QColor(0xC0, 0xFF, 0xFF));
+}
+
+TEST_F(ProbeWindowTest, FermerClosesTheWindow) {
+    tMain window(ComponentChecks(folder.path(), [] { return true; }), prompts);
+    window.show();
+    window.cmdFermer->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
