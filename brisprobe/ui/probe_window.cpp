@@ -57,8 +57,8 @@ void StyleResultBox(QPlainTextEdit* box) {
 } // namespace
 
 tMain::tMain(std::vector<ComponentCheck> checks, Prompts& prompts, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       cmdTest(new QPushButton(QStringLiteral("Lancer le test !"), this)),
       cmdFermer(new QPushButton(QStringLiteral("Fermer"), this)), txtResult(new QPlainTextEdit(this)),
       checks_(std::move(checks)), prompts_(prompts) {
@@ -100,6 +100,7 @@ tMain::tMain(std::vector<ComponentCheck> checks, Prompts& prompts, QWidget* pare
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
 
+    cmdTest->setFocus();
     connect(cmdTest, &QPushButton::clicked, this, [this] { LancerLeTest(); });
     connect(cmdFermer, &QPushButton::clicked, this, &QWidget::close);
 }
