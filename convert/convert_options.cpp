@@ -1,25 +1,80 @@
 // Reading the converter's command line.
 #include "convert/convert_options.h"
 
+#include "output/bitmap_export.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "usage: brisalto-convert SCORE.bsl OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html [--width TWIPS]\n"
+    "       brisalto-convert SCORE.bsl OUT.bmp --lines N [--width TWIPS]");
+
+// The whole number after an option, or nothing with `error` set.
+std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
+    if (i + 1 >= arguments.size()) {
+        error = arguments[i] + QStringLiteral(" needs ") + what;
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = arguments[++i].toInt(&ok);
+    if (!ok) {
+        error = arguments[i - 1] + QStringLiteral(" needs ") + what;
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsBitmapPath(const QString& path) {
+    return path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+// The bitmap output takes the widths and line counts the export window offers.
+bool CheckBitmapOptions(const ConvertOptions& options, bool widthGiven, QString& error) {
+    if (options.lines < 1 || options.lines > kExportMaximumLines) {
+        error = QStringLiteral("OUT.bmp needs --lines N with N from 1 to %1").arg(kExportMaximumLines);
+        return false;
+    }
+    if (widthGiven &&
+        (options.widthTwips < kExportMinimumWidth || options.widthTwips > kExportMaximumWidth)) {
+        error = QStringLiteral("--width of pictures must be from %1 to %2 twips")
+                    .arg(kExportMinimumWidth)
+                    .arg(kExportMaximumWidth);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, QString& error) {
     ConvertOptions options;
     QStringList paths;
+    bool widthGiven = false;
+    bool linesGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--width")) {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("--width needs a number of twips");
+            const std::optional<int> width =
+                OptionNumber(arguments, i, QStringLiteral("a number of twips"), error);
+            if (!width) {
                 return std::nullopt;
             }
-            bool ok = false;
-            const int width = arguments[++i].toInt(&ok);
-            if (!ok || width < kMinimumWidthTwips || width > kMaximumWidthTwips) {
+            if (*width < kMinimumWidthTwips || *width > kMaximumWidthTwips) {
                 error = QStringLiteral("--width must be a whole number of twips from %1 to %2")
                             .arg(kMinimumWidthTwips)
                             .arg(kMaximumWidthTwips);
                 return std::nullopt;
             }
-            options.widthTwips = width;
+            options.widthTwips = *width;
+            widthGiven = true;
+        } else if (argument == QStringLiteral("--lines")) {
+            const std::optional<int> lines =
+                OptionNumber(arguments, i, QStringLiteral("a number of lines"), error);
+            if (!lines) {
+                return std::nullopt;
+            }
+            options.lines = *lines;
+            linesGiven = true;
         } else if (argument.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -28,10 +83,21 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
         }
     }
     if (paths.size() != 2) {
-        error = QStringLiteral("usage: brisalto-convert SCORE.bsl OUT.png|OUT.mid|OUT.wav [--width TWIPS]");
+        error = kUsage;
         return std::nullopt;
     }
     options.scorePath = paths[0];
     options.outputPath = paths[1];
+    if (IsBitmapPath(options.outputPath)) {
+        if (!widthGiven) {
+            options.widthTwips = kExportDefaultWidth;
+        }
+        if (!CheckBitmapOptions(options, widthGiven, error)) {
+            return std::nullopt;
+        }
+    } else if (linesGiven) {
+        error = QStringLiteral("--lines is only for a .bmp output");
+        return std::nullopt;
+    }
     return options;
 }

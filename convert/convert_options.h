@@ -1,4 +1,5 @@
-// The command line of brisalto-convert: SCORE.bsl OUT.png|OUT.mid|OUT.wav [--width TWIPS].
+// The command line of brisalto-convert: SCORE.bsl OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html [--width
+// TWIPS], or SCORE.bsl OUT.bmp --lines N [--width TWIPS].
 #pragma once
 
 #include <QString>
@@ -9,6 +10,8 @@ struct ConvertOptions {
     QString scorePath;
     QString outputPath;
     int widthTwips = 12000;
+    // Text lines a picture of the bitmap output; 0 when not given.
+    int lines = 0;
 };
 
 constexpr int kMinimumWidthTwips = 1500;

@@ -1,10 +1,11 @@
-// brisalto-convert: draws a score file, heading included, as one PNG picture, or writes its MIDI file or
-// its sound as WAV, without a display.
+// brisalto-convert: draws a score file, heading included, as one PNG picture, writes its MIDI file, its
+// sound as WAV, its printed pages as PDF, its web page or its numbered bitmap pictures, without a display.
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_options.h"
+#include "convert/convert_print.h"
 #include "convert/convert_sound.h"
 #include "convert/score_picture.h"
 #include "files/score_file.h"
@@ -73,6 +74,21 @@ int main(int argc, char** argv) {
                             : soundError + QStringLiteral(": ") + prompts.messages.last());
         }
         Warn(prompts.messages);
+        return 0;
+    }
+    if (IsPrintOutput(options->outputPath)) {
+        QStringList written;
+        QString printError;
+        const bool ok = WritePrintOutput(app, *options, written, printError);
+        if (!ok) {
+            return Fail(prompts.messages.isEmpty()
+                            ? printError
+                            : printError + QStringLiteral(": ") + prompts.messages.last());
+        }
+        Warn(prompts.messages);
+        for (const QString& file : written) {
+            std::printf("%s\n", file.toLocal8Bit().constData());
+        }
         return 0;
     }
     const QImage picture = DrawScorePicture(app, options->widthTwips);

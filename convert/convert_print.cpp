@@ -1,0 +1,81 @@
+// PDF, HTML and BMP outputs through the same procedures as printing and the exports of the editor.
+#include "convert/convert_print.h"
+
+#include "convert/convert_options.h"
+#include "convert/score_layout.h"
+#include "app/application.h"
+#include "output/bitmap_export.h"
+#include "output/html_export.h"
+#include "output/output_scope.h"
+#include "output/print_score.h"
+#include "platform/paint/image_bitmap_canvas.h"
+#include "platform/paint/paged_printer.h"
+
+namespace {
+
+OutputScope OutputScopeOf(Application& app, OutputHost& host) {
+    FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
+    return OutputScope{app.score,  app.core,      app.display, app.layout,      app.draw, app.eventDraw,
+                       app.errors, *app.settings, app.prompts, app.fileDialogs, writer,   host};
+}
+
+QString Suffix(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1).toLower();
+}
+
+bool WritePdf(Application& app, OutputScope& scope, const QString& path, QString& error) {
+    PdfPrinter pdf(path, scope.fileWriter);
+    LayOutScoreAsShown(app, pdf.PageWidth());
+    if (!PrintScore(scope, 1, pdf, false, 10)) {
+        error = QStringLiteral("cannot write the PDF file %1: %2").arg(path, pdf.ErrorString());
+        return false;
+    }
+    return true;
+}
+
+bool WriteBmp(Application& app, OutputScope& scope, const ConvertOptions& options, QStringList& written,
+              QString& error) {
+    LayOutScoreAsShown(app, options.widthTwips);
+    ImageBitmapCanvas canvas;
+    const qsizetype journal = app.errors.Journal().size();
+    const int pictures = ExportationBMP(scope, canvas, options.outputPath, options.widthTwips, options.lines);
+    for (int i = 1; i <= pictures; ++i) {
+        written << BitmapFileName(options.outputPath, i);
+    }
+    if (app.errors.Journal().size() != journal) {
+        error = QStringLiteral("cannot write every picture of %1").arg(options.outputPath);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsPrintOutput(const QString& path) {
+    const QString suffix = Suffix(path);
+    return suffix == QStringLiteral("pdf") || suffix == QStringLiteral("html") ||
+           suffix == QStringLiteral("htm") || suffix == QStringLiteral("bmp");
+}
+
+bool WritePrintOutput(Application& app, const ConvertOptions& options, QStringList& written, QString& error) {
+    NullOutputHost host;
+    OutputScope scope = OutputScopeOf(app, host);
+    const QString suffix = Suffix(options.outputPath);
+    if (suffix == QStringLiteral("pdf")) {
+        if (!WritePdf(app, scope, options.outputPath, error)) {
+            return false;
+        }
+    } else if (suffix == QStringLiteral("bmp")) {
+        return WriteBmp(app, scope, options, written, error);
+    } else {
+        LayOutScoreAsShown(app, options.widthTwips);
+        QString why;
+        if (!WriteHtmlPage(scope, options.outputPath, why)) {
+            error = QStringLiteral("cannot write the web page %1: %2").arg(options.outputPath, why);
+            return false;
+        }
+    }
+    written << options.outputPath;
+    return true;
+}

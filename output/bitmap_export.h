@@ -1,0 +1,35 @@
+// ExportationBMP: the score drawn block by block, a fixed number of text lines a picture, each picture
+// written as a numbered Windows bitmap.
+#pragma once
+
+#include "platform/bitmap_canvas.h"
+
+#include <QString>
+
+struct OutputScope;
+
+// The widths and line counts the export window offers.
+constexpr int kExportMinimumWidth = 5000;
+constexpr int kExportMaximumWidth = 20000;
+constexpr int kExportWidthStep = 1000;
+constexpr int kExportDefaultWidth = 10000;
+constexpr int kExportMaximumLines = 9;
+
+// Picture i of the chosen path: the path without its last four characters, a space, i and ".bmp".
+QString BitmapFileName(const QString& path, int i);
+// The text line of the last record of the score (the record before the first empty one from record 2).
+int LastRecordLine(const OutputScope& scope);
+
+// Draws pictures `widthTwips` wide holding `lines` text lines each, from line 0 (the heading) to the
+// line of the last record, and writes picture i to BitmapFileName(path, i). Returns how many pictures
+// were drawn; a picture that cannot be written is still counted, and the failures are reported once.
+// With 0 lines per picture nothing is drawn and 0 is returned. FirstVisibleLine is given back and the
+// cursor put on record 2.
+int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path, int widthTwips, int lines);
+
+// The largest width and line count of the export window, from its maximised size.
+struct ExportLimits {
+    int largestWidth = 0;
+    int largestLines = 0;
+};
+ExportLimits ExportLimitsOf(int windowWidthTwips, int windowHeightTwips, int lineHeight);

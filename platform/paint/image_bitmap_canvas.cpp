@@ -1,0 +1,43 @@
+// Off-screen pictures for the bitmap export.
+#include "platform/paint/image_bitmap_canvas.h"
+
+#include <QBuffer>
+#include <cmath>
+
+ImageBitmapCanvas::~ImageBitmapCanvas() {
+    EndDrawing();
+}
+
+void ImageBitmapCanvas::EndDrawing() {
+    surface_.reset();
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+Surface& ImageBitmapCanvas::Start(int widthTwips, int heightTwips) {
+    EndDrawing();
+    const double unit = QPainterSurface::kScreenUnitTwips;
+    const QSizeF size(std::max(1, widthTwips) / unit, std::max(1, heightTwips) / unit);
+    image_ = QImage(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    painter_.begin(&image_);
+    surface_ = std::make_unique<QPainterSurface>(painter_, size, unit);
+    surface_->SetBackColor(kWhite);
+    return *surface_;
+}
+
+const QImage& ImageBitmapCanvas::Image() {
+    EndDrawing();
+    return image_;
+}
+
+QByteArray ImageBitmapCanvas::TakeBmp() {
+    EndDrawing();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image_.isNull() || !buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "BMP")) {
+        return QByteArray();
+    }
+    return bytes;
+}

@@ -1,0 +1,90 @@
+// Drawing pages on a paged Qt device and writing PDF files whole.
+#include "platform/paint/paged_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <cmath>
+
+PagedPrinter::~PagedPrinter() {
+    // A document dropped without its end is abandoned, not sent.
+    surface_.reset();
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+int PagedPrinter::PageWidth() const {
+    return int(std::lround(Device().pageLayout().fullRectPoints().width() * 20));
+}
+
+int PagedPrinter::PageHeight() const {
+    return int(std::lround(Device().pageLayout().fullRectPoints().height() * 20));
+}
+
+void PagedPrinter::MakeSurface() {
+    QPagedPaintDevice& device = Device();
+    const double unitTwips = 1440.0 / std::max(1, device.logicalDpiX());
+    const QSizeF sizeInUnits(PageWidth() / unitTwips, PageHeight() / unitTwips);
+    surface_ = std::make_unique<QPainterSurface>(painter_, sizeInUnits, unitTwips);
+}
+
+Surface* PagedPrinter::Page() {
+    if (surface_) {
+        return surface_.get();
+    }
+    if (ended_) {
+        return nullptr;
+    }
+    ApplyResolution(PrintResolution(quality_));
+    if (!painter_.begin(&Device())) {
+        SetError(QStringLiteral("le document n'a pas pu commencer"));
+        ended_ = true;
+        return nullptr;
+    }
+    MakeSurface();
+    return surface_.get();
+}
+
+bool PagedPrinter::NewPage() {
+    if (!surface_) {
+        return false;
+    }
+    surface_.reset();
+    const bool ok = Device().newPage();
+    MakeSurface();
+    return ok;
+}
+
+bool PagedPrinter::EndDocument() {
+    if (ended_) {
+        return false;
+    }
+    ended_ = true;
+    surface_.reset();
+    if (!painter_.isActive() || !painter_.end()) {
+        SetError(QStringLiteral("le document n'a pas pu être terminé"));
+        return false;
+    }
+    return Finish();
+}
+
+PdfPrinter::PdfPrinter(const QString& path, FileWriter& writer) : path_(path), writer_(writer) {
+    buffer_.open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(&buffer_);
+    pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pdf_->setCreator(QStringLiteral("Brisalto"));
+}
+
+PdfPrinter::~PdfPrinter() = default;
+
+void PdfPrinter::ApplyResolution(int dpi) {
+    pdf_->setResolution(dpi);
+}
+
+bool PdfPrinter::Finish() {
+    const ReplaceResult result = ReplaceFile(writer_, path_, buffer_.data());
+    if (!result.ok) {
+        SetError(result.error);
+    }
+    return result.ok;
+}
