@@ -11,6 +11,7 @@ PACKAGES=(
     libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth
     python3-mido
+    poppler-utils
 )
 
 exec bash "$(dirname "$0")/install-packages.sh" "${PACKAGES[@]}"

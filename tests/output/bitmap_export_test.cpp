@@ -1,0 +1,149 @@
+// ExportationBMP on a recording canvas: the blocks of lines, the numbered names, the refused line count,
+// the failures reported once, and the window's limits.
+#include "output/bitmap_export.h"
+#include "output_fixture.h"
+#include "render/layout.h"
+#include "support/faulty_file_writer.h"
+#include "support/recording_surface.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Records every picture started: its size and the lines of the score it was asked to show.
+class RecordingCanvas : public BitmapCanvas {
+public:
+    explicit RecordingCanvas(const DisplayState& display) : display_(display) {}
+    struct Started {
+        int width;
+        int height;
+        int firstLine;
+        std::unique_ptr<RecordingSurface> surface;
+    };
+    Surface& Start(int widthTwips, int heightTwips) override {
+        pictures.push_back(Started{widthTwips, heightTwips, display_.FirstVisibleLine,
+                                   std::make_unique<RecordingSurface>(widthTwips, heightTwips)});
+        return *pictures.back().surface;
+    }
+    QByteArray TakeBmp() override {
+        return QByteArrayLiteral("BM-picture-") + QByteArray::number(int(pictures.size()));
+    }
+
+    std::vector<Started> pictures;
+
+private:
+    const DisplayState& display_;
+};
+
+// Quarter notes until the layout for `width` puts the last one on `line`.
+void FillUntilLine(OutputFixture& f, int width, int line) {
+    for (int count = 1; count < 4000; ++count) {
+        f.FillQuarters(count);
+        LayoutScore(f.layout, f.score, f.display, f.errors, width);
+        if (f.layout.EventPlace[count + 1].Line == line) {
+            return;
+        }
+    }
+    FAIL() << "no score reaches line " << line;
+}
+
+TEST(ExportationBMP, LastRecordOnLineSixInBlocksOfThreeGivesThreePictures) {
+    OutputFixture f;
+    FillUntilLine(f, 10000, 6);
+    f.display.FirstVisibleLine = 2;
+    RecordingCanvas canvas(f.display);
+    OutputScope scope = f.Scope();
+    const QString path = f.Path(QStringLiteral("Blues.bmp"));
+    EXPECT_EQ(ExportationBMP(scope, canvas, path, 10000, 3), 3);
+    ASSERT_EQ(canvas.pictures.size(), 3u);
+    const int firstLines[] = {0, 3, 6};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(canvas.pictures[i].firstLine, firstLines[i]);
+        EXPECT_EQ(canvas.pictures[i].width, 10000);
+        EXPECT_EQ(canvas.pictures[i].height, 3 * 2300);
+        const QString name = f.Path(QStringLiteral("Blues %1.bmp").arg(i + 1));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), QByteArrayLiteral("BM-picture-") + QByteArray::number(i + 1));
+    }
+    EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("Blues 4.bmp"))));
+    // The heading is in the first picture only; the last shows line 6 alone.
+    EXPECT_FALSE(canvas.pictures[0]
+                     .surface->CallsOf(QStringLiteral("text"))
+                     .filter(QStringLiteral("'Titre'"))
+                     .isEmpty());
+    EXPECT_TRUE(canvas.pictures[1]
+                    .surface->CallsOf(QStringLiteral("text"))
+                    .filter(QStringLiteral("'Titre'"))
+                    .isEmpty());
+    EXPECT_EQ(canvas.pictures[2].surface->CallsOf(QStringLiteral("picture ClefSol")).size(), 1);
+    EXPECT_EQ(f.display.FirstVisibleLine, 2);
+    ASSERT_EQ(f.host.selected.size(), 1u);
+    EXPECT_EQ(f.host.selected[0], std::make_pair(2, true));
+}
+
+TEST(ExportationBMP, ZeroLinesAPictureIsRefused) {
+    OutputFixture f;
+    f.FillQuarters(20);
+    RecordingCanvas canvas(f.display);
+    OutputScope scope = f.Scope();
+    EXPECT_EQ(ExportationBMP(scope, canvas, f.Path(QStringLiteral("Vide.bmp")), 10000, 0), 0);
+    EXPECT_TRUE(canvas.pictures.empty());
+    EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("Vide 1.bmp"))));
+}
+
+TEST(ExportationBMP, ScoreWithoutEventsGivesOnePicture) {
+    OutputFixture f;
+    f.FillQuarters(0);
+    RecordingCanvas canvas(f.display);
+    OutputScope scope = f.Scope();
+    EXPECT_EQ(ExportationBMP(scope, canvas, f.Path(QStringLiteral("Seul.bmp")), 10000, 4), 1);
+}
+
+TEST(ExportationBMP, PictureThatCannotBeWrittenIsCountedAndReportedOnce) {
+    OutputFixture f;
+    FillUntilLine(f, 10000, 4);
+    FaultyFileWriter failing(FaultyFileWriter::Fault::AtCommit);
+    f.fileWriter = &failing;
+    RecordingCanvas canvas(f.display);
+    OutputScope scope = f.Scope();
+    const QString path = f.Path(QStringLiteral("Refus.bmp"));
+    EXPECT_EQ(ExportationBMP(scope, canvas, path, 10000, 2), 3);
+    ASSERT_EQ(f.prompts.Asked().size(), 1u);
+    EXPECT_TRUE(f.prompts.Asked()[0].text.startsWith(QStringLiteral("Impossible de créer le fichier ") +
+                                                     f.Path(QStringLiteral("Refus 1.bmp"))));
+}
+
+struct NameCase {
+    const char* name;
+    const char* path;
+    int i;
+    const char* expected;
+};
+
+class BitmapFileNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(BitmapFileNames, DropTheLastFourCharactersAndAddTheNumber) {
+    EXPECT_EQ(BitmapFileName(QString::fromUtf8(GetParam().path), GetParam().i),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BitmapFileNames,
+                         ::testing::Values(NameCase{"First", "/tmp/Blues.bmp", 1, "/tmp/Blues 1.bmp"},
+                                           NameCase{"Tenth", "/tmp/Blues.bmp", 10, "/tmp/Blues 10.bmp"},
+                                           NameCase{"OtherSuffix", "/tmp/Air.jpeg", 2, "/tmp/Air. 2.bmp"},
+                                           NameCase{"ShortPath", "ab", 1, " 1.bmp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExportLimits, ComeFromTheMaximisedWindow) {
+    const ExportLimits limits = ExportLimitsOf(19200, 14000, 2300);
+    EXPECT_EQ(limits.largestWidth, 18800);
+    // (14000 - 600) / 2300 - 1 = 4.83 rounds to 5.
+    EXPECT_EQ(limits.largestLines, 5);
+    EXPECT_EQ(ExportLimitsOf(19200, 14000, 0).largestLines, 0);
+}
+
+} // namespace
