@@ -60,6 +60,32 @@ int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path
     return written;
 }
 
+bool ExporterCommand(OutputScope& scope, BitmapCanvas& canvas, int widthTwips, int lines) {
+    if (lines <= 0) {
+        scope.prompts.Beep();
+        return false;
+    }
+    const QString path =
+        scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(),
+                                       QStringLiteral("Fichiers bitmap (*.bmp)|*.bmp"), QString()});
+    if (path.isEmpty()) {
+        scope.core.SaveCancelled = true;
+        return false;
+    }
+    if (canvas.IsPicture(path)) {
+        scope.core.LastAnswer = scope.prompts.Ask(
+            QStringLiteral("Brisalto"),
+            QStringLiteral("Le fichier ") + path + QStringLiteral(" existe déja. Voulez-vous le remplacer ?"),
+            PromptButtons::YesNo, PromptIcon::Warning);
+        if (scope.core.LastAnswer != AnswerYes) {
+            scope.core.SaveCancelled = true;
+            return false;
+        }
+    }
+    ExportationBMP(scope, canvas, path, widthTwips, lines);
+    return true;
+}
+
 ExportLimits ExportLimitsOf(int windowWidthTwips, int windowHeightTwips, int lineHeight) {
     ExportLimits limits;
     limits.largestWidth = int(std::nearbyint(double(windowWidthTwips - 400)));

@@ -27,6 +27,11 @@ int LastRecordLine(const OutputScope& scope);
 // cursor put on record 2.
 int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path, int widthTwips, int lines);
 
+// "Exporter" of the export window: the save dialog, the question before replacing a picture, then the
+// pictures. True when they were written and the window closes; a cancelled dialog or a No sets
+// SaveCancelled. With 0 lines per picture it beeps and does nothing.
+bool ExporterCommand(OutputScope& scope, BitmapCanvas& canvas, int widthTwips, int lines);
+
 // The largest width and line count of the export window, from its maximised size.
 struct ExportLimits {
     int largestWidth = 0;

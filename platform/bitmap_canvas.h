@@ -4,6 +4,7 @@
 #include "render/surface.h"
 
 #include <QByteArray>
+#include <QString>
 
 class BitmapCanvas {
 public:
@@ -13,4 +14,6 @@ public:
     virtual Surface& Start(int widthTwips, int heightTwips) = 0;
     // The picture drawn since Start as the bytes of a BMP file; empty when it could not be encoded.
     virtual QByteArray TakeBmp() = 0;
+    // Whether the file at `path` can be read as a picture.
+    virtual bool IsPicture(const QString& path) const = 0;
 };

@@ -28,6 +28,7 @@ EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePla
                                       *window.tPlay, *window.ScoreEditor(), &window, std::move(makePlayer)) {
     ConnectWindows();
     ConnectPlayback();
+    output = std::make_unique<ProgramOutput>(app, window);
 }
 
 EditorProgram::~EditorProgram() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ui/main_window.h"
+#include "app/ui/program_output.h"
 #include "midi/ui/playback_ui.h"
 #include "platform/media_player.h"
 
@@ -27,6 +28,8 @@ public:
     Application& app;
     fMain window;
     PlaybackUi playback;
+    // Printing and export, wired after playback so that the export entries follow "Fichier midi (.mid)".
+    std::unique_ptr<ProgramOutput> output;
 
 private:
     void ConnectWindows();

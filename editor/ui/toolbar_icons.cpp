@@ -206,6 +206,21 @@ void Floppy(QPainter& p) {
     p.drawRect(QRectF(6, 12, 10, 7));
 }
 
+// A printer, a sheet going in at the back and the printed one coming out at the front.
+void Printer(QPainter& p) {
+    p.setPen(Pen(kInk, 1.0));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(6, 2, 10, 7));
+    p.setBrush(QColor(0xb4, 0xba, 0xc2));
+    p.drawRoundedRect(QRectF(2, 8, 18, 8), 1.5, 1.5);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(6, 13, 10, 7));
+    TextLines(p, 8, 14, 15.5, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawEllipse(QPointF(17, 10.5), 1, 1);
+}
+
 void UndoArrow(QPainter& p) {
     QPainterPath curve;
     curve.moveTo(7, 8);
@@ -363,6 +378,7 @@ const QHash<QString, Artwork>& Artworks() {
         {QStringLiteral("Nouveau"), [](QPainter& p) { Page(p, QRectF(4, 2, 14, 18), 5); }},
         {QStringLiteral("Ouvrir"), Folder},
         {QStringLiteral("Enregistrer"), Floppy},
+        {QStringLiteral("Imprimer"), Printer},
         {QStringLiteral("Annuler"), UndoArrow},
         {QStringLiteral("Couper"), Scissors},
         {QStringLiteral("Copier"),

@@ -2,6 +2,7 @@
 #include "platform/paint/image_bitmap_canvas.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <cmath>
 
 ImageBitmapCanvas::~ImageBitmapCanvas() {
@@ -40,4 +41,9 @@ QByteArray ImageBitmapCanvas::TakeBmp() {
         return QByteArray();
     }
     return bytes;
+}
+
+bool ImageBitmapCanvas::IsPicture(const QString& path) const {
+    QImageReader reader(path);
+    return reader.canRead();
 }

@@ -17,6 +17,7 @@ public:
 
     Surface& Start(int widthTwips, int heightTwips) override;
     QByteArray TakeBmp() override;
+    bool IsPicture(const QString& path) const override;
     // The picture drawn so far (ends its drawing).
     const QImage& Image();
 

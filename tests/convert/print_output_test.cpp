@@ -1,6 +1,6 @@
 // brisalto-convert's paper and picture outputs, run as a program: the PDF read back with pdfinfo,
 // pdftotext and pdftoppm, the web page, the numbered bitmaps, and the refused options.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
 

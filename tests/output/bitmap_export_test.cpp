@@ -32,7 +32,10 @@ public:
         return QByteArrayLiteral("BM-picture-") + QByteArray::number(int(pictures.size()));
     }
 
+    bool IsPicture(const QString& path) const override { return pictureFiles.contains(path); }
+
     std::vector<Started> pictures;
+    QStringList pictureFiles;
 
 private:
     const DisplayState& display_;
@@ -144,6 +147,66 @@ TEST(ExportLimits, ComeFromTheMaximisedWindow) {
     // (14000 - 600) / 2300 - 1 = 4.83 rounds to 5.
     EXPECT_EQ(limits.largestLines, 5);
     EXPECT_EQ(ExportLimitsOf(19200, 14000, 0).largestLines, 0);
+}
+
+} // namespace
+
+namespace {
+
+class ExporterCommandTest : public ::testing::Test {
+protected:
+    ExporterCommandTest() { f.FillQuarters(10); }
+    bool Export(int lines = 3) {
+        OutputScope scope = f.Scope();
+        return ExporterCommand(scope, canvas, 10000, lines);
+    }
+    OutputFixture f;
+    RecordingCanvas canvas{f.display};
+};
+
+TEST_F(ExporterCommandTest, CancelledDialogWritesNothingAndKeepsTheWindow) {
+    EXPECT_FALSE(Export());
+    EXPECT_TRUE(f.core.SaveCancelled);
+    EXPECT_TRUE(canvas.pictures.empty());
+    ASSERT_EQ(f.fileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(f.fileDialogs.saveRequests[0].title, QStringLiteral("Enregistrer"));
+    EXPECT_EQ(f.fileDialogs.saveRequests[0].filter, QStringLiteral("Fichiers bitmap (*.bmp)|*.bmp"));
+}
+
+TEST_F(ExporterCommandTest, PictureThereAnsweredNoKeepsTheWindow) {
+    const QString path = f.Path(QStringLiteral("Air.bmp"));
+    f.fileDialogs.saveAnswers << path;
+    canvas.pictureFiles << path;
+    f.prompts.QueueAnswer(AnswerNo);
+    EXPECT_FALSE(Export());
+    EXPECT_TRUE(f.core.SaveCancelled);
+    ASSERT_EQ(f.prompts.Asked().size(), 1u);
+    EXPECT_EQ(f.prompts.Asked()[0].text, QStringLiteral("Le fichier ") + path +
+                                             QStringLiteral(" existe déja. Voulez-vous le remplacer ?"));
+    EXPECT_EQ(f.prompts.Asked()[0].icon, PromptIcon::Warning);
+    EXPECT_TRUE(canvas.pictures.empty());
+}
+
+TEST_F(ExporterCommandTest, PictureThereAnsweredYesExports) {
+    const QString path = f.Path(QStringLiteral("Air.bmp"));
+    f.fileDialogs.saveAnswers << path;
+    canvas.pictureFiles << path;
+    f.prompts.QueueAnswer(AnswerYes);
+    EXPECT_TRUE(Export());
+    EXPECT_TRUE(QFileInfo::exists(f.Path(QStringLiteral("Air 1.bmp"))));
+}
+
+TEST_F(ExporterCommandTest, FileThatIsNoPictureIsReplacedWithoutAQuestion) {
+    f.fileDialogs.saveAnswers << f.Path(QStringLiteral("Texte.bmp"));
+    EXPECT_TRUE(Export());
+    EXPECT_TRUE(f.prompts.Asked().empty());
+    EXPECT_FALSE(canvas.pictures.empty());
+}
+
+TEST_F(ExporterCommandTest, ZeroLinesBeepsAndAsksNothing) {
+    EXPECT_FALSE(Export(0));
+    EXPECT_EQ(f.prompts.Beeps(), 1);
+    EXPECT_TRUE(f.fileDialogs.saveRequests.empty());
 }
 
 } // namespace

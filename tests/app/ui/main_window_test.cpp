@@ -62,6 +62,9 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Enregistrer | Ctrl+S",
                                               "Enregistrer sous... | ",
                                               "Récupérer la dèrnière sauvegarde automatique | ",
+                                              "Imprimer | Ctrl+P",
+                                              "Configuration de l'impression... | ",
+                                              "Aperçu avant impression... | ",
                                               "Exporter... | ",
                                               "Quitter | ",
                                           }));

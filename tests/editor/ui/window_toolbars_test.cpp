@@ -57,15 +57,15 @@ TEST_F(WindowToolbarsTest, MainToolbarHoldsItsFifteenButtonsInOrderWithTheirTool
                            "Signature | Signature", "APropos | A propos de Brisalto..."}));
 }
 
-// Printing, the options and the About box come later: their buttons stay hidden, and a
-// separator shows only between two groups that both have a visible button.
+// The options and the About box come later: their buttons stay hidden, and a separator shows only
+// between two groups that both have a visible button.
 TEST_F(WindowToolbarsTest, ButtonsWithoutACommandStayHidden) {
     const QString shown = VisibleGroups(window.tMain);
-    for (const char* hidden : {"Imprimer", "Options", "APropos"})
+    for (const char* hidden : {"Options", "APropos"})
         EXPECT_FALSE(window.tMain->ShownButtons().contains(QString::fromUtf8(hidden))) << hidden;
-    EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("Nouveau Ouvrir Enregistrer | Annuler | Couper Copier Coller | "
-                                        "Insérer Supprimer")))
+    EXPECT_TRUE(shown.startsWith(
+        QStringLiteral("Nouveau Ouvrir Enregistrer | Imprimer | Annuler | Couper Copier Coller | "
+                       "Insérer Supprimer")))
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("| |")));
     EXPECT_FALSE(shown.endsWith(QLatin1Char('|')));

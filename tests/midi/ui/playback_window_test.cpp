@@ -279,8 +279,10 @@ TEST_F(PlaybackWindowTest, TheMenusHoldThePlayCommandsAndTheMidiExport) {
         if (action->text() == QStringLiteral("Exporter..."))
             exportMenu = action->menu();
     ASSERT_NE(exportMenu, nullptr);
-    ASSERT_EQ(exportMenu->actions().size(), 1);
+    ASSERT_EQ(exportMenu->actions().size(), 3);
     EXPECT_EQ(exportMenu->actions()[0]->text(), QStringLiteral("Fichier midi (.mid)"));
+    EXPECT_EQ(exportMenu->actions()[1]->text(), QStringLiteral("Fichier image (.bmp)"));
+    EXPECT_EQ(exportMenu->actions()[2]->text(), QStringLiteral("Page web (.htm)"));
 
     OpenScore(4);
     EXPECT_EQ(playback->Controls()->sldPosition->maximum(), t.app.layout.LastEvent - 1);
