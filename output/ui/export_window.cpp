@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -93,6 +94,10 @@ void fExport::Open() {
 }
 
 void fExport::FinishOpening() {
+    // Without a window manager a maximised window keeps its own size: take the screen's.
+    if (const QScreen* screen = this->screen()) {
+        setGeometry(screen->availableGeometry());
+    }
     showMaximized();
     limits_ = ExportLimitsOf(width() * 15, height() * 15, scope_.display.LineHeight);
     limited_ = true;
