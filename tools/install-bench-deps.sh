@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     musescore3
+    poppler-utils
 )
 
 exec bash "$(dirname "$0")/install-packages.sh" "${PACKAGES[@]}"

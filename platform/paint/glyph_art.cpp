@@ -44,6 +44,16 @@ QPainterPath Head(const QRectF& box, bool filled) {
     return outer;
 }
 
+// Twice the signed area of the outline's polygon: its sign tells which way the outline turns.
+double TurnOf(const QPainterPath& path) {
+    const QPolygonF polygon = path.toFillPolygon();
+    double area = 0;
+    for (qsizetype i = 0; i + 1 < polygon.size(); ++i) {
+        area += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
+    }
+    return area;
+}
+
 // Heads with a stub: stem up joins at the upper right, stem down at the lower left.
 QPainterPath StemmedHead(bool filled, bool stemDown) {
     const QRectF ink = stemDown ? QRectF(0, 1 * kPx, 9 * kPx, 6 * kPx) : QRectF(1 * kPx, 0, 9 * kPx, 6 * kPx);
@@ -51,7 +61,14 @@ QPainterPath StemmedHead(bool filled, bool stemDown) {
     QPainterPath stub;
     stub.addRect(stemDown ? QRectF(0, 4.5 * kPx, kPx, 2.5 * kPx) : QRectF(9 * kPx, 0, kPx, 2.5 * kPx));
     if (filled) {
-        return head.united(stub);
+        // Both outlines turning the same way, the non-zero rule fills their union while the head keeps its
+        // curves (a computed union is hundreds of straight segments, each written out on paper).
+        if ((TurnOf(head) < 0) != (TurnOf(stub) < 0)) {
+            stub = stub.toReversed();
+        }
+        head.addPath(stub);
+        head.setFillRule(Qt::WindingFill);
+        return head;
     }
     head.addPath(stub);
     return head;
