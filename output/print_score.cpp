@@ -91,7 +91,9 @@ bool PrintScore(OutputScope& scope, int copies, Printer& target, bool Preview, i
             RedrawScore(redraw, *page, true);
             ++pages;
             DrawFooter(scope, *page, FooterText(footer, heading, pages));
-            if (scope.draw.LastDrawnLine >= scope.layout.LastLine) {
+            // Without a score (or while an import runs) the redraw draws nothing: one page is the whole.
+            if (!scope.core.ScoreLoaded || scope.core.ImportBusy ||
+                scope.draw.LastDrawnLine >= scope.layout.LastLine) {
                 break;
             }
             if (Preview && pages == PageLimit) {

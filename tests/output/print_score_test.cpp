@@ -282,3 +282,20 @@ TEST_F(PrintScoreTest, PdfThatCannotBeWrittenIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrintScoreWithoutAScore, GivesOnePageWithItsFooter) {
+    OutputFixture f;
+    f.core.ScoreLoaded = false;
+    f.draw.LastDrawnLine = -5;
+    f.layout.LastLine = 40;
+    RecordingPrinter printer(f.display, f.draw);
+    OutputScope scope = f.Scope();
+    ASSERT_TRUE(PrintScore(scope, 1, printer, false, 10));
+    EXPECT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(f.draw.LastDrawnLine, 1);
+    EXPECT_FALSE(printer.Footer(0).isEmpty());
+}
+
+} // namespace

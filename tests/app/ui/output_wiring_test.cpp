@@ -1,0 +1,87 @@
+// Printing and export reached from the real main window offscreen: the "Fichier" entries, the
+// "Exporter..." entries and the toolbar's "Imprimer" button run their commands.
+#include "app/initialise.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program.h"
+#include "editor/ui/toolbars.h"
+#include "output/ui/print_preview.h"
+#include "output/ui/printer_dialog.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OutputWiringTest : public ::testing::Test {
+protected:
+    OutputWiringTest() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+        program.StartUp(false);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~OutputWiringTest() override {
+        t.app.core.Dirty = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible())
+                w->close();
+        window.close();
+    }
+
+    QAction* Entry(const QMenu* menu, const QString& caption) {
+        for (QAction* action : menu->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+    QMenu* ExportMenu() {
+        QAction* entry = Entry(window.mnuFichier, QStringLiteral("Exporter..."));
+        return entry ? entry->menu() : nullptr;
+    }
+
+    TestApp t;
+    EditorProgram program;
+    fMain& window = program.window;
+};
+
+TEST_F(OutputWiringTest, CtrlPAsksToConfirmAndNoPrintsNothing) {
+    t.prompts.QueueAnswer(AnswerNo);
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Confirmer l'impression du document en cours ?"));
+    EXPECT_TRUE(t.fileDialogs.saveRequests.empty());
+}
+
+TEST_F(OutputWiringTest, ToolbarImprimerAsksToConfirm) {
+    t.prompts.QueueAnswer(AnswerNo);
+    QAction* button = window.tMain->Button(QStringLiteral("Imprimer"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    button->trigger();
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Confirmer l'impression du document en cours ?"));
+}
+
+TEST_F(OutputWiringTest, ConfigurationAndPreviewOpenTheirWindows) {
+    Entry(window.mnuFichier, QStringLiteral("Configuration de l'impression..."))->trigger();
+    EXPECT_NE(window.findChild<fPrinter*>(QStringLiteral("fPrinter")), nullptr);
+    Entry(window.mnuFichier, QStringLiteral("Aperçu avant impression..."))->trigger();
+    auto* preview = window.findChild<fPrintPreview*>(QStringLiteral("fPrintPreview"));
+    ASSERT_NE(preview, nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(preview->lblPage->text(), QStringLiteral("Page 1 / 1"));
+}
+
+TEST_F(OutputWiringTest, WebPageEntryWritesThePage) {
+    const QString path = t.Path(QStringLiteral("page.html"));
+    t.fileDialogs.saveAnswers << path;
+    ASSERT_NE(ExportMenu(), nullptr);
+    Entry(ExportMenu(), QStringLiteral("Page web (.htm)"))->trigger();
+    EXPECT_TRUE(t.ReadFile(path).startsWith("<HTML><HEAD><TITLE>Auteur - Nouveau titre</TITLE>"));
+}
+
+} // namespace
