@@ -56,6 +56,9 @@ int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path
     if (!failedPath.isEmpty()) {
         scope.errors.ReportError(3, kSource, failure, failedPath);
     }
+    // The layout tables describe the pictures until the screen is laid out again: the cursor needs the
+    // screen's.
+    scope.host.RedrawScoreView();
     scope.host.SelectNote(2, true);
     return written;
 }

@@ -120,6 +120,8 @@ bool PrintScore(OutputScope& scope, int copies, Printer& target, bool Preview, i
     if (Preview) {
         return sent;
     }
+    // The layout tables describe the paper until the screen is laid out again: the cursor needs the screen's.
+    scope.host.RedrawScoreView();
     scope.host.SelectNote(2, true);
     scope.host.SetSendingText(QStringLiteral("Impression en cours de ") + QString::number(pages) +
                               QStringLiteral(" pages."));

@@ -84,6 +84,7 @@ TEST(ExportationBMP, LastRecordOnLineSixInBlocksOfThreeGivesThreePictures) {
                     .isEmpty());
     EXPECT_EQ(canvas.pictures[2].surface->CallsOf(QStringLiteral("picture ClefSol")).size(), 1);
     EXPECT_EQ(f.display.FirstVisibleLine, 2);
+    EXPECT_EQ(f.host.redraws, 1);
     ASSERT_EQ(f.host.selected.size(), 1u);
     EXPECT_EQ(f.host.selected[0], std::make_pair(2, true));
 }

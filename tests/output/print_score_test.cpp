@@ -97,6 +97,7 @@ TEST_F(PrintScoreTest, GivesTheScreenStateBackAndDrawsPaperWithThickerPens) {
     EXPECT_EQ(f.eventDraw.BeamExtension, 10);
     ASSERT_EQ(f.host.selected.size(), 1u);
     EXPECT_EQ(f.host.selected[0], std::make_pair(2, true));
+    EXPECT_EQ(f.host.redraws, 1);
     EXPECT_EQ(f.host.sendingShown, 1);
     EXPECT_EQ(f.host.sendingTexts,
               QStringList{QStringLiteral("Impression en cours de %1 pages.").arg(printer.pages.size())});
