@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,32 @@ TEST_F(OutputWiringTest, WebPageEntryWritesThePage) {
     ASSERT_NE(ExportMenu(), nullptr);
     Entry(ExportMenu(), QStringLiteral("Page web (.htm)"))->trigger();
     EXPECT_TRUE(t.ReadFile(path).startsWith("<HTML><HEAD><TITLE>Auteur - Nouveau titre</TITLE>"));
+}
+
+TEST_F(OutputWiringTest, PrintingWithoutAPrinterWritesThePdfAndGivesTheScreenBack) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    for (int i = 2; i < 300; ++i)
+        t.app.score.Partition[i] = QStringLiteral("2¤10¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    t.app.core.ScoreLoaded = true;
+    window.RedrawScore();
+    t.app.display.FirstVisibleLine = 2;
+    window.RedrawScore();
+    const int left = t.app.display.LeftMargin;
+    const int top = t.app.display.TopMargin;
+    const int placeOfRecord10 = t.app.layout.EventPlace[10].X;
+    const QString pdf = t.Path(QStringLiteral("partition.pdf"));
+    t.prompts.QueueAnswer(AnswerYes);
+    t.fileDialogs.saveAnswers << pdf;
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(t.ReadFile(pdf).startsWith("%PDF-"));
+    ASSERT_EQ(t.prompts.Asked().size(), 2u);
+    EXPECT_TRUE(t.prompts.Asked()[1].text.contains(pdf));
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 2);
+    EXPECT_EQ(t.app.display.LeftMargin, left);
+    EXPECT_EQ(t.app.display.TopMargin, top);
+    EXPECT_EQ(t.app.layout.EventPlace[10].X, placeOfRecord10);
+    EXPECT_EQ(t.app.draw.PenWidth, 1);
 }
 
 } // namespace
