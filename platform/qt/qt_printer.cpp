@@ -3,7 +3,8 @@
 
 #include <QPrinterInfo>
 
-QtPrinter::QtPrinter() : printer_(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution) {
+QtPrinter::QtPrinter(const QString& name)
+    : printer_(QPrinterInfo::printerInfo(name), QPrinter::HighResolution) {
     printer_.setFullPage(true);
     printer_.setDocName(QStringLiteral("Brisalto"));
 }
@@ -20,16 +21,21 @@ PageSize QtPrinterService::DefaultPageSize() const {
     if (DefaultPrinterName().isEmpty()) {
         return kPdfPageSize;
     }
-    QtPrinter printer;
+    QtPrinter printer(DefaultPrinterName());
     return PageSize{printer.PageWidth(), printer.PageHeight()};
 }
 
 QString QtPrinterService::DefaultPrinterName() const {
-    return QPrinterInfo::defaultPrinterName();
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (!name.isEmpty()) {
+        return name;
+    }
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    return installed.isEmpty() ? QString() : installed.first();
 }
 
 std::unique_ptr<Printer> QtPrinterService::OpenPrinter() {
-    return std::make_unique<QtPrinter>();
+    return std::make_unique<QtPrinter>(DefaultPrinterName());
 }
 
 std::unique_ptr<Printer> QtPrinterService::OpenPdfFile(const QString& path) {

@@ -7,10 +7,10 @@
 
 #include <QPrinter>
 
-// A document for the system's default printer, on the whole sheet.
+// A document for the printer of that name, on the whole sheet.
 class QtPrinter : public PagedPrinter {
 public:
-    QtPrinter();
+    explicit QtPrinter(const QString& name);
 
 protected:
     QPagedPaintDevice& Device() override { return printer_; }
@@ -25,6 +25,7 @@ class QtPrinterService : public PrinterService {
 public:
     explicit QtPrinterService(FileWriter& writer) : writer_(writer) {}
     PageSize DefaultPageSize() const override;
+    // The system's default printer, or the first one installed when none is the default.
     QString DefaultPrinterName() const override;
     std::unique_ptr<Printer> OpenPrinter() override;
     std::unique_ptr<Printer> OpenPdfFile(const QString& path) override;

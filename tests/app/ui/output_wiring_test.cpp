@@ -86,7 +86,7 @@ TEST_F(OutputWiringTest, WebPageEntryWritesThePage) {
 }
 
 TEST_F(OutputWiringTest, PrintingWithoutAPrinterWritesThePdfAndGivesTheScreenBack) {
-    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is installed: the job would go to it";
     for (int i = 2; i < 300; ++i)
         t.app.score.Partition[i] = QStringLiteral("2¤10¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
