@@ -28,6 +28,8 @@ fEnvoiPrinter::fEnvoiPrinter(CoreState& core, QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblEnvoi, 0, Qt::AlignCenter);
     tmrFermer.setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early.
+    tmrFermer.setTimerType(Qt::PreciseTimer);
     tmrFermer.setInterval(kCloseAfterMs);
     connect(&tmrFermer, &QTimer::timeout, this, [this] { CloseFromButton(); });
 }

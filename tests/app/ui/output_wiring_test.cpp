@@ -73,7 +73,7 @@ TEST_F(OutputWiringTest, ConfigurationAndPreviewOpenTheirWindows) {
     Entry(window.mnuFichier, QStringLiteral("Aperçu avant impression..."))->trigger();
     auto* preview = window.findChild<fPrintPreview*>(QStringLiteral("fPrintPreview"));
     ASSERT_NE(preview, nullptr);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([preview] { return !preview->tmrOuverture.isActive(); }, 30000));
     EXPECT_EQ(preview->lblPage->text(), QStringLiteral("Page 1 / 1"));
 }
 

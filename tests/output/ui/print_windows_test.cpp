@@ -6,8 +6,10 @@
 #include "output/ui/sending_window.h"
 #include "output_fixture.h"
 #include "platform/paint/paged_printer.h"
+#include "support/qt_print.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -43,7 +45,8 @@ protected:
         f.FillQuarters(quarters);
         auto* window = new fPrintPreview(f.Scope(), printers, nullptr);
         window->Open();
-        QTest::qWait(50);
+        // The first page is shown ten milliseconds after opening; a loaded machine may take longer.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->tmrOuverture.isActive(); }, 30000));
         return window;
     }
     ~PreviewTest() override {
@@ -223,16 +226,17 @@ TEST_F(PrinterDialogTest, CopiesThatAreNotANumberSaveButPrintNothing) {
 TEST(SendingWindow, TellsAndClosesAfterFourSeconds) {
     CoreState core;
     QPointer<fEnvoiPrinter> window = new fEnvoiPrinter(core, nullptr);
+    QElapsedTimer clock;
+    clock.start();
     window->Open();
     EXPECT_FALSE(core.EditFocus);
     EXPECT_EQ(window->lblEnvoi->text(), QStringLiteral("Envoi des données à l'imprimante..."));
     EXPECT_TRUE(window->lblEnvoi->font().bold());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->isVisible());
-    QTest::qWait(3500);
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 30000));
+    // Never before the four seconds; a loaded machine may take a little longer.
+    EXPECT_GE(clock.elapsed(), 3990);
 }
 
 class ExportWindowTest : public ::testing::Test {
