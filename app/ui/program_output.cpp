@@ -2,6 +2,7 @@
 #include "app/ui/program_output.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
 #include "editor/ui/edit_box.h"
 #include "editor/ui/score_editor_view.h"
@@ -22,7 +23,7 @@ void ProgramOutputHost::ProcessEvents() {
 }
 
 void ProgramOutputHost::SaveBackup() {
-    ::SaveBackup(app_);
+    ::SaveBackup(FilesScopeOf(app_));
 }
 
 void ProgramOutputHost::SaveUndo() {

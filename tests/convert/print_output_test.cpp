@@ -1,5 +1,6 @@
 // brisalto-convert's paper and picture outputs, run as a program: the PDF read back with pdfinfo,
 // pdftotext and pdftoppm, the web page, the numbered bitmaps, and the refused options.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
@@ -66,7 +67,7 @@ protected:
             t.app.score.Partition[2 + i] = Event(i);
         }
         const QString path = t.Path(QStringLiteral("score.bsl"));
-        SaveScore(t.app, path, false);
+        SaveScore(FilesScopeOf(t.app), path, false);
         return path;
     }
 
