@@ -1,9 +1,9 @@
 // PDF, HTML and BMP outputs through the same procedures as printing and the exports of the editor.
 #include "convert/convert_print.h"
 
+#include "app/application.h"
 #include "convert/convert_options.h"
 #include "convert/score_layout.h"
-#include "app/application.h"
 #include "output/bitmap_export.h"
 #include "output/html_export.h"
 #include "output/output_scope.h"
