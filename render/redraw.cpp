@@ -71,7 +71,9 @@ void DrawLineRecords(RedrawScope& scope, Surface& surface, int n) {
             DrawEvent(drawing, surface, i);
         }
     }
+    // The last bar of the score may end without a bar line: its eighths wait in the beam group.
     DrawTripletMark(drawing, surface);
+    DrawBeamGroup(drawing, surface);
 }
 
 // The last line's staff stops at the final bar line only while the cursor stands on a record of the score.

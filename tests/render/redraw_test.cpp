@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/score.h"
 #include "render/draw_text.h"
+#include "render/event_draw_state.h"
 #include "render/redraw.h"
 #include "render/tile_background.h"
 #include "support/fake_prompts.h"
@@ -13,17 +14,23 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-// A quarter note at `position`, hole 4 blown, as the note commit writes it.
-QString Quarter(int position) {
-    const QStringList fields{QStringLiteral("2"),    QString::number(position), QStringLiteral("4"),
+// A note of `kind` at `position`, hole 4 blown, with bar-line code `bar`, as the note commit writes it.
+QString Note(int kind, int position, int bar = 0) {
+    const QStringList fields{QString::number(kind),  QString::number(position), QStringLiteral("4"),
                              QStringLiteral("1"),    QStringLiteral("0"),       QStringLiteral("Faux"),
                              QStringLiteral("Faux"), QStringLiteral("Faux"),    QString(),
-                             QStringLiteral("0"),    QStringLiteral("0"),       QString(),
+                             QStringLiteral("0"),    QString::number(bar),      QString(),
                              QStringLiteral("Faux")};
     return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
+}
+
+QString Quarter(int position) {
+    return Note(2, position);
 }
 
 QString WithTitle(const QString& title, const QString& author, const QString& comments,
@@ -404,5 +411,62 @@ TEST(TileBackgroundTest, TilesCoverTheFormRowByRow) {
         EXPECT_EQ(form.Calls(), expected) << c.width << " x " << c.height;
     }
 }
+
+// A last bar left open (no bar line after it) in 4/4: two quarters, then the eighths and sixteenths
+// of `kinds` at position 9.
+struct OpenBarCase {
+    std::string name;
+    std::vector<int> kinds;
+    int heads;        // filled heads of the group (the quarters are drawn with their own picture)
+    int stemPenLines; // lines of the stem pen: the quarters' two stems, a lone note's, the beam's ten
+    int flags;        // lone notes drawn with their flag
+};
+
+class OpenLastBarTest : public RedrawTest, public ::testing::WithParamInterface<OpenBarCase> {
+protected:
+    // The calls that draw the group: its heads, flags and the lines of the stem pen.
+    QStringList GroupCalls(int closingBar) {
+        const OpenBarCase& c = GetParam();
+        score.Partition[2] = Quarter(10);
+        score.Partition[3] = Quarter(10);
+        for (size_t k = 0; k < c.kinds.size(); ++k) {
+            const bool last = k + 1 == c.kinds.size();
+            score.Partition[4 + int(k)] = Note(c.kinds[k], 9, last ? closingBar : 0);
+        }
+        for (size_t k = 4 + c.kinds.size(); k <= 8; ++k) {
+            score.Partition[int(k)].clear();
+        }
+        ResetEventDrawState(eventDraw);
+        layout.MadeFrom.Valid = false;
+        draw.StemPenWidth = 3;
+        RecordingSurface surface(9000, 4215);
+        Redraw(surface);
+        QStringList calls;
+        for (const QString& call : surface.Calls()) {
+            if (call.startsWith(QStringLiteral("picture RondPleinInv")) ||
+                call.startsWith(QStringLiteral("picture Cr")) ||
+                call.startsWith(QStringLiteral("picture DblCr")) || call.endsWith(QStringLiteral(" w=3"))) {
+                calls << call;
+            }
+        }
+        return calls;
+    }
+};
+
+TEST_P(OpenLastBarTest, ItsEighthsAreDrawnAsIfTheBarWereClosed) {
+    const QStringList open = GroupCalls(0);
+    EXPECT_EQ(open.filter(QStringLiteral("picture RondPleinInv")).size(), GetParam().heads)
+        << open.join('\n').toStdString();
+    EXPECT_EQ(open.filter(QStringLiteral(" w=3")).size(), GetParam().stemPenLines);
+    EXPECT_EQ(open.filter(QStringLiteral("picture CrInv")).size(), GetParam().flags);
+    EXPECT_EQ(eventDraw.BeamCount, 0) << "the group is emptied with its line";
+    EXPECT_EQ(open, GroupCalls(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, OpenLastBarTest,
+                         ::testing::Values(OpenBarCase{"TwoEighths", {3, 3}, 2, 12, 0},
+                                           OpenBarCase{"EighthAndTwoSixteenths", {3, 4, 4}, 3, 12, 0},
+                                           OpenBarCase{"LoneEighth", {3}, 1, 3, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
