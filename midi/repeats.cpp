@@ -1,16 +1,15 @@
 // The repeat step of the score walk.
 #include "midi/repeats.h"
 
-#include <QString>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kSignatureRecord = 1;
 
-// The count is the code's first digit, so a count of 10 (codes 103, 105) plays like 1.
-int FirstDigit(int code) {
-    return QString::number(code).front().digitValue();
+// The count is the tens of the code, as the bar line draws it: codes 103 and 105 repeat ten times.
+int RepeatCount(int code) {
+    return std::abs(code) / 10;
 }
 
 bool StartsSection(int code) {
@@ -26,7 +25,7 @@ int FollowRepeat(RepeatWalk& walk, int record, int barCode, const std::function<
         walk.passCounter = 0;
         return record;
     }
-    walk.passCounter = walk.passCounter == 0 ? FirstDigit(barCode) : walk.passCounter - 1;
+    walk.passCounter = walk.passCounter == 0 ? RepeatCount(barCode) : walk.passCounter - 1;
     int r = record;
     do {
         --r;

@@ -12,6 +12,6 @@ struct RepeatWalk {
 // After record `record` whose bar-line code is `barCode`: the record the walk goes on after (the next
 // record played is the one after it). `record` itself when no repeat applies. A code over 9 repeats:
 // on the last pass the counter falls to 0 and the walk goes on; otherwise the counter is set from the
-// code's first digit (or counts down) and the walk goes back to the nearest earlier record whose code
+// code's tens (or counts down) and the walk goes back to the nearest earlier record whose code
 // is 4 or ends with 5, or to the signature record 1. `barCodeOf` gives the code of an earlier record.
 int FollowRepeat(RepeatWalk& walk, int record, int barCode, const std::function<int(int)>& barCodeOf);

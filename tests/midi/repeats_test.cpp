@@ -79,11 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"RepeatTwiceFromAStartMark", {0, 4, 0, 0, 23, 0}, {2, 3, 4, 5, 6, 4, 5, 6, 4, 5, 6, 7}},
         // an end of phrase followed by a start (15) is both an end and a start
         RepeatCase{"EndAndStart", {0, 15, 0, 13}, {2, 3, 2, 3, 4, 5, 4, 5}},
-        // a count of 10 is read from its first digit: played twice
-        RepeatCase{"CountTenPlaysLikeOne", {0, 103}, {2, 3, 2, 3}},
         // the nearest earlier record ending in 5 starts the section
         RepeatCase{"SectionStartsAfterACodeFive", {5, 13}, {2, 3, 3}}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+// A bar with repeat count N (the tens of its code) closes a section played N + 1 times, as the bar
+// line shows "Nx".
+struct PlayCountCase {
+    int code;
+    int plays;
+};
+
+class PlayCountTest : public RepeatTest, public ::testing::WithParamInterface<PlayCountCase> {};
+
+TEST_P(PlayCountTest, TheSectionIsPlayedOnceMoreThanItsCount) {
+    AddBars({0, GetParam().code, 0});
+    std::vector<int> expected;
+    for (int pass = 0; pass < GetParam().plays; ++pass) {
+        expected.insert(expected.end(), {2, 3});
+    }
+    expected.push_back(4);
+    EXPECT_EQ(PlayedRecords(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PlayCountTest,
+                         ::testing::Values(PlayCountCase{3, 1}, PlayCountCase{13, 2}, PlayCountCase{23, 3},
+                                           PlayCountCase{15, 2}, PlayCountCase{53, 6}, PlayCountCase{93, 10},
+                                           PlayCountCase{95, 10}, PlayCountCase{103, 11},
+                                           PlayCountCase{105, 11}),
+                         [](const auto& info) {
+                             return "Code" + std::to_string(info.param.code) + "Plays" +
+                                    std::to_string(info.param.plays);
+                         });
 
 TEST_F(RepeatTest, WithoutRepeatsTheCodesAreIgnored) {
     AddBars({0, 0, 0, 13, 0});
