@@ -121,9 +121,9 @@ int ModelRowOfAccidental(int accidental) {
 void TabFromNote(ModelState& model, int p, int a) {
     const int row = ModelRowOfAccidental(a);
     const int note = kLowestPosition - p;
-    if (!NoteIndexInTable(note) || row < 1 || row >= kModelRows)
-        return;
-    model.AutoTabHoles = model.ModelTable[kHolesField][row][note];
+    // A note the model has no cell for is played with no hole, like an empty cell.
+    const bool inTable = NoteIndexInTable(note) && row >= 1 && row < kModelRows;
+    model.AutoTabHoles = inTable ? model.ModelTable[kHolesField][row][note] : QString();
     if (model.AutoTabHoles.isEmpty()) {
         model.AutoTabBreath = 0;
         model.AutoTabBend = 0;

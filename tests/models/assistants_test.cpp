@@ -5,7 +5,9 @@
 #include "support/case_name.h"
 #include "support/test_app.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -59,16 +61,34 @@ INSTANTIATE_TEST_SUITE_P(Cells, TabFromNoteTest,
                                            TabCase{"Chord", "3-4", "1", "", "3-4", 1, 0}),
                          [](const auto& info) { return info.param.name.toStdString(); });
 
-TEST(TabFromNote, PositionOneHasACellAndOutsidePositionsChangeNothing) {
+TEST(TabFromNote, PositionOneHasACell) {
     ModelState model;
     SetCell(model, 17, 1, QStringLiteral("10"), QStringLiteral("1"));
     TabFromNote(model, 1, 0);
     EXPECT_EQ(model.AutoTabHoles, QStringLiteral("10"));
-    TabFromNote(model, 19, 0);
-    EXPECT_EQ(model.AutoTabHoles, QStringLiteral("10"));
-    TabFromNote(model, -5, 0);
-    EXPECT_EQ(model.AutoTabHoles, QStringLiteral("10"));
+    EXPECT_EQ(model.AutoTabBreath, 1);
 }
+
+// A position with no cell (note indexes 0..20 are positions 18 down to -2) gives no hole, whatever the
+// lookup before it found.
+class TabOutsideTheTableTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TabOutsideTheTableTest, GivesNoHoleInsteadOfThePreviousOne) {
+    ModelState model;
+    SetCell(model, 17, 1, QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1"));
+    TabFromNote(model, 1, 0);
+    ASSERT_EQ(model.AutoTabHoles, QStringLiteral("10"));
+    TabFromNote(model, GetParam(), 0);
+    EXPECT_EQ(model.AutoTabHoles, QString());
+    EXPECT_EQ(model.AutoTabBreath, 0);
+    EXPECT_EQ(model.AutoTabBend, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, TabOutsideTheTableTest, ::testing::Values(19, 25, -3, -5),
+                         [](const auto& info) {
+                             return std::string(info.param < 0 ? "PositionMinus" : "Position") +
+                                    std::to_string(std::abs(info.param));
+                         });
 
 TEST(NoteFromTab, EmptyModelFindsNothing) {
     ModelState model;
@@ -283,6 +303,20 @@ TEST_F(AssistNoteTest, AutoTabFillsHolesBreathAndBendButNotTheSign) {
     EXPECT_EQ(b.Breath, 2);
     EXPECT_EQ(b.Effect, 1);
     EXPECT_EQ(b.Accidental, 0);
+}
+
+TEST_F(AssistNoteTest, AutoTabOfANoteOutsideTheModelLeavesItWithoutHoles) {
+    Model().AutoTabOn = true;
+    SetCell(Model(), 8, 1, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"));
+    t.app.score.CurrentNote = 2;
+    Buffer(10, QString(), 0, 0, 0);
+    Commit();
+    ASSERT_EQ(t.app.editor.NoteBuffer.Holes, QStringLiteral("3"));
+    Buffer(19, QString(), 0, 0, 0);
+    Commit();
+    EXPECT_EQ(t.app.editor.NoteBuffer.Holes, QString());
+    EXPECT_EQ(t.app.editor.NoteBuffer.Breath, 0);
+    EXPECT_EQ(t.app.editor.NoteBuffer.Effect, 0);
 }
 
 TEST_F(AssistNoteTest, AutoTabWithHolesAlreadyTypedDoesNotAsk) {
