@@ -11,6 +11,8 @@ namespace {
 
 const QString kSource = QStringLiteral("Brisalto");
 const QChar kSeparator(kFieldSeparator);
+const QString kModelSaveFailure = QStringLiteral(
+    "Impossible d'enregistrer le document. Vérifiez que le disque n'est pas plein ou protéger en écriture.");
 
 // Reads the plain text one field at a time; a field is only complete once its "¤" has been met.
 class FieldReader {
@@ -143,6 +145,7 @@ bool SaveModelFromDialog(const ModelScope& scope, const QString& text) {
     const QString failure = WriteModelFile(scope.writer, path, text);
     if (failure.isEmpty())
         return true;
-    scope.errors.ReportError(15, kSource, failure, path);
+    // The model window says so in a box of its own, not through the error journal's numbered box.
+    scope.prompts.Ask(kSource, kModelSaveFailure, PromptButtons::Ok, PromptIcon::Error);
     return false;
 }

@@ -261,6 +261,10 @@ TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
     EXPECT_EQ(Boxes()[0].text,
               QStringLiteral("Impossible d'enregistrer le document. Vérifiez que le disque n'est "
                              "pas plein ou protéger en écriture."));
+    // The plain box of the model window: the program's name, the error icon, one button.
+    EXPECT_EQ(Boxes()[0].title, QStringLiteral("Brisalto"));
+    EXPECT_EQ(Boxes()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(Boxes()[0].buttons, PromptButtons::Ok);
     EXPECT_EQ(t.ReadFile(path), QByteArrayLiteral("previous"));
 }
 
