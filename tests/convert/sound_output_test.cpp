@@ -3,55 +3,16 @@
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
+#include "support/program_run.h"
 #include "support/test_app.h"
 #include "support/wav_file.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-// Debian's interpreter, where python3-mido is installed (another python3 may come first on the path).
-const QString kPython = QStringLiteral("/usr/bin/python3");
-
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString errors;
-};
-
-ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
-    // Qt warns on stderr without a runtime folder; the converter's own lines are what is checked.
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.errors = QStringLiteral("did not finish");
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-QString Event(int kind, int position, bool rest = false, int bar = 0, bool slur = false) {
-    return QStringLiteral("%1¤%2¤4¤1¤0¤Faux¤%3¤Faux¤¤0¤%4¤¤%5¤")
-        .arg(kind)
-        .arg(position)
-        .arg(rest ? QStringLiteral("Vrai") : QStringLiteral("Faux"))
-        .arg(bar)
-        .arg(slur ? QStringLiteral("Vrai") : QStringLiteral("Faux"));
-}
 
 // G major (F sharp), 4/4 at tempo 120: G, F, E, D repeated once (bar code 13), a quarter rest, two C
 // quarters slurred into one half, a B half. 5.5 seconds of music.
