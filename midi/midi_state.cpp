@@ -4,14 +4,12 @@
 #include "core/hints.h"
 #include "core/settings_source.h"
 
-#include <algorithm>
-
 void ResetMidiState(MidiState& midi) {
     midi.TrackEvents.clear();
     midi.AccompEvents.clear();
     midi.ChordTable.clear();
     midi.AccompLeadIn = 0;
-    std::fill(midi.TimeMap.begin(), midi.TimeMap.end(), int16_t{0});
+    midi.TimeMap.clear();
     midi.TrackCountText = QStringLiteral("03");
 }
 

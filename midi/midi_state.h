@@ -13,9 +13,6 @@ struct ChordRow {
     int32_t duration = 0;
 };
 
-// Tenths of a second 0..5000: playing time is limited to 500 seconds.
-constexpr int kTimeMapSize = 5001;
-
 struct MidiState {
     // The melody events, each byte a blank and two upper-case hex digits; emptied after every file write.
     QString TrackEvents;
@@ -28,8 +25,9 @@ struct MidiState {
     std::vector<ChordRow> ChordTable;
     // Ticks from the start of playing to the first chord.
     int32_t AccompLeadIn = 0;
-    // Per tenth of a second of playing time: the record whose sound ends in it, 0 for none.
-    std::vector<int16_t> TimeMap = std::vector<int16_t>(kTimeMapSize);
+    // Per tenth of a second of playing time: the record whose sound ends in it, 0 for none. It grows with
+    // the score: entries past its end stand for none.
+    std::vector<int16_t> TimeMap;
     // Cleared once the user chose to play an endlessly repeating score without repeats; only a restart
     // sets it again.
     bool RepeatsAllowed = true;

@@ -82,18 +82,18 @@ void Play(const PlaybackContext& context, bool fromCurrentNote) {
 }
 
 // The tenth of a second the player stands in, or nothing outside the time map.
-std::optional<int> TenthOf(double seconds) {
+std::optional<size_t> TenthOf(const std::vector<int16_t>& TimeMap, double seconds) {
     if (!std::isfinite(seconds))
         return std::nullopt;
     const double tenth = std::nearbyint(seconds * 10);
-    if (tenth < 0 || tenth >= kTimeMapSize)
+    if (tenth < 0 || tenth >= static_cast<double>(TimeMap.size()))
         return std::nullopt;
-    return static_cast<int>(tenth);
+    return static_cast<size_t>(tenth);
 }
 
 // The record being heard: the one after the record whose sound ends in this tenth; 1 for none.
 int HeardRecord(const MidiState& midi, double seconds) {
-    const std::optional<int> tenth = TenthOf(seconds);
+    const std::optional<size_t> tenth = TenthOf(midi.TimeMap, seconds);
     if (!tenth)
         return 1;
     const int record = midi.TimeMap[*tenth] + 1;

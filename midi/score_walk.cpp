@@ -167,7 +167,7 @@ private:
 
 WalkOutcome WalkScore(MidiContext& context, bool repeats, int startRecord) {
     MidiState& midi = context.midi;
-    std::fill(midi.TimeMap.begin(), midi.TimeMap.end(), int16_t{0});
+    midi.TimeMap.clear();
     midi.ChordTable.clear();
     midi.TrackEvents.clear();
     midi.AccompLeadIn = 0;

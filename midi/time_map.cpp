@@ -5,14 +5,25 @@
 
 #include <cmath>
 
+namespace {
+
+// Far more than 5000 records of the longest note at the slowest tempo.
+constexpr double kLongestTenth = 1e9;
+
+} // namespace
+
 double AdvancePlayingTime(double seconds, int32_t ticks, int tempo) {
     return seconds + static_cast<double>(ticks) / kQuarterTicks * 60 / tempo;
 }
 
 bool MarkTimeMap(std::vector<int16_t>& TimeMap, double seconds, int record) {
     const double tenth = std::nearbyint(seconds * 10);
-    if (!(tenth >= 0 && tenth < static_cast<double>(TimeMap.size())))
+    // NOTE: a time the map could not be indexed by is refused rather than cast.
+    if (!(tenth >= 0 && tenth <= kLongestTenth))
         return false;
-    TimeMap[static_cast<size_t>(tenth)] = static_cast<int16_t>(record);
+    const size_t entry = static_cast<size_t>(tenth);
+    if (entry >= TimeMap.size())
+        TimeMap.resize(entry + 1, int16_t{0});
+    TimeMap[entry] = static_cast<int16_t>(record);
     return true;
 }

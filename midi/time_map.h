@@ -6,7 +6,7 @@
 
 // The playing time `seconds` after a record of `ticks` more at `tempo` beats a minute.
 double AdvancePlayingTime(double seconds, int32_t ticks, int tempo);
-// Marks record `record` in the tenth of a second where `seconds` falls (nearest, halves to even); a
-// later record ending in the same tenth overwrites it. False, with nothing marked, past 500 seconds
-// (or for a time that is not a number).
+// Marks record `record` in the tenth of a second where `seconds` falls (nearest, halves to even), growing
+// the map up to that tenth; a later record ending in the same tenth overwrites it. False, with nothing
+// marked, for a time before the start or that is not a number.
 bool MarkTimeMap(std::vector<int16_t>& TimeMap, double seconds, int record);

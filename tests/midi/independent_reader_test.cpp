@@ -1,11 +1,13 @@
 // Files written by CreateMidi, read back by an independent MIDI reader (Python's mido).
 #include "midi_fixture.h"
+#include "support/full_score.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace midi_test {
 namespace {
@@ -108,6 +110,39 @@ TEST_F(IndependentReaderTest, LongNotesAndRests) {
         read.contains(QStringLiteral("note channel 0 note 60 start 17280 duration 17280 velocity 95")))
         << read.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.back(), QStringLiteral("end 34560"));
+}
+
+// A full score (records 2..4999) at tempo 120 plays for some 37 minutes: it is written whole.
+TEST_F(IndependentReaderTest, AFullScoreIsWrittenWhole) {
+    double seconds = 0;
+    for (int r = 2; r < kLastRecord; ++r) {
+        score.Partition[r] = FullScoreEvent(r);
+        // Its notes are eighths (kind 3) and quarters, neither dotted nor in triplets.
+        seconds += score.Partition[r].startsWith(QLatin1Char('3')) ? 0.25 : 0.5;
+    }
+    score.Tempo = 120;
+    const QString path = dir.filePath(QStringLiteral("full.mid"));
+    MidiContext context{midi, score, layout, errors, prompts, DefaultFileWriter()};
+    ASSERT_EQ(CreateMidi(context, path, true, 2, false), MidiWritten);
+    EXPECT_TRUE(prompts.Asked().empty());
+    QProcess python;
+    python.start(Python(),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, mido\n"
+                                 "f = mido.MidiFile(sys.argv[1])\n"
+                                 "notes = sum(1 for m in f if m.type == 'note_on' and m.velocity > 0)\n"
+                                 "print(notes, round(f.length, 3))\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList read =
+        QString::fromUtf8(python.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].toInt(), kLastRecord - 2);
+    EXPECT_NEAR(read[1].toDouble(), seconds, 0.001);
+    // The time map holds the whole playing time: the last record ends in its last tenth.
+    ASSERT_EQ(midi.TimeMap.size(), size_t(std::nearbyint(seconds * 10)) + 1);
+    EXPECT_EQ(midi.TimeMap.back(), kLastRecord - 1);
 }
 
 } // namespace

@@ -14,8 +14,9 @@ TEST(ResetMidiState, EmptiesTheTablesAndKeepsTheRepeatChoice) {
     midi.AccompEvents = QStringLiteral(" 00 ");
     midi.ChordTable = {{0, 0}, {2, 480}};
     midi.AccompLeadIn = 960;
+    midi.TimeMap.assign(20000, 0);
     midi.TimeMap[5] = 2;
-    midi.TimeMap[5000] = 7;
+    midi.TimeMap[19999] = 7;
     midi.TrackCountText = QStringLiteral("02");
     midi.RepeatsAllowed = false;
     midi.MainInstrumentCode = QStringLiteral("19");
@@ -26,8 +27,7 @@ TEST(ResetMidiState, EmptiesTheTablesAndKeepsTheRepeatChoice) {
     EXPECT_TRUE(midi.AccompEvents.isEmpty());
     EXPECT_TRUE(midi.ChordTable.empty());
     EXPECT_EQ(midi.AccompLeadIn, 0);
-    EXPECT_EQ(midi.TimeMap.size(), 5001u);
-    EXPECT_EQ(std::count(midi.TimeMap.begin(), midi.TimeMap.end(), 0), 5001);
+    EXPECT_TRUE(midi.TimeMap.empty()) << "the next build grows it again";
     EXPECT_EQ(midi.TrackCountText, QStringLiteral("03"));
     EXPECT_FALSE(midi.RepeatsAllowed) << "only a restart allows the repeats again";
     EXPECT_EQ(midi.MainInstrumentCode, QStringLiteral("19"));

@@ -88,6 +88,22 @@ TEST_F(PlaybackTest, TheMarkerFollowsTheTimeMapRecordByRecord) {
     EXPECT_EQ(shell.scrolls, (QList<int>{2, 3}));
 }
 
+TEST_F(PlaybackTest, AFullScoreAtTempo120PlaysAndTheMarkerFollowsItPast500Seconds) {
+    // 4998 quarters, ten a line: record r ends (r - 1) half seconds in, some 41 minutes for the last.
+    LoadScore(kLastRecord - 2, 10);
+    MenuJouerDepuisLeDébut(context);
+    ASSERT_TRUE(t.prompts.Asked().empty()) << t.prompts.Asked()[0].text.toStdString();
+    EXPECT_EQ(shell.player.state, PlayStatePlaying);
+    // At 1800 s record 3601 has just ended: record 3602 is heard, the first of line 361.
+    TickAt(1800.0);
+    EXPECT_EQ(shell.sliderValue, 3601);
+    EXPECT_EQ(shell.markerLeft, 1000);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 361);
+    // The last tenth of the map is the end of record 4999.
+    EXPECT_EQ(t.app.midi.TimeMap.size(), size_t(4998 * 5 + 1));
+    EXPECT_EQ(t.app.midi.TimeMap.back(), kLastRecord - 1);
+}
+
 TEST_F(PlaybackTest, PauseAndResumeKeepTheFile) {
     LoadScore(4);
     MenuJouerDepuisLeDébut(context);

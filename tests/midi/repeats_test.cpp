@@ -37,7 +37,7 @@ protected:
     }
     // Builds with a writer that keeps TrackEvents by refusing the file, and gives the records played.
     // Two sections sharing the pass counter send the walk back for ever. Grace notes, so that the
-    // loop passes 4999 records well before 500 seconds of playing time.
+    // loop passes 4999 records in little playing time.
     void AddEndlessRepeats() {
         for (int code : {0, 13, 0, 13}) {
             Add(Ev{5, 9, false, false, false, code});
@@ -153,13 +153,15 @@ TEST_F(RepeatTest, EndlessRepeatsAnsweredNoAskAgainNextTime) {
     EXPECT_FALSE(Written());
 }
 
-TEST_F(RepeatTest, EndlessRepeatsOfLongerNotesRunOutOfTimeFirst) {
+TEST_F(RepeatTest, EndlessRepeatsOfLongerNotesAskTheSameQuestion) {
+    // 4999 quarters at tempo 120 last some 2500 seconds: the playing time sets no limit of its own.
     for (int code : {0, 13, 0, 13}) {
         Add(Ev{2, 9, false, false, false, code});
     }
+    prompts.QueueAnswer(AnswerNo);
     EXPECT_EQ(Create(), MidiFailed);
     ASSERT_EQ(prompts.Asked().size(), 1u);
-    EXPECT_EQ(prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #7"));
+    EXPECT_EQ(prompts.Asked()[0].text, kEndlessQuestion);
     EXPECT_TRUE(midi.RepeatsAllowed);
 }
 
@@ -187,7 +189,7 @@ TEST_F(RepeatTest, TimeMapMarksTheTenthWhereEachRecordEnds) {
             Ev{1, 9, false, true}});
     ASSERT_EQ(Create(), MidiWritten);
     std::vector<std::pair<int, int>> marked;
-    for (int i = 0; i < kTimeMapSize; ++i) {
+    for (int i = 0; i < int(midi.TimeMap.size()); ++i) {
         if (midi.TimeMap[i] != 0) {
             marked.push_back({i, midi.TimeMap[i]});
         }
@@ -201,21 +203,21 @@ TEST_F(RepeatTest, TimeMapIsClearedByEachBuild) {
     ASSERT_EQ(Create(), MidiWritten);
     score.Partition[3].clear();
     ASSERT_EQ(Create(), MidiWritten);
-    EXPECT_EQ(midi.TimeMap[10], 0);
+    // The map of the second build ends with its only record: nothing of the first is left at tenth 10.
+    ASSERT_EQ(midi.TimeMap.size(), 6u);
     EXPECT_EQ(midi.TimeMap[5], 2);
 }
 
-TEST_F(RepeatTest, PlayingPast500SecondsFailsWithCode7) {
-    // Whole notes at tempo 120 last 2 s: the 251st ends at 502 s.
+TEST_F(RepeatTest, PlayingPast500SecondsIsWrittenAndMappedWhole) {
+    // Whole notes at tempo 120 last 2 s: the 251st (record 252) ends at 502 s.
     for (int i = 0; i < 251; ++i) {
         Add(Ev{0, 9});
     }
-    EXPECT_EQ(Create(), MidiFailed);
-    ASSERT_EQ(prompts.Asked().size(), 1u);
-    EXPECT_EQ(prompts.Asked()[0].text,
-              QStringLiteral("Une erreur s'est produite dans la fonction CreateMidi, "
-                             "note 252 . Impossible de créer le fichier midi."));
-    EXPECT_FALSE(Written());
+    EXPECT_EQ(Create(), MidiWritten);
+    EXPECT_TRUE(prompts.Asked().empty());
+    ASSERT_EQ(midi.TimeMap.size(), 5021u);
+    EXPECT_EQ(midi.TimeMap[5000], 251);
+    EXPECT_EQ(midi.TimeMap[5020], 252);
 }
 
 TEST_F(RepeatTest, ARecordWhoseKindIsNotANumberFailsWithCode7) {

@@ -76,7 +76,7 @@ protected:
 
     // The first tenth of a second in which `record` is heard.
     int TenthHearing(int record) const {
-        for (int tenth = 0; tenth < kTimeMapSize; ++tenth)
+        for (int tenth = 0; tenth < int(t.app.midi.TimeMap.size()); ++tenth)
             if (t.app.midi.TimeMap[tenth] + 1 == record)
                 return tenth;
         ADD_FAILURE() << "record " << record << " is never heard";
