@@ -96,6 +96,8 @@ public:
     void RestoreSplitBuffer() const { reader_.RestoreSplitBuffer(score_); }
     int FieldsRestored() const { return reader_.FieldsRestored(); }
     bool ReadLongRecord() const { return reader_.ReadLongRecord(); }
+    // The journal's length when the pass stopped for a bar too wide, before it said so.
+    qsizetype JournalBeforeStop() const { return journalBeforeStop_; }
 
 private:
     bool RunRecords();
@@ -112,6 +114,7 @@ private:
     BarAccidentals accidentals_;
     PassPosition at_;
     int lastRead_ = 0;
+    qsizetype journalBeforeStop_ = 0;
     // Results of Reste for the beats of a bar, while it cannot fail; kUnknown until asked.
     static constexpr int16_t kUnknown = INT16_MIN;
     static constexpr int kCachedBeats = 512;
@@ -148,6 +151,7 @@ bool LayoutPass::RunRecords() {
         // The line ends at its last bar line; what follows it is laid out again on the next line.
         const int barRecord = LastBarOnLine(layout_, index, at_.lineFirst);
         if (barRecord < 0) {
+            journalBeforeStop_ = errors_.Journal().size();
             errors_.ReportError(21, QStringLiteral("Brisalto"),
                                 QStringLiteral("Zone d'affichange trop petite."));
             return false;
@@ -241,8 +245,10 @@ void LayoutScore(LayoutState& layout, ScoreState& score, const DisplayState& dis
         layout.ScrollMaximum = static_cast<int16_t>(layout.LineCount - 1);
     }
     pass.RestoreSplitBuffer();
-    // A layout that reported something reports it again when asked again.
-    if (complete && !pass.ReadLongRecord() && errors.Journal().size() == journalBefore) {
+    // A layout that reported something reports it again when asked again, except a surface too narrow:
+    // that is said once, not at every one of the requests a key makes.
+    const qsizetype journalQuietUpTo = complete ? errors.Journal().size() : pass.JournalBeforeStop();
+    if (!pass.ReadLongRecord() && journalQuietUpTo == journalBefore) {
         RememberLayout(layout, score, display, surfaceWidth, pass.FieldsRestored());
     }
 }

@@ -118,9 +118,24 @@ TEST_F(LayoutScoreTest, BarWiderThanAnyLineReportsOnceAndStops) {
     EXPECT_EQ(layout.LastEvent, 33);
     EXPECT_EQ(layout.ScrollMaximum, 9);
     EXPECT_EQ(layout.LineCount, 1);
+}
 
+TEST_F(LayoutScoreTest, TooNarrowALayoutAskedAgainOfTheSameScoreSaysItOnce) {
+    AddAll({{}, {}, {}, {}, {}, {}});
+    // A key asks for the layout at every redraw request and again to paint.
+    for (int request = 0; request < 4; ++request) {
+        Layout(2450 + 550);
+    }
+    EXPECT_EQ(TooSmallReports(prompts), 1);
+    EXPECT_EQ(X(3), 1850);
+    EXPECT_EQ(X(4), 0);
+    // A changed score, or another width, is a new layout that says it again.
+    score.Partition[4] = EventRecord({.position = 9});
+    Layout(2450 + 550);
     Layout(2450 + 550);
     EXPECT_EQ(TooSmallReports(prompts), 2);
+    Layout(2400 + 550);
+    EXPECT_EQ(TooSmallReports(prompts), 3);
 }
 
 TEST_F(LayoutScoreTest, SecondBarTooWideAfterABreakReportsInsteadOfLooping) {

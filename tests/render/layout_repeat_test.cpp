@@ -86,12 +86,14 @@ TEST_F(LayoutScoreTest, ANewScoreIsLaidOutAfreshOverTheSameTexts) {
     EXPECT_NE(X(3), 0);
 }
 
-TEST_F(LayoutScoreTest, ABarTooWideReportsAgainAtEachLayout) {
+TEST_F(LayoutScoreTest, ABarTooWideReportsOnceForTheSameScoreAndWidthAndAgainAtAnother) {
     Add(Ev{.kind = 0});
     Layout(1000);
     const qsizetype once = errors.Journal().size();
     ASSERT_GT(once, 0);
     Layout(1000);
+    EXPECT_EQ(errors.Journal().size(), once);
+    Layout(900);
     EXPECT_GT(errors.Journal().size(), once);
 }
 
