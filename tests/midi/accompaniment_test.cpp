@@ -1,7 +1,10 @@
 // The accompaniment track built from the chords of the score.
 #include "midi/accompaniment.h"
 
+#include "editor/chord_entry.h"
 #include "midi_fixture.h"
+
+#include <string>
 
 namespace midi_test {
 namespace {
@@ -115,6 +118,45 @@ TEST_F(MidiTest, AddChordEventsAppendsToTheText) {
     EXPECT_EQ(midi.AccompEvents, QStringLiteral(" 81 80 00 92 37 5F 00 3B 5F 81 70 82 37 50 00 3B 50 "
                                                 "00 92 37 5F 00 3B 5F 3C 82 37 50 00 3B 50 "));
 }
+
+// Chords built as fAccord builds them sound every note they hold: the six-note qualities keep their
+// sixth note, and the flat roots are the notes a semitone below.
+struct BuiltChordCase {
+    const char* name;
+    const char* root;
+    bool flat;
+    const char* quality;
+    Bytes notes; // the MIDI notes that sound, in the chord's order
+};
+
+class BuiltChordSoundTest : public MidiTest, public ::testing::WithParamInterface<BuiltChordCase> {};
+
+TEST_P(BuiltChordSoundTest, SoundsEveryNoteOfTheChord) {
+    const BuiltChordCase& c = GetParam();
+    ChordChoice choice;
+    choice.Root = QString::fromLatin1(c.root);
+    choice.Flat = c.flat;
+    choice.Quality = QString::fromLatin1(c.quality);
+    AddAll({Chorded(2, ChordText(UpdateChord(choice)))});
+    ASSERT_EQ(Create(), MidiWritten);
+    EXPECT_EQ(AccompanimentTrack(File()), Track(AccompSetup(), Chord({0x00}, c.notes, {0x83, 0x60})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qualities, BuiltChordSoundTest,
+    ::testing::Values(BuiltChordCase{"Cdim", "C", false, "dim", {48, 51, 55, 58, 50, 48}},
+                      BuiltChordCase{"C9", "C", false, "9", {48, 52, 55, 58, 50, 48}},
+                      BuiltChordCase{"CM9", "C", false, "M9", {48, 52, 55, 59, 50, 48}},
+                      BuiltChordCase{"Cm9", "C", false, "m9", {48, 51, 55, 58, 50, 48}},
+                      BuiltChordCase{"C13", "C", false, "13", {48, 52, 55, 58, 50, 57}},
+                      BuiltChordCase{"G13", "G", false, "13", {55, 59, 50, 53, 57, 52}},
+                      // D flat is C sharp: C# F G# C#.
+                      BuiltChordCase{"Db", "D", true, "M", {49, 53, 56, 49}},
+                      // E flat: E flat, G, B flat.
+                      BuiltChordCase{"Eb", "E", true, "M", {51, 55, 58, 51}},
+                      BuiltChordCase{"Gb", "G", true, "M", {54, 58, 49, 54}},
+                      BuiltChordCase{"Ebm9", "E", true, "m9", {51, 54, 58, 49, 53, 51}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace midi_test
