@@ -2,6 +2,7 @@
 #include "draw_event_fixture.h"
 #include "support/case_name.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,6 +183,44 @@ TEST_F(BeamGroupTest, LoneNotesKeepTheirFlags) {
                                         LineCall(1030, Y + 480, 1030, Y + 810),
                                         PictureCall(QStringLiteral("RondPleinInv"), 1025, Y + 435)}));
 }
+
+// What one group leaves behind must not reach the next: a group drawn after another is drawn as if alone.
+struct FollowingGroupCase {
+    std::string name;
+    std::vector<Note> before;
+    std::vector<Note> group;
+};
+
+class FollowingGroupTest : public BeamGroupTest, public ::testing::WithParamInterface<FollowingGroupCase> {};
+
+TEST_P(FollowingGroupTest, IsDrawnAsIfItWereTheFirst) {
+    const FollowingGroupCase& c = GetParam();
+    Group(c.group);
+    const QStringList alone = DrawGroup();
+    ASSERT_FALSE(alone.isEmpty());
+
+    Group(c.before, 200);
+    DrawGroup();
+    for (int k = 0; k <= EventDrawState::BeamMax; ++k) {
+        EXPECT_EQ(eventDraw.BeamX[k], 0) << k;
+        EXPECT_EQ(eventDraw.BeamY[k], 0) << k;
+        EXPECT_EQ(eventDraw.BeamKind[k], 0) << k;
+    }
+    Group(c.group);
+    EXPECT_EQ(DrawGroup(), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, FollowingGroupTest,
+    ::testing::Values(
+        // A stale sixteenth after the last note would draw its second beam to that note.
+        FollowingGroupCase{
+            "EighthSixteenthAfterFourSixteenths", {{2, 9}, {2, 8}, {2, 7}, {2, 6}}, {{1, 9}, {2, 9}}},
+        FollowingGroupCase{
+            "TwoSixteenthsAfterFourEighths", {{1, 12}, {1, 12}, {1, 12}, {1, 12}}, {{2, 5}, {2, 5}}},
+        FollowingGroupCase{"LoneSixteenthAfterThree", {{2, 9}, {1, 9}, {2, 9}}, {{2, 12}}},
+        FollowingGroupCase{"ThreeEighthsAfterTwoSixteenths", {{2, 14}, {2, 14}}, {{1, 9}, {1, 8}, {1, 7}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(BeamGroupTest, EmptyGroupDrawsNothing) {
     EXPECT_TRUE(DrawGroup().isEmpty());

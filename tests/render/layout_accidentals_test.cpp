@@ -1,6 +1,8 @@
 // The sharps and flats in force at each record: key, signs of the bar, naturals across bar lines.
 #include "layout_fixture.h"
 
+#include <string>
+
 namespace {
 
 using namespace layout_test;
@@ -141,6 +143,35 @@ TEST_F(LayoutAccidentalTest, EachLayoutStartsWithoutBarAccidentals) {
     score.Partition[2] = EventRecord({.position = kF});
     Layout();
     EXPECT_TRUE(Sharp(2, 1));
+}
+
+// A 3/4 bar F, F sharp, B after a full bar: at widths where it wraps to the next line it is laid out
+// again from its start, with only the signs written in it, so its first F stays natural.
+class WrappedBarSignTest : public LayoutScoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WrappedBarSignTest, TheFirstFStaysNatural) {
+    score.TimeSigBeats = 3;
+    AddAll({{}, {}, {}, {.position = kF}, {.position = kF, .accidental = kSharpSign}, {}});
+    Layout(GetParam());
+    ASSERT_TRUE(prompts.Texts().empty()) << "every bar fits on a line";
+    EXPECT_FALSE(layout.SharpInEffect[5][1]) << "the F before the sign, on line " << LineOf(5);
+    EXPECT_TRUE(layout.SharpInEffect[6][1]);
+    EXPECT_TRUE(layout.SharpInEffect[7][1]) << "the sign holds to the end of its bar";
+}
+
+// Line 1 holds both bars at the widest surfaces; at the others the second bar wraps to line 2.
+INSTANTIATE_TEST_SUITE_P(Widths, WrappedBarSignTest,
+                         ::testing::Values(3400, 3800, 4200, 4600, 5000, 5400, 6000, kWideSurface),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
+
+TEST_F(LayoutScoreTest, TheWrappingWidthsOfTheFSharpBarWrapIt) {
+    // The table above reaches both layouts: the second bar on line 2, and on line 1.
+    score.TimeSigBeats = 3;
+    AddAll({{}, {}, {}, {.position = kF}, {.position = kF, .accidental = kSharpSign}, {}});
+    Layout(3400);
+    EXPECT_EQ(LineOf(5), 2);
+    Layout(kWideSurface);
+    EXPECT_EQ(LineOf(5), 1);
 }
 
 } // namespace

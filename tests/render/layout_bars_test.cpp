@@ -70,6 +70,44 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutBarCase{"unit_zero", 4, 0, {q, croche}, {1, 2, 3}}),
     [](const ::testing::TestParamInfo<LayoutBarCase>& info) { return std::string(info.param.name); });
 
+std::vector<Ev> Times(int count, const Ev& e) {
+    return std::vector<Ev>(size_t(count), e);
+}
+
+std::vector<Ev> Then(std::vector<Ev> first, const std::vector<Ev>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Triplets counted over whole bars: their rounded durations still close each bar on its last note,
+// and the next bar counts from its own start.
+INSTANTIATE_TEST_SUITE_P(
+    WholeBarsOfTriplets, LayoutBarLineTest,
+    ::testing::Values(
+        LayoutBarCase{"twelve_triplet_eighths_in_four_four", 4, 4, Then(Times(12, triolet), {q}), {13}},
+        LayoutBarCase{"nine_triplet_eighths_in_three_four", 3, 4, Then(Times(9, triolet), {q}), {10}},
+        LayoutBarCase{"three_quarters_and_a_triplet_group", 4, 4, Then(Times(3, q), Times(3, triolet)), {7}},
+        LayoutBarCase{"two_quarters_and_a_triplet_group_in_three_four",
+                      3,
+                      4,
+                      Then(Times(2, q), Times(3, triolet)),
+                      {6}},
+        LayoutBarCase{"six_triplet_quarters", 4, 4, Times(6, {.triplet = true}), {7}},
+        LayoutBarCase{"bars_of_triplets_then_quarters",
+                      4,
+                      4,
+                      Then(Then(Times(12, triolet), Times(4, q)), Then(Times(12, triolet), Times(4, q))),
+                      {13, 17, 29, 33}},
+        LayoutBarCase{"forty_bars_of_triplets", 4, 4, Times(480, triolet),
+                      [] {
+                          std::vector<int> bars;
+                          for (int bar = 1; bar <= 40; ++bar) {
+                              bars.push_back(1 + 12 * bar);
+                          }
+                          return bars;
+                      }()}),
+    [](const ::testing::TestParamInfo<LayoutBarCase>& info) { return std::string(info.param.name); });
+
 TEST_F(LayoutScoreTest, BarLineAfterTheSignatureComesBeforeTheFirstEvent) {
     score.Partition[1] = QStringLiteral("10\u00A44\u00A44\u00A4\u00A4\u00A4\u00A4\u00A4\u00A4\u00A4\u00A4"
                                         "4\u00A4\u00A4\u00A4\u00A4\u00A4\u00A4");
