@@ -7,8 +7,8 @@
 
 namespace {
 
-// Far more than 5000 records of the longest note at the slowest tempo.
-constexpr double kLongestTenth = 1e9;
+// The walk plays at most 5000 records; a dotted whole note (six quarters) at tempo 1 lasts 360 s.
+constexpr double kLongestTenth = 5000.0 * 360 * 10;
 
 } // namespace
 

@@ -1,8 +1,11 @@
 // The roundings of playing time: the tempo multiplied by the play bar's factor (to an integer, halves to
 // even) and the time map's tenths (to the nearest, halves to even), at tempi where truncating or rounding
 // halves up would give other values.
+#include "midi/time_map.h"
 #include "midi_fixture.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace midi_test {
@@ -54,6 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Eighths of 0.4167 s: the third ends at 12.5 tenths exactly, which goes to the even 12.
         RoundingCase{"EighthsAtTempo72", 72, 1.0, 3, 72, {4, 8, 12, 17}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MarkTimeMap, GrowsToTheTenthOfTheTimeAndRefusesTimesOutsideAnyScore) {
+    std::vector<int16_t> map;
+    EXPECT_TRUE(MarkTimeMap(map, 0.25, 2)); // 2.5 tenths to the even 2
+    EXPECT_EQ(map, (std::vector<int16_t>{0, 0, 2}));
+    EXPECT_TRUE(MarkTimeMap(map, 1800.04, 3));
+    ASSERT_EQ(map.size(), 18001u);
+    EXPECT_EQ(map[18000], 3);
+    EXPECT_EQ(map[2], 2);
+    EXPECT_TRUE(MarkTimeMap(map, 0.15, 4)); // 1.5 tenths to the even 2: a later record overwrites
+    EXPECT_EQ(map[2], 4);
+    for (double seconds : {-0.1, std::nan(""), std::numeric_limits<double>::infinity(), 1e12}) {
+        EXPECT_FALSE(MarkTimeMap(map, seconds, 5)) << seconds;
+    }
+    EXPECT_EQ(map.size(), 18001u) << "nothing marked for a refused time";
+}
 
 } // namespace
 } // namespace midi_test
