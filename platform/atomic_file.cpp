@@ -2,20 +2,79 @@
 #include "platform/atomic_file.h"
 
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
+// NOTE: QSaveFile alone is not enough. Its buffered writes succeed on a full disk, the flush inside
+// commit() fails, and it still renames the short temporary file over the old one; it also ignores a
+// failed sync. So writes go straight to the file, and the flush and the sync are checked here before the
+// rename is allowed.
 class SaveFileReplacement : public FileReplacement {
 public:
     explicit SaveFileReplacement(const QString& path) : file_(path) {}
-    bool Open() { return file_.open(QIODevice::WriteOnly); }
-    bool Write(const char* data, qint64 size) override { return file_.write(data, size) == size; }
-    bool Commit() override { return file_.commit(); }
-    QString ErrorString() const override { return file_.errorString(); }
+    bool Open() {
+        if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return true;
+        }
+        error_ = file_.errorString();
+        return false;
+    }
+    bool Write(const char* data, qint64 size) override;
+    bool Commit() override;
+    QString ErrorString() const override { return error_; }
 
 private:
+    bool Fail(const QString& why);
+
     QSaveFile file_;
+    QString error_;
+    bool failed_ = false;
 };
+
+bool SaveFileReplacement::Fail(const QString& why) {
+    error_ = why.isEmpty() ? QStringLiteral("Write error") : why;
+    failed_ = true;
+    // The temporary file is removed when the object goes; nothing is renamed.
+    file_.cancelWriting();
+    return false;
+}
+
+bool SaveFileReplacement::Write(const char* data, qint64 size) {
+    if (failed_) {
+        return false;
+    }
+    // A short write is followed by another, which then fails with the system's cause.
+    while (size > 0) {
+        const qint64 written = file_.write(data, size);
+        if (written <= 0) {
+            return Fail(file_.errorString());
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool SaveFileReplacement::Commit() {
+    if (failed_) {
+        return false;
+    }
+    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
+        return Fail(file_.errorString());
+    }
+    if (::fsync(file_.handle()) != 0) {
+        return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!file_.commit()) {
+        error_ = file_.errorString();
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
