@@ -25,12 +25,14 @@ void Write(Application& app, int index, const QString& value) {
         app.settings->ChangeParamètre(index, value);
 }
 
-void WriteExitSettings(Application& app) {
+// `clean` false leaves setting 42 at "OPEN", so that the next start offers the automatic backup.
+void WriteExitSettings(Application& app, bool clean) {
     const QString volume = app.view ? app.view->VolumeLabel() : QString();
     const bool quickOpen = app.view && app.view->QuickOpenVisible();
     const QString folder = app.view ? app.view->QuickOpenFolder() : QString();
     Write(app, Volume, volume);
-    Write(app, CleanExit, QStringLiteral("OK"));
+    if (clean)
+        Write(app, CleanExit, QStringLiteral("OK"));
     Write(app, ShowQuickOpen, BoolText(quickOpen));
     Write(app, QuickOpenFolder, folder);
 }
@@ -59,8 +61,11 @@ bool MenuQuitter(Application& app) {
 
 void CloseMainWindow(Application& app) {
     app.core.SaveCancelled = false;
+    // Changes the user wanted kept but that only the backup holds: the exit is not clean.
+    bool onlyInBackup = false;
     if (app.core.Dirty && AskToSave(app, PromptButtons::YesNo) == AnswerYes && !SaveAsEnregistrer(app)) {
         app.hooks.SaveBackup();
+        onlyInBackup = true;
     }
-    WriteExitSettings(app);
+    WriteExitSettings(app, !onlyInBackup);
 }

@@ -4,6 +4,7 @@
 #include "app/exit.h"
 #include "app/files_scope_of.h"
 #include "files/file_menu.h"
+#include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"
@@ -123,11 +124,15 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksYesOrNoOnly) {
         SaveOutcome outcome;
         int saves;
         int backups;
+        QStringList written;
     };
+    const QStringList clean = {"45=85", "42=OK", "47=Vrai", "48=/home/u/partitions"};
+    const QStringList unclean = {"45=85", "47=Vrai", "48=/home/u/partitions"};
     const Case cases[] = {
-        {"no", AnswerNo, SaveOutcome::Saved, 0, 0},
-        {"yes, saved", AnswerYes, SaveOutcome::Saved, 1, 0},
-        {"yes, save dialog cancelled: the changes go to the backup", AnswerYes, SaveOutcome::Cancelled, 1, 1},
+        {"no", AnswerNo, SaveOutcome::Saved, 0, 0, clean},
+        {"yes, saved", AnswerYes, SaveOutcome::Saved, 1, 0, clean},
+        {"yes, save dialog cancelled: the changes go to the backup, the exit stays unclean", AnswerYes,
+         SaveOutcome::Cancelled, 1, 1, unclean},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +150,7 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksYesOrNoOnly) {
         EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNo);
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(backups, c.backups);
-        EXPECT_EQ(Written(), QStringList({"45=85", "42=OK", "47=Vrai", "48=/home/u/partitions"}));
+        EXPECT_EQ(Written(), c.written);
     }
 }
 
@@ -182,6 +187,30 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
     EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("64"));
     EXPECT_EQ(t.settings->ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
     EXPECT_EQ(t.settings->ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
+}
+
+TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheChangesAndTheNextStartOffersThem) {
+    TestApp t;
+    // The score's folder is gone: the save really fails.
+    t.app.core.CurrentFile = t.Path(QStringLiteral("gone/morceau.bsl"));
+    const QString edited = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    t.app.score.Partition[2] = edited;
+    t.app.core.Dirty = true;
+    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.prompts.QueueAnswer(AnswerYes);
+
+    CloseMainWindow(t.app);
+
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    ASSERT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
+
+    // The next start asks about the backup; Yes brings the edited record back.
+    t.prompts.ClearRecord();
+    t.prompts.QueueAnswer(AnswerYes);
+    InitialiseState(t.app, true);
+    ASSERT_FALSE(t.prompts.Asked().empty());
+    EXPECT_TRUE(t.prompts.Asked()[0].text.startsWith(QStringLiteral("La fermeture précédente de Brisalto")));
+    EXPECT_EQ(t.app.score.Partition[2], edited);
 }
 
 } // namespace
