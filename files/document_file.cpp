@@ -5,15 +5,40 @@
 #include "platform/rich_text.h"
 
 #include <QFile>
+#include <sys/stat.h>
+
+QString DocumentFileProblem(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return QString();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? QStringLiteral("Is a folder, not a file")
+                                     : QStringLiteral("Not a regular file");
+    }
+    if (info.st_size > kLargestDocumentBytes) {
+        return QStringLiteral("File larger than any document (%1 bytes)").arg(qint64(info.st_size));
+    }
+    return QString();
+}
 
 DocumentRead ReadDocumentText(const QString& path) {
     DocumentRead read;
+    read.error = DocumentFileProblem(path);
+    if (!read.error.isEmpty()) {
+        return read;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         read.error = file.errorString();
         return read;
     }
-    const QByteArray bytes = file.readAll();
+    // The file may have grown since it was looked at.
+    const QByteArray bytes = file.read(kLargestDocumentBytes + 1);
+    if (bytes.size() > kLargestDocumentBytes) {
+        read.error = QStringLiteral("File larger than any document");
+        return read;
+    }
     if (file.error() != QFileDevice::NoError) {
         read.error = file.errorString();
         return read;
