@@ -19,6 +19,17 @@ bool HasSuffix(const QString& path, const char* suffix) {
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
+// The description of the journal's last report, without its "* source - ".
+QString LastJournalLine(const QString& journal) {
+    const QStringList lines = journal.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (lines.isEmpty()) {
+        return QString();
+    }
+    const QString& last = lines.last();
+    const qsizetype dash = last.indexOf(QStringLiteral(" - "));
+    return dash < 0 ? last : last.mid(dash + 3);
+}
+
 } // namespace
 
 bool IsSoundOutput(const QString& path) {
@@ -38,6 +49,11 @@ bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QStri
     MidiContext context = MidiContextOf(app);
     if (CreateMidi(context, path, true, kFirstEventRecord, false) != MidiWritten) {
         error = QStringLiteral("cannot write the MIDI file %1").arg(path);
+        // The journal's last line says why (the system's cause for a failed write).
+        const QString why = LastJournalLine(app.errors.Journal());
+        if (!why.isEmpty()) {
+            error += QStringLiteral(": ") + why;
+        }
         return false;
     }
     return true;

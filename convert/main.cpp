@@ -5,15 +5,16 @@
 #include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_options.h"
+#include "convert/convert_paths.h"
 #include "convert/convert_print.h"
 #include "convert/convert_sound.h"
+#include "convert/score_input.h"
 #include "convert/score_picture.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
+#include "platform/atomic_file.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <cstdio>
 
 namespace {
@@ -44,8 +45,12 @@ int main(int argc, char** argv) {
     if (!options) {
         return Fail(error);
     }
-    if (!QFileInfo(options->scorePath).isReadable()) {
-        return Fail(QStringLiteral("cannot read the score %1").arg(options->scorePath));
+    // Refused before anything is read or written: the previous output stays as it was.
+    if (const QString problem = ConvertPathsProblem(*options); !problem.isEmpty()) {
+        return Fail(problem);
+    }
+    if (const QString problem = ScoreInputProblem(options->scorePath); !problem.isEmpty()) {
+        return Fail(problem);
     }
 
     ConsolePrompts prompts;
@@ -91,10 +96,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    const QImage picture = DrawScorePicture(app, options->widthTwips);
-    Warn(prompts.messages);
-    if (picture.isNull() || !picture.save(options->outputPath, "PNG")) {
-        return Fail(QStringLiteral("cannot write the picture %1").arg(options->outputPath));
+    QString pictureError;
+    if (!WriteScorePicture(app, options->widthTwips, DefaultFileWriter(), options->outputPath,
+                           pictureError)) {
+        return Fail(QStringLiteral("cannot write the picture %1: %2").arg(options->outputPath, pictureError));
     }
+    Warn(prompts.messages);
     return 0;
 }

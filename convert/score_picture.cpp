@@ -1,32 +1,80 @@
-// Drawing the whole score on one picture, laid out as the editor shows it.
+// Drawing the whole score once into a display list, then painting and encoding it one band of rows at a
+// time: the memory stays that of one band whatever the score's length.
 #include "convert/score_picture.h"
 
 #include "app/application.h"
 #include "app/render_scope_of.h"
 #include "convert/score_layout.h"
+#include "platform/atomic_file.h"
+#include "platform/paint/display_list_surface.h"
 #include "platform/paint/qpainter_surface.h"
+#include "platform/png_stream.h"
 #include "render/redraw.h"
 
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
-QImage DrawScorePicture(Application& app, int widthTwips) {
+namespace {
+
+constexpr double kUnit = QPainterSurface::kScreenUnitTwips;
+
+// Paints the rows [top, top + band.height()) of the picture of `drawing` into `band`.
+// NOTE: the painting surface keeps its own cache, not the recorder's: the glyphs are then drawn as
+// outlines, and the picture is the one a direct drawing on a whole image gives, pixel for pixel.
+void PaintBand(const DisplayList& drawing, QSizeF size, int top, QImage& band) {
+    band.fill(Qt::white);
+    QPainter painter(&band);
+    painter.translate(0, -top);
+    const QRectF rows(0, top, band.width(), band.height());
+    painter.setClipRect(rows);
+    QPainterSurface surface(painter, size, kUnit);
+    Replay(drawing, surface, QRectF(rows.topLeft() * kUnit, rows.size() * kUnit));
+}
+
+} // namespace
+
+bool WriteScorePicture(Application& app, int widthTwips, FileWriter& writer, const QString& path,
+                       QString& error) {
     LayOutScoreAsShown(app, widthTwips);
     NullScoreViewShell shell;
     RedrawScope scope = RedrawScopeOf(app, shell);
 
     const int lines = app.layout.LineCount + 1;
-    const int heightTwips = app.display.TopMargin + lines * app.display.LineHeight + app.display.BottomMargin;
-    const double unit = QPainterSurface::kScreenUnitTwips;
-    const QSizeF size(widthTwips / unit, heightTwips / unit);
-    QImage picture(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+    const qint64 heightTwips =
+        app.display.TopMargin + qint64(lines) * app.display.LineHeight + app.display.BottomMargin;
+    const QSizeF size(widthTwips / kUnit, double(heightTwips) / kUnit);
+    const int width = int(std::ceil(size.width()));
+    const int height = int(std::ceil(size.height()));
+
+    PaintCache cache;
+    DisplayList drawing;
     {
-        QPainterSurface surface(painter, size, unit);
-        surface.SetBackColor(kWhite);
-        RedrawScore(scope, surface, true);
+        DisplayListSurface recorder(drawing, size, kUnit, cache);
+        recorder.SetBackColor(kWhite);
+        RedrawScore(scope, recorder, true);
     }
-    painter.end();
-    return picture;
+
+    std::unique_ptr<FileReplacement> file = writer.Begin(path, error);
+    if (!file) {
+        return false;
+    }
+    PngStream png(*file, width, height);
+    QImage band(width, std::min(kPictureBandRows, height), QImage::Format_RGB32);
+    for (int top = 0; top < height && png.Error().isEmpty(); top += band.height()) {
+        const int rows = std::min(band.height(), height - top);
+        PaintBand(drawing, size, top, band);
+        const QImage rgb = band.convertToFormat(QImage::Format_RGB888);
+        png.AddRows(rgb.constBits(), rgb.bytesPerLine(), rows);
+    }
+    if (!png.Finish()) {
+        error = png.Error();
+        return false;
+    }
+    if (!file->Commit()) {
+        error = file->ErrorString();
+        return false;
+    }
+    return true;
 }

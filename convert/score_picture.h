@@ -1,10 +1,18 @@
-// The whole score, heading included, drawn as one picture laid out for a given width.
+// The whole score, heading included, drawn as one PNG picture laid out for a given width.
 #pragma once
 
-#include <QImage>
+#include <QString>
 
 struct Application;
+class FileWriter;
 
-// Lays the loaded score out for `widthTwips` as the editor's redraw does and draws every line on one
-// picture at 15 twips a pixel.
-QImage DrawScorePicture(Application& app, int widthTwips);
+// Rows of picture drawn at a time: a band of this many rows of the widest picture stays near 30 MB, so a
+// score of any length is drawn in bounded memory.
+constexpr int kPictureBandRows = 1024;
+
+// Lays the loaded score out for `widthTwips` as the editor's redraw does, draws every line at 15 twips a
+// pixel, and writes the picture to `path` as
+// PNG through `writer`, one band at a time. False with `error` set when it cannot be written; the file
+// at `path` is then as it was.
+bool WriteScorePicture(Application& app, int widthTwips, FileWriter& writer, const QString& path,
+                       QString& error);

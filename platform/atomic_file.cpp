@@ -1,6 +1,7 @@
 // Whole-file replacement through QSaveFile: a temporary file beside the target, renamed over it on commit.
 #include "platform/atomic_file.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -100,6 +101,41 @@ ReplaceResult ReplaceFile(FileWriter& writer, const QString& path, const QByteAr
         return result;
     }
     if (!replacement->Write(bytes.constData(), bytes.size()) || !replacement->Commit()) {
+        result.error = replacement->ErrorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+ReplaceResult ReplaceFileWithCopy(FileWriter& writer, const QString& path, const QString& source) {
+    ReplaceResult result;
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        result.error = input.errorString();
+        return result;
+    }
+    std::unique_ptr<FileReplacement> replacement = writer.Begin(path, result.error);
+    if (!replacement) {
+        return result;
+    }
+    constexpr qint64 kPart = qint64(1) << 20;
+    QByteArray part(kPart, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = input.read(part.data(), kPart);
+        if (got < 0) {
+            result.error = input.errorString();
+            return result;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (!replacement->Write(part.constData(), got)) {
+            result.error = replacement->ErrorString();
+            return result;
+        }
+    }
+    if (!replacement->Commit()) {
         result.error = replacement->ErrorString();
         return result;
     }

@@ -43,3 +43,6 @@ struct ReplaceResult {
 
 // Replaces the whole file at `path` with `bytes`; on failure the previous file is left byte for byte.
 ReplaceResult ReplaceFile(FileWriter& writer, const QString& path, const QByteArray& bytes);
+// Replaces the file at `path` with a copy of the file at `source`, read a part at a time, so that a file
+// made elsewhere (by a library that writes only to a named file) still reaches `path` whole or not at all.
+ReplaceResult ReplaceFileWithCopy(FileWriter& writer, const QString& path, const QString& source);

@@ -4,7 +4,12 @@
 #include "platform/fluidsynth/fluid_engine.h"
 #include "platform/fluidsynth/midi_timing.h"
 
+#include "platform/atomic_file.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 
 namespace {
@@ -20,8 +25,9 @@ bool RenderBlocks(fluid_file_renderer_t* renderer, fluid_player_t* player, qint6
     return true;
 }
 
+// Renders into the file `wavPath`; messages name `shownPath`, the file the user asked for.
 bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& timing, const QString& wavPath,
-                QString& error) {
+                const QString& shownPath, QString& error) {
     fluid_settings_t* settings = engine.Settings();
     fluid_settings_setstr(settings, "audio.file.name", QFile::encodeName(wavPath).constData());
     fluid_settings_setstr(settings, "audio.file.type", "wav");
@@ -43,7 +49,7 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     fluid_file_renderer_t* renderer = new_fluid_file_renderer(engine.Synth());
     if (renderer == nullptr) {
         delete_fluid_player(player);
-        error = QStringLiteral("cannot write the sound file %1").arg(wavPath);
+        error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
         return false;
     }
     fluid_player_play(player);
@@ -54,15 +60,29 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     fluid_player_stop(player);
     delete_fluid_player(player);
     if (!rendered) {
-        QFile::remove(wavPath);
-        error = QStringLiteral("cannot write the sound file %1").arg(wavPath);
+        error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
     }
     return rendered;
 }
 
+// Whether the RIFF file at `path` is as long as its header says: the renderer writes the length last, and
+// a disk that filled up on the way leaves a file shorter than that, or a header never completed.
+bool IsWholeRiffFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(12);
+    if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
+        return false;
+    }
+    const quint32 length = qFromLittleEndian<quint32>(head.constData() + 4);
+    return file.size() == qint64(length) + 8;
+}
+
 } // namespace
 
-bool RenderMidiToWav(const QByteArray& midi, const QString& wavPath, QString& error) {
+bool RenderMidiToWav(const QByteArray& midi, const QString& wavPath, QString& error, FileWriter& writer) {
     const std::optional<MidiTiming> timing = ReadMidiTiming(midi);
     if (!timing) {
         error = QStringLiteral("the data is not a MIDI file");
@@ -73,14 +93,35 @@ bool RenderMidiToWav(const QByteArray& midi, const QString& wavPath, QString& er
         error = engine.Error();
         return false;
     }
-    return RenderWith(engine, midi, *timing, wavPath, error);
+    // FluidSynth writes only to a file it names itself: the sound is rendered beside the target, then
+    // copied over it through the writer, so that a failure or a kill leaves the previous file as it was.
+    QTemporaryDir folder(QFileInfo(wavPath).absolutePath() + QStringLiteral("/.wav-render-XXXXXX"));
+    if (!folder.isValid()) {
+        error = QStringLiteral("cannot write the sound file %1: %2").arg(wavPath, folder.errorString());
+        return false;
+    }
+    const QString rendered = folder.filePath(QStringLiteral("render.wav"));
+    if (!RenderWith(engine, midi, *timing, rendered, wavPath, error)) {
+        return false;
+    }
+    if (!IsWholeRiffFile(rendered)) {
+        error = QStringLiteral("cannot write the sound file %1: the rendering was cut short").arg(wavPath);
+        return false;
+    }
+    const ReplaceResult copied = ReplaceFileWithCopy(writer, wavPath, rendered);
+    if (!copied.ok) {
+        error = QStringLiteral("cannot write the sound file %1: %2").arg(wavPath, copied.error);
+        return false;
+    }
+    return true;
 }
 
-bool RenderMidiFileToWav(const QString& midiPath, const QString& wavPath, QString& error) {
+bool RenderMidiFileToWav(const QString& midiPath, const QString& wavPath, QString& error,
+                         FileWriter& writer) {
     QFile file(midiPath);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot read the MIDI file %1").arg(midiPath);
         return false;
     }
-    return RenderMidiToWav(file.readAll(), wavPath, error);
+    return RenderMidiToWav(file.readAll(), wavPath, error, writer);
 }

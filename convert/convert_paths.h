@@ -1,0 +1,16 @@
+// What the converter refuses before it reads a byte: an input that cannot be a score file, an output it
+// does not write, or an output that would replace the input.
+#pragma once
+
+#include "convert/convert_options.h"
+
+#include <QString>
+
+enum class OutputKind { Picture, Midi, Wav, Pdf, WebPage, Bitmaps };
+
+// The output named by `path`'s extension (.png, .mid, .wav, .pdf, .html or .htm, .bmp, in any case), or
+// nothing.
+std::optional<OutputKind> OutputKindOf(const QString& path);
+
+// Why the converter cannot run on these paths, or the empty text.
+QString ConvertPathsProblem(const ConvertOptions& options);
