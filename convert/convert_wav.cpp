@@ -13,7 +13,7 @@ bool WriteScoreWav(Application& app, const QString& path, int widthTwips, QStrin
     }
     const QString midiPath = folder.filePath(QStringLiteral("score.mid"));
     if (!WriteScoreMidi(app, midiPath, widthTwips, error)) {
-        error = QStringLiteral("cannot make the MIDI file to render %1").arg(path);
+        error = QStringLiteral("cannot make the MIDI file to render %1 (%2)").arg(path, error);
         return false;
     }
     return RenderMidiFileToWav(midiPath, path, error);

@@ -74,9 +74,7 @@ int main(int argc, char** argv) {
     if (IsSoundOutput(options->outputPath)) {
         QString soundError;
         if (!WriteSoundOutput(app, options->outputPath, options->widthTwips, soundError)) {
-            return Fail(prompts.messages.isEmpty()
-                            ? soundError
-                            : soundError + QStringLiteral(": ") + prompts.messages.last());
+            return Fail(soundError);
         }
         Warn(prompts.messages);
         return 0;

@@ -1,0 +1,104 @@
+// The converter's outputs where the disk takes no more bytes, or when the converter is killed: exit 1, a
+// message naming the cause, and the previous output byte for byte. Its memory for the tallest picture.
+#include "converter_run.h"
+#include "support/peak_memory.h"
+#include "support/tallest_score.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kScore = QStringLiteral(BRIS_SOURCE_DIR "/tests/render/fixtures/simple.bsl");
+const QByteArray kPrevious = QByteArrayLiteral("the previous output, byte for byte");
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+struct OutputCase {
+    const char* name;
+    const char* file;
+    // What the message says of the cause in a child whose files cannot grow, and on a full disk. A sound is
+    // rendered beside its file first, and FluidSynth says nothing of why its writing failed.
+    const char* tooLarge;
+    const char* noSpace;
+};
+
+class OutputFailureTest : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(OutputFailureTest, FilesThatCannotGrowKeepThePreviousOutput) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QString::fromLatin1(GetParam().file));
+    ASSERT_TRUE(Write(output, kPrevious));
+    const ConverterRun run = RunConverterProgram({kScore, output}, ChildLimits{true, 0});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    const QStringList lines = ConverterLines(run);
+    ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
+    EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().tooLarge))) << lines[0].toStdString();
+    EXPECT_EQ(Read(output), kPrevious);
+}
+
+TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
+    FullFileSystem disk;
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    }
+    const QString output = disk.Path(QString::fromLatin1(GetParam().file));
+    ASSERT_TRUE(Write(output, kPrevious));
+    ASSERT_TRUE(disk.Fill());
+    const ConverterRun run = RunConverterProgram({kScore, output});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    const QStringList lines = ConverterLines(run);
+    ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
+    EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().noSpace))) << lines[0].toStdString();
+    EXPECT_EQ(Read(output), kPrevious);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFailureTest,
+    testing::Values(OutputCase{"Picture", "out.png", "File too large", "No space left on device"},
+                    OutputCase{"Midi", "out.mid", "File too large", "No space left on device"},
+                    OutputCase{"Wav", "out.wav", "File too large", "cannot write the sound file"}),
+    [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
+
+class TallestScoreTest : public testing::Test {
+protected:
+    TallestScoreTest() { EXPECT_TRUE(Write(score, TallestScoreDocument())); }
+    QTemporaryDir dir;
+    const QString score = dir.filePath(QStringLiteral("tallest.bsl"));
+    const QString output = dir.filePath(QStringLiteral("out.png"));
+};
+
+TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
+    ASSERT_TRUE(Write(output, kPrevious));
+    QProcess process;
+    process.start(kConverterProgram, {score, output});
+    ASSERT_TRUE(process.waitForStarted());
+    // Well inside the seconds the tallest picture takes.
+    QThread::msleep(1500);
+    ASSERT_EQ(process.state(), QProcess::Running) << "the conversion ended before it could be killed";
+    ::kill(pid_t(process.processId()), SIGKILL);
+    process.waitForFinished();
+    EXPECT_EQ(Read(output), kPrevious);
+}
+
+TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
+    const MeasuredRun run = RunAndMeasure(kConverterProgram, {score, output});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_LT(run.peakMiB, 200);
+    EXPECT_TRUE(Read(output).startsWith("\x89PNG"));
+}
+
+} // namespace
