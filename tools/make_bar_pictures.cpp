@@ -1,5 +1,8 @@
 // Draws the pictures of the bar-line dialog: make_bar_pictures <folder> writes bNormale.bmp,
 // bDebutRep.bmp, bFinRep.bmp and bFinDebut.bmp into it.
+#include "platform/atomic_file.h"
+
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -87,8 +90,15 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     for (const Picture& picture : Pictures()) {
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(picture.file);
-        if (!Draw(picture).save(path, "BMP")) {
-            std::fprintf(stderr, "make_bar_pictures: cannot write %s\n", qPrintable(path));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const bool encoded = Draw(picture).save(&buffer, "BMP");
+        const ReplaceResult result =
+            encoded ? ReplaceFile(DefaultFileWriter(), path, bytes) : ReplaceResult{};
+        if (!result.ok) {
+            std::fprintf(stderr, "make_bar_pictures: cannot write %s: %s\n", qPrintable(path),
+                         qPrintable(result.error));
             return 1;
         }
     }

@@ -1,9 +1,9 @@
 // Writes the delivered settings file: make_param <path of Param.rtf>.
 #include "files/delivered_settings.h"
 #include "files/settings_file.h"
+#include "platform/atomic_file.h"
 #include "platform/rich_text.h"
 
-#include <QFile>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -11,10 +11,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_param <path of Param.rtf>\n");
         return 2;
     }
-    QFile file(QString::fromLocal8Bit(argv[1]));
     const QByteArray bytes = WriteRichText(SettingsText(DeliveredSettings()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "make_param: cannot write %s\n", argv[1]);
+    const ReplaceResult result = ReplaceFile(DefaultFileWriter(), QString::fromLocal8Bit(argv[1]), bytes);
+    if (!result.ok) {
+        std::fprintf(stderr, "make_param: cannot write %s: %s\n", argv[1], qPrintable(result.error));
         return 1;
     }
     return 0;
