@@ -1,6 +1,6 @@
 // Opening what cannot be a score: a pipe, a device, a folder or a file larger than any score is refused at
 // once with the usual "cannot open" message, before a byte is read.
-#include "core/initialise.h"
+#include "app/initialise.h"
 #include "files/document_file.h"
 #include "files/score_file.h"
 #include "support/test_app.h"
