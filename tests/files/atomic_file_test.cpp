@@ -91,4 +91,31 @@ TEST_F(AtomicFileTest, InterruptedWriteLeavesThePreviousFileInPlace) {
     EXPECT_EQ(Read(Path()), next);
 }
 
+TEST_F(AtomicFileTest, ACopyReplacesTheFileWithTheSourceWhole) {
+    Write(Path(), previous);
+    const QString source = dir.path() + QStringLiteral("/source.wav");
+    QByteArray big;
+    for (int i = 0; i < 3 * 1024 * 1024 + 17; ++i) {
+        big.append(char(i * 31));
+    }
+    Write(source, big);
+    EXPECT_TRUE(ReplaceFileWithCopy(DefaultFileWriter(), Path(), source).ok);
+    EXPECT_EQ(Read(Path()), big);
+}
+
+TEST_F(AtomicFileTest, AFailedCopyKeepsThePreviousFile) {
+    Write(Path(), previous);
+    const QString source = dir.path() + QStringLiteral("/source.wav");
+    Write(source, next);
+    FaultyFileWriter writer(FaultyFileWriter::Fault::AfterBytes, 1000);
+    const ReplaceResult result = ReplaceFileWithCopy(writer, Path(), source);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(Read(Path()), previous);
+    const ReplaceResult missing =
+        ReplaceFileWithCopy(DefaultFileWriter(), Path(), dir.path() + QStringLiteral("/absent.wav"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(Read(Path()), previous);
+}
+
 } // namespace
