@@ -14,6 +14,11 @@
 
 namespace {
 
+// Keeps FluidSynth's last error message in the QString `data` points to.
+void KeepFluidMessage(int, const char* message, void* data) {
+    *static_cast<QString*>(data) = QString::fromLocal8Bit(message);
+}
+
 // Renders blocks while the file plays, up to `frames` frames. False when a block fails.
 bool RenderBlocks(fluid_file_renderer_t* renderer, fluid_player_t* player, qint64 frames, int blockFrames) {
     for (qint64 done = 0; done < frames && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
@@ -46,10 +51,17 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
         error = QStringLiteral("FluidSynth cannot read the MIDI data");
         return false;
     }
+    // The file writer's own failures (a full disk) come only through the log.
+    QString fluidError;
+    fluid_set_log_function(FLUID_ERR, KeepFluidMessage, &fluidError);
     fluid_file_renderer_t* renderer = new_fluid_file_renderer(engine.Synth());
     if (renderer == nullptr) {
+        SilenceFluidLog();
         delete_fluid_player(player);
         error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
+        if (!fluidError.isEmpty()) {
+            error += QStringLiteral(": ") + fluidError;
+        }
         return false;
     }
     fluid_player_play(player);
@@ -59,8 +71,12 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     delete_fluid_file_renderer(renderer);
     fluid_player_stop(player);
     delete_fluid_player(player);
+    SilenceFluidLog();
     if (!rendered) {
         error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
+        if (!fluidError.isEmpty()) {
+            error += QStringLiteral(": ") + fluidError;
+        }
     }
     return rendered;
 }
