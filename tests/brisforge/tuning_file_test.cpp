@@ -3,6 +3,7 @@
 #include "brisforge/forge_commands.h"
 #include "brisforge/tuning_file.h"
 #include "platform/rich_text.h"
+#include "support/failing_disk.h"
 
 #include "brisforge/qstring_printer.h"
 #include <QDir>
@@ -172,6 +173,17 @@ TEST_F(TuningFileTest, FailedWriteLeavesTheOldFile) {
     WriteBytes(path, "ancien");
     FailingFileWriter failing;
     EXPECT_FALSE(WriteTuningFile(failing, path, Patterned()));
+    EXPECT_EQ(ReadBytes(path), QByteArray("ancien"));
+}
+
+TEST_F(TuningFileTest, AWriteWhereFilesCannotGrowLeavesTheOldFile) {
+    const QString path = Path("Richter.md");
+    WriteBytes(path, "ancien");
+    const ChildOutcome child = RunWhereFilesCannotGrow([&] {
+        return QByteArray(WriteTuningFile(DefaultFileWriter(), path, Patterned()) ? "written" : "failed");
+    });
+    ASSERT_TRUE(child.exited);
+    EXPECT_EQ(child.report, QByteArray("failed"));
     EXPECT_EQ(ReadBytes(path), QByteArray("ancien"));
 }
 
