@@ -3,7 +3,7 @@
 
 #include "core/score.h"
 #include "files/document_file.h"
-#include "files/score_file.h"
+#include "files/score_text.h"
 
 #include <vector>
 

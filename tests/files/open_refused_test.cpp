@@ -1,5 +1,6 @@
 // Opening what cannot be a score: a pipe, a device, a folder or a file larger than any score is refused at
 // once with the usual "cannot open" message, before a byte is read.
+#include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/document_file.h"
 #include "files/score_file.h"
@@ -58,7 +59,7 @@ TEST_P(OpenRefusedTest, RefusedAtOnceWithTheOpenMessage) {
     const QString path = GetParam().make(t);
     QElapsedTimer clock;
     clock.start();
-    OpenScore(t.app, path, false);
+    OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(t.prompts.Texts(),
               std::vector<QString>{QStringLiteral("Impossible d'ouvrir le fichier ") + path +

@@ -1,6 +1,7 @@
 // Writes that really fail, on a disk that takes no more bytes: the previous file stays byte for byte and
 // the failure names the system's cause. Two real failures: a child whose files cannot grow (EFBIG) and
 // a tmpfs filled to the last byte (ENOSPC, root only).
+#include "app/files_scope_of.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
 #include "platform/atomic_file.h"
@@ -108,12 +109,12 @@ TEST(RealWriteFailureOfFilesTest, ASettingChangeOnAFullDiskKeepsParamRtf) {
 TEST(RealWriteFailureOfFilesTest, AScoreSaveKeepsTheScoreAndStaysModified) {
     TestApp t;
     const QString path = t.Path(QStringLiteral("s.bsl"));
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     const QByteArray before = Read(path);
     t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.core.Dirty = true;
     const ChildOutcome child = RunWhereFilesCannotGrow([&] {
-        SaveScore(t.app, path, false);
+        SaveScore(FilesScopeOf(t.app), path, false);
         return (t.app.errors.Journal() + (t.app.core.Dirty ? "dirty" : "clean")).toUtf8();
     });
     ASSERT_TRUE(child.exited);
@@ -131,7 +132,7 @@ TEST(RealWriteFailureOfFilesTest, AScoreSaveOnAFullDiskKeepsTheScore) {
     Write(path, QByteArray("{\\rtf1 old score}"));
     ASSERT_TRUE(disk.Fill());
     t.app.core.Dirty = true;
-    SaveScore(t.app, path, false);
+    SaveScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(Read(path), QByteArray("{\\rtf1 old score}"));
     EXPECT_EQ(t.app.errors.Journal(), QStringLiteral("* Brisalto - ") + kNoSpace + "\r\n");
     EXPECT_TRUE(t.app.core.Dirty);

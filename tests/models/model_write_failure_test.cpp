@@ -1,5 +1,6 @@
 // A model saved where the disk takes no more bytes: the previous .hm2 stays byte for byte and the
 // journal keeps the system's cause.
+#include "app/models_scope_of.h"
 #include "models/model.h"
 #include "support/failing_disk.h"
 #include "support/test_app.h"
@@ -14,7 +15,7 @@ TEST(ModelWriteFailureTest, AChildWhoseFilesCannotGrowKeepsThePreviousModel) {
     const QString path = t.WriteFile(QStringLiteral("old.hm2"), QByteArrayLiteral("previous model"));
     t.fileDialogs.saveAnswers = {path};
     const ChildOutcome child = RunWhereFilesCannotGrow([&] {
-        const bool saved = SaveModelFromDialog(t.app, QStringLiteral("n¤k¤10¤"));
+        const bool saved = SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤"));
         return (t.app.errors.Journal() + (saved ? "saved" : "not saved")).toUtf8();
     });
     ASSERT_TRUE(child.exited);
@@ -36,7 +37,7 @@ TEST(ModelWriteFailureTest, AFullDiskKeepsThePreviousModelAndShowsTheMessage) {
     }
     ASSERT_TRUE(disk.Fill());
     t.fileDialogs.saveAnswers = {path};
-    EXPECT_FALSE(SaveModelFromDialog(t.app, QStringLiteral("n¤k¤10¤")));
+    EXPECT_FALSE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     EXPECT_EQ(t.app.errors.Journal(), QStringLiteral("* Brisalto - No space left on device\r\n"));
     ASSERT_EQ(t.prompts.Texts().size(), 1u);
     EXPECT_TRUE(t.prompts.Texts()[0].startsWith(QStringLiteral("Impossible d'enregistrer le document.")));
