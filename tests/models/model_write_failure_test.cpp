@@ -1,5 +1,5 @@
-// A model saved where the disk takes no more bytes: the previous .hm2 stays byte for byte and the
-// journal keeps the system's cause.
+// A model saved where the disk takes no more bytes: the previous .hm2 stays byte for byte and the model
+// window's own box says the save failed.
 #include "app/models_scope_of.h"
 #include "models/model.h"
 #include "support/failing_disk.h"
@@ -10,16 +10,20 @@
 
 namespace {
 
+const QString kSaveFailure = QStringLiteral(
+    "Impossible d'enregistrer le document. Vérifiez que le disque n'est pas plein ou protéger en écriture.");
+
 TEST(ModelWriteFailureTest, AChildWhoseFilesCannotGrowKeepsThePreviousModel) {
     TestApp t;
     const QString path = t.WriteFile(QStringLiteral("old.hm2"), QByteArrayLiteral("previous model"));
     t.fileDialogs.saveAnswers = {path};
     const ChildOutcome child = RunWhereFilesCannotGrow([&] {
         const bool saved = SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤"));
-        return (t.app.errors.Journal() + (saved ? "saved" : "not saved")).toUtf8();
+        const std::vector<QString> texts = t.prompts.Texts();
+        return ((texts.size() == 1 ? texts[0] : QString()) + (saved ? "saved" : "not saved")).toUtf8();
     });
     ASSERT_TRUE(child.exited);
-    EXPECT_EQ(QString::fromUtf8(child.report), QStringLiteral("* Brisalto - File too large\r\nnot saved"));
+    EXPECT_EQ(QString::fromUtf8(child.report), kSaveFailure + QStringLiteral("not saved"));
     EXPECT_EQ(t.ReadFile(path), QByteArrayLiteral("previous model"));
 }
 
@@ -38,9 +42,7 @@ TEST(ModelWriteFailureTest, AFullDiskKeepsThePreviousModelAndShowsTheMessage) {
     ASSERT_TRUE(disk.Fill());
     t.fileDialogs.saveAnswers = {path};
     EXPECT_FALSE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
-    EXPECT_EQ(t.app.errors.Journal(), QStringLiteral("* Brisalto - No space left on device\r\n"));
-    ASSERT_EQ(t.prompts.Texts().size(), 1u);
-    EXPECT_TRUE(t.prompts.Texts()[0].startsWith(QStringLiteral("Impossible d'enregistrer le document.")));
+    EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kSaveFailure});
     EXPECT_EQ(t.ReadFile(path), QByteArrayLiteral("previous model"));
 }
 
