@@ -18,7 +18,7 @@ int Ask(const FilesScope& scope, const QString& text, PromptButtons buttons, Pro
 
 void ShowNewScore(const FilesScope& scope) {
     scope.view.RedrawScore();
-    scope.view.SelectNote(2, true);
+    scope.cursor.SelectNote(2, true);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void MenuOuvrir(const FilesScope& scope) {
     if (scope.core.SaveCancelled) {
         return;
     }
-    scope.view.HideEditBox();
+    scope.cursor.HideEditBox();
     const QString name =
         scope.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kScoreFilter, QString()});
     if (!name.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "core/app_hooks.h"
 #include "core/app_state.h"
+#include "core/edit_cursor.h"
 #include "core/errors.h"
 #include "core/main_view.h"
 #include "core/score.h"
@@ -28,6 +29,8 @@ struct FilesScope {
     FileDialogs& fileDialogs;
     FileWriter& writer;
     MainView& view;
+    // The editor's cursor: a loaded score selects its first event.
+    EditCursor& cursor;
     AppHooks& hooks;
     // The folder of the executable: backup.bsl and Brisforge are there.
     const QString& programFolder;
@@ -41,5 +44,6 @@ struct RecordDialogScope {
     ErrorReporter& errors;
     SettingsSource& settings;
     MainView& view;
+    EditCursor& cursor;
     const int16_t& RepaintOnChange; // 0: the score is redrawn once more after a new signature
 };

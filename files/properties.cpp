@@ -52,7 +52,7 @@ PropertiesBoxes PropertiesOpened(const RecordDialogScope& scope) {
     boxes.Largeur = QString::number(scope.score.BeatWidth);
     scope.core.EditFocus = false;
     scope.view.RedrawScore();
-    scope.view.SelectNote(kFirstEvent, true);
+    scope.cursor.SelectNote(kFirstEvent, true);
     return boxes;
 }
 
@@ -83,7 +83,7 @@ QString PropertiesRecord(const PropertiesBoxes& boxes) {
 void PropertiesClosed(const RecordDialogScope& scope, const PropertiesBoxes& boxes) {
     scope.score.Partition[0] = PropertiesRecord(boxes);
     scope.view.RedrawScore();
-    scope.view.SelectNote(kFirstEvent, true);
+    scope.cursor.SelectNote(kFirstEvent, true);
     if (scope.editor.NoteBuffer.Kind == kSignatureKind) {
         scope.editor.NoteBuffer.Kind = kQuarterKind;
     }

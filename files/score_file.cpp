@@ -140,5 +140,5 @@ void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     scope.core.Dirty = false;
     scope.view.RedrawScore();
     scope.view.ProcessEvents();
-    scope.view.SelectNote(2, true);
+    scope.cursor.SelectNote(2, true);
 }

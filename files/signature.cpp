@@ -128,7 +128,7 @@ void SignatureClosed(const RecordDialogScope& scope, bool validated) {
         scope.view.ProcessEvents();
         scope.view.RedrawScore();
         scope.view.ProcessEvents();
-        scope.view.SelectNote(scope.score.CurrentNote, true);
+        scope.cursor.SelectNote(scope.score.CurrentNote, true);
         if (scope.RepaintOnChange == 0) {
             scope.view.RedrawScore();
         }
