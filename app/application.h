@@ -2,7 +2,6 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
-#include "app/view_edit_cursor.h"
 #include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
@@ -53,7 +52,7 @@ struct Application {
     FileWriter* fileWriter = nullptr;
     // The edit cursor for the subsystems below the editor; null until the composition root wires it.
     EditCursor* editCursor = nullptr;
-    // The editor's edit cursor, made by the program for editCursor.
+    // The editor's edit cursor, made with the hooks for editCursor.
     std::unique_ptr<EditCursor> editorCursor;
     AppHooks hooks;
 
@@ -64,8 +63,7 @@ struct Application {
     EditDialogs& Dialogs() { return editDialogs ? *editDialogs : noEditDialogs; }
     ScoreDialogs& ScoreDialogsOrNone() { return scoreDialogs ? *scoreDialogs : noScoreDialogs; }
     FileWriter& Writer() { return fileWriter ? *fileWriter : DefaultFileWriter(); }
-    // Until the editor's cursor is wired, the cursor moves through the main window.
-    EditCursor& Cursors() { return editCursor ? *editCursor : viewCursor; }
+    EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
 
     CoreState core;
     ScoreState score;
@@ -85,5 +83,5 @@ private:
     NullCursorView noCursorView;
     NullEditDialogs noEditDialogs;
     NullScoreDialogs noScoreDialogs;
-    ViewEditCursor viewCursor{view};
+    NullEditCursor noEditCursor;
 };

@@ -2,9 +2,11 @@
 #include "app/hooks.h"
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "app/models_scope_of.h"
+#include "editor/editor_cursor.h"
 #include "files/backup.h"
 #include "files/file_menu.h"
 #include "midi/midi_state.h"
@@ -43,10 +45,17 @@ void ConnectModelHooks(Application& app) {
     };
 }
 
+// The subsystems below the editor move the cursor through the editor's own procedures.
+void ConnectEditCursor(Application& app) {
+    app.editorCursor = std::make_unique<EditorCursor>(EditorScopeSourceOf(app));
+    app.editCursor = app.editorCursor.get();
+}
+
 } // namespace
 
 void ConnectHooks(Application& app) {
     ConnectFileHooks(app);
     ConnectWorkingTables(app);
     ConnectModelHooks(app);
+    ConnectEditCursor(app);
 }

@@ -5,6 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "core/score.h"
+#include "editor/cursor.h"
 #include "editor/note_entry.h"
 #include "platform/key_codes.h"
 #include "render/ui/score_view.h"
@@ -44,7 +45,7 @@ struct FullScoreEditor {
         t.app.core.ScoreLoaded = true;
         window.RedrawScore();
         QCoreApplication::processEvents();
-        window.SelectNote(2500, true);
+        SelectNote(EditorScopeOf(t.app), 2500, true);
         t.app.display.FirstVisibleLine = t.app.layout.EventPlace[2500].Line;
         window.RedrawScore();
         QCoreApplication::processEvents();
@@ -82,7 +83,7 @@ void EnterKey(benchmark::State& state) {
     FullScoreEditor editor;
     for (auto _ : state) {
         state.PauseTiming();
-        editor.window.SelectNote(2500, true);
+        SelectNote(EditorScopeOf(editor.t.app), 2500, true);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         EditBoxKeyUp(EditorScopeOf(editor.t.app), kKeyReturn, 0);

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
     app.settings = &settings;
     ConnectHooks(app);
+    // No window: the score drawn is never selected in, the cursor stays where the reset left it.
+    app.editCursor = nullptr;
 
     OpenScore(FilesScopeOf(app), options->scorePath, false);
     if (settingsMissing) {

@@ -22,15 +22,6 @@ public:
 
     // Redraws the score view (lays the score out for it first).
     virtual void RedrawScore() = 0;
-    // Moves the edit cursor to record `index`, with the edit box shown or hidden.
-    virtual void SelectNote(int index, bool show) = 0;
-    virtual void HideEditBox() = 0;
-    // Lays the score out for the score view's width without drawing (a new note slot gets its place).
-    virtual void LayOutScoreView() {}
-    // Scrolls the score view so that the line of CurrentNote is visible.
-    virtual void ScrollToCurrentNote() {}
-    // Draws NoteBuffer in the edit box.
-    virtual void DrawEditBox() {}
     // Lets pending window events run.
     virtual void ProcessEvents() = 0;
     // The wait label lblWait with `text`, centred on the window (ShowWaitMessage).
@@ -50,7 +41,5 @@ public:
     QString QuickOpenFolder() const override { return QString(); }
     void SetQuickOpenFolder(const QString&) override {}
     void RedrawScore() override {}
-    void SelectNote(int, bool) override {}
-    void HideEditBox() override {}
     void ProcessEvents() override {}
 };

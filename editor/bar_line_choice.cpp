@@ -36,7 +36,7 @@ bool ValidOption(int option) {
 }
 
 void SelectShown(const EditorScope& scope, int index) {
-    scope.view.SelectNote(index, true);
+    SelectNote(scope, index, true);
 }
 
 } // namespace

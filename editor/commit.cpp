@@ -5,6 +5,7 @@
 #include "core/main_view.h"
 #include "core/note_buffer.h"
 #include "core/score.h"
+#include "editor/cursor.h"
 #include "editor/editor_scope.h"
 #include "editor/note_slot.h"
 #include "editor/undo.h"
@@ -35,7 +36,7 @@ void RedrawScoreView(const EditorScope& scope) {
 }
 
 void SelectNoteShown(const EditorScope& scope, int index) {
-    scope.view.SelectNote(index, true);
+    SelectNote(scope, index, true);
 }
 
 // Moves the cursor to the record after the one just written, opening a new slot after the last event.

@@ -53,7 +53,7 @@ void InsertTime(const EditorScope& scope, int16_t index) {
     // NOTE: marked modified at once: from the menu no commit follows, and leaving would lose the rest.
     scope.core.Dirty = true;
     if (scope.core.Interactive)
-        scope.view.SelectNote(index, true);
+        SelectNote(scope, index, true);
 }
 
 void DeleteTime(const EditorScope& scope, int16_t index) {
@@ -63,5 +63,5 @@ void DeleteTime(const EditorScope& scope, int16_t index) {
         return;
     scope.core.Dirty = true;
     if (scope.core.Interactive)
-        scope.view.SelectNote(index > 3 ? index - 1 : 2, true);
+        SelectNote(scope, index > 3 ? index - 1 : 2, true);
 }

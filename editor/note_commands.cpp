@@ -22,7 +22,7 @@ const QString kSeveralHolesPrompt =
 // The toolbar, the menu check marks and the edit box show the buffer again.
 void ShowBuffer(const EditorScope& scope) {
     scope.hooks.UpdateEditToolbar();
-    scope.view.DrawEditBox();
+    DrawEditBox(scope);
 }
 
 // The staff position of the event before the cursor; nothing on the first event (the record before it

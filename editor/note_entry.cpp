@@ -20,7 +20,7 @@ constexpr int kBottomPosition = 18;
 constexpr int16_t kBend = 1;
 
 void SelectNoteShown(const EditorScope& scope, int index) {
-    scope.view.SelectNote(index, true);
+    SelectNote(scope, index, true);
 }
 
 // Up and Down: the note moves one step; its hole, breath and bend no longer fit it.
@@ -143,6 +143,6 @@ void EditBoxKeyUp(const EditorScope& scope, int KeyCode, int Shift) {
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)
         ShowHint(&scope.view, hint);
-    scope.view.ScrollToCurrentNote();
-    scope.view.DrawEditBox();
+    ScrollToCurrentNote(scope);
+    DrawEditBox(scope);
 }

@@ -12,9 +12,9 @@ class CursorSlots : public NoteSlotView {
 public:
     explicit CursorSlots(const EditorScope& scope) : scope_(scope) {}
 
-    void LayOutScoreView() override { scope_.view.LayOutScoreView(); }
-    void SelectCurrentNoteShown() override { scope_.view.SelectNote(scope_.score.CurrentNote, true); }
-    void ScrollToCurrentNote() override { scope_.view.ScrollToCurrentNote(); }
+    void LayOutScoreView() override { ::LayOutScoreView(scope_); }
+    void SelectCurrentNoteShown() override { ::SelectNote(scope_, scope_.score.CurrentNote, true); }
+    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(scope_); }
 
 private:
     const EditorScope& scope_;

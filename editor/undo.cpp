@@ -3,6 +3,7 @@
 
 #include "core/main_view.h"
 #include "core/signature_record.h"
+#include "editor/cursor.h"
 #include "editor/edit_ops_state.h"
 #include "editor/editor_scope.h"
 
@@ -30,5 +31,5 @@ void RestoreUndo(const EditorScope& scope) {
     if (!RestoreUndoCopy(scope.editOps, scope.score))
         return;
     scope.core.Dirty = true;
-    scope.view.SelectNote(2, true);
+    SelectNote(scope, 2, true);
 }

@@ -66,8 +66,8 @@ fMain::fMain(Application& app, QWidget* parent)
     BuildToolbars();
     BuildAssistantsMenu();
     BuildStatusBar();
-    scoreEditor_ =
-        new ScoreEditorView(EditorScopeSourceOf(app_), EditBoxDrawingOf(app_), new ::ScoreView(ScoreViewScopeOf(app_)), this);
+    scoreEditor_ = new ScoreEditorView(EditorScopeSourceOf(app_), EditBoxDrawingOf(app_),
+                                       new ::ScoreView(ScoreViewScopeOf(app_)), this);
     scoreEditor_->SetEditionMenu(mnuEdition);
     SetScoreView(scoreEditor_->View());
     lblWait = MakeWaitLabel(this);
@@ -415,26 +415,6 @@ void fMain::RedrawScore() {
         redrawQueued_ = false;
         scoreEditor_->RedrawScore();
     });
-}
-
-void fMain::SelectNote(int index, bool show) {
-    ::SelectNote(EditorScopeOf(app_), index, show);
-}
-
-void fMain::HideEditBox() {
-    scoreEditor_->ShowEditBox(false);
-}
-
-void fMain::LayOutScoreView() {
-    ::LayOutScoreView(EditorScopeOf(app_));
-}
-
-void fMain::ScrollToCurrentNote() {
-    ::ScrollToCurrentNote(EditorScopeOf(app_));
-}
-
-void fMain::DrawEditBox() {
-    ::DrawEditBox(EditorScopeOf(app_));
 }
 
 void fMain::ProcessEvents() {

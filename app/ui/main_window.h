@@ -42,11 +42,6 @@ public:
     QString QuickOpenFolder() const override;
     void SetQuickOpenFolder(const QString& folder) override;
     void RedrawScore() override;
-    void SelectNote(int index, bool show) override;
-    void HideEditBox() override;
-    void LayOutScoreView() override;
-    void ScrollToCurrentNote() override;
-    void DrawEditBox() override;
     void ProcessEvents() override;
     void ShowWaitLabel(const QString& text) override;
 

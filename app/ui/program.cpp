@@ -6,7 +6,6 @@
 #include "app/initialise.h"
 #include "app/midi_scope_of.h"
 #include "app/ui/main_window.h"
-#include "editor/editor_cursor.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
 #include "midi/export.h"
@@ -38,8 +37,6 @@ EditorProgram::~EditorProgram() {
 void EditorProgram::ConnectWindows() {
     app.view = &window;
     app.cursorView = window.ScoreEditor();
-    app.editorCursor = std::make_unique<EditorCursor>(EditorScopeSourceOf(app));
-    app.editCursor = app.editorCursor.get();
     app.editDialogs = window.EditDialogsHost();
     app.scoreDialogs = window.ScoreDialogsHost();
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
@@ -56,8 +53,6 @@ void EditorProgram::Disconnect() {
         app.view = nullptr;
     if (app.cursorView == window.ScoreEditor())
         app.cursorView = nullptr;
-    app.editCursor = nullptr;
-    app.editorCursor.reset();
     app.editDialogs = nullptr;
     app.scoreDialogs = nullptr;
     app.hooks.UpdateEditToolbar = [] {};

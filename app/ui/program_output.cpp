@@ -2,8 +2,10 @@
 #include "app/ui/program_output.h"
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
+#include "editor/cursor.h"
 #include "editor/ui/edit_box.h"
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/toolbars.h"
@@ -15,7 +17,7 @@
 #include <QMenu>
 
 void ProgramOutputHost::SelectNote(int index, bool show) {
-    window_.SelectNote(index, show);
+    ::SelectNote(EditorScopeOf(app_), index, show);
 }
 
 void ProgramOutputHost::ProcessEvents() {

@@ -18,12 +18,12 @@ class BarLineTest : public EditOpsTest {
 protected:
     void SetUp() override {
         EditOpsTest::SetUp();
-        app.view = &view;
         FillScore(app, 5);
     }
     // Opens the dialog on record `index` as the cursor leaves it.
     BarDialogState OpenOn(int index) {
-        view.SelectNote(index, true);
+        LayOutScoreView(EditorScopeOf(app));
+        SelectNote(EditorScopeOf(app), index, true);
         return OpenBarDialogState(app.editor.NoteBuffer.BarLine);
     }
     void SetBarCode(int record, int code) {
@@ -31,7 +31,7 @@ protected:
         fields[10] = QString::number(code);
         app.score.Partition[record] = fields.join(QChar(0xA4));
     }
-    LoadingView view{app};
+    FakeMainView& view = t.view;
 };
 
 TEST(BarLineCodes, TypePlusTenTimesTheRepeats) {

@@ -108,7 +108,7 @@ TEST_F(EntryTest, InteractiveCommitInPlaceLoadsTheRecordBack) {
     Select(2);
     Buffer() = EverythingSet();
     ValidateNote(EditorScopeOf(t.app), false, true);
-    EXPECT_EQ(view.calls, QStringList({"RedrawScore", "SelectNote 2 shown"}));
+    EXPECT_EQ(view.CursorSteps(), QStringList({"RedrawScore", "SelectNote 2 shown"}));
     EXPECT_EQ(EventRecordText(Buffer()), EventRecordText(EverythingSet()));
 }
 

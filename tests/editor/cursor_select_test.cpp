@@ -150,17 +150,18 @@ TEST_F(CursorTest, ARecordWithoutAPlaceOpensTheSlotAfterTheLastEvent) {
     EXPECT_TRUE(t.app.score.Partition[5].isEmpty());
     EXPECT_NE(Place(5).X, 0);
     EXPECT_GT(Place(5).X, Place(4).X);
-    EXPECT_TRUE(mainView.calls.contains(QStringLiteral("SelectNote 5 shown")));
+    EXPECT_TRUE(mainView.CursorSteps().contains(QStringLiteral("SelectNote 5 shown")));
     EXPECT_TRUE(cursorView.calls.contains(QStringLiteral("move %1 2300").arg(Place(5).X)));
     EXPECT_TRUE(t.app.editor.NoteBuffer.Holes.isEmpty());
 }
 
 TEST_F(CursorTest, ASlotTheLayoutCannotPlaceOpensNoOtherSlot) {
     LoadQuarters(2);
-    mainView.layOut = false;
+    // A view no wider than the margins: the layout places no note.
+    cursorView.width = 0;
     ForgetCalls();
     SelectNote(EditorScopeOf(t.app), 4, true);
-    EXPECT_EQ(mainView.calls.filter(QStringLiteral("LayOutScoreView")).size(), 1);
+    EXPECT_EQ(cursorView.calls.filter(QStringLiteral("scroll max")).size(), 1) << "one layout";
     EXPECT_EQ(t.app.score.CurrentNote, 4);
     EXPECT_TRUE(t.app.score.Partition[4].isEmpty());
     EXPECT_FALSE(t.app.editor.OpeningSlot);

@@ -288,6 +288,7 @@ TEST_F(ClipboardTest, UndoAfterAPasteGivesTheRecordsBeforeThePasteBack) {
     app.score.Partition[2] = a;
     app.score.Partition[3] = b;
     app.score.Partition[4] = kInsertedTimeRecord;
+    LayOutScoreView(EditorScopeOf(app)); // as the window's redraw leaves it
     PerformRangeOperation(EditorScopeOf(app), RangeCopy, QStringLiteral("1"), QStringLiteral("2"));
     app.editOps.PasteMode = PasteOver;
     PerformRangeOperation(EditorScopeOf(app), RangePaste, QStringLiteral("3"), QStringLiteral("4"));
@@ -297,7 +298,9 @@ TEST_F(ClipboardTest, UndoAfterAPasteGivesTheRecordsBeforeThePasteBack) {
     MenuAnnuler(EditorScopeOf(app));
     const std::vector<QString> undone(app.score.Partition.begin() + 2, app.score.Partition.begin() + 6);
     EXPECT_EQ(undone, (std::vector<QString>{a, b, kInsertedTimeRecord, QString()}));
-    EXPECT_EQ(t.view.calls.last(), QStringLiteral("SelectNote 2 shown"));
+    // The selection redraws as the delivered settings say (RepaintOnChange 1).
+    EXPECT_EQ(t.view.CursorSteps().mid(t.view.CursorSteps().size() - 2),
+              (QStringList{QStringLiteral("SelectNote 2 shown"), QStringLiteral("RedrawScore")}));
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/initialise.h"
 #include "editor/cursor.h"
 #include "editor/edit_ops.h"
+#include "support/fake_cursor_view.h"
 #include "support/test_app.h"
 
 #include <QStringList>
@@ -19,9 +21,11 @@ inline QString NumberedNote(int number) {
 }
 
 // Fills records 2 .. count + 1 with the notes 1..count (record k + 1 holds note k).
+// The score is laid out for the cursor view, as the window's redraw leaves it.
 inline void FillScore(Application& app, int count) {
     for (int k = 1; k <= count; ++k)
         app.score.Partition[k + 1] = NumberedNote(k);
+    LayOutScoreView(EditorScopeOf(app));
 }
 
 // One label per record from 2 to the end of the score: the note's number, "rest" for the inserted
@@ -44,28 +48,16 @@ inline QStringList Labels(const char* spaced) {
     return QString::fromUtf8(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// A main window whose cursor loads the record it moves to into NoteBuffer, as the real one does.
-class LoadingView : public FakeMainView {
-public:
-    explicit LoadingView(Application& app) : app_(app) {}
-    void SelectNote(int index, bool show) override {
-        FakeMainView::SelectNote(index, show);
-        app_.score.CurrentNote = static_cast<int16_t>(index);
-        LoadNoteBuffer(app_.score, index, app_.editor.NoteBuffer);
-    }
-
-private:
-    Application& app_;
-};
-
 // A fresh application with a new score (the reset run), ready for editing.
 class EditOpsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseState(app, false);
+        app.cursorView = &cursor;
         t.view.calls.clear();
     }
     QStringList Events() const { return EventLabels(app.score); }
     TestApp t;
     Application& app = t.app;
+    FakeCursorView cursor;
 };

@@ -24,7 +24,9 @@ TEST_F(EditOpsTest, InsertOnRecordFiveShiftsTheRestOfTheScoreUp) {
     EXPECT_EQ(app.score.Partition[5], kInsertedTimeRecord);
     EXPECT_EQ(app.score.Partition[11], NumberedNote(9));
     EXPECT_TRUE(app.score.Partition[12].isEmpty());
-    EXPECT_EQ(t.view.calls, QStringList{QStringLiteral("SelectNote 5 shown")});
+    // The selection redraws as the delivered settings say (RepaintOnChange 1).
+    EXPECT_EQ(t.view.CursorSteps(),
+              (QStringList{QStringLiteral("SelectNote 5 shown"), QStringLiteral("RedrawScore")}));
     EXPECT_TRUE(app.core.Dirty);
 }
 
@@ -55,7 +57,7 @@ TEST_F(EditOpsTest, InsertTakesTheUndoSnapshotOnlyWhenInteractive) {
     InsertTime(EditorScopeOf(app), 3);
     EXPECT_EQ(app.editOps.UndoCopy, before);
     EXPECT_NE(app.score.Partition, afterFirst);
-    EXPECT_TRUE(t.view.calls.filter(QStringLiteral("SelectNote")).size() == 1);
+    EXPECT_TRUE(t.view.CursorSteps().filter(QStringLiteral("SelectNote")).size() == 1);
 }
 
 TEST_F(EditOpsTest, InsertIntoAFullScoreShowsTheLimitAndChangesNothing) {
@@ -92,8 +94,10 @@ TEST_P(DeleteTimeTest, ClosesTheScoreUpAndPutsTheCursorBefore) {
     EXPECT_EQ(Events(), Labels(GetParam().events));
     EXPECT_TRUE(app.score.Partition[10].isEmpty());
     EXPECT_TRUE(app.core.Dirty);
-    EXPECT_EQ(t.view.calls, (QStringList{QStringLiteral("SelectNote %1 shown").arg(GetParam().cursor),
-                                         QStringLiteral("RedrawScore")}));
+    // The selection's redraw (RepaintOnChange 1 in the delivered settings), then the deletion's.
+    EXPECT_EQ(t.view.CursorSteps(),
+              (QStringList{QStringLiteral("SelectNote %1 shown").arg(GetParam().cursor),
+                           QStringLiteral("RedrawScore"), QStringLiteral("RedrawScore")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cursor, DeleteTimeTest,

@@ -24,7 +24,7 @@ TEST_F(EditOpsTest, UndoRestoresTheSnapshotWholeAndPutsTheCursorOnRecordTwo) {
     app.score.CurrentNote = 5;
     MenuAnnuler(EditorScopeOf(app));
     EXPECT_EQ(app.score.Partition, before);
-    EXPECT_EQ(t.view.calls.filter(QStringLiteral("SelectNote")),
+    EXPECT_EQ(t.view.CursorSteps().filter(QStringLiteral("SelectNote")),
               QStringList{QStringLiteral("SelectNote 2 shown")});
     EXPECT_TRUE(app.core.Dirty);
 }

@@ -62,7 +62,8 @@ TEST_P(MenuCommandTest, ChangesTheBufferOnly) {
     GetParam().after(expected);
     EXPECT_EQ(Describe(Buffer()), Describe(expected)) << GetParam().name;
     EXPECT_EQ(Partition(3), record) << GetParam().name;
-    EXPECT_EQ(view.calls, QStringList({"DrawEditBox"})) << GetParam().name;
+    EXPECT_TRUE(view.calls.isEmpty()) << GetParam().name;
+    EXPECT_EQ(cursor.calls, QStringList({"paint"})) << GetParam().name;
 }
 
 void Nothing(NoteBufferRecord&) {}
@@ -203,7 +204,8 @@ TEST_P(ToolbarButtonTest, ChangesTheBufferAndCommitsInPlace) {
     GetParam().after(expected);
     EXPECT_EQ(Describe(Buffer()), Describe(expected)) << GetParam().description.toStdString();
     EXPECT_EQ(Partition(3), EventRecordText(expected)) << GetParam().description.toStdString();
-    EXPECT_EQ(view.calls, QStringList({"RedrawScore", "SelectNote 3 shown", "DrawEditBox"}));
+    EXPECT_EQ(view.CursorSteps(), QStringList({"RedrawScore", "SelectNote 3 shown"}));
+    EXPECT_EQ(cursor.calls.last(), "paint");
     EXPECT_TRUE(t.app.editor.EntryChanged);
 }
 
@@ -279,8 +281,10 @@ TEST_F(EntryTest, ADialogButtonRunsTheSequenceWithoutCommitting) {
     EditToolbarButtonClick(EditorScopeOf(t.app), "Barre");
     EXPECT_EQ(Partition(2), Note(10, "4", 2));
     EXPECT_FALSE(Buffer().Dotted);
-    EXPECT_EQ(view.calls, QStringList({"DrawEditBox"}));
-    EXPECT_EQ(toolbarUpdates, 1);
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_EQ(cursor.calls, QStringList({"paint"}));
+    // The button's own update and the one of the edit box's drawing.
+    EXPECT_EQ(toolbarUpdates, 2);
     EXPECT_TRUE(t.app.editor.EntryChanged);
 }
 

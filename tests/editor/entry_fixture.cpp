@@ -7,13 +7,6 @@
 #include "editor/cursor.h"
 #include "editor/note_entry.h"
 
-void EntryView::SelectNote(int index, bool show) {
-    FakeMainView::SelectNote(index, show);
-    app_.score.CurrentNote = static_cast<int16_t>(index);
-    app_.editor.EntryChanged = false;
-    LoadNoteBuffer(app_.score, index, app_.editor.NoteBuffer);
-}
-
 QString Record(const QStringList& fields) {
     QString record;
     for (const QString& field : fields)
@@ -36,7 +29,7 @@ QString Note(int position, const QString& holes, int breath, int kind) {
 
 EntryTest::EntryTest() {
     InitialiseState(t.app, false);
-    t.app.view = &view;
+    t.app.cursorView = &cursor;
     t.app.core.ScoreLoaded = true;
     t.app.display.RepaintOnChange = 0;
 }
@@ -50,8 +43,10 @@ void EntryTest::SetEvents(std::initializer_list<QString> events) {
 }
 
 void EntryTest::Select(int index) {
-    view.SelectNote(index, true);
+    LayOutScoreView(EditorScopeOf(t.app));
+    SelectNote(EditorScopeOf(t.app), index, true);
     view.calls.clear();
+    cursor.calls.clear();
 }
 
 void EntryTest::Keys(std::initializer_list<int> codes, int shift) {

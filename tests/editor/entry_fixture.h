@@ -1,30 +1,16 @@
-// The note-entry test fixture: a whole application whose main view records every call and loads the
-// selected record into the edit buffer, as the cursor does.
+// The note-entry test fixture: a whole application whose main view records every call, its cursor
+// moving over a recording score view.
 #pragma once
 
+#include "support/fake_cursor_view.h"
 #include "support/fake_main_view.h"
 #include "support/test_app.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
-
-// The main view of the entry tests: SelectNote moves the cursor and loads the record (an empty slot
-// clears the holes, breath, bar line, text and rest only) and clears EntryChanged. Every call is
-// recorded, the new ones too ("LayOutScoreView", "ScrollToCurrentNote", "DrawEditBox").
-class EntryView : public FakeMainView {
-public:
-    explicit EntryView(Application& app) : app_(app) {}
-
-    void SelectNote(int index, bool show) override;
-    void LayOutScoreView() override { calls << QStringLiteral("LayOutScoreView"); }
-    void ScrollToCurrentNote() override { calls << QStringLiteral("ScrollToCurrentNote"); }
-    void DrawEditBox() override { calls << QStringLiteral("DrawEditBox"); }
-
-private:
-    Application& app_;
-};
 
 // A record from its fields, each followed by "¤".
 QString Record(const QStringList& fields);
@@ -39,7 +25,7 @@ protected:
 
     // Records 2.. hold `events`; everything after them is empty.
     void SetEvents(std::initializer_list<QString> events);
-    // The cursor on record `index` with that record loaded, as a click leaves it.
+    // The score laid out and the cursor on record `index` with that record loaded, as a click leaves it.
     void Select(int index);
     // Releases these keys in the edit box, one after the other.
     void Keys(std::initializer_list<int> codes, int shift = 0);
@@ -49,7 +35,14 @@ protected:
     int CurrentNote() const { return t.app.score.CurrentNote; }
     // How often the score view was redrawn.
     int Redraws() const { return static_cast<int>(view.calls.count(QStringLiteral("RedrawScore"))); }
+    // The redraws besides the one each shown selection makes under RepaintOnChange 1.
+    int RedrawsBesidesSelections() const {
+        const int selections = static_cast<int>(
+            view.CursorSteps().filter(QRegularExpression(QStringLiteral("^SelectNote \\d+ shown$"))).size());
+        return Redraws() - (t.app.display.RepaintOnChange == 1 ? selections : 0);
+    }
 
     TestApp t;
-    EntryView view{t.app};
+    FakeMainView& view = t.view;
+    FakeCursorView cursor;
 };

@@ -51,7 +51,7 @@ TEST_F(EntryTest, ArrowsCommitWithoutRedrawWhateverTheSetting) {
     SetEvents({Note(10, "4", 1)});
     Select(2);
     Keys({kKeyUp, kKeyDown});
-    EXPECT_EQ(Redraws(), 0);
+    EXPECT_EQ(RedrawsBesidesSelections(), 0);
     EXPECT_EQ(Partition(2), Note(10, QString(), 0));
 }
 
@@ -121,7 +121,7 @@ TEST_P(CommonCommitTest, AnyOtherKeyCommitsAsTheSettingSays) {
     EXPECT_EQ(Partition(2), Note(10, "4", 1)) << "the menu command alone changes the edit box only";
     Keys({FunctionKey(2)});
     EXPECT_EQ(Partition(2), GetParam().commits ? Note(10, "4", 1, 1) : Note(10, "4", 1));
-    EXPECT_EQ(Redraws(), GetParam().redraws);
+    EXPECT_EQ(RedrawsBesidesSelections(), GetParam().redraws);
 }
 
 INSTANTIATE_TEST_SUITE_P(RepaintOnChange, CommonCommitTest,
@@ -135,11 +135,13 @@ TEST_F(EntryTest, EveryKeyEndsWithTheScrollAndTheEditBox) {
     SetEvents({Note(10, "4", 1), Note(9, "4", 2)});
     const int keys[] = {kKeyUp,     kKeyDown, kKeySpace, kKeyRight,   kKeyLeft,       kKeyReturn,
                         kKeyDelete, kKeyBack, kKeyShift, kKeyNumpad0, FunctionKey(3), kKeyA};
+    // The view scrolled below the score: each scroll to the cursor's line shows on the score view.
+    t.app.display.FirstVisibleLine = 5;
     for (const int key : keys) {
         Select(2);
         Keys({key});
-        ASSERT_GE(view.calls.size(), 2) << "key " << key;
-        EXPECT_EQ(view.calls.mid(view.calls.size() - 2), QStringList({"ScrollToCurrentNote", "DrawEditBox"}))
+        ASSERT_GE(cursor.calls.size(), 2) << "key " << key;
+        EXPECT_EQ(cursor.calls.mid(cursor.calls.size() - 2), QStringList({"scroll 1", "paint"}))
             << "key " << key;
     }
 }
@@ -151,7 +153,7 @@ TEST_F(EntryTest, EnterCommitsAndOpensASlotAfterTheLastEvent) {
     EXPECT_EQ(Partition(2), Note(8, "45", 1));
     EXPECT_EQ(CurrentNote(), 3);
     EXPECT_TRUE(Partition(3).isEmpty());
-    EXPECT_TRUE(view.calls.contains("LayOutScoreView"));
+    EXPECT_FALSE(cursor.calls.filter("scroll max").isEmpty()) << "the new slot is laid out";
     EXPECT_EQ(Buffer().Kind, 2);
     EXPECT_EQ(Buffer().Position, 8);
     EXPECT_EQ(Buffer().Holes, "");
@@ -163,7 +165,7 @@ TEST_F(EntryTest, EnterOnAnEarlierEventMovesOnToTheNextOne) {
     Select(2);
     Keys({kKeyReturn});
     EXPECT_EQ(CurrentNote(), 3);
-    EXPECT_FALSE(view.calls.contains("LayOutScoreView"));
+    EXPECT_TRUE(cursor.calls.filter("scroll max").isEmpty()) << "no layout";
     EXPECT_EQ(Buffer().Holes, "5");
     EXPECT_EQ(Partition(3), Note(9, "5", 2));
 }
@@ -173,8 +175,8 @@ TEST_F(EntryTest, RightArrowRedrawsBeforeTheAdvanceOnlyAfterAChange) {
     SetEvents({Note(8, "4", 1), Note(9, "5", 2)});
     Select(2);
     Keys({kKeyRight});
-    EXPECT_EQ(view.calls.indexOf("RedrawScore"), view.calls.indexOf("SelectNote 3 shown") + 1)
-        << view.calls.join(" | ").toStdString();
+    EXPECT_EQ(view.CursorSteps().indexOf("RedrawScore"), view.CursorSteps().indexOf("SelectNote 3 shown") + 1)
+        << view.CursorSteps().join(" | ").toStdString();
     EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(HintShown(), HintText(3));
 
@@ -183,7 +185,7 @@ TEST_F(EntryTest, RightArrowRedrawsBeforeTheAdvanceOnlyAfterAChange) {
     view.calls.clear();
     Keys({kKeyRight});
     EXPECT_EQ(Redraws(), 2);
-    EXPECT_LT(view.calls.indexOf("RedrawScore"), view.calls.indexOf("SelectNote 3 shown"));
+    EXPECT_LT(view.CursorSteps().indexOf("RedrawScore"), view.CursorSteps().indexOf("SelectNote 3 shown"));
     EXPECT_EQ(Fields(Partition(2))[0], "3");
 }
 

@@ -13,27 +13,10 @@
 
 namespace {
 
-// The main view of the program without its widgets: every call goes to the editor's own procedures.
-class CursorMainView : public FakeMainView {
-public:
-    explicit CursorMainView(Application& app) : app_(app) {}
-    void SelectNote(int index, bool show) override {
-        FakeMainView::SelectNote(index, show);
-        ::SelectNote(EditorScopeOf(app_), index, show);
-    }
-    void LayOutScoreView() override { ::LayOutScoreView(EditorScopeOf(app_)); }
-    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(EditorScopeOf(app_)); }
-    void DrawEditBox() override { ::DrawEditBox(EditorScopeOf(app_)); }
-
-private:
-    Application& app_;
-};
-
 class WithCursorTest : public ::testing::Test {
 protected:
     WithCursorTest() {
         InitialiseState(t.app, false);
-        t.app.view = &view;
         t.app.core.ScoreLoaded = true;
         t.app.display.RepaintOnChange = 1;
     }
@@ -44,7 +27,7 @@ protected:
     QString& Partition(int index) { return t.app.score.Partition[index]; }
 
     TestApp t;
-    CursorMainView view{t.app};
+    FakeMainView& view = t.view;
 };
 
 constexpr int K(int digit) {
@@ -53,7 +36,7 @@ constexpr int K(int digit) {
 
 TEST_F(WithCursorTest, TheMelodyWritesTheFixtureRecords) {
     // What a new score does: the cursor goes to record 2, which opens the first slot.
-    view.SelectNote(2, true);
+    SelectNote(EditorScopeOf(t.app), 2, true);
     ASSERT_EQ(t.app.score.CurrentNote, 2);
     Keys({kKeyUp, kKeyUp, K(4), kKeySpace, kKeyReturn});
     Keys({kKeyDown, K(4), kKeySpace, kKeySpace, kKeyReturn});
@@ -68,7 +51,6 @@ TEST_F(WithCursorTest, TheMelodyWritesTheFixtureRecords) {
     EXPECT_TRUE(Partition(6).isEmpty());
     EXPECT_EQ(t.app.score.CurrentNote, 6);
     EXPECT_NE(t.app.layout.EventPlace[6].X, 0) << "the new slot has its place";
-    EXPECT_EQ(t.view.statusPanels[2], QString()) << "the fixture's own view is not used";
     EXPECT_EQ(view.statusPanels[2], HintText(2));
 }
 
@@ -77,7 +59,7 @@ TEST_F(WithCursorTest, TheLimitFromTheKeyboardShowsOneMessageAndKeepsTheScore) {
         Partition(index) = Note(index % 18 + 1, QString::number(index % 10 + 1), index % 2 + 1);
     Partition(kLastSlot) = Note(10, "4", 1);
     LayOutScoreView(EditorScopeOf(t.app));
-    view.SelectNote(kLastSlot, true);
+    SelectNote(EditorScopeOf(t.app), kLastSlot, true);
     const std::vector<QString> before = t.app.score.Partition;
     Keys({kKeyReturn});
     EXPECT_EQ(t.prompts.Texts(),

@@ -6,6 +6,7 @@
 #include "files/file_menu.h"
 #include "files/score_text.h"
 #include "platform/rich_text.h"
+#include "support/recording_edit_cursor.h"
 #include "support/test_app.h"
 
 #include <QFile>
@@ -30,6 +31,7 @@ protected:
     bool EditedScoreShown() const { return t.app.score.Partition[2] == kEdited; }
 
     TestApp t;
+    RecordingEditCursor cursor{t};
 };
 
 struct AnswerCase {

@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "files/properties.h"
 #include "support/case_name.h"
+#include "support/recording_edit_cursor.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
     QString& Record0() { return t.app.score.Partition[0]; }
 
     TestApp t;
+    RecordingEditCursor cursor{t};
 };
 
 TEST_F(PropertiesTest, NewScoreShowsItsDefaults) {

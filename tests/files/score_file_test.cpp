@@ -7,6 +7,7 @@
 #include "files/score_text.h"
 #include "platform/rich_text.h"
 #include "support/faulty_file_writer.h"
+#include "support/recording_edit_cursor.h"
 #include "support/test_app.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@ protected:
     QString FileText(const QString& path) { return ReadRichText(t.ReadFile(path)); }
 
     TestApp t;
+    RecordingEditCursor cursor{t};
     QStringList recent;
     int modelCompletions = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/initialise.h"
 #include "core/score.h"
 #include "files/signature.h"
+#include "support/recording_edit_cursor.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ protected:
     QString& Record1() { return t.app.score.Partition[1]; }
 
     TestApp t;
+    RecordingEditCursor cursor{t};
 };
 
 TEST_F(SignatureTest, OpeningShowsTheSignatureInForce) {

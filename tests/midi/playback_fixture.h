@@ -1,5 +1,5 @@
-// A score of quarter notes laid out by hand, a recording playback shell with the scripted player, and a
-// main window whose SelectNote moves the cursor, for the playback tests.
+// A score of quarter notes laid out by hand, a recording playback shell with the scripted player, and the
+// editor's cursor over the recording main window, for the playback tests.
 #pragma once
 
 #include "app/application.h"
@@ -62,19 +62,6 @@ public:
     QStringList calls;
 };
 
-// The recording main window, with SelectNote moving the cursor as the real one does.
-class CursorMainView : public FakeMainView {
-public:
-    explicit CursorMainView(Application& app) : app_(app) {}
-    void SelectNote(int index, bool show) override {
-        FakeMainView::SelectNote(index, show);
-        app_.score.CurrentNote = static_cast<int16_t>(index);
-    }
-
-private:
-    Application& app_;
-};
-
 // Quarter notes at tempo 120 (half a second each) from record 2, `perLine` to a line, 500 twips apart.
 class PlaybackTest : public ::testing::Test {
 protected:
@@ -92,6 +79,7 @@ protected:
                                                static_cast<int16_t>(1 + i / perLine)};
         }
         t.app.layout.LastEvent = static_cast<int16_t>(1 + notes);
+        t.app.layout.LastLine = static_cast<int16_t>(notes > 0 ? 1 + (notes - 1) / perLine : 0);
         t.app.core.ScoreLoaded = true;
         t.app.score.CurrentNote = 2;
     }
@@ -105,16 +93,10 @@ protected:
 
     int SetFileCalls() const { return shell.player.calls.filter(QStringLiteral("SetFile /")).size(); }
 
-    // The main window is wired before the context is built over the application.
-    static Application& WithView(Application& app, MainView& view) {
-        app.view = &view;
-        return app;
-    }
-
     TestApp t;
-    CursorMainView view{t.app};
+    FakeMainView& view = t.view;
     RecordingShell shell;
-    PlaybackContext context = PlaybackContextOf(WithView(t.app, view), shell);
+    PlaybackContext context = PlaybackContextOf(t.app, shell);
 };
 
 } // namespace playback_test

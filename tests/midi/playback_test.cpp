@@ -40,7 +40,7 @@ TEST_F(PlaybackTest, PlayFromStartWritesTempMidAndPlaysHidden) {
     EXPECT_EQ(t.app.display.TopMargin, 300);
     EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
     // The window selects the first event, then puts the cursor back.
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("SelectNote 2 shown")));
+    EXPECT_TRUE(view.CursorSteps().contains(QStringLiteral("SelectNote 2 shown")));
     EXPECT_EQ(t.app.score.CurrentNote, 4);
     // From record 2: the first record ends at half a second.
     EXPECT_EQ(t.app.midi.TimeMap[5], 2);
@@ -156,7 +156,7 @@ TEST_F(PlaybackTest, TheEndGivesTheEditBoxBack) {
     EXPECT_EQ(t.app.display.FirstVisibleLine, 0);
     EXPECT_EQ(shell.pictures[0], 1);
     ASSERT_FALSE(view.calls.isEmpty());
-    EXPECT_EQ(view.calls.last(), QStringLiteral("SelectNote 3 shown"));
+    EXPECT_EQ(view.CursorSteps().last(), QStringLiteral("SelectNote 3 shown"));
 }
 
 TEST_F(PlaybackTest, APlayerStoppedWhereNoRecordEndsStillEndsPlayback) {
@@ -179,7 +179,7 @@ TEST_F(PlaybackTest, StopClosesTheWindow) {
     EXPECT_FALSE(t.app.playback.Paused);
     EXPECT_FALSE(t.app.playback.Playing);
     EXPECT_FALSE(shell.markerShown);
-    EXPECT_EQ(view.calls.last(), QStringLiteral("SelectNote 5 shown"));
+    EXPECT_EQ(view.CursorSteps().last(), QStringLiteral("SelectNote 5 shown"));
     // Playing again builds a new file.
     const int files = SetFileCalls();
     MenuJouerDepuisLeDébut(context);
@@ -273,8 +273,9 @@ TEST_F(PlaybackTest, TheHeardHoleShowsOnTheVirtualHarmonica) {
     };
     t.app.core.HarmoShown = true;
     MenuJouerDepuisLeDébut(context);
-    TickAt(0.5); // record 3, a rest
-    TickAt(1.0); // record 4: hole 4 blown, no effect
+    shown.clear(); // the cursor put on record 2 shows its hole too
+    TickAt(0.5);   // record 3, a rest
+    TickAt(1.0);   // record 4: hole 4 blown, no effect
     EXPECT_EQ(shown, (QStringList{QStringLiteral("0 0 0"), QStringLiteral("4 1 0")}));
 }
 

@@ -38,15 +38,25 @@ void FakeMainView::RedrawScore() {
     calls << QStringLiteral("RedrawScore");
 }
 
-void FakeMainView::SelectNote(int index, bool show) {
-    calls << QStringLiteral("SelectNote %1 ").arg(index) +
-                 (show ? QStringLiteral("shown") : QStringLiteral("hidden"));
-}
-
-void FakeMainView::HideEditBox() {
-    calls << QStringLiteral("HideEditBox");
-}
-
 void FakeMainView::ProcessEvents() {
     calls << QStringLiteral("ProcessEvents");
+}
+
+QStringList FakeMainView::CursorSteps() const {
+    const QString hint = QStringLiteral("SetStatusPanel 2 ");
+    const QString line = QStringLiteral("SetStatusPanel 3 Ligne : ");
+    const QString note = QStringLiteral("SetStatusPanel 4 Note : ");
+    QStringList steps;
+    for (const QString& call : calls) {
+        const int n = static_cast<int>(steps.size());
+        if (call.startsWith(note) && n >= 2 && steps[n - 1].startsWith(line) &&
+            steps[n - 2].startsWith(hint)) {
+            steps.removeLast();
+            steps.removeLast();
+            steps << QStringLiteral("SelectNote %1 shown").arg(call.mid(note.size()).toInt() + 1);
+            continue;
+        }
+        steps << call;
+    }
+    return steps;
 }

@@ -17,11 +17,13 @@ public:
     QString QuickOpenFolder() const override { return quickOpenFolder; }
     void SetQuickOpenFolder(const QString& folder) override;
     void RedrawScore() override;
-    void SelectNote(int index, bool show) override;
-    void HideEditBox() override;
     void ProcessEvents() override;
 
-    // One line per call: "SetCaption Copie de sauvegarde", "RedrawScore", "SelectNote 2 shown".
+    // The calls with the status bar of each shown cursor selection (the hint, line and note panels, one
+    // after the other) read back as one "SelectNote <record> shown", the note panel naming the record.
+    QStringList CursorSteps() const;
+
+    // One line per call: "SetCaption Copie de sauvegarde", "RedrawScore".
     QStringList calls;
     // What the window shows after those calls.
     QString caption;

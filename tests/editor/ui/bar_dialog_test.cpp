@@ -22,14 +22,14 @@ class BarDialogTest : public EditOpsTest {
 protected:
     void SetUp() override {
         EditOpsTest::SetUp();
-        app.view = &view;
         app.programFolder = QStringLiteral(BRIS_SOURCE_DIR "/data");
         FillScore(app, 5);
     }
     ~BarDialogTest() override { delete dialog.data(); }
     // Puts the cursor on `record` and opens the dialog there.
     fBMesures* OpenOn(int record) {
-        view.SelectNote(record, true);
+        LayOutScoreView(EditorScopeOf(app));
+        SelectNote(EditorScopeOf(app), record, true);
         dialog = OpenBarWindow(EditorScopeOf(app), nullptr);
         return dialog;
     }
@@ -45,7 +45,7 @@ protected:
             QTest::qWait(5);
         return dialog.isNull();
     }
-    LoadingView view{app};
+    FakeMainView& view = t.view;
     QPointer<fBMesures> dialog;
 };
 

@@ -1,6 +1,8 @@
 // The editor's dialogs opened from the real window's toolbars, menus and score clicks, and what they store:
 // bar lines, chords (every quality on D), texts, the properties and the signature.
+#include "app/editor_scope_of.h"
 #include "e2e_harness.h"
+#include "editor/cursor.h"
 
 #include "editor/ui/bar_dialog.h"
 #include "editor/ui/chord_dialog.h"
@@ -53,7 +55,7 @@ protected:
 };
 
 TEST_F(E2eDialogsTest, TheBarButtonStoresAnEndOfPhraseWithItsRepeats) {
-    window.SelectNote(3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Click(window.tEdit, QStringLiteral("Barre"));
     fBMesures* bar = Shown<fBMesures>();
     ASSERT_NE(bar, nullptr);
@@ -88,7 +90,7 @@ TEST_F(E2eDialogsTest, EveryChordQualityStoresItsNameAndNoteCodes) {
     };
     for (const QualityRow& row : rows) {
         SCOPED_TRACE(row.quality);
-        window.SelectNote(3, true);
+        SelectNote(EditorScopeOf(t.app), 3, true);
         Key(Qt::Key_A, Qt::ControlModifier);
         fAccord* chord = Shown<fAccord>();
         ASSERT_NE(chord, nullptr);
@@ -104,7 +106,7 @@ TEST_F(E2eDialogsTest, EveryChordQualityStoresItsNameAndNoteCodes) {
 }
 
 TEST_F(E2eDialogsTest, TheTextButtonStoresTheTextAboveTheNote) {
-    window.SelectNote(4, true);
+    SelectNote(EditorScopeOf(t.app), 4, true);
     Click(window.tEdit, QStringLiteral("Texte"));
     fTexte* text = Shown<fTexte>();
     ASSERT_NE(text, nullptr);

@@ -1,6 +1,8 @@
 // A short melody typed into the real main window with the arrows, the keypad digits, the space bar and
 // Enter; then Backspace and Delete; and the 5000-note limit reached from the keyboard.
+#include "app/editor_scope_of.h"
 #include "e2e_harness.h"
+#include "editor/cursor.h"
 
 #include "core/score.h"
 
@@ -125,7 +127,7 @@ TEST_F(E2eMelodyTest, TheNoteLimitReachedFromTheKeyboardShowsItsMessageAndKeepsT
                                "Faux", "Faux", "", "0", "0", "", "Faux"});
     OpenScoreWith(events);
     ASSERT_EQ(Record(kLastSlot), events.back());
-    window.SelectNote(kLastSlot, true);
+    SelectNote(EditorScopeOf(t.app), kLastSlot, true);
     ASSERT_EQ(CurrentNote(), kLastSlot);
     t.prompts.ClearRecord();
 

@@ -1,6 +1,8 @@
 // The edit toolbar and the Note and Effet menus through the real window: where the toolbar and the menus
 // differ, what shows pressed and ticked, and when the record under the cursor is rewritten.
+#include "app/editor_scope_of.h"
 #include "e2e_harness.h"
+#include "editor/cursor.h"
 
 #include "editor/ui/toolbars.h"
 
@@ -57,13 +59,13 @@ TEST_F(E2eNoteCommandsTest, AShortcutKeyCommitsWhenItIsReleased) {
 }
 
 TEST_F(E2eNoteCommandsTest, MenuPointerTurnsARestOffTheToolbarDoesNot) {
-    window.SelectNote(4, true);
+    SelectNote(EditorScopeOf(t.app), 4, true);
     ASSERT_TRUE(Buffer().Rest);
     Click(window.tEdit, QStringLiteral("Pointer"));
     EXPECT_EQ(Field(4, 5), QStringLiteral("Vrai"));
     EXPECT_EQ(Field(4, 6), QStringLiteral("Vrai"));
 
-    window.SelectNote(4, true);
+    SelectNote(EditorScopeOf(t.app), 4, true);
     Choose(window.mnuNote, QStringLiteral("Pointer"));
     EXPECT_FALSE(Buffer().Dotted);
     EXPECT_FALSE(Buffer().Rest);
@@ -71,25 +73,25 @@ TEST_F(E2eNoteCommandsTest, MenuPointerTurnsARestOffTheToolbarDoesNot) {
 }
 
 TEST_F(E2eNoteCommandsTest, ToolbarSlurClearsTheEffectMenuSlurKeepsIt) {
-    window.SelectNote(3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Click(window.tEdit, QStringLiteral("Liaison"));
     // At the position of the note before, without its effect.
     EXPECT_EQ(Record(3),
               EventRecord({"3", "8", "5", "2", "0", "Vrai", "Faux", "Faux", "", "0", "0", "", "Vrai"}));
 
     OpenScoreWith({kBentNote, kDottedWah, kRest});
-    window.SelectNote(3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Choose(window.mnuNote, QStringLiteral("Liaison"));
     EXPECT_EQ(Record(3),
               EventRecord({"3", "8", "5", "2", "0", "Vrai", "Faux", "Faux", "", "2", "0", "", "Vrai"}));
 }
 
 TEST_F(E2eNoteCommandsTest, OnlyTheToolbarTakesTheDotOffADoubleCroche) {
-    window.SelectNote(3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Key(Qt::Key_F5);
     EXPECT_EQ(Field(3, 0), QStringLiteral("4"));
     EXPECT_EQ(Field(3, 5), QStringLiteral("Vrai"));
-    window.SelectNote(3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Click(window.tEdit, QStringLiteral("DblCroche"));
     EXPECT_EQ(Field(3, 0), QStringLiteral("4"));
     EXPECT_EQ(Field(3, 5), QStringLiteral("Faux"));

@@ -1,6 +1,8 @@
 // Undo after a commit and after a paste, and each paste mode, through the menus, the range dialog and the
 // paste-mode question of the real window.
+#include "app/editor_scope_of.h"
 #include "e2e_harness.h"
+#include "editor/cursor.h"
 
 #include "editor/ui/paste_mode_dialog.h"
 #include "editor/ui/range_dialog.h"
@@ -55,7 +57,7 @@ protected:
     // The question is polled for, since on a loaded machine it opens late; one left open past the patience
     // fails the test and is closed, so that the waiting paste ends instead of hanging.
     void PasteAt(int record, QRadioButton* fColler::*option) {
-        window.SelectNote(record, true);
+        SelectNote(EditorScopeOf(t.app), record, true);
         bool asked = false;
         const QDeadlineTimer deadline(kPatienceMs);
         QTimer poll;
@@ -93,7 +95,7 @@ protected:
 };
 
 TEST_F(E2eUndoPasteTest, UndoAfterACommitBringsTheRecordBack) {
-    window.SelectNote(3, true);
+    SelectNote(EditorScopeOf(t.app), 3, true);
     Key(Qt::Key_Up);
     ASSERT_EQ(Record(3),
               EventRecord({"2", "7", "", "0", "0", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
@@ -153,7 +155,7 @@ TEST_F(E2eUndoPasteTest, CutNotesGoToTheClipboardAndUndoBringsThemBack) {
 }
 
 TEST_F(E2eUndoPasteTest, InsertAndDeleteATimeFromTheToolbar) {
-    window.SelectNote(4, true);
+    SelectNote(EditorScopeOf(t.app), 4, true);
     Click(window.tMain, QStringLiteral("Insérer"));
     const QString rest = Record(4);
     EXPECT_EQ(Events(), QStringList({A, B, rest, C, D, E}));

@@ -18,20 +18,11 @@
 
 namespace {
 
-// The main window's cursor calls sent to the editor, as fMain sends them.
+// The main window's redraw sent to the score editor, as fMain sends it.
 class RedrawingMainView : public FakeMainView {
 public:
-    explicit RedrawingMainView(Application& app) : app_(app) {}
     ScoreEditorView* editor = nullptr;
     void RedrawScore() override { editor->RedrawScore(); }
-    void SelectNote(int index, bool show) override { ::SelectNote(EditorScopeOf(app_), index, show); }
-    void HideEditBox() override { editor->ShowEditBox(false); }
-    void LayOutScoreView() override { ::LayOutScoreView(EditorScopeOf(app_)); }
-    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(EditorScopeOf(app_)); }
-    void DrawEditBox() override { ::DrawEditBox(EditorScopeOf(app_)); }
-
-private:
-    Application& app_;
 };
 
 QString Quarter(int position) {
@@ -56,7 +47,9 @@ bool HasInk(const QImage& image) {
 
 class EditBoxTest : public ::testing::Test {
 protected:
-    EditBoxTest() : editor(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app), new ScoreView(ScoreViewScopeOf(t.app))) {
+    EditBoxTest()
+        : editor(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
+                 new ScoreView(ScoreViewScopeOf(t.app))) {
         view.editor = &editor;
         t.app.view = &view;
         t.app.cursorView = &editor;
@@ -83,7 +76,7 @@ protected:
     }
 
     TestApp t;
-    RedrawingMainView view{t.app};
+    RedrawingMainView view;
     ScoreEditorView editor;
     QLineEdit* other = nullptr;
 };
@@ -228,7 +221,8 @@ TEST_F(EditBoxTest, ACursorBelowTheViewScrollsItsLineToTheSecondPlace) {
 
 TEST_F(EditBoxTest, AViewLeavesTheWiringOfTheCursorViewToItsMaker) {
     {
-        ScoreEditorView second(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app), new ScoreView(ScoreViewScopeOf(t.app)));
+        ScoreEditorView second(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
+                               new ScoreView(ScoreViewScopeOf(t.app)));
         EXPECT_EQ(t.app.cursorView, &editor);
     }
     EXPECT_EQ(t.app.cursorView, &editor);

@@ -4,6 +4,7 @@
 #include "files/ui/properties_dialog.h"
 
 #include "app/initialise.h"
+#include "support/recording_edit_cursor.h"
 #include "support/test_app.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ protected:
     }
 
     TestApp t;
+    RecordingEditCursor cursor{t};
     QWidget main;
 };
 

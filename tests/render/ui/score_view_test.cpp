@@ -110,7 +110,7 @@ TEST_F(ScoreViewTest, ScrollingMovesTheFirstLineRedrawsAndPutsTheCursorBack) {
     view.ScrollBar()->setValue(1);
     EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
     EXPECT_TRUE(DarkNear(view.Drawing(), 25, TopStaffRow(0))) << "line 1 now stands at the top";
-    EXPECT_TRUE(t.view.calls.contains(QStringLiteral("SelectNote 7 shown")));
+    EXPECT_TRUE(t.view.CursorSteps().contains(QStringLiteral("SelectNote 7 shown")));
 }
 
 TEST_F(ScoreViewTest, AShorterScoreBringsTheFirstLineBack) {
