@@ -13,6 +13,7 @@
 #include "editor/dialog_commands.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
+#include "files/file_types.h"
 #include "midi/midi_state.h"
 #include "midi/playback_state.h"
 #include "models/model_state.h"
@@ -29,13 +30,16 @@
 
 struct Application {
     Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
-        : programFolder(std::move(programFolder)), prompts(prompts), fileDialogs(fileDialogs),
-          errors(prompts) {}
+        : programFolder(std::move(programFolder)), executableFolder(this->programFolder), prompts(prompts),
+          fileDialogs(fileDialogs), errors(prompts) {}
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     // The folder of the executable: Param.rtf, backup.bsl, Modèles/ and the other delivered files.
     QString programFolder;
+    // The folder of the programs: Brisforge and Brisprobe stand beside the editor. The program folder
+    // itself, except for an installed copy, whose data the user has in a folder of their own.
+    QString executableFolder;
     Prompts& prompts;
     FileDialogs& fileDialogs;
     ErrorReporter errors;
@@ -54,6 +58,8 @@ struct Application {
     EditCursor* editCursor = nullptr;
     // The editor's edit cursor, made with the hooks for editCursor.
     std::unique_ptr<EditCursor> editorCursor;
+    // The desktop the file types are registered with at the first start; null registers nothing.
+    DesktopPlaces* desktop = nullptr;
     AppHooks hooks;
 
     // The services above, or null objects standing in for those not wired.

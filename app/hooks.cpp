@@ -9,6 +9,7 @@
 #include "editor/editor_cursor.h"
 #include "files/backup.h"
 #include "files/file_menu.h"
+#include "files/file_types.h"
 #include "midi/midi_state.h"
 #include "models/assistant_switches.h"
 #include "models/assistants.h"
@@ -22,6 +23,16 @@ void ConnectFileHooks(Application& app) {
     app.hooks.LoadBackup = [&app] { LoadBackup(FilesScopeOf(app)); };
     app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
+}
+
+void ConnectDesktopHooks(Application& app) {
+    app.hooks.RegisterFileTypes = [&app] {
+        if (!app.desktop)
+            return;
+        FileTypesScope scope{app.Settings(), app.desktop->processes, app.executableFolder,
+                             app.desktop->dataHome};
+        RegisterFileTypes(scope);
+    };
 }
 
 void ConnectWorkingTables(Application& app) {
@@ -58,4 +69,5 @@ void ConnectHooks(Application& app) {
     ConnectWorkingTables(app);
     ConnectModelHooks(app);
     ConnectEditCursor(app);
+    ConnectDesktopHooks(app);
 }

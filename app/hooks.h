@@ -4,6 +4,7 @@
 
 struct Application;
 
-// Connects the hooks of the logic: the reset, the backup, the File menu's save, the working tables and
-// the harmonica model's assistants. The program and every test application call it.
+// Connects the hooks of the logic: the reset, the backup, the File menu's save, the working tables, the
+// harmonica model's assistants and the registration of the file types. The program and every test application
+// call it.
 void ConnectHooks(Application& app);

@@ -36,3 +36,7 @@ struct EditorState {
 inline const QString kVersionText = QStringLiteral("2.2");
 // The program's web site, shown in the caption after the version; none is published yet.
 inline const QString kWebSiteAddress = QString();
+// The author's e-mail address shown and opened by the About box; none is published yet.
+inline const QString kEMailAddress = QString();
+// The author's name shown by the About box.
+inline const QString kAuthorName = QStringLiteral("Les auteurs de Brisalto");

@@ -1,4 +1,5 @@
-// The desktop shell as the logic asks it: start a program of the program folder as a process of its own.
+// The desktop shell as the logic asks it: start a program of the program folder as a process of its own,
+// open a document or an address with the desktop's default handler.
 #pragma once
 
 #include <QString>
@@ -9,4 +10,15 @@ public:
     // Starts the program file at `path` with no arguments, never through a command interpreter;
     // false when the file is missing or cannot be started.
     virtual bool StartProgram(const QString& path) = 0;
+    // Opens the local file at `path` with the desktop's handler for its type; false when the file is
+    // missing or the request fails. A shell that opens nothing fails every request.
+    virtual bool OpenDocument(const QString& path) {
+        (void)path;
+        return false;
+    }
+    // Opens an address (web site, "mailto:") with the desktop's handler; false when the request fails.
+    virtual bool OpenAddress(const QString& address) {
+        (void)address;
+        return false;
+    }
 };

@@ -2,14 +2,19 @@
 #include "app/application.h"
 #include "app/hooks.h"
 #include "app/ui/program.h"
+#include "files/file_types.h"
 #include "files/settings_file.h"
+#include "files/ui/assoc_window.h"
 #include "platform/fluidsynth/fluid_player.h"
+#include "platform/process_runner.h"
+#include "platform/program_folder.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdlib>
 
@@ -22,7 +27,13 @@ int main(int argc, char** argv) {
         qtApp.installTranslator(&qtFrench);
     QtPrompts prompts;
     QtFileDialogs fileDialogs;
-    Application app(QCoreApplication::applicationDirPath(), prompts, fileDialogs);
+    // A portable copy keeps its settings beside itself; an installed one gives each user a folder.
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    Application app(ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs);
+    app.executableFolder = executableFolder;
+    SystemProcessRunner processes;
+    DesktopPlaces desktop{processes, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+    app.desktop = &desktop;
     // Without its settings the editor cannot run: the missing-file message has said so.
     SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { std::exit(EXIT_FAILURE); });
     app.settings = &settings;
@@ -31,6 +42,12 @@ int main(int argc, char** argv) {
     // The player is made when playback first needs it.
     EditorProgram program(app, [] { return std::unique_ptr<MediaPlayer>(std::make_unique<FluidPlayer>()); });
     prompts.SetParent(&program.window);
+    // The first start shows its registration window for a second while the types are written.
+    app.hooks.RegisterFileTypes = [registerFileTypes = app.hooks.RegisterFileTypes, &program] {
+        (new fAssoc(&program.window))->Open();
+        program.window.ProcessEvents();
+        registerFileTypes();
+    };
     fileDialogs.SetParent(&program.window);
     program.StartUp(true);
     program.window.StartTimers(CommandLineText(QCoreApplication::arguments()));

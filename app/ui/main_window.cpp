@@ -65,6 +65,7 @@ fMain::fMain(Application& app, QWidget* parent)
     BuildMenus();
     BuildToolbars();
     BuildAssistantsMenu();
+    BuildHelpMenu();
     BuildStatusBar();
     scoreEditor_ = new ScoreEditorView(EditorScopeSourceOf(app_), EditBoxDrawingOf(app_),
                                        new ::ScoreView(ScoreViewScopeOf(app_)), this);

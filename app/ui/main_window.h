@@ -73,6 +73,8 @@ public:
     // Starts the one-shot command-line timer and the backup timer.
     void StartTimers(const QString& commandLine);
     void OpenJournal();
+    // The Aide menu's help pages, opened through the desktop shell.
+    void OpenHelp(const QString& page);
     fShowError* JournalWindow() const { return journal_; }
 
     QMenu* mnuFichier;
@@ -119,6 +121,8 @@ private:
     void BuildNoteMenus();
     void BuildToolbars();
     void BuildAssistantsMenu();
+    void BuildHelpMenu();
+    void OpenAbout();
     void BuildStatusBar();
     void Quitter();
     // A command of the "Note" or "Effet" menu: the buffer changes, the toolbar and ticks follow.

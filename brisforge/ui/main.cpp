@@ -3,6 +3,7 @@
 #include "brisforge/ui/forge_window.h"
 #include "brisforge/ui/note_window.h"
 #include "platform/atomic_file.h"
+#include "platform/program_folder.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompts.h"
 
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     QtPrompts prompts;
     QtFileDialogs dialogs;
     QtNoteChooser chooser;
-    ForgeServices services{prompts, dialogs, DefaultFileWriter(), QCoreApplication::applicationDirPath()};
+    ForgeServices services{
+        prompts, dialogs, DefaultFileWriter(),
+        ResolveProgramFolder({QCoreApplication::applicationDirPath(), UserProgramFolder()})};
 
     ForgeWindow window(services, chooser, app.arguments().mid(1));
     prompts.SetParent(&window);

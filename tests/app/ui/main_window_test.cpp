@@ -68,7 +68,9 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Exporter... | ",
                                               "Quitter | ",
                                           }));
-    EXPECT_EQ(Entries(window.mnuAide), QStringList({"Voir le journal des erreurs | Ctrl+E"}));
+    EXPECT_EQ(Entries(window.mnuAide),
+              QStringList({"Voir le journal des erreurs | Ctrl+E", "Géneral | ", "Edition d'une partition | ",
+                           "A propos de Brisalto... | "}));
 }
 
 TEST_F(MainWindowTest, AMenuGivenAnEntryAppearsInItsPlace) {

@@ -1,0 +1,55 @@
+# cmake --install: the programs and their data in one read-only program folder (lib/brisalto), launchers and
+# the converter on the PATH (bin/), the MIME package, desktop entries and icons under share/.
+# make deb: the same as a Debian package (CPack).
+include(GNUInstallDirs)
+
+set(BRIS_INSTALL_PROGRAM_DIR lib/brisalto)
+
+set(bris_programs)
+foreach(program Brisalto Brisforge Brisprobe brisalto-convert)
+    if(TARGET ${program})
+        list(APPEND bris_programs ${program})
+    endif()
+endforeach()
+install(TARGETS ${bris_programs} RUNTIME DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})
+
+# The delivered data beside the programs; the marker tells them their folder is shared.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})
+file(WRITE ${CMAKE_BINARY_DIR}/installation-marker "Brisalto ${PROJECT_VERSION}, installed copy\n")
+install(FILES ${CMAKE_BINARY_DIR}/installation-marker DESTINATION ${BRIS_INSTALL_PROGRAM_DIR}
+    RENAME .installation)
+
+# bin/brisalto, bin/brisforge, bin/brisprobe and bin/brisalto-convert: relative links into the program folder,
+# which the programs find again through /proc/self/exe.
+foreach(program IN LISTS bris_programs)
+    string(TOLOWER ${program} launcher)
+    set(link ${CMAKE_BINARY_DIR}/launchers/${launcher})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/launchers)
+    file(CREATE_LINK ../${BRIS_INSTALL_PROGRAM_DIR}/${program} ${link} SYMBOLIC)
+    install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
+
+install(FILES ${BRIS_DESKTOP_DIR}/brisalto.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${BRIS_DESKTOP_DIR}/brisalto.desktop ${BRIS_DESKTOP_DIR}/brisforge.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# The Debian package: the libraries' packages found by dpkg-shlibdeps, the data and desktop packages named.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brisalto)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Brisalto <brisalto@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Harmonica tablature editor")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Harmonica tablature editor\n Brisalto writes scores for the harmonica with both the staff and the holes,\n plays them back, prints and exports them; Brisforge creates tuning files and\n brisalto-convert draws or plays a score from the command line.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the platform plugins, the sound font, the fonts
+# the scores are drawn with, the French dialogs and the desktop's databases.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6gui6, libqt6widgets6, libqt6printsupport6, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, lilypond-fonts, shared-mime-info, desktop-file-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
