@@ -9,7 +9,7 @@ ASAN_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIS_UI=OFF -DBRIS_SANITIZE=ON 
 FUZZ_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBRIS_UI=OFF -DBRIS_FUZZ=ON
 export QT_QPA_PLATFORM ?= offscreen
 
-.PHONY: deps bench-deps configure build run test test-build test-main test-asan test-fuzz fuzz-build bench \
+.PHONY: deps bench-deps configure build run deb test test-build test-main test-asan test-fuzz fuzz-build bench \
         fuzz format clean
 
 deps:
@@ -25,6 +25,11 @@ build: configure
 run: configure
 	cmake --build build -j $(JOBS) --target bris_programs
 	cd build/bin && env -u QT_QPA_PLATFORM ./Brisalto
+
+# The Debian package of the programs, their data and their desktop files: build/brisalto_<version>_<arch>.deb
+deb: configure
+	cmake --build build -j $(JOBS) --target bris_programs bris_desktop_files
+	cd build && cpack -G DEB
 
 test: deps
 	$(MAKE) test-build

@@ -34,21 +34,22 @@ install(FILES ${BRIS_DESKTOP_DIR}/brisalto.desktop ${BRIS_DESKTOP_DIR}/brisforge
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# The Debian package: the libraries' packages found by dpkg-shlibdeps, the data and desktop packages named.
+# The Debian package: the libraries' packages found by dpkg-shlibdeps (the Qt platform plugins come with
+# libqt6gui6), the data and desktop packages named.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisalto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Brisalto <brisalto@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Harmonica tablature editor")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Harmonica tablature editor\n Brisalto writes scores for the harmonica with both the staff and the holes,\n plays them back, prints and exports them; Brisforge creates tuning files and\n brisalto-convert draws or plays a score from the command line.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Brisalto writes scores for the harmonica with both the staff and the holes, plays them back and exports them. Brisforge creates tuning files; brisalto-convert draws or plays a score from the command line.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the platform plugins, the sound font, the fonts
-# the scores are drawn with, the French dialogs and the desktop's databases.
+# Read at run time, so dpkg-shlibdeps cannot see them: the sound font, the fonts the scores are drawn with
+# (Liberation for the texts, Emmentaler for the music) and the desktop's databases.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6, libqt6widgets6, libqt6printsupport6, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, lilypond-fonts, shared-mime-info, desktop-file-utils")
+    "timgm6mb-soundfont, fonts-liberation2, lilypond-fonts, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -9,7 +9,8 @@ PACKAGES=(
     clang libclang-rt-14-dev
     fonts-liberation2 lilypond-fonts
     libfluidsynth-dev timgm6mb-soundfont
-    xvfb xauth
+    xvfb xauth imagemagick
+    xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info desktop-file-utils dpkg-dev
     python3-mido
     poppler-utils
 )
