@@ -4,9 +4,10 @@
 #include "app/application.h"
 
 FilesScope FilesScopeOf(Application& app) {
-    return FilesScope{app.core,    app.score,        app.errors,   app.Settings(), app.settings != nullptr,
-                      app.prompts, app.fileDialogs,  app.Writer(), app.View(),     app.Cursors(),
-                      app.hooks,   app.programFolder};
+    return FilesScope{
+        app.core,    app.score,         app.errors,          app.Settings(), app.settings != nullptr,
+        app.prompts, app.fileDialogs,   app.Writer(),        app.View(),     app.Cursors(),
+        app.hooks,   app.programFolder, app.executableFolder};
 }
 
 RecordDialogScope RecordDialogScopeOf(Application& app) {

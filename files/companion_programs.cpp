@@ -5,7 +5,7 @@
 #include "platform/shell.h"
 
 void MenuCréerModèleAccordage(const FilesScope& scope, DesktopShell& shell) {
-    if (!shell.StartProgram(scope.programFolder + QStringLiteral("/Brisforge")))
+    if (!shell.StartProgram(scope.executableFolder + QStringLiteral("/Brisforge")))
         scope.errors.ReportError(12, QStringLiteral("Brisforge"),
                                  QStringLiteral("Impossible de trouver le fichier 'Brisforge'"));
 }

@@ -32,8 +32,10 @@ struct FilesScope {
     // The editor's cursor: a loaded score selects its first event.
     EditCursor& cursor;
     AppHooks& hooks;
-    // The folder of the executable: backup.bsl and Brisforge are there.
+    // The program folder: backup.bsl is there.
     const QString& programFolder;
+    // The folder of the programs: Brisforge is there.
+    const QString& executableFolder;
 };
 
 // The properties and signature dialogs: records 0 and 1 and the values mirrored from them.

@@ -88,14 +88,20 @@ fAPropos::fAPropos(QWidget* mainWindow, CoreState& core, Links links)
       core_(core), links_(std::move(links)) {
     setObjectName(QStringLiteral("fAPropos"));
     setMouseTracking(true);
+    // The box has the size of its texts at 8 points.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 6, 6);
+    layout->setSpacing(2);
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("imgBanner"));
     banner->setPixmap(Banner());
     layout->addWidget(banner);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 4, 2, 0);
+    body->setSpacing(1);
     layout->addLayout(body);
 
     body->addWidget(Caption(QStringLiteral("Version :"), this));

@@ -5,6 +5,9 @@
 #include "support/fake_prompts.h"
 #include "support/recording_shell.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -83,5 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("Impossible d'ouvrir le logiciel de messagerir par defaut."),
             QStringLiteral("* Brisalto - Impossible d'ouvrir le logiciel de messagerie par défaut.\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Every page the Aide menu and Brisforge open is delivered, with the pictures and pages it links to.
+TEST(DeliveredHelp, EachPageAndWhatItLinksToIsThere) {
+    const QDir aide(QStringLiteral(BRIS_SOURCE_DIR "/data/Aide"));
+    const QRegularExpression link(QStringLiteral("(?:src|href)=\"([^\":#]+)\""));
+    for (const QString& page : {kGeneralHelpPage, kEditionHelpPage, QStringLiteral("brisforge.htm")}) {
+        QFile file(aide.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString html = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"fr\">"))) << page.toStdString();
+        for (const QRegularExpressionMatch& match : link.globalMatch(html))
+            EXPECT_TRUE(aide.exists(match.captured(1)))
+                << page.toStdString() << " links to " << match.captured(1).toStdString();
+    }
+}
 
 } // namespace

@@ -37,7 +37,7 @@ QT_QPA_PLATFORM=offscreen run_editor "$work/Ma partition.bsl"
 
 user=$XDG_DATA_HOME/brisalto
 [ -f "$user/Param.rtf" ] || fail "no user program folder with Param.rtf"
-[ -f "$user/Aide/brisforge.htm" ] || fail "the help pages were not copied"
+[ -f "$user/Aide/General.htm" ] || fail "the help pages were not copied"
 [ -f "$user/Modèles/Richter.md" ] || fail "the models were not copied"
 [ ! -e "$prefix/lib/brisalto/backup.bsl" ] || fail "the installed folder was written"
 grep -q 'OK' "$user/Param.rtf" || fail "Param.rtf does not mark the registration"
