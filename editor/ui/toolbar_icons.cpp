@@ -277,6 +277,17 @@ void TimeSignature(QPainter& p) {
     p.drawText(QRectF(0, 11, 22, 11), Qt::AlignCenter, QStringLiteral("4"));
 }
 
+// A blue disc with the letter i: about the program.
+void About(QPainter& p) {
+    p.setPen(Pen(kBlue.darker(130), 1.0));
+    p.setBrush(kBlue);
+    p.drawEllipse(QPointF(11, 11), 9, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(11, 6.5), 1.7, 1.7);
+    p.drawRoundedRect(QRectF(9.5, 9.5, 3, 7.5), 1, 1);
+}
+
 void Triplet(QPainter& p) {
     Head(p, 5, 17, true, 0.8);
     Head(p, 11, 17, true, 0.8);
@@ -402,6 +413,7 @@ const QHash<QString, Artwork>& Artworks() {
         {QStringLiteral("Propriétés"), Properties},
         {QStringLiteral("Signature"), TimeSignature},
         {QStringLiteral("Modèle"), Harmonica},
+        {QStringLiteral("APropos"), About},
         {QStringLiteral("Texte"),
          [](QPainter& p) {
              Glyph(p, QStringLiteral("T"), 16, kInk);

@@ -57,12 +57,12 @@ TEST_F(WindowToolbarsTest, MainToolbarHoldsItsFifteenButtonsInOrderWithTheirTool
                            "Signature | Signature", "APropos | A propos de Brisalto..."}));
 }
 
-// The options and the About box come later: their buttons stay hidden, and a separator shows only
-// between two groups that both have a visible button.
+// The options come later: their button stays hidden, and a separator shows only between two groups
+// that both have a visible button.
 TEST_F(WindowToolbarsTest, ButtonsWithoutACommandStayHidden) {
     const QString shown = VisibleGroups(window.tMain);
-    for (const char* hidden : {"Options", "APropos"})
-        EXPECT_FALSE(window.tMain->ShownButtons().contains(QString::fromUtf8(hidden))) << hidden;
+    EXPECT_FALSE(window.tMain->ShownButtons().contains(QStringLiteral("Options")));
+    EXPECT_TRUE(window.tMain->ShownButtons().contains(QStringLiteral("APropos")));
     EXPECT_TRUE(shown.startsWith(
         QStringLiteral("Nouveau Ouvrir Enregistrer | Imprimer | Annuler | Couper Copier Coller | "
                        "Insérer Supprimer")))
