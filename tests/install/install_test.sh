@@ -30,7 +30,7 @@ cp "$score" "$work/Ma partition.bsl"
 # The editor runs until it is stopped; `timeout` answers 124 for a program still running.
 run_editor() {
     local code=0
-    timeout 4 "$prefix/bin/brisalto" "$@" > "$work/editor.log" 2>&1 || code=$?
+    timeout 8 "$prefix/bin/brisalto" "$@" > "$work/editor.log" 2>&1 || code=$?
     [ "$code" = 124 ] || { cat "$work/editor.log" >&2; fail "Brisalto ended with $code instead of running"; }
 }
 QT_QPA_PLATFORM=offscreen run_editor "$work/Ma partition.bsl"
@@ -57,7 +57,7 @@ if command -v xvfb-run > /dev/null && command -v import > /dev/null && command -
         sed -i 's/OPEN/OK/' "$user/Param.rtf"
         env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
             "$0" "${@:2}" > /dev/null 2>&1 & pid=$!
-            sleep 4; import -window root "$1"; kill $pid' "$prefix/bin/brisalto" "$@"
+            sleep 6; import -window root "$1"; kill $pid' "$prefix/bin/brisalto" "$@"
     }
     shot "$work/empty.png"
     shot "$work/score.png" "$work/Ma partition.bsl"
