@@ -1,6 +1,7 @@
 // Brisprobe: the installation tester, started by the user.
 #include "brisprobe/ui/component_checks.h"
 #include "brisprobe/ui/probe_window.h"
+#include "platform/program_folder.h"
 #include "platform/qt/qt_prompts.h"
 
 #include <QApplication>
@@ -8,7 +9,10 @@
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QtPrompts prompts;
-    tMain window(ComponentChecks(QCoreApplication::applicationDirPath()), prompts);
+    // The folder the editor works in: an installed copy's is the user's own.
+    tMain window(
+        ComponentChecks(ResolveProgramFolder({QCoreApplication::applicationDirPath(), UserProgramFolder()})),
+        prompts);
     prompts.SetParent(&window);
     window.show();
     return qtApp.exec();
