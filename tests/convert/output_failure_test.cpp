@@ -95,6 +95,8 @@ TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
 }
 
 TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's shadow memory and quarantine are counted in the peak";
     const MeasuredRun run = RunAndMeasure(kConverterProgram, {score, output});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_LT(run.peakMiB, 200);

@@ -71,7 +71,9 @@ void SetChildLimits(QProcess& process, ChildLimits limits) {
             signal(SIGXFSZ, SIG_IGN);
             SetLimit(RLIMIT_FSIZE, 0);
         }
-        if (limits.addressSpace > 0) {
+        // AddressSanitizer reserves terabytes of address space for its shadow memory: under it a limit
+        // would stop every child before it starts, so the sanitizer's own checks bound it instead.
+        if (limits.addressSpace > 0 && !kUnderAddressSanitizer) {
             SetLimit(RLIMIT_AS, rlim_t(limits.addressSpace));
         }
     });
