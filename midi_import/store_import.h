@@ -1,0 +1,17 @@
+// The imported track written into the score: its event records from record 2 on and the properties
+// record named after the file.
+#pragma once
+
+#include "midi_import/track_import.h"
+
+#include <QString>
+
+struct MidiImportScope;
+
+// Record 0 of an imported score: `name`, "", "", "C", "", Tempo, BeatWidth and 13 empty fields. The
+// separators "¤" and "§" cannot stand in a field and are left out of the name.
+QString ImportedPropertiesRecord(const QString& name, int tempo, int beatWidth);
+
+// Replaces the events of the score by the track's records and writes record 0; record 1 stays. Gives the
+// number of event records written.
+int StoreImportedTrack(MidiImportScope& scope, const ImportedTrack& track, const QString& name);

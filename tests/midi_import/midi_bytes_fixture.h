@@ -1,0 +1,53 @@
+// Small MIDI files written byte by byte for the import tests.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+
+namespace import_test {
+
+inline QByteArray B(std::initializer_list<int> bytes) {
+    QByteArray out;
+    for (int b : bytes) {
+        out.append(static_cast<char>(b));
+    }
+    return out;
+}
+
+inline QByteArray Be32(int n) {
+    return B({(n >> 24) & 0xFF, (n >> 16) & 0xFF, (n >> 8) & 0xFF, n & 0xFF});
+}
+
+// A header of `format` with `tracks` tracks and 480 ticks a quarter.
+inline QByteArray Header(int format, int tracks) {
+    return QByteArray("MThd") + Be32(6) + B({0, format, 0, tracks, 0x01, 0xE0});
+}
+
+inline QByteArray NameEvent(const QByteArray& name) {
+    return B({0x00, 0xFF, 0x03, static_cast<int>(name.size())}) + name;
+}
+
+// A track chunk holding `events` and the end of track.
+inline QByteArray Track(const QByteArray& events) {
+    const QByteArray body = events + B({0x00, 0xFF, 0x2F, 0x00});
+    return QByteArray("MTrk") + Be32(static_cast<int>(body.size())) + body;
+}
+
+// The variable-length bytes of `ticks`.
+inline QByteArray VarLen(int ticks) {
+    QByteArray out;
+    out.prepend(static_cast<char>(ticks & 0x7F));
+    while ((ticks >>= 7) != 0) {
+        out.prepend(static_cast<char>(0x80 | (ticks & 0x7F)));
+    }
+    return out;
+}
+
+// A note on channel `channel` after `delay` ticks, with a note-off status byte after `duration` ticks.
+inline QByteArray Note(int channel, int delay, int note, int duration) {
+    return VarLen(delay) + B({0x90 | channel, note, 0x64}) + VarLen(duration) +
+           B({0x80 | channel, note, 0x40});
+}
+
+} // namespace import_test
