@@ -6,8 +6,9 @@
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "usage: brisalto-convert SCORE.bsl OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html [--width TWIPS]\n"
-    "       brisalto-convert SCORE.bsl OUT.bmp --lines N [--width TWIPS]");
+    "usage: brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html "
+    "[--width TWIPS] [--track N]\n"
+    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N]");
 
 // The whole number after an option, or nothing with `error` set.
 std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
@@ -75,6 +76,17 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             }
             options.lines = *lines;
             linesGiven = true;
+        } else if (argument == QStringLiteral("--track")) {
+            const std::optional<int> track =
+                OptionNumber(arguments, i, QStringLiteral("a track number"), error);
+            if (!track) {
+                return std::nullopt;
+            }
+            if (*track < 1 || *track > kMaximumTrack) {
+                error = QStringLiteral("--track must be a track number from 1 to %1").arg(kMaximumTrack);
+                return std::nullopt;
+            }
+            options.track = *track;
         } else if (argument.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;

@@ -1,9 +1,11 @@
-// brisalto-convert: draws a score file, heading included, as one PNG picture, writes its MIDI file, its
-// sound as WAV, its printed pages as PDF, its web page or its numbered bitmap pictures, without a display.
+// brisalto-convert: reads a score file, a MIDI file (one track imported) or a version-1 score, and writes
+// it as a score file, as one PNG picture (heading included), as its MIDI file, its sound as WAV, its printed
+// pages as PDF, its web page or its numbered bitmap pictures, without a display.
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "convert/console_services.h"
+#include "convert/convert_input.h"
 #include "convert/convert_options.h"
 #include "convert/convert_paths.h"
 #include "convert/convert_print.h"
@@ -64,14 +66,25 @@ int main(int argc, char** argv) {
     // No window: the score drawn is never selected in, the cursor stays where the reset left it.
     app.editCursor = nullptr;
 
-    OpenScore(FilesScopeOf(app), options->scorePath, false);
+    QString inputError;
+    const bool loaded = LoadConvertInput(app, options->scorePath, options->track, inputError);
     if (settingsMissing) {
         return Fail(QStringLiteral("cannot read the settings file %1/Param.rtf").arg(folder));
     }
-    if (!app.core.ScoreLoaded) {
-        return Fail(prompts.messages.isEmpty()
-                        ? QStringLiteral("cannot read the score %1").arg(options->scorePath)
-                        : prompts.messages.last());
+    if (!loaded) {
+        return Fail(prompts.messages.isEmpty() ? inputError : prompts.messages.last());
+    }
+    if (IsScoreOutput(options->outputPath)) {
+        prompts.messages.clear();
+        // A save that succeeds clears the flag; one that fails leaves it and reports why.
+        app.core.Dirty = true;
+        SaveScore(FilesScopeOf(app), options->outputPath, false);
+        if (app.core.Dirty || !prompts.messages.isEmpty()) {
+            return Fail(prompts.messages.isEmpty()
+                            ? QStringLiteral("cannot write the score %1").arg(options->outputPath)
+                            : prompts.messages.last());
+        }
+        return 0;
     }
     if (IsSoundOutput(options->outputPath)) {
         QString soundError;

@@ -6,6 +6,7 @@
 #include "core/score.h"
 #include "files/document_file.h"
 #include "files/hrm_walk.h"
+#include "files/properties.h"
 
 #include <QStringList>
 
@@ -17,11 +18,12 @@ constexpr int kKeyField = 3;
 constexpr int kSignatureBarField = 10;
 
 // A field cannot hold the separators of fields and records: they would shift the fields after it, or
-// split the record when the score is saved.
-QString FieldText(QString text) {
+// split the record when the score is saved. It keeps the length the properties dialog allows, so that
+// record 0 stays short enough to be read back from a score file.
+QString FieldText(QString text, int limit) {
     text.remove(QChar(kFieldSeparator));
     text.remove(QChar(kRecordSeparator));
-    return text;
+    return text.left(limit);
 }
 
 // Digit i: "1" for a sharp of the key, "2" for a flat, "0" otherwise.
@@ -71,8 +73,8 @@ void RemoveLastEvent(ScoreState& score) {
 
 QString HrmPropertiesRecord(const QString& title, const QString& author, const QString& information) {
     const QChar sep(kFieldSeparator);
-    return FieldText(title) + sep + FieldText(author) + sep + sep + sep + FieldText(information) + sep +
-           QString::number(kImportTempo) + sep;
+    return FieldText(title, kTitleLimit) + sep + FieldText(author, kAuthorLimit) + sep + sep + sep +
+           FieldText(information, kInformationLimit) + sep + QString::number(kImportTempo) + sep;
 }
 
 void ImportHrm(HrmImportScope& scope, const QString& path) {

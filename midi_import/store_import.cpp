@@ -3,6 +3,7 @@
 
 #include "core/note_buffer.h"
 #include "core/score.h"
+#include "files/properties.h"
 #include "midi/midi_state.h"
 #include "midi_import/import_scope.h"
 
@@ -20,8 +21,9 @@ QString WithoutSeparators(QString text) {
 
 QString ImportedPropertiesRecord(const QString& name, int tempo, int beatWidth) {
     const QChar sep(kFieldSeparator);
-    return WithoutSeparators(name) + QString(3, sep) + QStringLiteral("C") + QString(2, sep) +
-           QString::number(tempo) + sep + QString::number(beatWidth) + sep +
+    // The title keeps the length the properties dialog allows.
+    return WithoutSeparators(name).left(kTitleLimit) + QString(3, sep) + QStringLiteral("C") +
+           QString(2, sep) + QString::number(tempo) + sep + QString::number(beatWidth) + sep +
            QString(kTrailingPropertyFields, sep);
 }
 

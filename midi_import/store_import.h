@@ -9,7 +9,8 @@
 struct MidiImportScope;
 
 // Record 0 of an imported score: `name`, "", "", "C", "", Tempo, BeatWidth and 13 empty fields. The
-// separators "¤" and "§" cannot stand in a field and are left out of the name.
+// separators "¤" and "§" cannot stand in a field and are left out of the name, which keeps at most 100
+// characters.
 QString ImportedPropertiesRecord(const QString& name, int tempo, int beatWidth);
 
 // Replaces the events of the score by the track's records and writes record 0; record 1 stays. Gives the

@@ -1,5 +1,6 @@
 // ImportHrm: version-1 scores written here, imported into records, key signature and bar lines.
 #include "files/hrm_document.h"
+#include "files/score_file.h"
 #include "hrm_fixture.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,20 @@ TEST(ImportHrm, SeparatorsInTheTextsDoNotShiftTheFields) {
     h.Import(HrmText(QStringLiteral("A¤B§C"), QStringLiteral("D"), {kEnd}, {}));
     EXPECT_EQ(h.Fields(0)[0], QStringLiteral("ABC"));
     EXPECT_EQ(h.Fields(0)[1], QStringLiteral("D"));
+}
+
+TEST(ImportHrm, TextsKeepTheLengthsThePropertiesAllow) {
+    HrmHarness h;
+    // A document without sections: its whole text is the title.
+    h.Import(QString(5000, u'T'));
+    EXPECT_EQ(h.Fields(0)[0], QString(100, u'T'));
+    h.Import(HrmText(QString(300, u't'), QString(300, u'a'), {kEnd}, {}, QString(300, u'i')));
+    EXPECT_EQ(h.Fields(0)[0].size(), 100);
+    EXPECT_EQ(h.Fields(0)[1].size(), 100);
+    EXPECT_EQ(h.Fields(0)[4].size(), 200);
+    // The score written out reads back whole.
+    std::vector<QString> again(kRecordCount);
+    EXPECT_TRUE(SplitScoreText(ScoreText(h.score), again).formatValid);
 }
 
 TEST(ImportHrm, AnUnreadableFileIsReportedAndChangesNothing) {

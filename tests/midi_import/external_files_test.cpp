@@ -4,6 +4,8 @@
 #include "midi_import/midi_scan.h"
 #include "midi_import/track_import.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <string>
@@ -134,6 +136,30 @@ const ExternalCase kMuseScoreMelody{"MuseScoreMelody",
 INSTANTIATE_TEST_SUITE_P(Files, ExternalFileTest,
                          ::testing::Values(kLilyPondMelody, kLilyPondChant, kLilyPondBasse, kMuseScoreMelody),
                          [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace import_test
+
+namespace import_test {
+namespace {
+
+// Every file of the fuzz corpus, valid or grouped by fault, scans and imports within the limits.
+TEST(FuzzCorpus, EveryFileImportsWithinTheLimits) {
+    QDirIterator files(QStringLiteral(BRIS_SOURCE_DIR "/fuzz/corpus/midi_import"), QDir::Files,
+                       QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(ScanMidiFile(bytes).MidiFileSize, bytes.size());
+        for (int channel = 0; channel < 16; ++channel) {
+            EXPECT_LE(ImportTrack(bytes, channel).records.size(), 100u) << file.fileName().toStdString();
+        }
+        ++count;
+    }
+    EXPECT_GE(count, 10);
+}
 
 } // namespace
 } // namespace import_test

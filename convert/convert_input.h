@@ -1,0 +1,13 @@
+// The converter's inputs: a score file, a MIDI file whose track is imported, or a version-1 score.
+#pragma once
+
+#include <QString>
+
+struct Application;
+
+// Loads `path` by its suffix: .bsl opens, .mid/.midi imports track `track` (channel `track`), .hrm
+// imports the version-1 score. False with `error` set when nothing could be loaded.
+bool LoadConvertInput(Application& app, const QString& path, int track, QString& error);
+
+// Whether `path` names a score file to write.
+bool IsScoreOutput(const QString& path);

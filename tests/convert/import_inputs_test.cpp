@@ -1,0 +1,189 @@
+// brisalto-convert's MIDI and version-1 inputs, run as a program: each input written as a score file and
+// read back, drawn and played, and the failures told with exit code 1.
+#include "core/score.h"
+#include "files/document_file.h"
+#include "files/score_file.h"
+#include "midi_import/midi_scan.h"
+#include "midi_import/store_import.h"
+#include "midi_import/track_import.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+const QString kMidiFixtures = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/");
+const QString kHrmFixture = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/clair_de_lune.hrm");
+
+struct ConvertRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+ConvertRun Convert(const QStringList& arguments) {
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kConverter, arguments);
+    ConvertRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.errors = QStringLiteral("did not finish");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+std::vector<QString> ReadScore(const QString& path) {
+    std::vector<QString> partition(kRecordCount);
+    const DocumentRead read = ReadDocumentText(path);
+    EXPECT_TRUE(read.ok) << path.toStdString();
+    EXPECT_TRUE(SplitScoreText(read.text, partition).formatValid);
+    return partition;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+class ImportInputsTest : public ::testing::Test {
+protected:
+    QString Out(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QTemporaryDir dir;
+};
+
+struct TrackCase {
+    std::string name;
+    const char* file;
+    int track;
+};
+
+class MidiToScoreTest : public ImportInputsTest, public ::testing::WithParamInterface<TrackCase> {};
+
+// The score file holds the records of the import and the properties named after the file.
+TEST_P(MidiToScoreTest, WritesTheImportedRecords) {
+    const QString input = kMidiFixtures + QLatin1String(GetParam().file);
+    const QString output = Out("imported.bsl");
+    QStringList arguments{input, output};
+    if (GetParam().track != 1) {
+        arguments << QStringLiteral("--track") << QString::number(GetParam().track);
+    }
+    const ConvertRun run = Convert(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QByteArray bytes = ReadBytes(input);
+    const ImportedTrack expected = ImportTrack(bytes, GetParam().track - 1);
+    const std::vector<QString> partition = ReadScore(output);
+    ASSERT_FALSE(expected.records.empty());
+    for (size_t i = 0; i < expected.records.size(); ++i) {
+        EXPECT_EQ(partition[2 + i], expected.records[i]) << "record " << 2 + i;
+    }
+    EXPECT_TRUE(partition[2 + expected.records.size()].isEmpty());
+    EXPECT_EQ(partition[0],
+              ImportedPropertiesRecord(FileLabel(ScanMidiFile(bytes), QLatin1String(GetParam().file)), 120,
+                                       partition[0].split(QChar(kFieldSeparator))[6].toInt()));
+    EXPECT_EQ(partition[1], kDefaultSignatureRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MidiToScoreTest,
+                         ::testing::Values(TrackCase{"LilyPondMelody", "lilypond_melody.mid", 1},
+                                           TrackCase{"LilyPondSecondTrack", "lilypond_two_staves.mid", 2},
+                                           TrackCase{"MuseScore", "musescore_melody.mid", 1}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ImportInputsTest, AMidiFileDrawsItsImportedTrack) {
+    const ConvertRun run = Convert({kMidiFixtures + QStringLiteral("lilypond_melody.mid"), Out("air.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage picture(Out("air.png"));
+    ASSERT_FALSE(picture.isNull());
+    // The same score drawn from its score file gives the same picture.
+    ASSERT_EQ(Convert({kMidiFixtures + QStringLiteral("lilypond_melody.mid"), Out("air.bsl")}).exitCode, 0);
+    ASSERT_EQ(Convert({Out("air.bsl"), Out("again.png")}).exitCode, 0);
+    EXPECT_EQ(QImage(Out("again.png")), picture);
+}
+
+TEST_F(ImportInputsTest, AMidiFileWritesTheMidiFileOfItsImport) {
+    const ConvertRun run =
+        Convert({kMidiFixtures + QStringLiteral("musescore_melody.mid"), Out("again.mid")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // Imported once more, the file written gives the same records.
+    const ImportedTrack first =
+        ImportTrack(ReadBytes(kMidiFixtures + QStringLiteral("musescore_melody.mid")), 0);
+    const ImportedTrack second = ImportTrack(ReadBytes(Out("again.mid")), 0);
+    EXPECT_EQ(second.records, first.records);
+}
+
+TEST_F(ImportInputsTest, AVersionOneScoreBecomesAScoreFile) {
+    const ConvertRun run = Convert({kHrmFixture, Out("lune.bsl")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<QString> partition = ReadScore(Out("lune.bsl"));
+    EXPECT_EQ(partition[0], QStringLiteral("Au clair de la lune¤Anonyme¤¤¤Une chanson¤120¤"));
+    EXPECT_EQ(partition[1].split(QChar(kFieldSeparator))[3], QStringLiteral("1000000"));
+    EXPECT_EQ(FirstEmptyRecord(ScoreState{partition}), 12);
+    // Drawn and played as well.
+    EXPECT_EQ(Convert({kHrmFixture, Out("lune.png")}).exitCode, 0);
+    EXPECT_FALSE(QImage(Out("lune.png")).isNull());
+    EXPECT_EQ(Convert({kHrmFixture, Out("lune.mid")}).exitCode, 0);
+    EXPECT_FALSE(ReadBytes(Out("lune.mid")).isEmpty());
+}
+
+TEST_F(ImportInputsTest, AScoreFileIsWrittenBackAsItWasRead) {
+    ASSERT_EQ(Convert({kHrmFixture, Out("first.bsl")}).exitCode, 0);
+    const ConvertRun run = Convert({Out("first.bsl"), Out("second.bsl")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(ReadScore(Out("second.bsl")), ReadScore(Out("first.bsl")));
+}
+
+struct FailureCase {
+    std::string name;
+    QStringList arguments;
+    QString message;
+};
+
+class ConvertFailureTest : public ImportInputsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertFailureTest, SaysWhyWithExitCodeOne) {
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments) {
+        arguments << (argument.startsWith(u'@') ? Out(argument.mid(1).toLatin1().constData()) : argument);
+    }
+    const ConvertRun run = Convert(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(GetParam().message)) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(Out("out.bsl")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ConvertFailureTest,
+    ::testing::Values(
+        FailureCase{"TrackWithoutNotes",
+                    {kMidiFixtures + QStringLiteral("lilypond_two_staves.mid"), QStringLiteral("@out.bsl"),
+                     QStringLiteral("--track"), QStringLiteral("5")},
+                    QStringLiteral("no note to import on track 5")},
+        FailureCase{"TrackOutOfRange",
+                    {kMidiFixtures + QStringLiteral("lilypond_melody.mid"), QStringLiteral("@out.bsl"),
+                     QStringLiteral("--track"), QStringLiteral("17")},
+                    QStringLiteral("--track must be a track number from 1 to 16")},
+        FailureCase{"MissingMidiFile",
+                    {QStringLiteral("/nonexistent/air.mid"), QStringLiteral("@out.bsl")},
+                    QStringLiteral("cannot read")},
+        FailureCase{"MissingVersionOneScore",
+                    {QStringLiteral("/nonexistent/air.hrm"), QStringLiteral("@out.bsl")},
+                    QStringLiteral("/nonexistent/air.hrm")},
+        FailureCase{"ScoreFolderMissing",
+                    {kHrmFixture, QStringLiteral("/nonexistent/folder/out.bsl")},
+                    QStringLiteral("brisalto-convert:")}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
