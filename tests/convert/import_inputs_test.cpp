@@ -130,7 +130,9 @@ TEST_F(ImportInputsTest, AVersionOneScoreBecomesAScoreFile) {
     const std::vector<QString> partition = ReadScore(Out("lune.bsl"));
     EXPECT_EQ(partition[0], QStringLiteral("Au clair de la lune¤Anonyme¤¤¤Une chanson¤120¤"));
     EXPECT_EQ(partition[1].split(QChar(kFieldSeparator))[3], QStringLiteral("1000000"));
-    EXPECT_EQ(FirstEmptyRecord(ScoreState{partition}), 12);
+    ScoreState score;
+    score.Partition = partition;
+    EXPECT_EQ(FirstEmptyRecord(score), 12);
     // Drawn and played as well.
     EXPECT_EQ(Convert({kHrmFixture, Out("lune.png")}).exitCode, 0);
     EXPECT_FALSE(QImage(Out("lune.png")).isNull());
