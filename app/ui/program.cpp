@@ -24,7 +24,8 @@
 
 EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
     : app(app), window(app), playback([&app](PlaybackShell& shell) { return PlaybackContextOf(app, shell); },
-                                      *window.tPlay, *window.ScoreEditor(), &window, std::move(makePlayer)) {
+                                      *window.tPlay, *window.ScoreEditor(), &window, makePlayer),
+      imports(app, window, std::move(makePlayer)) {
     ConnectWindows();
     ConnectPlayback();
     output = std::make_unique<ProgramOutput>(app, window);

@@ -2,6 +2,7 @@
 // Main builds it over the real platform services; the window tests build the same over fakes.
 #pragma once
 
+#include "app/ui/imports_ui.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_output.h"
 #include "midi/ui/playback_ui.h"
@@ -28,6 +29,7 @@ public:
     Application& app;
     fMain window;
     PlaybackUi playback;
+    ImportsUi imports;
     // Printing and export, wired after playback so that the export entries follow "Fichier midi (.mid)".
     std::unique_ptr<ProgramOutput> output;
 

@@ -65,6 +65,7 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Imprimer | Ctrl+P",
                                               "Configuration de l'impression... | ",
                                               "Aperçu avant impression... | ",
+                                              "Importer... | ",
                                               "Exporter... | ",
                                               "Quitter | ",
                                           }));

@@ -1,0 +1,130 @@
+// The import commands of the main window.
+#include "app/ui/imports_ui.h"
+
+#include "app/application.h"
+#include "app/ui/main_window.h"
+#include "core/main_view.h"
+#include "editor/commit.h"
+#include "editor/ui/wait_window.h"
+#include "editor/wait_message.h"
+#include "files/hrm_import.h"
+#include "files/score_file.h"
+#include "midi_import/ui/import_midi_dialog.h"
+#include "platform/media_player.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+// The version-1 import over the wait window fWait, each note through the editor's note commit.
+class WindowHrmHost : public HrmImportHost {
+public:
+    WindowHrmHost(Application& app, QWidget* window) : app_(app), wait_(app.core, window) {}
+    ~WindowHrmHost() override { wait_.close(); }
+
+    void OpenWaitWindow() override {
+        wait_.setWindowTitle(QStringLiteral("Importation"));
+        wait_.SetLabel(QStringLiteral("Importation du fichier en cours..."));
+        wait_.Open();
+    }
+    void SetProgress(int percent) override {
+        wait_.SetProgress(percent);
+        QCoreApplication::processEvents();
+    }
+    void CloseWaitWindow() override { wait_.close(); }
+    void CommitNote() override {
+        // NOTE: not re-selected after each note: a selection lays the whole score out again, which made an
+        // import of n notes cost n layouts. The score is shown once at the end.
+        const bool interactive = app_.core.Interactive;
+        app_.core.Interactive = false;
+        ValidateNote(app_, false, false);
+        app_.core.Interactive = interactive;
+    }
+
+private:
+    Application& app_;
+    fWait wait_;
+};
+
+QAction* EntryOf(const QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+ImportsUi::ImportsUi(Application& app, fMain& window, PlaybackUi::PlayerFactory makePlayer)
+    : app_(app), window_(window), makePlayer_(std::move(makePlayer)) {
+    auto* menu = new QMenu(QStringLiteral("Importer..."), window.mnuFichier);
+    QAction* exporter = EntryOf(window.mnuFichier, QStringLiteral("Exporter..."));
+    window.mnuFichier->insertMenu(exporter ? exporter : window.mnuQuitter, menu);
+    window.AddEntry(menu, QStringLiteral("Fichier .hrm"), QKeySequence(), [this] { MenuImportHrm(); });
+    window.AddEntry(menu, QStringLiteral("Fichier midi (.mid)"), QKeySequence(),
+                    [this] { StartMidiImport(); });
+    app.hooks.ImportHrm = [this](const QString& path) { ImportHrm(path); };
+}
+
+ImportsUi::~ImportsUi() {
+    app_.hooks.ImportHrm = [](const QString&) {};
+    if (dialog_)
+        delete dialog_.data();
+}
+
+void ImportsUi::MenuImportHrm() {
+    Nouveau(app_, false);
+    if (app_.core.SaveCancelled)
+        return;
+    const QString path =
+        app_.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kHrmFilter, QString()});
+    if (!path.isEmpty())
+        ImportHrm(path);
+}
+
+void ImportsUi::ImportHrm(const QString& path) {
+    WindowHrmHost host(app_, &window_);
+    HrmImportScope scope{app_.score, app_.editor.NoteBuffer, app_.core, app_.errors, host};
+    ::ImportHrm(scope, path);
+    if (app_.view) {
+        app_.view->RedrawScore();
+        app_.view->SelectNote(2, true);
+    }
+}
+
+MediaPlayer* ImportsUi::PreviewPlayer() {
+    if (!player_ && makePlayer_)
+        player_ = makePlayer_();
+    return player_.get();
+}
+
+void ImportsUi::StartMidiImport() {
+    app_.core.SaveCancelled = false;
+    Nouveau(app_, false);
+    if (app_.core.SaveCancelled)
+        return;
+    app_.core.EditFocus = false;
+    if (dialog_)
+        delete dialog_.data();
+    dialog_ =
+        new fImportMidi(&window_, MidiImportDialogScope{{app_.score, app_.editor.NoteBuffer, app_.midi},
+                                                        app_.core,
+                                                        app_.errors,
+                                                        app_.Writer(),
+                                                        app_.fileDialogs,
+                                                        [this] { return PreviewPlayer(); },
+                                                        app_.programFolder + QStringLiteral("/temp.mid")});
+    QObject::connect(dialog_, &fImportMidi::trackImporting, [this] {
+        ShowWaitMessage(app_, QStringLiteral("Importation du fichier midi en cours"));
+    });
+    QObject::connect(dialog_, &fImportMidi::trackImported, [this] {
+        app_.core.ImportBusy = false;
+        // The imported score is not saved yet: leaving asks first.
+        app_.core.Dirty = true;
+        if (app_.view)
+            app_.view->RedrawScore();
+    });
+    dialog_->ShowCentred();
+}

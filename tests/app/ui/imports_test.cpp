@@ -1,0 +1,119 @@
+// The File menu's "Importer..." entries in the real main window offscreen: a version-1 score through its
+// wait window, the same from the command line, and the MIDI import dialog into the score.
+#include "app/ui/program.h"
+#include "files/score_file.h"
+#include "midi_import/ui/import_midi_dialog.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHrm = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/clair_de_lune.hrm");
+const QString kMidi = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/lilypond_melody.mid");
+
+class ImportsTest : public ::testing::Test {
+protected:
+    ImportsTest() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+        program.StartUp(false);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        t.prompts.ClearRecord();
+    }
+    ~ImportsTest() override {
+        t.app.core.Dirty = false;
+        window.close();
+    }
+    QMenu* ImportMenu() const {
+        for (QAction* action : window.mnuFichier->actions())
+            if (action->text() == QStringLiteral("Importer...") && action->menu())
+                return action->menu();
+        return nullptr;
+    }
+    void Trigger(const QString& caption) {
+        QMenu* menu = ImportMenu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == caption) {
+                action->trigger();
+                return;
+            }
+        FAIL() << caption.toStdString();
+    }
+    QStringList Fields(int record) const {
+        return t.app.score.Partition[record].split(QChar(kFieldSeparator));
+    }
+
+    TestApp t;
+    EditorProgram program;
+    fMain& window = program.window;
+};
+
+TEST_F(ImportsTest, TheImportMenuHoldsBothImports) {
+    QMenu* menu = ImportMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Fichier .hrm"), QStringLiteral("Fichier midi (.mid)")}));
+}
+
+TEST_F(ImportsTest, AVersionOneScoreIsImportedFromTheMenu) {
+    t.fileDialogs.openAnswers << kHrm;
+    Trigger(QStringLiteral("Fichier .hrm"));
+    ASSERT_EQ(t.fileDialogs.openRequests.size(), 1u);
+    EXPECT_EQ(t.fileDialogs.openRequests[0].title, QStringLiteral("Ouvrir"));
+    EXPECT_EQ(t.fileDialogs.openRequests[0].filter, QStringLiteral("Fichiers Brisalto 1 (*.hrm)|*.hrm"));
+    EXPECT_EQ(Fields(0)[0], QStringLiteral("Au clair de la lune"));
+    EXPECT_EQ(Fields(1)[3], QStringLiteral("1000000"));
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 12);
+    // The note commit wrote the records: 13 fields each.
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(Fields(5)[10], QStringLiteral("1"));
+    EXPECT_TRUE(t.app.core.ScoreLoaded);
+    EXPECT_TRUE(t.app.core.Interactive);
+    EXPECT_TRUE(t.app.core.Dirty);
+    // The wait window is gone, the keyboard back with the edit box on the first note.
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("fWait")), nullptr);
+    EXPECT_EQ(t.app.score.CurrentNote, 2);
+}
+
+TEST_F(ImportsTest, BackingOutOfTheSaveQuestionImportsNothing) {
+    t.app.core.Dirty = true;
+    t.prompts.QueueAnswer(AnswerCancel);
+    t.fileDialogs.openAnswers << kHrm;
+    Trigger(QStringLiteral("Fichier .hrm"));
+    EXPECT_TRUE(t.fileDialogs.openRequests.empty());
+    EXPECT_NE(Fields(0)[0], QStringLiteral("Au clair de la lune"));
+}
+
+TEST_F(ImportsTest, AVersionOneScoreOnTheCommandLineIsImported) {
+    OpenCommandLineFile(t.app, QStringLiteral("\"") + kHrm + QStringLiteral("\""));
+    EXPECT_EQ(Fields(0)[0], QStringLiteral("Au clair de la lune"));
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 12);
+}
+
+TEST_F(ImportsTest, TheMidiEntryOpensTheDialogThatImportsATrack) {
+    Trigger(QStringLiteral("Fichier midi (.mid)"));
+    fImportMidi* dialog = program.imports.MidiDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(t.app.core.EditFocus);
+    t.fileDialogs.openAnswers << kMidi;
+    QTest::mouseClick(dialog->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(dialog->lstPistes->count(), 1);
+    QTest::mouseClick(dialog->cmdImporter, Qt::LeftButton);
+    EXPECT_EQ(Fields(0)[0], QStringLiteral("Air"));
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 13);
+    EXPECT_EQ(Fields(2)[0], QStringLiteral("3"));
+    EXPECT_FALSE(t.app.core.ImportBusy);
+    EXPECT_TRUE(t.app.core.Dirty);
+    EXPECT_TRUE(t.app.core.EditFocus);
+    QTRY_VERIFY(program.imports.MidiDialog() == nullptr);
+}
+
+} // namespace
