@@ -25,7 +25,7 @@
 EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
     : app(app), window(app), playback([&app](PlaybackShell& shell) { return PlaybackContextOf(app, shell); },
                                       *window.tPlay, *window.ScoreEditor(), &window, makePlayer),
-      imports(app, window, std::move(makePlayer)) {
+      imports(app, window, std::move(makePlayer)), harmonica(app, window) {
     ConnectWindows();
     ConnectPlayback();
     output = std::make_unique<ProgramOutput>(app, window);

@@ -2,6 +2,7 @@
 // Main builds it over the real platform services; the window tests build the same over fakes.
 #pragma once
 
+#include "app/ui/harmonica_ui.h"
 #include "app/ui/imports_ui.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_output.h"
@@ -30,6 +31,7 @@ public:
     fMain window;
     PlaybackUi playback;
     ImportsUi imports;
+    HarmonicaUi harmonica;
     // Printing and export, wired after playback so that the export entries follow "Fichier midi (.mid)".
     std::unique_ptr<ProgramOutput> output;
 

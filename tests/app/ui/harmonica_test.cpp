@@ -1,0 +1,125 @@
+// The virtual harmonica in the real main window offscreen: opened from "Affichage", its holes laid out,
+// the marker following the cursor, a click on the lower half of hole 4 entering hole 4 drawn into the
+// note under the cursor, and setting 46 remembering the window.
+#include "app/initialise.h"
+#include "app/ui/program.h"
+#include "editor/ui/harmonica_window.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HarmonicaTest : public ::testing::Test {
+protected:
+    HarmonicaTest() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+        program.StartUp(false);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~HarmonicaTest() override {
+        t.app.core.Dirty = false;
+        window.close();
+    }
+    // "Harmonica virtuel" from the menu, once its start-up timer has laid out the holes.
+    fHarmo* Open() {
+        QAction* entry = nullptr;
+        for (QAction* action : window.mnuAffichage->actions())
+            if (action->text() == QStringLiteral("Harmonica virtuel"))
+                entry = action;
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        entry->trigger();
+        fHarmo* harmo = program.harmonica.Window();
+        EXPECT_NE(harmo, nullptr);
+        if (harmo)
+            EXPECT_TRUE(QTest::qWaitFor([harmo] { return !harmo->Timer->isActive(); }, 5000));
+        return harmo;
+    }
+    // Writes a note at record 2 and selects it.
+    void SelectNoteWith(const QString& record) {
+        t.app.score.Partition[2] = record;
+        t.app.view->RedrawScore();
+        t.app.view->SelectNote(2, true);
+    }
+
+    TestApp t;
+    EditorProgram program;
+    fMain& window = program.window;
+};
+
+TEST_F(HarmonicaTest, OpensWithTenHolesAndRemembersItself) {
+    fHarmo* harmo = Open();
+    ASSERT_NE(harmo, nullptr);
+    EXPECT_EQ(harmo->windowTitle(), QStringLiteral("Harmonica virtuel"));
+    EXPECT_TRUE(t.app.core.HarmoShown);
+    EXPECT_EQ(t.settings->ExtractParamètre(ShowVirtualHarmonica).ToBool(), std::optional<bool>(true));
+    EXPECT_EQ(harmo->State().NbTrous, 10);
+    EXPECT_TRUE(harmo->pctTrou[9]->isVisible());
+    EXPECT_FALSE(harmo->pctTrou[10]->isVisible());
+    EXPECT_EQ(harmo->width(), HarmonicaWidth(10) / 15);
+    harmo->scrTrous->setValue(12);
+    EXPECT_EQ(harmo->Label->text(), QStringLiteral("Harmonica 12 trous."));
+    EXPECT_TRUE(harmo->pctTrou[11]->isVisible());
+    EXPECT_EQ(harmo->width(), HarmonicaWidth(12) / 15);
+    harmo->close();
+    EXPECT_FALSE(t.app.core.HarmoShown);
+    EXPECT_EQ(t.settings->ExtractParamètre(ShowVirtualHarmonica).ToBool(), std::optional<bool>(false));
+}
+
+TEST_F(HarmonicaTest, AClickOnTheLowerHalfOfHoleFourEntersHoleFourDrawn) {
+    SelectNoteWith(QStringLiteral("2¤9¤6¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    fHarmo* harmo = Open();
+    ASSERT_NE(harmo, nullptr);
+    // Pointing at the lower half of hole 4 moves the marker below it.
+    QTest::mouseMove(harmo->pctTrou[3], QPoint(12, 30));
+    QWidget* marker = reinterpret_cast<QWidget*>(harmo->pctSelect);
+    ASSERT_TRUE(marker->isVisible());
+    EXPECT_EQ(harmo->State().SelTrou, 4);
+    EXPECT_EQ(harmo->State().SelSens, 2);
+    EXPECT_EQ(marker->pos(), QPoint((4 * 350 + 350) / 15, 950 / 15));
+    QTest::mouseClick(marker, Qt::LeftButton);
+    const QStringList fields = t.app.score.Partition[2].split(QChar(kFieldSeparator));
+    EXPECT_EQ(fields[2], QStringLiteral("4"));
+    EXPECT_EQ(fields[3], QStringLiteral("2"));
+    EXPECT_EQ(fields[1], QStringLiteral("9")); // the note keeps its place
+    EXPECT_EQ(t.app.score.CurrentNote, 2);     // and the cursor stays on it
+    EXPECT_TRUE(t.app.core.Dirty);
+}
+
+TEST_F(HarmonicaTest, TheMarkerFollowsTheNoteUnderTheCursor) {
+    fHarmo* harmo = Open();
+    ASSERT_NE(harmo, nullptr);
+    SelectNoteWith(QStringLiteral("2¤9¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    QWidget* marker = reinterpret_cast<QWidget*>(harmo->pctSelect);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_EQ(harmo->State().SelTrou, 5);
+    EXPECT_EQ(harmo->State().SelSens, 1);
+    EXPECT_EQ(marker->pos(), QPoint((5 * 350 + 350) / 15, 140 / 15));
+    // A bent note: the arrow in red; pointing during playback moves nothing.
+    SelectNoteWith(QStringLiteral("2¤9¤3¤2¤0¤Faux¤Faux¤Faux¤¤1¤0¤¤Faux¤"));
+    EXPECT_EQ(harmo->State().SelTrou, 3);
+    t.app.playback.Playing = true;
+    QTest::mouseMove(harmo->pctTrou[7], QPoint(12, 5));
+    EXPECT_EQ(harmo->State().SelTrou, 3);
+    t.app.playback.Playing = false;
+    // With 10 holes a note on hole 12 moves no marker.
+    SelectNoteWith(QStringLiteral("2¤9¤12¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(harmo->State().SelTrou, 3);
+}
+
+TEST_F(HarmonicaTest, ANewScoreWithSetting46ShowsItAgain) {
+    fHarmo* harmo = Open();
+    ASSERT_NE(harmo, nullptr);
+    InitialiseState(t.app, false);
+    EXPECT_EQ(program.harmonica.Window(), harmo);
+    EXPECT_TRUE(harmo->isVisible());
+}
+
+} // namespace
