@@ -38,8 +38,9 @@ protected:
         entry->trigger();
         fHarmo* harmo = program.harmonica.Window();
         EXPECT_NE(harmo, nullptr);
-        if (harmo)
+        if (harmo) {
             EXPECT_TRUE(QTest::qWaitFor([harmo] { return !harmo->Timer->isActive(); }, 5000));
+        }
         return harmo;
     }
     // Writes a note at record 2 and selects it.
