@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +122,27 @@ TEST_F(HarmonicaTest, ANewScoreWithSetting46ShowsItAgain) {
     InitialiseState(t.app, false);
     EXPECT_EQ(program.harmonica.Window(), harmo);
     EXPECT_TRUE(harmo->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Setting 46 left true by the last run: the start-up opens the window near the lower right corner.
+TEST(HarmonicaStartUp, Setting46OpensItNearTheLowerRightCorner) {
+    TestApp t;
+    t.settings->ChangeParamètre(ShowVirtualHarmonica, QStringLiteral("Vrai"));
+    EditorProgram program(t.app, [] { return std::unique_ptr<MediaPlayer>(); });
+    program.StartUp(false);
+    fHarmo* harmo = program.harmonica.Window();
+    ASSERT_NE(harmo, nullptr);
+    EXPECT_TRUE(harmo->isVisible());
+    EXPECT_TRUE(t.app.core.HarmoShown);
+    const QRect screen = harmo->screen()->geometry();
+    EXPECT_EQ(harmo->x(), screen.width() - harmo->width() - 2000 / 15);
+    EXPECT_EQ(harmo->y(), screen.height() - harmo->height() - 1500 / 15);
+    t.app.core.Dirty = false;
+    program.window.close();
 }
 
 } // namespace
