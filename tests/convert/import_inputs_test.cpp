@@ -6,6 +6,7 @@
 #include "midi_import/midi_scan.h"
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
+#include "support/wav_file.h"
 
 #include <QFile>
 #include <QImage>
@@ -122,6 +123,16 @@ TEST_F(ImportInputsTest, AMidiFileWritesTheMidiFileOfItsImport) {
         ImportTrack(ReadBytes(kMidiFixtures + QStringLiteral("musescore_melody.mid")), 0);
     const ImportedTrack second = ImportTrack(ReadBytes(Out("again.mid")), 0);
     EXPECT_EQ(second.records, first.records);
+}
+
+TEST_F(ImportInputsTest, AMidiFileSoundsAsWav) {
+    const ConvertRun run = Convert({kMidiFixtures + QStringLiteral("musescore_melody.mid"), Out("air.wav")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::optional<WavSound> sound = ReadWav(Out("air.wav"));
+    ASSERT_TRUE(sound);
+    // Twelve notes at tempo 120, 8 seconds written, and the player's grace after them.
+    EXPECT_GT(sound->Seconds(), 8.0);
+    EXPECT_GT(sound->Peak(), 0.01f);
 }
 
 TEST_F(ImportInputsTest, AVersionOneScoreBecomesAScoreFile) {
