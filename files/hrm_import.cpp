@@ -96,7 +96,8 @@ void ImportHrmText(HrmImportScope& scope, const QString& text) {
     for (int i = 2; i <= kLastRecord; ++i) {
         score.Partition[static_cast<size_t>(i)].clear();
     }
-    const HrmWalk walk = WalkHrmSymbols(document, scope.buffer, score.KeySharps, score.KeyFlats);
+    // The imported score replaces the one before: its key is only what the old score's accidentals give.
+    const HrmWalk walk = WalkHrmSymbols(document, scope.buffer, {}, {});
     StoreSignature(score, walk);
     int index = 2;
     bool full = false;

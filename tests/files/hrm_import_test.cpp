@@ -188,9 +188,14 @@ TEST(ImportHrm, ReplacesTheEventsOfTheScoreBefore) {
     for (int i = 2; i < 30; ++i) {
         h.score.Partition[i] = QStringLiteral("2¤9¤¤0¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     }
+    h.score.KeyFlats[1] = true;
+    h.score.Partition[1] = QStringLiteral("10¤3¤4¤2000000¤¤¤¤¤¤2¤0¤¤¤¤¤¤");
     h.Import(HrmText(QStringLiteral("T"), QStringLiteral("A"),
                      {Symbol(1, 600, QStringLiteral("Noire")), kEnd}, {TabLine({})}));
     EXPECT_EQ(FirstEmptyRecord(h.score), 3);
+    // The key of the score before goes too; its time signature stays.
+    EXPECT_FALSE(h.score.KeyFlats[1]);
+    EXPECT_EQ(h.score.Partition[1], QStringLiteral("10¤3¤4¤0000000¤¤¤¤¤¤2¤0¤¤¤¤¤¤"));
 }
 
 TEST(ImportHrm, ProgressFollowsTheColumnsOverTheLines) {
