@@ -52,10 +52,7 @@ fImportMidi::fImportMidi(QWidget* mainWindow, MidiImportDialogScope scope)
     layout->addWidget(pgrBar, 6, 0, 1, 2);
     connect(cmdOpen, &QPushButton::clicked, this, [this] { Ouvrir(); });
     connect(cmdPlay, &QPushButton::clicked, this, [this] { Jouer(); });
-    connect(cmdStop, &QPushButton::clicked, this, [this] {
-        if (MediaPlayer* player = scope_.player ? scope_.player() : nullptr)
-            player->Stop();
-    });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { StopPreview(); });
     connect(cmdImporter, &QPushButton::clicked, this, [this] { Importer(); });
     connect(cmdQuitter, &QPushButton::clicked, this, [this] { CloseFromButton(); });
     scope_.core.EditFocus = false;
@@ -68,9 +65,16 @@ void fImportMidi::paintEvent(QPaintEvent* event) {
 }
 
 void fImportMidi::Closed(bool) {
+    StopPreview();
+    scope_.core.EditFocus = true;
+}
+
+void fImportMidi::StopPreview() {
+    // Only a player that played a preview is stopped: asking for one would make it.
+    if (!previewed_)
+        return;
     if (MediaPlayer* player = scope_.player ? scope_.player() : nullptr)
         player->Stop();
-    scope_.core.EditFocus = true;
 }
 
 void fImportMidi::Ouvrir() {
@@ -103,6 +107,7 @@ void fImportMidi::Jouer() {
         return;
     Busy(QStringLiteral("Extraction de la piste en cours..."));
     MediaPlayer* player = scope_.player ? scope_.player() : nullptr;
+    previewed_ = player != nullptr;
     if (player)
         player->SetFile(QString());
     const bool written = session_.Preview(entry, scope_.import.midi, scope_.import.score, scope_.errors,

@@ -66,9 +66,11 @@ private:
     void Importer();
     // The list entry chosen (from 1), or 0 when none is.
     int ChosenEntry() const;
+    void StopPreview();
     void Busy(const QString& caption);
     void Idle();
 
     MidiImportDialogScope scope_;
     MidiImportSession session_;
+    bool previewed_ = false;
 };

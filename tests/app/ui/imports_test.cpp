@@ -117,3 +117,15 @@ TEST_F(ImportsTest, TheMidiEntryOpensTheDialogThatImportsATrack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportsTest, BackingOutOfTheSaveQuestionOpensNoMidiDialog) {
+    t.app.core.Dirty = true;
+    t.prompts.QueueAnswer(AnswerCancel);
+    Trigger(QStringLiteral("Fichier midi (.mid)"));
+    EXPECT_EQ(program.imports.MidiDialog(), nullptr);
+    EXPECT_TRUE(t.app.core.Dirty);
+}
+
+} // namespace

@@ -39,7 +39,10 @@ protected:
                                                               errors,
                                                               DefaultFileWriter(),
                                                               dialogs,
-                                                              [this] { return &player; },
+                                                              [this] {
+                                                                  ++playersAsked;
+                                                                  return &player;
+                                                              },
                                                               folder.filePath(QStringLiteral("temp.mid"))});
         dialog->ShowCentred();
     }
@@ -69,6 +72,7 @@ protected:
     CoreState core;
     FakeFileDialogs dialogs;
     FakeMediaPlayer player;
+    int playersAsked = 0;
     QWidget main;
     QPointer<fImportMidi> dialog;
 };
@@ -146,6 +150,8 @@ TEST_F(ImportMidiDialogTest, NothingChosenImportsNothing) {
 TEST_F(ImportMidiDialogTest, FermerGivesTheKeyboardBack) {
     QTest::mouseClick(dialog->cmdQuitter, Qt::LeftButton);
     EXPECT_TRUE(core.EditFocus);
+    // No preview played: no player was asked for.
+    EXPECT_EQ(playersAsked, 0);
     QTRY_VERIFY(dialog.isNull());
 }
 
