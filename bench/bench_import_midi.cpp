@@ -4,7 +4,7 @@
 // at most); the import keeps records 2..100, as the import's limit says.
 #include "core/score.h"
 #include "files/document_file.h"
-#include "files/score_file.h"
+#include "files/score_text.h"
 #include "support/test_app.h"
 
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "core/score.h"
 #include "editor/imported_note_commit.h"
 #include "files/hrm_import.h"
-#include "files/score_file.h"
+#include "files/score_text.h"
 #include "platform/rich_text.h"
 
 #include <cstddef>

@@ -2,13 +2,14 @@
 #include "app/ui/imports_ui.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/ui/wait_window.h"
 #include "editor/wait_message.h"
+#include "files/file_menu.h"
 #include "files/hrm_import.h"
-#include "files/score_file.h"
 #include "midi_import/ui/import_midi_dialog.h"
 #include "platform/media_player.h"
 
@@ -75,7 +76,7 @@ ImportsUi::~ImportsUi() {
 }
 
 void ImportsUi::MenuImportHrm() {
-    Nouveau(app_, false);
+    Nouveau(FilesScopeOf(app_), false);
     if (app_.core.SaveCancelled)
         return;
     const QString path =
@@ -102,7 +103,7 @@ MediaPlayer* ImportsUi::PreviewPlayer() {
 
 void ImportsUi::StartMidiImport() {
     app_.core.SaveCancelled = false;
-    Nouveau(app_, false);
+    Nouveau(FilesScopeOf(app_), false);
     if (app_.core.SaveCancelled)
         return;
     app_.core.EditFocus = false;

@@ -2,7 +2,7 @@
 // read back, drawn and played, and the failures told with exit code 1.
 #include "core/score.h"
 #include "files/document_file.h"
-#include "files/score_file.h"
+#include "files/score_text.h"
 #include "midi_import/midi_scan.h"
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"

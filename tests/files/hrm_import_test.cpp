@@ -1,6 +1,6 @@
 // ImportHrm: version-1 scores written here, imported into records, key signature and bar lines.
 #include "files/hrm_document.h"
-#include "files/score_file.h"
+#include "files/score_text.h"
 #include "hrm_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The File menu's "Importer..." entries in the real main window offscreen: a version-1 score through its
 // wait window, the same from the command line, and the MIDI import dialog into the score.
+#include "app/file_commands.h"
 #include "app/ui/program.h"
 #include "files/score_file.h"
 #include "midi_import/ui/import_midi_dialog.h"
