@@ -2,6 +2,7 @@
 #include "app/ui/harmonica_ui.h"
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/ui/main_window.h"
 #include "editor/commit.h"
 #include "editor/cursor.h"
@@ -52,7 +53,8 @@ bool HarmonicaUi::ScoreLoaded() const {
 }
 
 void HarmonicaUi::CommitEnteredNote() {
-    DrawEditBox(app_);
-    ValidateNote(app_, false, false);
+    const EditorScope scope = EditorScopeOf(app_);
+    DrawEditBox(scope);
+    ValidateNote(scope, false, false);
     app_.core.Dirty = true;
 }

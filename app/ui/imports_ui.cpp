@@ -2,6 +2,7 @@
 #include "app/ui/imports_ui.h"
 
 #include "app/application.h"
+#include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
 #include "core/main_view.h"
@@ -40,7 +41,7 @@ public:
         // import of n notes cost n layouts. The score is shown once at the end.
         const bool interactive = app_.core.Interactive;
         app_.core.Interactive = false;
-        ValidateNote(app_, false, false);
+        ValidateNote(EditorScopeOf(app_), false, false);
         app_.core.Interactive = interactive;
     }
 
@@ -118,7 +119,7 @@ void ImportsUi::StartMidiImport() {
                                                         [this] { return PreviewPlayer(); },
                                                         app_.programFolder + QStringLiteral("/temp.mid")});
     QObject::connect(dialog_, &fImportMidi::trackImporting, [this] {
-        ShowWaitMessage(app_, QStringLiteral("Importation du fichier midi en cours"));
+        ShowWaitMessage(EditorScopeOf(app_), QStringLiteral("Importation du fichier midi en cours"));
     });
     QObject::connect(dialog_, &fImportMidi::trackImported, [this] {
         app_.core.ImportBusy = false;
