@@ -9,5 +9,8 @@ struct Application;
 // imports the version-1 score. False with `error` set when nothing could be loaded.
 bool LoadConvertInput(Application& app, const QString& path, int track, QString& error);
 
+// Whether `path` is read through an import (a MIDI file or a version-1 score) rather than opened as a score.
+bool IsImportInput(const QString& path);
+
 // Whether `path` names a score file to write.
 bool IsScoreOutput(const QString& path);

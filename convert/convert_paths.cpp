@@ -22,6 +22,9 @@ bool SameFile(const QString& a, const QString& b) {
 
 std::optional<OutputKind> OutputKindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bsl")) {
+        return OutputKind::Score;
+    }
     if (suffix == QLatin1String("png")) {
         return OutputKind::Picture;
     }
@@ -57,8 +60,8 @@ QString ConvertPathsProblem(const ConvertOptions& options) {
         return QStringLiteral("cannot read the score %1: permission denied").arg(score);
     }
     if (!OutputKindOf(output)) {
-        return QStringLiteral(
-                   "cannot write %1: the output must end in .png, .mid, .wav, .pdf, .html, .htm or .bmp")
+        return QStringLiteral("cannot write %1: the output must end in .bsl, .png, .mid, .wav, .pdf, .html, "
+                              ".htm or .bmp")
             .arg(output);
     }
     if (SameFile(score, output)) {

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-enum class OutputKind { Picture, Midi, Wav, Pdf, WebPage, Bitmaps };
+enum class OutputKind { Score, Picture, Midi, Wav, Pdf, WebPage, Bitmaps };
 
-// The output named by `path`'s extension (.png, .mid, .wav, .pdf, .html or .htm, .bmp, in any case), or
+// The output named by `path`'s extension (.bsl, .png, .mid, .wav, .pdf, .html or .htm, .bmp, in any case), or
 // nothing.
 std::optional<OutputKind> OutputKindOf(const QString& path);
 

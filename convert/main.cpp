@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
     if (const QString problem = ConvertPathsProblem(*options); !problem.isEmpty()) {
         return Fail(problem);
     }
-    if (const QString problem = ScoreInputProblem(options->scorePath); !problem.isEmpty()) {
+    // Imported inputs are checked by their own readers.
+    if (const QString problem =
+            IsImportInput(options->scorePath) ? QString() : ScoreInputProblem(options->scorePath);
+        !problem.isEmpty()) {
         return Fail(problem);
     }
 
