@@ -7,6 +7,7 @@
 #include "app/ui/main_window.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
+#include "editor/cursor.h"
 #include "editor/ui/wait_window.h"
 #include "editor/wait_message.h"
 #include "files/file_menu.h"
@@ -92,7 +93,7 @@ void ImportsUi::ImportHrm(const QString& path) {
     ::ImportHrm(scope, path);
     if (app_.view) {
         app_.view->RedrawScore();
-        app_.view->SelectNote(2, true);
+        ::SelectNote(EditorScopeOf(app_), 2, true);
     }
 }
 

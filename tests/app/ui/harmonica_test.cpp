@@ -1,8 +1,10 @@
 // The virtual harmonica in the real main window offscreen: opened from "Affichage", its holes laid out,
 // the marker following the cursor, a click on the lower half of hole 4 entering hole 4 drawn into the
 // note under the cursor, and setting 46 remembering the window.
+#include "app/editor_scope_of.h"
 #include "app/initialise.h"
 #include "app/ui/program.h"
+#include "editor/cursor.h"
 #include "editor/ui/harmonica_window.h"
 #include "support/test_app.h"
 
@@ -48,7 +50,7 @@ protected:
     void SelectNoteWith(const QString& record) {
         t.app.score.Partition[2] = record;
         t.app.view->RedrawScore();
-        t.app.view->SelectNote(2, true);
+        SelectNote(EditorScopeOf(t.app), 2, true);
     }
 
     TestApp t;
