@@ -69,7 +69,10 @@ bool ReadMeta(ByteReader& reader, qint64 tick, MidiTiming& timing) {
         if (!reader.Byte(a) || !reader.Byte(b) || !reader.Byte(c)) {
             return false;
         }
-        timing.tempos.push_back({static_cast<int>(tick), (a << 16) | (b << 8) | c});
+        // A tick past the last one an int holds is clamped, as the end is: wrapped round, it would apply
+        // this tempo from the start of the file.
+        timing.tempos.push_back(
+            {static_cast<int>(std::min<qint64>(tick, 0x7FFFFFFF)), (a << 16) | (b << 8) | c});
         return true;
     }
     return reader.Skip(length);
