@@ -6,6 +6,7 @@
 #include "midi_import/midi_scan.h"
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
+#include "support/program_run.h"
 #include "support/wav_file.h"
 
 #include <QFile>
@@ -21,28 +22,9 @@ const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
 const QString kMidiFixtures = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/");
 const QString kHrmFixture = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/clair_de_lune.hrm");
 
-struct ConvertRun {
-    int exitCode = -1;
-    QString errors;
-};
-
-ConvertRun Convert(const QStringList& arguments) {
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(kConverter, arguments);
-    ConvertRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.errors = QStringLiteral("did not finish");
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+// The converter of the program folder, run to its end.
+ProgramRun Convert(const QStringList& arguments) {
+    return RunProgram(kConverter, arguments);
 }
 
 std::vector<QString> ReadScore(const QString& path) {
@@ -81,7 +63,7 @@ TEST_P(MidiToScoreTest, WritesTheImportedRecords) {
     if (GetParam().track != 1) {
         arguments << QStringLiteral("--track") << QString::number(GetParam().track);
     }
-    const ConvertRun run = Convert(arguments);
+    const ProgramRun run = Convert(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QByteArray bytes = ReadBytes(input);
     const ImportedTrack expected = ImportTrack(bytes, GetParam().track - 1);
@@ -104,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MidiToScoreTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ImportInputsTest, AMidiFileDrawsItsImportedTrack) {
-    const ConvertRun run = Convert({kMidiFixtures + QStringLiteral("lilypond_melody.mid"), Out("air.png")});
+    const ProgramRun run = Convert({kMidiFixtures + QStringLiteral("lilypond_melody.mid"), Out("air.png")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage picture(Out("air.png"));
     ASSERT_FALSE(picture.isNull());
@@ -115,7 +97,7 @@ TEST_F(ImportInputsTest, AMidiFileDrawsItsImportedTrack) {
 }
 
 TEST_F(ImportInputsTest, AMidiFileWritesTheMidiFileOfItsImport) {
-    const ConvertRun run =
+    const ProgramRun run =
         Convert({kMidiFixtures + QStringLiteral("musescore_melody.mid"), Out("again.mid")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     // Imported once more, the file written gives the same records.
@@ -126,7 +108,7 @@ TEST_F(ImportInputsTest, AMidiFileWritesTheMidiFileOfItsImport) {
 }
 
 TEST_F(ImportInputsTest, AMidiFileSoundsAsWav) {
-    const ConvertRun run = Convert({kMidiFixtures + QStringLiteral("musescore_melody.mid"), Out("air.wav")});
+    const ProgramRun run = Convert({kMidiFixtures + QStringLiteral("musescore_melody.mid"), Out("air.wav")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const std::optional<WavSound> sound = ReadWav(Out("air.wav"));
     ASSERT_TRUE(sound);
@@ -136,7 +118,7 @@ TEST_F(ImportInputsTest, AMidiFileSoundsAsWav) {
 }
 
 TEST_F(ImportInputsTest, AVersionOneScoreBecomesAScoreFile) {
-    const ConvertRun run = Convert({kHrmFixture, Out("lune.bsl")});
+    const ProgramRun run = Convert({kHrmFixture, Out("lune.bsl")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const std::vector<QString> partition = ReadScore(Out("lune.bsl"));
     EXPECT_EQ(partition[0], QStringLiteral("Au clair de la lune¤Anonyme¤¤¤Une chanson¤120¤"));
@@ -153,7 +135,7 @@ TEST_F(ImportInputsTest, AVersionOneScoreBecomesAScoreFile) {
 
 TEST_F(ImportInputsTest, AScoreFileIsWrittenBackAsItWasRead) {
     ASSERT_EQ(Convert({kHrmFixture, Out("first.bsl")}).exitCode, 0);
-    const ConvertRun run = Convert({Out("first.bsl"), Out("second.bsl")});
+    const ProgramRun run = Convert({Out("first.bsl"), Out("second.bsl")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(ReadScore(Out("second.bsl")), ReadScore(Out("first.bsl")));
 }
@@ -171,7 +153,7 @@ TEST_P(ConvertFailureTest, SaysWhyWithExitCodeOne) {
     for (const QString& argument : GetParam().arguments) {
         arguments << (argument.startsWith(u'@') ? Out(argument.mid(1).toLatin1().constData()) : argument);
     }
-    const ConvertRun run = Convert(arguments);
+    const ProgramRun run = Convert(arguments);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains(GetParam().message)) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(Out("out.bsl")));
