@@ -3,6 +3,7 @@
 
 #include "core/loose_value.h"
 #include "models/model.h"
+#include "models/tuning_pitches.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -11,20 +12,9 @@
 
 namespace {
 
-constexpr int kLastSearchedHole = 16;
-
 // Key texts at their offsets.
 constexpr std::array<const char*, 12> kKeys = {"C",  "Db", "D",  "Eb", "E",  "F",
                                                "F#", "G",  "Ab", "A",  "Bb", "B"};
-
-// Wraps a pitch class into 1..12.
-int16_t Wrapped(int value) {
-    if (value > 12)
-        return static_cast<int16_t>(value - 12);
-    if (value < 1)
-        return static_cast<int16_t>(value + 12);
-    return static_cast<int16_t>(value);
-}
 
 // The notes of bend depth 0, 1, 2 blown (S, Sb, Sbb) and drawn (A, Ab, Abb).
 constexpr std::array<int, 3> kBlowNotes = {NoteS, NoteSb, NoteSbb};
@@ -44,30 +34,41 @@ void AddChoice(WizardState& state, int hole, int breath, int depth) {
     state.referenceTexts.push_back(ChoiceText(hole, breath, depth));
 }
 
+void SetCell(ModelState& model, int s, int row, const QString& holes, int breath, int bend) {
+    model.ModelTable[kHolesField][row][s] = holes;
+    model.ModelTable[kBreathField][row][s] = QString::number(breath);
+    model.ModelTable[kBendField][row][s] = QString::number(bend);
+}
+
 struct FoundNote {
     int hole = 0;
     int note = 0;
 };
 
-// The note of value v in holes `from` towards `to` (step +1 or -1), notes 1..6 within each hole; the
-// first `skip` whole matches are passed over (skip is the fraction of octaves between note and reference).
-FoundNote SearchNote(const TuningNotes& table, int v, double skip, int from, int to, int step) {
-    for (int hole = from; step > 0 ? hole <= to : hole >= to; hole += step) {
-        for (int note = 1; note <= kTuningNotesPerHole; ++note) {
-            if (table.At(hole, note) != v)
-                continue;
-            if (skip < 1)
-                return {hole, note};
-            skip -= 1;
-        }
-    }
-    return {};
+// Whether note `a` is the better way to play a pitch than note `b`: a plain note before a bent one, a
+// shallow bend before a deep one, blowing before drawing, then the lower hole.
+bool Better(const FoundNote& a, const FoundNote& b) {
+    const int depthA = BendDepthOf(a.note);
+    const int depthB = BendDepthOf(b.note);
+    if (depthA != depthB)
+        return depthA < depthB;
+    const bool blowA = a.note <= NoteS;
+    const bool blowB = b.note <= NoteS;
+    if (blowA != blowB)
+        return blowA;
+    return a.hole < b.hole;
 }
 
-void SetCell(ModelState& model, int s, int row, const QString& holes, int breath, int bend) {
-    model.ModelTable[kHolesField][row][s] = holes;
-    model.ModelTable[kBreathField][row][s] = QString::number(breath);
-    model.ModelTable[kBendField][row][s] = QString::number(bend);
+// The note of holes 1..holeCount that sounds `pitch`; hole 0 when none does.
+FoundNote SearchPitch(const TuningPitches& pitches, int pitch, int holeCount) {
+    FoundNote best;
+    for (int hole = 1; hole <= holeCount; ++hole)
+        for (int note = 1; note <= kTuningNotesPerHole; ++note) {
+            const FoundNote here{hole, note};
+            if (pitches.At(hole, note) == pitch && (best.hole == 0 || Better(here, best)))
+                best = here;
+        }
+    return best;
 }
 
 // The cell (s, row) from the note found: blown for notes 1..3, drawn for 4..6; plain for S and A only.
@@ -77,34 +78,8 @@ void FillCell(ModelState& model, int s, int row, const FoundNote& found) {
         return;
     }
     const int breath = found.note > 3 ? 2 : 1;
-    const int bend = (found.note == NoteS || found.note == NoteA) ? 0 : 1;
+    const int bend = BendDepthOf(found.note) == 0 ? 0 : 1;
     SetCell(model, s, row, QString::number(found.hole), breath, bend);
-}
-
-// The value of note index s in row 1 (natural), 2 (sharp) or 3 (flat).
-int TargetValue(int s, int row) {
-    const int natural = NaturalPitchClass(s);
-    if (row == 2)
-        return Wrapped(natural + 1);
-    if (row == 3)
-        return Wrapped(natural - 1);
-    return natural;
-}
-
-// Rows in the order the passes fill them: flat, sharp, natural.
-constexpr std::array<int, 3> kPassRows = {3, 2, 1};
-
-void FillBelowReference(ModelState& model, const TuningNotes& table, int R, int n) {
-    for (int s = R; s >= 0; --s)
-        for (const int row : kPassRows)
-            FillCell(model, s, row, SearchNote(table, TargetValue(s, row), (R - s + 1) / 7.0, n, 1, -1));
-}
-
-void FillAboveReference(ModelState& model, const TuningNotes& table, int R, int n) {
-    for (int s = R; s < kModelShownNotes; ++s)
-        for (const int row : kPassRows)
-            FillCell(model, s, row,
-                     SearchNote(table, TargetValue(s, row), (s - R) / 7.0, n, kLastSearchedHole, 1));
 }
 
 } // namespace
@@ -198,10 +173,15 @@ bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& 
                     PromptIcon::Error);
         return false;
     }
+    // The reference only settles the octave: the model is the same whichever of the notes that sound
+    // alike the user took for it.
     const ReferenceChoice& choice = state.ReferenceChoices[d];
-    const int R = state.R;
-    FillBelowReference(model, state.TuningTable, R, choice.hole);
-    FillAboveReference(model, state.TuningTable, R, choice.hole);
-    SetCell(model, R, 1, QString::number(choice.hole), choice.breath, choice.bend);
+    const TuningPitches pitches = PitchesOfTuning(state.TuningTable);
+    const std::optional<int> reference = pitches.At(choice.hole, TuningNoteOf(choice.breath, choice.bend));
+    const int octaves = reference ? StaffPitch(state.R) - *reference : 0;
+    const int holeCount = std::clamp(WizardHoleCount(boxes.txtNbTrous), 0, int(kTuningHoleCount));
+    for (int s = 0; s < kModelShownNotes; ++s)
+        for (int row = 1; row <= 3; ++row)
+            FillCell(model, s, row, SearchPitch(pitches, StaffPitch(s, row) - octaves, holeCount));
     return true;
 }

@@ -1,7 +1,7 @@
 // Re-tabulation of a score: for the model in memory, and for another harmonica built by the wizard,
 // with its one undo copy, its wait window and the assistant switches put back.
-#include "app/retab_commands.h"
 #include "app/editor_scope_of.h"
+#include "app/retab_commands.h"
 #include "core/score.h"
 #include "editor/undo.h"
 #include "models/wizard.h"
@@ -79,8 +79,9 @@ const char* const kTuneInG[] = {
     "2¤6¤7¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤",
     "1¤5¤7¤1¤0¤Faux¤Faux¤Faux¤¤0¤23¤D7¤Faux¤",
     "2¤15¤3¤1¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤",
-    // NOTE: the model's F natural is 10 blow bent twice, an octave above the written note.
-    "2¤6¤10¤1¤3¤Faux¤Faux¤Faux¤¤1¤0¤¤Faux¤",
+    // The G harmonica has no F natural in that octave (10 blow bent twice is an octave above it): no
+    // tablature, and the bend goes with it.
+    "2¤6¤¤0¤3¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤",
 };
 
 constexpr int kTuneLength = sizeof(kTune) / sizeof(kTune[0]);

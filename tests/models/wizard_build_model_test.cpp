@@ -1,5 +1,5 @@
-// The model the wizard builds: every cell found by the search from the reference hole, on the delivered
-// tunings and on small tunings made here.
+// The model the wizard builds: every cell the note that sounds its pitch, on the delivered Richter tuning and
+// on small tunings made here.
 #include "models/wizard.h"
 #include "support/case_name.h"
 #include "wizard_test_support.h"
@@ -31,7 +31,7 @@ protected:
 
 BuiltModel* RichterInC::built_ = nullptr;
 
-TEST_P(RichterInC, CellIsWhatTheSearchFinds) {
+TEST_P(RichterInC, CellIsTheNoteThatSoundsIt) {
     ASSERT_TRUE(built_->built);
     EXPECT_EQ(CellText(built_->model, GetParam().s, GetParam().row), QString::fromUtf8(GetParam().cell));
 }
@@ -50,23 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
         return "Semitone" + CaseNumber(info.param.s) + "_Row" + CaseNumber(info.param.row);
     });
 
-// Sharps and flats. Below the reference the search finds the bends where a player finds them; from the
-// reference up it counts octaves by matches only, so several cells land an octave off (Cb of index 9 on
-// 7 draw, B# of index 15 on 4 blow, the high bends of holes 8 to 10 for notes of the middle octave).
+// Sharps and flats: the bends where a player finds them, the enharmonic spellings (B# on the blow C, Fb on
+// the blow E) on the same holes as the naturals, and no hole for the notes the harmonica has not in that
+// octave (Eb, F#, Bb of the upper octave: the bends of holes 8 to 10 sound an octave higher).
 INSTANTIATE_TEST_SUITE_P(
     SharpsAndFlats, RichterInC,
-    testing::Values(CellCase{0, 2, "/0/0"}, CellCase{0, 3, "/0/0"}, CellCase{1, 2, "1/1/0"},
-                    CellCase{1, 3, "/0/0"}, CellCase{2, 2, "1/2/1"}, CellCase{2, 3, "/0/0"},
-                    CellCase{3, 2, "/0/0"}, CellCase{3, 3, "1/2/1"}, CellCase{4, 2, "2/2/1"},
-                    CellCase{4, 3, "/0/0"}, CellCase{5, 2, "2/2/1"}, CellCase{5, 3, "2/1/0"},
-                    CellCase{6, 2, "/0/0"}, CellCase{6, 3, "2/2/1"}, CellCase{7, 2, "3/2/1"},
-                    CellCase{7, 3, "/0/0"}, CellCase{8, 2, "4/1/0"}, CellCase{8, 3, "3/2/1"},
-                    CellCase{9, 2, "4/2/1"}, CellCase{9, 3, "7/2/0"}, CellCase{10, 2, "8/1/1"},
-                    CellCase{10, 3, "4/2/1"}, CellCase{11, 2, "5/2/0"}, CellCase{11, 3, "8/1/1"},
-                    CellCase{12, 2, "9/1/1"}, CellCase{12, 3, "5/1/0"}, CellCase{13, 2, "6/2/1"},
-                    CellCase{13, 3, "9/1/1"}, CellCase{14, 2, "10/1/1"}, CellCase{14, 3, "6/2/1"},
-                    CellCase{15, 2, "4/1/0"}, CellCase{15, 3, "10/1/1"}, CellCase{16, 2, "/0/0"},
-                    CellCase{16, 3, "10/1/1"}),
+    testing::Values(
+        CellCase{0, 2, "/0/0"}, CellCase{0, 3, "/0/0"}, CellCase{1, 2, "1/1/0"}, CellCase{1, 3, "/0/0"},
+        CellCase{2, 2, "1/2/1"}, CellCase{2, 3, "/0/0"}, CellCase{3, 2, "/0/0"}, CellCase{3, 3, "1/2/1"},
+        CellCase{4, 2, "2/2/1"}, CellCase{4, 3, "/0/0"}, CellCase{5, 2, "2/2/1"}, CellCase{5, 3, "2/1/0"},
+        CellCase{6, 2, "/0/0"}, CellCase{6, 3, "2/2/1"}, CellCase{7, 2, "3/2/1"}, CellCase{7, 3, "/0/0"},
+        CellCase{8, 2, "4/1/0"}, CellCase{8, 3, "3/2/1"}, CellCase{9, 2, "4/2/1"}, CellCase{9, 3, "3/2/0"},
+        CellCase{10, 2, "/0/0"}, CellCase{10, 3, "4/2/1"}, CellCase{11, 2, "5/2/0"}, CellCase{11, 3, "/0/0"},
+        CellCase{12, 2, "/0/0"}, CellCase{12, 3, "5/1/0"}, CellCase{13, 2, "6/2/1"}, CellCase{13, 3, "/0/0"},
+        CellCase{14, 2, "/0/0"}, CellCase{14, 3, "6/2/1"}, CellCase{15, 2, "7/1/0"}, CellCase{15, 3, "/0/0"},
+        CellCase{16, 2, "/0/0"}, CellCase{16, 3, "7/2/0"}),
     [](const testing::TestParamInfo<RichterInC::ParamType>& info) {
         return "Semitone" + CaseNumber(info.param.s) + "_Row" + CaseNumber(info.param.row);
     });
@@ -91,12 +89,18 @@ TEST(WizardBuildModel, KeyOfGListsTheHolesOfG) {
     EXPECT_EQ(CellText(built.model, 12, 2), "7/2/0");
 }
 
-TEST(WizardBuildModel, ReferenceCellTakesTheChosenRowWithItsBendDepth) {
+TEST(WizardBuildModel, ABentReferenceGivesTheModelOfAPlainOne) {
     FakePrompts prompts;
-    const BuiltModel built = BuildDeliveredModel("Richter", "C", 7, "3 aspiré + tirer", prompts);
-    ASSERT_TRUE(built.built);
-    EXPECT_EQ(built.state.referenceTexts, (QStringList{"3 aspiré + tirer", "6 aspiré", "10 aspiré"}));
-    EXPECT_EQ(CellText(built.model, 7, 1), "3/2/2");
+    const BuiltModel bent = BuildDeliveredModel("Richter", "C", 7, "3 aspiré + tirer", prompts);
+    ASSERT_TRUE(bent.built);
+    EXPECT_EQ(bent.state.referenceTexts, (QStringList{"3 aspiré + tirer", "6 aspiré", "10 aspiré"}));
+    // The "La" of index 7 keeps the bend of its hole, as any bent cell: 1, not the depth 2 of the choice.
+    EXPECT_EQ(CellText(bent.model, 7, 1), "3/2/1");
+    const BuiltModel plain = BuildDeliveredModel("Richter", "C", 9, "4 soufflé", prompts);
+    for (int s = 0; s < kModelShownNotes; ++s)
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(CellText(bent.model, s, row), CellText(plain.model, s, row))
+                << "note " << s << " row " << row;
 }
 
 TEST(WizardBuildModel, MissingFieldAsksForEveryFieldAndLeavesTheCells) {
@@ -135,27 +139,35 @@ WizardState ChromaticState(int R) {
     return state;
 }
 
-TEST(WizardBuildModel, UpwardSearchStopsAtHoleSixteen) {
-    // Hole h blows pitch class h: "Do" of index 9 is hole 1 or 13; from hole 13 upward the "Re" is hole 15
-    // and "Mi" hole 17, which the search never reaches.
+TEST(WizardBuildModel, TheReferenceSetsTheOctaveAndOnlyTheHarmonicasHolesPlay) {
+    // Hole h blows pitch class h, each hole a semitone above the one before: hole 13 blows the C an octave
+    // above hole 1.
     WizardState state = ChromaticState(9);
     ASSERT_EQ(state.referenceTexts, (QStringList{"1 soufflé", "13 soufflé", "25 soufflé"}));
     WizardBoxes boxes;
     boxes.cmbAccordage = QStringLiteral("Chromatique");
     boxes.cmbTona = QStringLiteral("C");
+    boxes.txtNbTrous = QStringLiteral("25");
     boxes.cmbNoteRefer = QStringLiteral("13 soufflé");
     ModelState model;
     FakePrompts prompts;
     ASSERT_TRUE(BuildModel(model, state, boxes, prompts));
     EXPECT_EQ(CellText(model, 9, 1), "13/1/0");
-    EXPECT_EQ(CellText(model, 10, 1), "15/1/0");
     EXPECT_EQ(CellText(model, 10, 3), "14/1/0");
-    EXPECT_EQ(CellText(model, 11, 1), "/0/0");
-    EXPECT_EQ(CellText(model, 16, 1), "/0/0");
-    // Downward an octave and more below the reference skips the upper match: the "Do" an octave below is
-    // hole 1, the "Si" below it (index 8) is hole 12.
-    EXPECT_EQ(CellText(model, 8, 1), "12/1/0");
+    EXPECT_EQ(CellText(model, 16, 1), "25/1/0");
     EXPECT_EQ(CellText(model, 2, 1), "1/1/0");
+    EXPECT_EQ(CellText(model, 1, 1), "/0/0");
+    // The "Do" of index 9 on hole 1: the same harmonica an octave higher.
+    boxes.cmbNoteRefer = QStringLiteral("1 soufflé");
+    ASSERT_TRUE(BuildModel(model, state, boxes, prompts));
+    EXPECT_EQ(CellText(model, 9, 1), "1/1/0");
+    EXPECT_EQ(CellText(model, 16, 1), "13/1/0");
+    EXPECT_EQ(CellText(model, 2, 1), "/0/0");
+    // A harmonica of ten holes plays none above hole 10.
+    boxes.txtNbTrous = QStringLiteral("10");
+    ASSERT_TRUE(BuildModel(model, state, boxes, prompts));
+    EXPECT_EQ(CellText(model, 14, 1), "10/1/0");
+    EXPECT_EQ(CellText(model, 15, 1), "/0/0");
 }
 
 TEST(WizardBuildModel, LastListedChoiceOfTheSameTextIsTaken) {
