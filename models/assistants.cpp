@@ -85,6 +85,27 @@ int AccidentalInForce(const ScoreState& score, const LayoutState& layout, int po
     return accidental;
 }
 
+// Whether cell (note, row) is played with holes h, breath b, bent or not. A breath that is not a number
+// cannot be compared, and counts as a match; an empty bend reads as not bent.
+bool CellPlays(const ModelState& model, int note, int row, const QString& h, int b, bool bent) {
+    if (model.ModelTable[kHolesField][row][note] != h)
+        return false;
+    const std::optional<double> breath = CellNumber(model.ModelTable[kBreathField][row][note]);
+    if (breath && *breath != b)
+        return false;
+    const std::optional<double> bend = CellNumber(model.ModelTable[kBendField][row][note]);
+    return (bend && *bend != 0) == bent;
+}
+
+// The model row the key signature gives the letter of staff position p: 2 sharp, 3 flat, 1 natural.
+int KeyRow(const KeySignature& key, int p) {
+    if (key.KeyFlats[KeyLetterIndex(p, 2)])
+        return 3;
+    if (key.KeySharps[KeyLetterIndex(p, 1)])
+        return 2;
+    return 1;
+}
+
 void AutoTab(const ModelScope& scope, int target) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     const int accidental = AccidentalForAutoTab(scope.score, scope.layout, buffer, target, scope.errors);
@@ -100,7 +121,8 @@ void AutoNote(const ModelScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     ModelState& model = scope.model;
     const int16_t userAccidental = buffer.Accidental;
-    NoteFromTab(model, buffer.Holes, buffer.Breath);
+    NoteFromTab(model, buffer.Holes, buffer.Breath, buffer.Effect == 1,
+                KeySignature{scope.score.KeySharps, scope.score.KeyFlats});
     if (model.AutoNotePosition != -1)
         buffer.Position = model.AutoNotePosition;
     if (model.AutoNoteBreath != 0)
@@ -135,24 +157,34 @@ void TabFromNote(ModelState& model, int p, int a) {
     model.AutoTabBend = (bend && *bend != 0) ? 1 : 0;
 }
 
-void NoteFromTab(ModelState& model, const QString& h, int b) {
+void NoteFromTab(ModelState& model, const QString& h, int b, bool bent, const KeySignature& key) {
     model.AutoNotePosition = -1;
     model.AutoNoteBreath = 0;
     model.AutoNoteAccidental = -1;
+    int bestNote = -1;
+    int bestRow = 0;
+    int bestRank = 0;
     for (int note = 0; note < kModelShownNotes; ++note)
         for (int row = 1; row <= 3; ++row) {
-            if (model.ModelTable[kHolesField][row][note] != h)
+            if (!CellPlays(model, note, row, h, b, bent))
                 continue;
-            // A breath that is not a number cannot be compared, and counts as a match.
-            const std::optional<double> breath = CellNumber(model.ModelTable[kBreathField][row][note]);
-            if (breath && *breath != b)
-                continue;
-            model.AutoNotePosition = static_cast<int16_t>(kLowestPosition - note);
-            if (breath)
-                model.AutoNoteBreath = RoundToInt16(*breath).value_or(0);
-            model.AutoNoteAccidental = static_cast<int16_t>(row - 1);
-            return;
+            const int keyRow = KeyRow(key, kLowestPosition - note);
+            // Lower ranks win; within a rank the first cell met, the lowest note.
+            const int rank = row == keyRow ? 0 : row == 1 ? 1 : 2;
+            if (bestNote < 0 || rank < bestRank) {
+                bestNote = note;
+                bestRow = row;
+                bestRank = rank;
+            }
         }
+    if (bestNote < 0)
+        return;
+    model.AutoNotePosition = static_cast<int16_t>(kLowestPosition - bestNote);
+    const std::optional<double> breath = CellNumber(model.ModelTable[kBreathField][bestRow][bestNote]);
+    if (breath)
+        model.AutoNoteBreath = RoundToInt16(*breath).value_or(0);
+    const bool keyAltersLetter = KeyRow(key, kLowestPosition - bestNote) != 1;
+    model.AutoNoteAccidental = static_cast<int16_t>(bestRow == 1 && keyAltersLetter ? 3 : bestRow - 1);
 }
 
 void CompleteModel(ModelState& model, const CompletionSource& source, int n) {

@@ -4,6 +4,7 @@
 #include "models/model_state.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 struct ModelScope;
@@ -17,9 +18,16 @@ int ModelRowOfAccidental(int accidental);
 
 // Sets AutoTabHoles, AutoTabBreath and AutoTabBend from the cell of position p and accidental a.
 void TabFromNote(ModelState& model, int p, int a);
-// Sets AutoNotePosition, AutoNoteBreath and AutoNoteAccidental from the first cell, lowest note first and
-// natural before sharp before flat, played with holes h and breath b; -1, 0, -1 when none is.
-void NoteFromTab(ModelState& model, const QString& h, int b);
+// The key signature of the score: KeySharps and KeyFlats.
+struct KeySignature {
+    const std::array<bool, 8>& KeySharps;
+    const std::array<bool, 8>& KeyFlats;
+};
+// Sets AutoNotePosition, AutoNoteBreath and AutoNoteAccidental from the cell played with holes h, breath b
+// and bent or not as `bent` says; -1, 0, -1 when none is. When several notes are played so, the one
+// spelled as the key signature spells its letter wins, then a natural, then the lowest (natural before
+// sharp before flat). A natural whose letter the key alters is given its natural sign (3).
+void NoteFromTab(ModelState& model, const QString& h, int b, bool bent, const KeySignature& key);
 
 // What completion reads: the score (record n's fields), the note being entered and the accidentals in
 // force that the last layout recorded.

@@ -46,17 +46,16 @@ struct FoundNote {
 };
 
 // Whether note `a` is the better way to play a pitch than note `b`: a plain note before a bent one, a
-// shallow bend before a deep one, blowing before drawing, then the lower hole.
+// shallow bend before a deep one, then the lower hole (2 draw rather than 3 blow on a Richter harmonica),
+// then blowing before drawing.
 bool Better(const FoundNote& a, const FoundNote& b) {
     const int depthA = BendDepthOf(a.note);
     const int depthB = BendDepthOf(b.note);
     if (depthA != depthB)
         return depthA < depthB;
-    const bool blowA = a.note <= NoteS;
-    const bool blowB = b.note <= NoteS;
-    if (blowA != blowB)
-        return blowA;
-    return a.hole < b.hole;
+    if (a.hole != b.hole)
+        return a.hole < b.hole;
+    return a.note <= NoteS && b.note > NoteS;
 }
 
 // The note of holes 1..holeCount that sounds `pitch`; hole 0 when none does.

@@ -65,6 +65,6 @@ bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, co
 int ChosenReference(const WizardState& state, const QString& cmbNoteRefer);
 // "Créer le modèle": fills the 153 cells from the transposed tuning and the reference. The reference note
 // sets the octave the tuning sounds in; each cell then takes the note of holes 1..txtNbTrous that sounds its
-// pitch (plain before bent, blow before draw, lower hole first), or no hole. With a box empty (or a
+// pitch (plain before bent, lower hole first), or no hole. With a box empty (or a
 // reference that is not in the list) the message asks for every field and nothing changes: false.
 bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& boxes, Prompts& prompts);

@@ -11,6 +11,10 @@
 
 namespace {
 
+// No sharp and no flat at the key.
+const std::array<bool, 8> kNoAccidentals{};
+const KeySignature kCMajor{kNoAccidentals, kNoAccidentals};
+
 struct RowCase {
     int accidental, row;
 };
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, TabOutsideTheTableTest, ::testing::Values(19
 
 TEST(NoteFromTab, EmptyModelFindsNothing) {
     ModelState model;
-    NoteFromTab(model, QStringLiteral("4"), 1);
+    NoteFromTab(model, QStringLiteral("4"), 1, false, kCMajor);
     EXPECT_EQ(model.AutoNotePosition, -1);
     EXPECT_EQ(model.AutoNoteBreath, 0);
     EXPECT_EQ(model.AutoNoteAccidental, -1);
@@ -109,7 +113,7 @@ protected:
     static ModelState Model() {
         ModelState model;
         SetCell(model, 9, 1, QStringLiteral("4"), QStringLiteral("1"));  // Do natural
-        SetCell(model, 8, 2, QStringLiteral("4"), QStringLiteral("1"));  // Si sharp: lower, found first
+        SetCell(model, 8, 2, QStringLiteral("4"), QStringLiteral("1"));  // Si sharp: lower, but not natural
         SetCell(model, 10, 1, QStringLiteral("4"), QStringLiteral("2")); // Re natural
         SetCell(model, 12, 3, QStringLiteral("5"), QStringLiteral("2")); // Fa flat
         SetCell(model, 12, 2, QStringLiteral("5"), QStringLiteral("2")); // Fa sharp: before the flat
@@ -121,17 +125,17 @@ protected:
     }
 };
 
-TEST_P(NoteFromTabTest, FirstMatchLowestNoteNaturalSharpFlat) {
+TEST_P(NoteFromTabTest, NaturalThenLowestNoteThenSharpBeforeFlat) {
     const FromTabCase& c = GetParam();
     ModelState model = Model();
-    NoteFromTab(model, c.holes, c.breath);
+    NoteFromTab(model, c.holes, c.breath, false, kCMajor);
     EXPECT_EQ(model.AutoNotePosition, c.position);
     EXPECT_EQ(model.AutoNoteBreath, c.wantBreath);
     EXPECT_EQ(model.AutoNoteAccidental, c.accidental);
 }
 
 INSTANTIATE_TEST_SUITE_P(TieBreaks, NoteFromTabTest,
-                         ::testing::Values(FromTabCase{"LowerNoteWins", "4", 1, 10, 1, 1},
+                         ::testing::Values(FromTabCase{"NaturalBeforeALowerSharp", "4", 1, 9, 1, 0},
                                            FromTabCase{"BreathMustMatch", "4", 2, 8, 2, 0},
                                            FromTabCase{"SharpBeforeFlat", "5", 2, 6, 2, 1},
                                            FromTabCase{"EmptyBreathMatchesAny", "6", 2, 4, 0, 0},
@@ -417,6 +421,29 @@ TEST_F(AssistNoteTest, AutoNoteWithoutBreathOrMatchKeepsTheNote) {
     EXPECT_EQ(t.app.editor.NoteBuffer.Position, 3);
     EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 1);
     EXPECT_EQ(Model().AutoNotePosition, -1);
+}
+
+TEST_F(AssistNoteTest, AutoNoteTakesTheBendOfTheNoteAndTheKeyOfTheScore) {
+    Model().AutoNoteOn = true;
+    SetCell(Model(), 10, 1, QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("0")); // D
+    SetCell(Model(), 9, 2, QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1"));  // C sharp
+    SetCell(Model(), 10, 3, QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1")); // D flat
+    Buffer(3, QStringLiteral("4"), 2, 0, 1);
+    Commit();
+    EXPECT_EQ(t.app.editor.NoteBuffer.Position, 9);
+    EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 1);
+    // Five flats: D flat is the key's spelling.
+    for (int k = 1; k <= 5; ++k)
+        t.app.score.KeyFlats[k] = true;
+    Buffer(3, QStringLiteral("4"), 2, 0, 1);
+    Commit();
+    EXPECT_EQ(t.app.editor.NoteBuffer.Position, 8);
+    EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 2);
+    // Not bent, the D, with the natural sign the key now calls for.
+    Buffer(3, QStringLiteral("4"), 2, 0, 2);
+    Commit();
+    EXPECT_EQ(t.app.editor.NoteBuffer.Position, 8);
+    EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 3);
 }
 
 TEST_F(AssistNoteTest, CompletionOnlyWhenAdvancingAndBeforeAutoTab) {

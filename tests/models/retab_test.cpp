@@ -78,7 +78,7 @@ const char* const kTuneInG[] = {
     "4¤7¤6¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤",
     "2¤6¤7¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤",
     "1¤5¤7¤1¤0¤Faux¤Faux¤Faux¤¤0¤23¤D7¤Faux¤",
-    "2¤15¤3¤1¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤",
+    "2¤15¤2¤2¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤",
     // The G harmonica has no F natural in that octave (10 blow bent twice is an octave above it): no
     // tablature, and the bend goes with it.
     "2¤6¤¤0¤3¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤",

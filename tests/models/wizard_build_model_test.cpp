@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     Naturals, RichterInC,
     testing::Values(CellCase{0, 1, "/0/0"}, CellCase{1, 1, "/0/0"}, CellCase{2, 1, "1/1/0"},
                     CellCase{3, 1, "1/2/0"}, CellCase{4, 1, "2/1/0"}, CellCase{5, 1, "2/2/1"},
-                    CellCase{6, 1, "3/1/0"}, CellCase{7, 1, "3/2/1"}, CellCase{8, 1, "3/2/0"},
+                    CellCase{6, 1, "2/2/0"}, CellCase{7, 1, "3/2/1"}, CellCase{8, 1, "3/2/0"},
                     CellCase{9, 1, "4/1/0"}, CellCase{10, 1, "4/2/0"}, CellCase{11, 1, "5/1/0"},
                     CellCase{12, 1, "5/2/0"}, CellCase{13, 1, "6/1/0"}, CellCase{14, 1, "6/2/0"},
                     CellCase{15, 1, "7/2/0"}, CellCase{16, 1, "7/1/0"}),

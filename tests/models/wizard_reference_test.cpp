@@ -51,8 +51,7 @@ int Depth(int note) {
     return note <= NoteS ? NoteS - note : note - NoteA;
 }
 
-// The cell a harmonica player writes for `pitch`: plain before bent, the shallower bend, blowing before
-// drawing, the lower hole.
+// The cell a harmonica player writes for `pitch`: plain before bent, the shallower bend, the lower hole.
 QString ExpectedCell(const brisforge::ReedLayout& layout, int shift, int pitch) {
     int bestHole = 0;
     int bestNote = 0;
@@ -61,8 +60,7 @@ QString ExpectedCell(const brisforge::ReedLayout& layout, int shift, int pitch) 
             const std::optional<int> reed = ReedPitch(layout, hole, note);
             if (!reed || *reed + shift != pitch)
                 continue;
-            const bool better = bestHole == 0 || Depth(note) < Depth(bestNote) ||
-                                (Depth(note) == Depth(bestNote) && note <= NoteS && bestNote > NoteS);
+            const bool better = bestHole == 0 || Depth(note) < Depth(bestNote);
             if (better) {
                 bestHole = hole;
                 bestNote = note;
