@@ -153,10 +153,13 @@ void ToggleSlur(const EditorScope& scope) {
     ShowBuffer(scope);
 }
 
-void ToggleAccidental(const EditorScope& scope, int16_t Accidental) {
+void ToggleAccidental(const EditorScope& scope, int16_t Accidental, bool AutoTabOn) {
     if (Accidental < 1 || Accidental > 3)
         return;
-    ToggleAccidentalOf(scope.editor.NoteBuffer, Accidental);
+    if (AutoTabOn)
+        ToolbarAccidental(scope.editor.NoteBuffer, Accidental);
+    else
+        ToggleAccidentalOf(scope.editor.NoteBuffer, Accidental);
     ShowBuffer(scope);
 }
 

@@ -20,8 +20,9 @@ void ToggleRest(const EditorScope& scope);
 // record is committed in place with a redraw.
 void ToggleSlur(const EditorScope& scope);
 // "Dièse" (F9), "Bémol" (F11), "Bécar" (F12): Accidental 1, 2, 3, or 0 when it already is that one.
-// Holes, breath and bend stay.
-void ToggleAccidental(const EditorScope& scope, int16_t Accidental);
+// Holes, breath and bend stay, unless auto-tab is on: then they are cleared as by the toolbar's
+// accidentals, so that the commit tabs the new note from the model instead of keeping the old hole.
+void ToggleAccidental(const EditorScope& scope, int16_t Accidental, bool AutoTabOn = false);
 // "Valider la note": commit and advance with a redraw.
 void MenuValiderNote(const EditorScope& scope);
 

@@ -176,7 +176,8 @@ void fMain::BuildNoteMenus() {
                                                      QKeySequence(Qt::Key_F12)};
     for (int i = 0; i < 3; ++i)
         mnuAltération[i] = AddEntry(mnuNote, accidentals[i], accidentalKeys[i], NoteCommand([this, i] {
-                                        ToggleAccidental(EditorScopeOf(app_), static_cast<int16_t>(i + 1));
+                                        ToggleAccidental(EditorScopeOf(app_), static_cast<int16_t>(i + 1),
+                                                         app_.model.AutoTabOn);
                                     }));
     AddEntry(mnuNote, QStringLiteral("Valider la note"), QKeySequence(),
              NoteCommand([this] { MenuValiderNote(EditorScopeOf(app_)); }));

@@ -1,0 +1,54 @@
+// The harmonica assistants through the real main window: the accidental shortcuts re-tab the note with
+// auto-tab on, and the status bar tells which model the assistants use.
+#include "e2e_harness.h"
+
+#include <QMenu>
+
+namespace {
+
+const QString kDeliveredModel = QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2");
+
+// B of the middle line, 3 draw on the harmonica in C.
+const QString kB4 = EventRecord({"2", "10", "3", "2", "0", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"});
+
+class E2eAssistantsTest : public EditorHarness {
+protected:
+    void LoadDeliveredModel() {
+        t.fileDialogs.openAnswers << kDeliveredModel;
+        Choose(window.mnuAssistants, QStringLiteral("Charger un modèle"));
+        // The edit box takes the keyboard back once the file dialog has gone.
+        t.app.core.EditFocus = true;
+    }
+};
+
+TEST_F(E2eAssistantsTest, AccidentalShortcutsRetabTheNoteWithAutoTabOn) {
+    OpenScoreWith({kB4}); // an opened score starts with an empty model
+    LoadDeliveredModel();
+    t.app.model.AutoTabOn = true;
+    ASSERT_EQ(CurrentNote(), 2);
+    ASSERT_TRUE(t.app.core.EditFocus);
+
+    Key(Qt::Key_F9); // B sharp: the C of 4 blow
+    EXPECT_EQ(Record(2),
+              EventRecord({"2", "10", "4", "1", "1", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
+    Key(Qt::Key_F11); // B flat: 3 draw bent
+    EXPECT_EQ(Record(2),
+              EventRecord({"2", "10", "3", "2", "2", "Faux", "Faux", "Faux", "", "1", "0", "", "Faux"}));
+    Key(Qt::Key_F12); // B natural: 3 draw, the bend gone
+    EXPECT_EQ(Record(2),
+              EventRecord({"2", "10", "3", "2", "3", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
+    // The toolbar's sharp gives the same note.
+    Click(window.tEdit, QStringLiteral("Dièse"));
+    EXPECT_EQ(Record(2),
+              EventRecord({"2", "10", "4", "1", "1", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
+}
+
+TEST_F(E2eAssistantsTest, WithAutoTabOffTheShortcutKeepsTheHole) {
+    OpenScoreWith({kB4});
+    LoadDeliveredModel();
+    Key(Qt::Key_F9);
+    EXPECT_EQ(Record(2),
+              EventRecord({"2", "10", "3", "2", "1", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
+}
+
+} // namespace
