@@ -13,6 +13,7 @@
 #include "midi/midi_state.h"
 #include "models/assistant_switches.h"
 #include "models/assistants.h"
+#include "models/model_status.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
 
@@ -46,7 +47,10 @@ void ConnectWorkingTables(Application& app) {
 }
 
 void ConnectModelHooks(Application& app) {
-    app.hooks.ClearModel = [&app] { ResetModelState(app.model); };
+    app.hooks.ClearModel = [&app] {
+        ResetModelState(app.model);
+        ShowModelStatus(app.View(), app.model);
+    };
     app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelScopeOf(app)); };
     app.hooks.AssistNote = [&app](bool advance, int target) {
         AssistNote(ModelScopeOf(app), advance, target);

@@ -4,6 +4,7 @@
 #include "core/loose_value.h"
 #include "core/score.h"
 #include "models/model_scope.h"
+#include "models/model_status.h"
 #include "render/layout.h"
 
 #include <limits>
@@ -107,6 +108,7 @@ int KeyRow(const KeySignature& key, int p) {
 }
 
 void AutoTab(const ModelScope& scope, int target) {
+    WarnAutoTabWithoutModel(scope.model, scope.prompts);
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     const int accidental = AccidentalForAutoTab(scope.score, scope.layout, buffer, target, scope.errors);
     ModelState& model = scope.model;
@@ -256,8 +258,14 @@ int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const Not
 }
 
 void AssistNote(const ModelScope& scope, bool Advance, int target) {
-    if (Advance)
+    if (Advance && scope.model.ModelBuildOn && !ModelHasHoles(scope.model)) {
+        // The first hole completion gives makes a model of it: the status bar says so.
         CompleteModel(scope, -1);
+        if (ModelHasHoles(scope.model))
+            ShowModelStatus(scope.view, scope.model);
+    } else if (Advance) {
+        CompleteModel(scope, -1);
+    }
     const NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (scope.model.AutoTabOn && buffer.Holes.isEmpty())
         AutoTab(scope, target);

@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "files/document_file.h"
 #include "models/model_scope.h"
+#include "models/model_status.h"
 #include "platform/atomic_file.h"
 
 namespace {
@@ -114,6 +115,7 @@ void LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorRe
 
 void LoadModel(const ModelScope& scope, const QString& path) {
     LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
+    ShowModelStatus(scope.view, scope.model);
 }
 
 QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text) {

@@ -42,6 +42,8 @@ struct ModelState {
     bool AutoNoteOn = false;
     bool ModelBuildOn = false;
     AssistantMenuEntries menu;
+    // Auto-tab has told the user that no model gives holes; cleared once a model gives some again.
+    bool NoModelWarned = false;
 
     // Results of TabFromNote.
     QString AutoTabHoles;

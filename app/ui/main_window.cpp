@@ -258,7 +258,7 @@ void fMain::BuildToolbars() {
 }
 
 void fMain::BuildStatusBar() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(panels_.size()); ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i + 1));
         panels_[i]->setFrameShape(QFrame::StyledPanel);

@@ -139,7 +139,8 @@ private:
     QWidget* pctTab;
     ScoreEditorView* scoreEditor_ = nullptr;
     QWidget* pctSearch = nullptr;
-    std::array<QLabel*, 4> panels_{};
+    // Version, hint, line, note and the model the assistants use.
+    std::array<QLabel*, 5> panels_{};
     fShowError* journal_ = nullptr;
     QString commandLine_;
     bool quickOpenVisible_ = false;

@@ -5,6 +5,7 @@
 #include "core/main_view.h"
 #include "editor/cursor_view.h"
 #include "models/model.h"
+#include "models/model_status.h"
 #include "models/ui/model_grid_boxes.h"
 
 #include <QApplication>
@@ -357,6 +358,7 @@ void fModèles::Fermer() {
 }
 
 void fModèles::Closed(bool) {
+    ShowModelStatus(scope_.view, scope_.model);
     scope_.cursorView.StartBlinkTimer();
 }
 

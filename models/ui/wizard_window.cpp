@@ -2,6 +2,7 @@
 #include "models/ui/wizard_window.h"
 
 #include "models/model.h"
+#include "models/model_status.h"
 #include "platform/paint/qpainter_surface.h"
 #include "platform/qt/wait_for_answer.h"
 #include "render/drawing_scope.h"
@@ -259,6 +260,7 @@ void fCreaMod::CreateModel() {
 void fCreaMod::Closed(bool) {
     scope_.core.SaveCancelled = !built_;
     scope_.core.EditFocus = false;
+    ShowModelStatus(scope_.view, scope_.model);
 }
 
 void RunModelWizard(const ModelScope& scope, QWidget* mainWindow) {

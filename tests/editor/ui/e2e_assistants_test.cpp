@@ -1,5 +1,5 @@
 // The harmonica assistants through the real main window: the accidental shortcuts re-tab the note with
-// auto-tab on, and the status bar tells which model the assistants use.
+// auto-tab on, the status bar tells which model the assistants use, and auto-tab without one says so.
 #include "e2e_harness.h"
 
 #include <QMenu>
@@ -49,6 +49,32 @@ TEST_F(E2eAssistantsTest, WithAutoTabOffTheShortcutKeepsTheHole) {
     Key(Qt::Key_F9);
     EXPECT_EQ(Record(2),
               EventRecord({"2", "10", "3", "2", "1", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
+}
+
+TEST_F(E2eAssistantsTest, TheStatusBarNamesTheModelOrNone) {
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : aucun"));
+    OpenScoreWith({kB4});
+    LoadDeliveredModel();
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : Richter (C)"));
+    // Opening a score empties the model.
+    OpenScoreWith({kB4});
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : aucun"));
+}
+
+TEST_F(E2eAssistantsTest, AutoTabWithoutAModelSaysSoOnce) {
+    OpenScoreWith({kB4, kB4});
+    t.app.model.AutoTabOn = true;
+    Key(Qt::Key_Up); // the note moves and loses its hole: auto-tab asks the empty model
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Up);
+    std::vector<QString> warnings;
+    for (const QString& text : t.prompts.Texts())
+        if (text.startsWith(QStringLiteral("Aucun modèle d'harmonica n'est chargé")))
+            warnings.push_back(text);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Field(2, 2), QString());
+    EXPECT_EQ(Field(3, 2), QString());
 }
 
 } // namespace

@@ -61,16 +61,18 @@ TEST_F(WindowPanesTest, TheFramesStandFromThePlayBarsRightEdge) {
     }
 }
 
-TEST_F(WindowPanesTest, TheStatusBarHasFourPanels) {
+TEST_F(WindowPanesTest, TheStatusBarHasFivePanels) {
     NewScore();
-    for (int panel = 1; panel <= 4; ++panel) {
+    // The fifth names the harmonica model.
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : aucun"));
+    for (int panel = 1; panel <= 5; ++panel) {
         window.SetStatusPanel(panel, QStringLiteral("panneau %1").arg(panel));
         EXPECT_EQ(window.StatusPanel(panel), QStringLiteral("panneau %1").arg(panel));
         auto* label = window.statusBar()->findChild<QLabel*>(QStringLiteral("StatusBarPanel%1").arg(panel));
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible());
     }
-    EXPECT_EQ(window.StatusPanel(5), QString());
+    EXPECT_EQ(window.StatusPanel(6), QString());
 }
 
 TEST_F(WindowPanesTest, TheWaitMessageHoldsTheWindowAndStandsInItsMiddle) {
