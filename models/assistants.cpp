@@ -108,7 +108,10 @@ int KeyRow(const KeySignature& key, int p) {
 }
 
 void AutoTab(const ModelScope& scope, int target) {
-    WarnAutoTabWithoutModel(scope.model, scope.prompts);
+    // Batch commits (paste, imports, re-tabulation behind its wait message) hold no message box: the next
+    // note the user enters tells.
+    if (scope.core.Interactive && !scope.core.ImportBusy)
+        WarnAutoTabWithoutModel(scope.model, scope.prompts);
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     const int accidental = AccidentalForAutoTab(scope.score, scope.layout, buffer, target, scope.errors);
     ModelState& model = scope.model;

@@ -104,6 +104,19 @@ TEST_F(ModelPanelTest, AutoTabWithoutAModelSaysSoOnceUntilAModelIsUsed) {
     EXPECT_EQ(Warnings(), 2u);
 }
 
+TEST_F(ModelPanelTest, BatchCommitsLeaveTheWarningToTheNextNoteEntered) {
+    t.app.model.AutoTabOn = true;
+    t.app.core.Interactive = false;
+    CommitB();
+    t.app.core.Interactive = true;
+    t.app.core.ImportBusy = true; // behind a wait message
+    CommitB();
+    EXPECT_EQ(Warnings(), 0u);
+    t.app.core.ImportBusy = false;
+    CommitB();
+    EXPECT_EQ(Warnings(), 1u);
+}
+
 TEST_F(ModelPanelTest, AutoNoteAndNoAssistantSayNothing) {
     t.app.model.AutoNoteOn = true;
     t.app.editor.NoteBuffer.Holes = QStringLiteral("4");
