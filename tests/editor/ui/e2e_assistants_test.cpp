@@ -24,7 +24,8 @@ protected:
 TEST_F(E2eAssistantsTest, AccidentalShortcutsRetabTheNoteWithAutoTabOn) {
     OpenScoreWith({kB4}); // an opened score starts with an empty model
     LoadDeliveredModel();
-    t.app.model.AutoTabOn = true;
+    Choose(window.mnuAssistants, QStringLiteral("Auto-Tab inactif"));
+    ASSERT_TRUE(t.app.model.AutoTabOn);
     ASSERT_EQ(CurrentNote(), 2);
     ASSERT_TRUE(t.app.core.EditFocus);
 
@@ -63,7 +64,8 @@ TEST_F(E2eAssistantsTest, TheStatusBarNamesTheModelOrNone) {
 
 TEST_F(E2eAssistantsTest, AutoTabWithoutAModelSaysSoOnce) {
     OpenScoreWith({kB4, kB4});
-    t.app.model.AutoTabOn = true;
+    Choose(window.mnuAssistants, QStringLiteral("Auto-Tab inactif"));
+    ASSERT_TRUE(t.app.model.AutoTabOn);
     Key(Qt::Key_Up); // the note moves and loses its hole: auto-tab asks the empty model
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);
