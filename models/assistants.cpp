@@ -261,13 +261,12 @@ int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const Not
 }
 
 void AssistNote(const ModelScope& scope, bool Advance, int target) {
-    if (Advance && scope.model.ModelBuildOn && !ModelHasHoles(scope.model)) {
+    if (Advance) {
+        const bool hadHoles = ModelHasHoles(scope.model);
+        CompleteModel(scope, -1);
         // The first hole completion gives makes a model of it: the status bar says so.
-        CompleteModel(scope, -1);
-        if (ModelHasHoles(scope.model))
+        if (!hadHoles && ModelHasHoles(scope.model))
             ShowModelStatus(scope.view, scope.model);
-    } else if (Advance) {
-        CompleteModel(scope, -1);
     }
     const NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (scope.model.AutoTabOn && buffer.Holes.isEmpty())
