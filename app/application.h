@@ -14,6 +14,7 @@
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
 #include "files/file_types.h"
+#include "files/recent_files.h"
 #include "midi/midi_state.h"
 #include "midi/playback_state.h"
 #include "models/model_state.h"
@@ -60,6 +61,8 @@ struct Application {
     std::unique_ptr<EditCursor> editorCursor;
     // The desktop the file types are registered with at the first start; null registers nothing.
     DesktopPlaces* desktop = nullptr;
+    // The recent entries of the File menu, once the main window has them.
+    RecentMenuView* recentMenu = nullptr;
     AppHooks hooks;
 
     // The services above, or null objects standing in for those not wired.
@@ -70,6 +73,7 @@ struct Application {
     ScoreDialogs& ScoreDialogsOrNone() { return scoreDialogs ? *scoreDialogs : noScoreDialogs; }
     FileWriter& Writer() { return fileWriter ? *fileWriter : DefaultFileWriter(); }
     EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
+    RecentMenuView& RecentMenu() { return recentMenu ? *recentMenu : noRecentMenu; }
 
     CoreState core;
     ScoreState score;
@@ -90,4 +94,5 @@ private:
     NullEditDialogs noEditDialogs;
     NullScoreDialogs noScoreDialogs;
     NullEditCursor noEditCursor;
+    NullRecentMenuView noRecentMenu;
 };

@@ -10,6 +10,7 @@
 #include "files/backup.h"
 #include "files/file_menu.h"
 #include "files/file_types.h"
+#include "files/recent_files.h"
 #include "midi/midi_state.h"
 #include "models/assistant_switches.h"
 #include "models/assistants.h"
@@ -24,6 +25,12 @@ void ConnectFileHooks(Application& app) {
     app.hooks.LoadBackup = [&app] { LoadBackup(FilesScopeOf(app)); };
     app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
+    app.hooks.AddRecentFile = [&app](const QString& path) {
+        AddRecentFile(RecentFilesScope{app.Settings(), app.RecentMenu()}, path);
+    };
+    app.hooks.RefreshRecentMenu = [&app] {
+        RefreshRecentMenu(RecentFilesScope{app.Settings(), app.RecentMenu()});
+    };
 }
 
 void ConnectDesktopHooks(Application& app) {

@@ -23,6 +23,7 @@
 #include "editor/ui/wait_window.h"
 #include "files/backup.h"
 #include "files/file_menu.h"
+#include "files/ui/quick_open_pane.h"
 #include "models/retab.h"
 #include "platform/shell.h"
 #include "render/ui/full_screen.h"
@@ -302,9 +303,30 @@ void fMain::UpdateEditToolbar() {
 }
 
 void fMain::ArrangeMainWindow() {
+    PlaceQuickOpenPane();
     tPlay->ArrangeFrames();
-    if (pctSearch)
-        pctSearch->setVisible(quickOpenVisible_);
+}
+
+// The window's layout puts the score view and the play bar at its left edge; with the pane shown they
+// start at the pane's width, and the pane reaches from under the toolbars to the bottom of the play bar.
+void fMain::PlaceQuickOpenPane() {
+    if (!pctSearch)
+        return;
+    QWidget* view = centralWidget();
+    const int left = quickOpenVisible_ ? pctSearch->WidthTwips() / kTwipsPerPixel : 0;
+    view->setGeometry(left, view->y(), width() - left, view->height());
+    tPlay->setGeometry(left, tPlay->y(), width() - left, tPlay->height());
+    if (quickOpenVisible_)
+        pctSearch->setGeometry(0, view->y(), left, tPlay->geometry().bottom() + 1 - view->y());
+    pctSearch->setVisible(quickOpenVisible_);
+}
+
+bool fMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The layout has just placed the panes again at the left edge.
+    if (event->type() == QEvent::LayoutRequest)
+        PlaceQuickOpenPane();
+    return handled;
 }
 
 void fMain::resizeEvent(QResizeEvent* event) {
@@ -379,14 +401,16 @@ void fMain::ShowQuickOpen(bool visible) {
 }
 
 QString fMain::QuickOpenFolder() const {
-    return quickOpenFolder_;
+    return pctSearch ? pctSearch->Folder() : quickOpenFolder_;
 }
 
 void fMain::SetQuickOpenFolder(const QString& folder) {
     quickOpenFolder_ = folder;
+    if (pctSearch)
+        pctSearch->SetFolder(folder);
 }
 
-void fMain::SetQuickOpenPane(QWidget* pane) {
+void fMain::SetQuickOpenPane(QuickOpenPane* pane) {
     pctSearch = pane;
     ArrangeMainWindow();
 }

@@ -18,6 +18,7 @@ class RetabWindows;
 class EditDialogs;
 class ScoreDialogs;
 class PlayBar;
+class QuickOpenPane;
 class ScoreEditorView;
 class QAction;
 class QKeySequence;
@@ -51,7 +52,8 @@ public:
     // The score view with the note edit box on it, where the cursor calls go.
     ScoreEditorView* ScoreEditor() const { return scoreEditor_; }
     // The quick-open pane along the left side, once there is one.
-    void SetQuickOpenPane(QWidget* pane);
+    void SetQuickOpenPane(QuickOpenPane* pane);
+    QuickOpenPane* QuickOpen() const { return pctSearch; }
     QString StatusPanel(int panel) const;
     // The hosts of the editor's dialogs and the Assistants menu, for the program's wiring.
     EditDialogs* EditDialogsHost() const { return editDialogs_.get(); }
@@ -111,6 +113,7 @@ public:
     QTimer timBackup;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -124,6 +127,8 @@ private:
     void BuildHelpMenu();
     void OpenAbout();
     void BuildStatusBar();
+    // The quick-open pane shown: the score view and the play bar right of it.
+    void PlaceQuickOpenPane();
     void Quitter();
     // A command of the "Note" or "Effet" menu: the buffer changes, the toolbar and ticks follow.
     std::function<void()> NoteCommand(std::function<void()> command);
@@ -138,7 +143,7 @@ private:
     std::unique_ptr<DesktopShell> shell_;
     QWidget* pctTab;
     ScoreEditorView* scoreEditor_ = nullptr;
-    QWidget* pctSearch = nullptr;
+    QuickOpenPane* pctSearch = nullptr;
     // Version, hint, line, note and the model the assistants use.
     std::array<QLabel*, 5> panels_{};
     fShowError* journal_ = nullptr;

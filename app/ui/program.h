@@ -6,6 +6,8 @@
 #include "app/ui/imports_ui.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_output.h"
+#include "app/ui/quick_open_ui.h"
+#include "app/ui/recent_menu_ui.h"
 #include "midi/ui/playback_ui.h"
 #include "platform/media_player.h"
 
@@ -34,6 +36,9 @@ public:
     HarmonicaUi harmonica;
     // Printing and export, wired after playback so that the export entries follow "Fichier midi (.mid)".
     std::unique_ptr<ProgramOutput> output;
+    // The recent entries, made last: their group stands after every other File entry, before "Quitter".
+    std::unique_ptr<RecentMenuUi> recent;
+    QuickOpenUi quickOpen;
 
 private:
     void ConnectWindows();

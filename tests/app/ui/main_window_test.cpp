@@ -32,11 +32,15 @@ protected:
         window.close();
     }
 
-    // "caption | shortcut" of each entry of a menu.
+    // "caption | shortcut" of each entry of a menu that is shown, "---" for a separator.
     static QStringList Entries(const QMenu* menu) {
         QStringList entries;
-        for (const QAction* action : menu->actions())
-            entries << action->text() + QStringLiteral(" | ") + action->shortcut().toString();
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                entries << QStringLiteral("---");
+            else if (action->isVisible())
+                entries << action->text() + QStringLiteral(" | ") + action->shortcut().toString();
+        }
         return entries;
     }
 
@@ -67,6 +71,8 @@ TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
                                               "Aperçu avant impression... | ",
                                               "Importer... | ",
                                               "Exporter... | ",
+                                              "---",
+                                              "---",
                                               "Quitter | ",
                                           }));
     EXPECT_EQ(Entries(window.mnuAide),
