@@ -11,7 +11,7 @@
 #include <QMenu>
 
 QuickOpenUi::QuickOpenUi(Application& app, fMain& window)
-    : app_(app), window_(window), pane_(new QuickOpenPane(app.core, ReachableDrives(), &window)) {
+    : app_(app), window_(window), pane_(new QuickOpenPane(app.core, &ReachableDrives, &window)) {
     pane_->CloseRequested = [this] { window_.ShowQuickOpen(false); };
     pane_->WidthChanged = [this] { window_.ArrangeMainWindow(); };
     pane_->FileChosen = [this](const QString& folder, const QString& name) {
@@ -25,6 +25,13 @@ QuickOpenUi::QuickOpenUi(Application& app, fMain& window)
                                      QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Toggle(); });
     if (before)
         window.mnuAffichage->insertAction(before, entry);
+}
+
+QuickOpenUi::~QuickOpenUi() {
+    // The pane goes with the window, after this.
+    pane_->CloseRequested = nullptr;
+    pane_->WidthChanged = nullptr;
+    pane_->FileChosen = nullptr;
 }
 
 void QuickOpenUi::Toggle() {

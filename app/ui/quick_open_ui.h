@@ -9,6 +9,7 @@ class QuickOpenPane;
 class QuickOpenUi {
 public:
     QuickOpenUi(Application& app, fMain& window);
+    ~QuickOpenUi();
     QuickOpenUi(const QuickOpenUi&) = delete;
     QuickOpenUi& operator=(const QuickOpenUi&) = delete;
 

@@ -46,11 +46,11 @@ QString FolderCaption(const FolderEntry& entry) {
 
 } // namespace
 
-QuickOpenPane::QuickOpenPane(CoreState& core, QStringList drives, QWidget* parent)
+QuickOpenPane::QuickOpenPane(CoreState& core, std::function<QStringList()> drives, QWidget* parent)
     : QWidget(parent), barSearch(new QWidget(this)),
       cmdCloseSearch(new QPushButton(QStringLiteral("x"), barSearch)), drvSearch(new QComboBox(this)),
       dirSearch(new QListWidget(this)), lstSearch(new QListWidget(this)), pctSizeSearch(new QWidget(this)),
-      core_(core), drives_(std::move(drives)) {
+      core_(core), readDrives_(std::move(drives)) {
     setObjectName(QStringLiteral("pctSearch"));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
@@ -113,8 +113,13 @@ void QuickOpenPane::SetFolder(const QString& folder) {
 }
 
 void QuickOpenPane::ShowDrives() {
+    const QStringList drives = readDrives_ ? readDrives_() : QStringList();
+    if (drives == drives_ && drvSearch->count() == drives.size())
+        return;
+    drives_ = drives;
     drvSearch->clear();
     drvSearch->addItems(drives_);
+    drvSearch->setCurrentIndex(static_cast<int>(drives_.indexOf(DriveOf(folder_, drives_))));
 }
 
 void QuickOpenPane::ShowFolders() {
@@ -155,8 +160,10 @@ void QuickOpenPane::PlaceParts() {
 }
 
 bool QuickOpenPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == drvSearch && event->type() == QEvent::FocusIn)
+    if (watched == drvSearch && event->type() == QEvent::FocusIn) {
         core_.EditFocus = false;
+        ShowDrives();
+    }
     if (watched == pctSizeSearch && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)

@@ -19,8 +19,9 @@ public:
     static constexpr int kTitleHeightTwips = 250;
     static constexpr int kSizeStripWidthTwips = 50;
 
-    // `drives` are the drive list's entries; the folder starts at the home folder.
-    QuickOpenPane(CoreState& core, QStringList drives, QWidget* parent = nullptr);
+    // `drives` gives the drive list's entries, read again each time the list takes the focus (a key
+    // plugged in meanwhile appears); the folder starts at the home folder.
+    QuickOpenPane(CoreState& core, std::function<QStringList()> drives, QWidget* parent = nullptr);
 
     // The width the pane wants, in twips; the main window gives it that width.
     int WidthTwips() const { return widthTwips_; }
@@ -59,6 +60,7 @@ private:
     void ReleaseSizeStrip(int x);
 
     CoreState& core_;
+    std::function<QStringList()> readDrives_;
     QStringList drives_;
     QString folder_;
     int widthTwips_ = kWidthTwips;

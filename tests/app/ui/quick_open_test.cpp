@@ -173,7 +173,7 @@ TEST_F(QuickOpenTest, TheListsFollowTheDriveAndTheFolder) {
     EXPECT_EQ(pane->drvSearch->itemText(1), QDir::homePath());
     emit pane->drvSearch->activated(0);
     EXPECT_EQ(pane->Folder(), QStringLiteral("/"));
-    EXPECT_EQ(pane->dirSearch->count() > 1, true);
+    EXPECT_GT(pane->dirSearch->count(), 1);
     EXPECT_EQ(pane->dirSearch->currentItem()->text(), QStringLiteral("/"));
     EXPECT_EQ(pane->drvSearch->currentIndex(), 0);
 }
