@@ -82,3 +82,8 @@ void ConnectHooks(Application& app) {
     ConnectEditCursor(app);
     ConnectDesktopHooks(app);
 }
+
+void ConnectConverterHooks(Application& app) {
+    ConnectHooks(app);
+    app.hooks.AddRecentFile = [](const QString&) {};
+}

@@ -8,3 +8,6 @@ struct Application;
 // harmonica model's assistants and the registration of the file types. The program and every test application
 // call it.
 void ConnectHooks(Application& app);
+// The converter's wiring: the program's, except that the scores it reads and writes leave the editor's
+// recent files alone.
+void ConnectConverterHooks(Application& app);

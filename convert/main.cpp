@@ -65,9 +65,7 @@ int main(int argc, char** argv) {
     bool settingsMissing = false;
     SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
     app.settings = &settings;
-    ConnectHooks(app);
-    // The scores a conversion reads and writes are not the user's recent files: the editor's list stays.
-    app.hooks.AddRecentFile = [](const QString&) {};
+    ConnectConverterHooks(app);
     // No window: the score drawn is never selected in, the cursor stays where the reset left it.
     app.editCursor = nullptr;
 

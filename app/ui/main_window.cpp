@@ -310,9 +310,9 @@ void fMain::ArrangeMainWindow() {
 // The window's layout puts the score view and the play bar at its left edge; with the pane shown they
 // start at the pane's width, and the pane reaches from under the toolbars to the bottom of the play bar.
 void fMain::PlaceQuickOpenPane() {
-    if (!pctSearch)
-        return;
     QWidget* view = centralWidget();
+    if (!pctSearch || !view)
+        return;
     const int left = quickOpenVisible_ ? pctSearch->WidthTwips() / kTwipsPerPixel : 0;
     view->setGeometry(left, view->y(), width() - left, view->height());
     tPlay->setGeometry(left, tPlay->y(), width() - left, tPlay->height());
