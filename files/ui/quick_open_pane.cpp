@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -94,10 +95,9 @@ void QuickOpenPane::BuildLists() {
 
     lstSearch->setObjectName(QStringLiteral("lstSearch"));
     Colour(lstSearch, kListBackground, kListText);
-    connect(lstSearch, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (FileChosen)
-            FileChosen(folder_, item->text());
-    });
+    connect(lstSearch, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseFile(item); });
+    // Moving through the list with the arrows opens nothing; Enter opens the file under the cursor.
+    lstSearch->installEventFilter(this);
 
     pctSizeSearch->setObjectName(QStringLiteral("pctSizeSearch"));
     pctSizeSearch->setCursor(Qt::SizeHorCursor);
@@ -134,6 +134,11 @@ void QuickOpenPane::ShowFolders() {
     }
 }
 
+void QuickOpenPane::ChooseFile(const QListWidgetItem* item) {
+    if (item && FileChosen)
+        FileChosen(folder_, item->text());
+}
+
 void QuickOpenPane::ShowFiles() {
     lstSearch->clear();
     lstSearch->addItems(ScoreFilesIn(folder_));
@@ -163,6 +168,13 @@ bool QuickOpenPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == drvSearch && event->type() == QEvent::FocusIn) {
         core_.EditFocus = false;
         ShowDrives();
+    }
+    if (watched == lstSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseFile(lstSearch->currentItem());
+            return true;
+        }
     }
     if (watched == pctSizeSearch && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -9,6 +9,7 @@
 struct CoreState;
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class QuickOpenPane : public QWidget {
@@ -54,6 +55,8 @@ private:
     void ShowDrives();
     void ShowFolders();
     void ShowFiles();
+    // Hands the file of `item` (none for null) to FileChosen.
+    void ChooseFile(const QListWidgetItem* item);
     // The title strip, the lists and the width strip follow the pane's size.
     void PlaceParts();
     // The width strip released `x` pixels from its left edge.

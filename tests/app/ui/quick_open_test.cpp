@@ -220,6 +220,21 @@ TEST_F(QuickOpenTest, AClickedFileOpensAfterTheBackupAndTheQuestion) {
     EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
 }
 
+TEST_F(QuickOpenTest, TheArrowsMoveThroughTheFilesAndEnterOpensOne) {
+    Start();
+    Window().SetQuickOpenFolder(folder);
+    Entry()->trigger();
+    QCoreApplication::processEvents();
+    pane->lstSearch->setFocus();
+    pane->lstSearch->setCurrentRow(0);
+    QTest::keyClick(pane->lstSearch, Qt::Key_Down);
+    EXPECT_EQ(pane->lstSearch->currentRow(), 1);
+    EXPECT_TRUE(t.app.core.CurrentFile.isEmpty());
+    QTest::keyClick(pane->lstSearch, Qt::Key_Return);
+    EXPECT_EQ(t.app.core.CurrentFile, folder + QStringLiteral("/Blues.bsl"));
+    EXPECT_EQ(t.app.score.Partition[2], kNote);
+}
+
 TEST_F(QuickOpenTest, TheWidthStripNeverLeavesLessThan1700Twips) {
     Start();
     Entry()->trigger();

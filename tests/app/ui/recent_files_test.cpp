@@ -231,6 +231,20 @@ TEST_F(RecentMenuTest, AClickOpensTheEntrysFileAfterTheBackupAndTheQuestion) {
     EXPECT_EQ(w.ReadRecent(), Four({second, first, "", ""}));
 }
 
+// The first entry's access key: "1" in the open File menu.
+TEST_F(RecentMenuTest, KeyOneInTheFileMenuOpensTheMostRecentFile) {
+    w.SaveScoreFile(QStringLiteral("premier.bsl"), QStringLiteral("4"));
+    const QString second = w.SaveScoreFile(QStringLiteral("second.bsl"), QStringLiteral("5"));
+    InitialiseState(t.app, false);
+    QMenu* menu = w.window.mnuFichier;
+    menu->popup(w.window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_1);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(t.app.core.CurrentFile, second);
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤10¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+}
+
 TEST_F(RecentMenuTest, CancellingTheQuestionKeepsTheScore) {
     w.SaveScoreFile(QStringLiteral("premier.bsl"), QStringLiteral("4"));
     const QString second = w.SaveScoreFile(QStringLiteral("second.bsl"), QStringLiteral("5"));
