@@ -25,47 +25,44 @@ void Write(Application& app, int index, const QString& value) {
         app.settings->ChangeParamètre(index, value);
 }
 
-// `clean` false leaves setting 42 at "OPEN", so that the next start offers the automatic backup.
-void WriteExitSettings(Application& app, bool clean) {
+void WriteExitSettings(Application& app) {
     const QString volume = app.view ? app.view->VolumeLabel() : QString();
     const bool quickOpen = app.view && app.view->QuickOpenVisible();
     const QString folder = app.view ? app.view->QuickOpenFolder() : QString();
     Write(app, Volume, volume);
-    if (clean)
-        Write(app, CleanExit, QStringLiteral("OK"));
+    Write(app, CleanExit, QStringLiteral("OK"));
     Write(app, ShowQuickOpen, BoolText(quickOpen));
     Write(app, QuickOpenFolder, folder);
+}
+
+// The question of every way out: true when the program may go on leaving. Cancel stays; so does Yes
+// when the save did not happen (its dialog cancelled, or the write failed), rather than dropping the
+// changes: the user can still answer No.
+bool MayLeave(Application& app) {
+    app.core.SaveCancelled = false;
+    if (!app.core.Dirty)
+        return true;
+    const int answer = AskToSave(app, PromptButtons::YesNoCancel);
+    if (answer == AnswerCancel || (answer == AnswerYes && !SaveAsEnregistrer(app))) {
+        app.core.SaveCancelled = true;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool MenuQuitter(Application& app) {
-    app.core.SaveCancelled = false;
-    if (app.core.Dirty) {
-        const int answer = AskToSave(app, PromptButtons::YesNoCancel);
-        if (answer == AnswerCancel) {
-            app.core.SaveCancelled = true;
-            return false;
-        }
-        // NOTE: a save dialog cancelled or a write that failed keeps the program open rather than
-        // dropping the changes; the user can still answer No.
-        if (answer == AnswerYes && !SaveAsEnregistrer(app)) {
-            app.core.SaveCancelled = true;
-            return false;
-        }
-    }
+    if (!MayLeave(app))
+        return false;
     app.core.Dirty = false;
     Write(app, CleanExit, QStringLiteral("OK"));
     return true;
 }
 
-void CloseMainWindow(Application& app) {
-    app.core.SaveCancelled = false;
-    // Changes the user wanted kept but that only the backup holds: the exit is not clean.
-    bool onlyInBackup = false;
-    if (app.core.Dirty && AskToSave(app, PromptButtons::YesNo) == AnswerYes && !SaveAsEnregistrer(app)) {
-        app.hooks.SaveBackup();
-        onlyInBackup = true;
-    }
-    WriteExitSettings(app, !onlyInBackup);
+bool CloseMainWindow(Application& app) {
+    if (!MayLeave(app))
+        return false;
+    WriteExitSettings(app);
+    return true;
 }

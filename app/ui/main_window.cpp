@@ -353,8 +353,12 @@ void fMain::Quitter() {
 
 void fMain::closeEvent(QCloseEvent* event) {
     if (!closed_) {
+        // Cancel, or a save that did not happen, keeps the window and the changes.
+        if (!CloseMainWindow(app_)) {
+            event->ignore();
+            return;
+        }
         closed_ = true;
-        CloseMainWindow(app_);
         timBackup.stop();
         tmrCommandLine.stop();
         for (QWidget* window : QApplication::topLevelWidgets())

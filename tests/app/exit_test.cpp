@@ -107,32 +107,33 @@ TEST_F(ExitTest, QuitterOnAModifiedScore) {
 }
 
 TEST_F(ExitTest, ClosingWritesTheWindowStateAndTheCleanExit) {
-    CloseMainWindow(app);
+    EXPECT_TRUE(CloseMainWindow(app));
     EXPECT_TRUE(prompts.Asked().empty());
     EXPECT_EQ(Written(), QStringList({"45=85", "42=OK", "47=Vrai", "48=/home/u/partitions"}));
 
     settings = MemorySettings::WithDefaults();
     view.quickOpenVisible = false;
-    CloseMainWindow(app);
+    EXPECT_TRUE(CloseMainWindow(app));
     EXPECT_EQ(settings.Value(ShowQuickOpen), QStringLiteral("Faux"));
 }
 
-TEST_F(ExitTest, ClosingAModifiedScoreAsksYesOrNoOnly) {
+TEST_F(ExitTest, ClosingAModifiedScoreAsksAsQuitterDoes) {
     struct Case {
         const char* name;
         int answer;
         SaveOutcome outcome;
+        bool closes;
         int saves;
-        int backups;
+        bool dirtyAfter;
+        bool saveCancelled;
         QStringList written;
     };
     const QStringList clean = {"45=85", "42=OK", "47=Vrai", "48=/home/u/partitions"};
-    const QStringList unclean = {"45=85", "47=Vrai", "48=/home/u/partitions"};
     const Case cases[] = {
-        {"no", AnswerNo, SaveOutcome::Saved, 0, 0, clean},
-        {"yes, saved", AnswerYes, SaveOutcome::Saved, 1, 0, clean},
-        {"yes, save dialog cancelled: the changes go to the backup, the exit stays unclean", AnswerYes,
-         SaveOutcome::Cancelled, 1, 1, unclean},
+        {"cancel", AnswerCancel, SaveOutcome::Saved, false, 0, true, true, {}},
+        {"no", AnswerNo, SaveOutcome::Saved, true, 0, true, false, clean},
+        {"yes, saved", AnswerYes, SaveOutcome::Saved, true, 1, false, false, clean},
+        {"yes, save dialog cancelled", AnswerYes, SaveOutcome::Cancelled, false, 1, true, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,13 +144,16 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksYesOrNoOnly) {
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
 
-        CloseMainWindow(app);
+        EXPECT_EQ(CloseMainWindow(app), c.closes);
 
         ASSERT_EQ(prompts.Asked().size(), 1u);
         EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
-        EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNo);
+        EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompts.Asked()[0].icon, PromptIcon::Question);
         EXPECT_EQ(saves, c.saves);
-        EXPECT_EQ(backups, c.backups);
+        EXPECT_EQ(backups, 0);
+        EXPECT_EQ(app.core.Dirty, c.dirtyAfter);
+        EXPECT_EQ(app.core.SaveCancelled, c.saveCancelled);
         EXPECT_EQ(Written(), c.written);
     }
 }
@@ -189,7 +193,7 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
     EXPECT_EQ(t.settings->ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
 }
 
-TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheChangesAndTheNextStartOffersThem) {
+TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     TestApp t;
     // The score's folder is gone: the save really fails.
     t.app.core.CurrentFile = t.Path(QStringLiteral("gone/morceau.bsl"));
@@ -199,18 +203,21 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheChangesAndTheNextStartOffersThe
     t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerYes);
 
-    CloseMainWindow(t.app);
+    EXPECT_FALSE(CloseMainWindow(t.app));
 
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
-    ASSERT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
-
-    // The next start asks about the backup; Yes brings the edited record back.
-    t.prompts.ClearRecord();
-    t.prompts.QueueAnswer(AnswerYes);
-    InitialiseState(t.app, true);
-    ASSERT_FALSE(t.prompts.Asked().empty());
-    EXPECT_TRUE(t.prompts.Asked()[0].text.startsWith(QStringLiteral("La fermeture précédente de Brisalto")));
+    EXPECT_TRUE(t.app.core.Dirty);
+    EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_EQ(t.app.score.Partition[2], edited);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    ASSERT_GE(t.prompts.Asked().size(), 2u);
+    EXPECT_TRUE(
+        t.prompts.Asked()[1].text.startsWith(QStringLiteral("Impossible d'enregistrer le document.")));
+
+    // Asked again, No leaves without the changes and the exit is clean.
+    t.prompts.ClearRecord();
+    t.prompts.QueueAnswer(AnswerNo);
+    EXPECT_TRUE(CloseMainWindow(t.app));
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
 }
 
 } // namespace

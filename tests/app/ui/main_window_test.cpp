@@ -9,6 +9,8 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,7 +158,7 @@ TEST_F(MainWindowTest, JournalWindowShowsTheJournalAsItStands) {
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 
-TEST_F(MainWindowTest, TheCloseBoxAsksYesOrNoAndWritesTheExitSettings) {
+TEST_F(MainWindowTest, TheCloseBoxAsksAsQuitterAndWritesTheExitSettings) {
     t.app.core.Dirty = true;
     window.SetVolumeLabel(QStringLiteral("58"));
     t.prompts.QueueAnswer(AnswerNo);
@@ -168,12 +170,60 @@ TEST_F(MainWindowTest, TheCloseBoxAsksYesOrNoAndWritesTheExitSettings) {
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].text,
               QStringLiteral("Voulez-vous enregistrer les modification apportées ?"));
-    EXPECT_EQ(t.prompts.Asked()[0].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(t.prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.JournalWindow()->isVisible());
     EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
     EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("58"));
 }
+
+// What keeps the window open when its close box is clicked on a modified score.
+struct KeptOpenCase {
+    std::string name;
+    int answer;
+    // The name the save dialog gives: empty cancels it; a path in a missing folder fails the write.
+    QString saveAs;
+};
+
+class CloseBoxKeepsTheWindowTest : public MainWindowTest,
+                                   public ::testing::WithParamInterface<KeptOpenCase> {};
+
+TEST_P(CloseBoxKeepsTheWindowTest, TheWindowTheScoreAndTheUncleanExitStay) {
+    const KeptOpenCase& c = GetParam();
+    window.StartTimers(QString());
+    window.mnuNouveau->trigger();
+    const QString edited = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    t.app.score.Partition[2] = edited;
+    t.app.core.Dirty = true;
+    t.prompts.QueueAnswer(c.answer);
+    if (!c.saveAs.isEmpty())
+        t.fileDialogs.saveAnswers << t.Path(c.saveAs);
+
+    // The window system's close box sends a spontaneous close event.
+    QCloseEvent event;
+    QApplication::sendEvent(&window, &event);
+
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(t.app.core.Dirty);
+    EXPECT_TRUE(t.app.core.SaveCancelled);
+    EXPECT_EQ(t.app.score.Partition[2], edited);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_TRUE(window.timBackup.isActive());
+
+    // Asked again, No closes it.
+    t.prompts.QueueAnswer(AnswerNo);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CloseBoxKeepsTheWindowTest,
+    ::testing::Values(KeptOpenCase{"Cancel", AnswerCancel, QString()},
+                      KeptOpenCase{"YesThenTheSaveDialogCancelled", AnswerYes, QString()},
+                      KeptOpenCase{"YesThenTheWriteFails", AnswerYes, QStringLiteral("disparu/morceau.bsl")}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, QuitterCancelledKeepsTheWindowOpen) {
     t.app.core.Dirty = true;
