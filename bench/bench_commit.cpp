@@ -72,7 +72,7 @@ void SpaceKey(benchmark::State& state) {
                                 .toUtf8()
                                 .constData());
     for (auto _ : state) {
-        EditBoxKeyUp(EditorScopeOf(editor.t.app), kKeySpace, 0);
+        EditBoxKeyDown(EditorScopeOf(editor.t.app), kKeySpace, 0);
         QCoreApplication::processEvents();
     }
 }
@@ -86,7 +86,7 @@ void EnterKey(benchmark::State& state) {
         SelectNote(EditorScopeOf(editor.t.app), 2500, true);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        EditBoxKeyUp(EditorScopeOf(editor.t.app), kKeyReturn, 0);
+        EditBoxKeyDown(EditorScopeOf(editor.t.app), kKeyReturn, 0);
         QCoreApplication::processEvents();
     }
 }

@@ -1,4 +1,4 @@
-// The keys of the note edit box: what each released key does to the note being entered, and its commit.
+// The keys of the note edit box: what each key pressed does to the note being entered, and its commit.
 #include "editor/note_entry.h"
 
 #include "core/hints.h"
@@ -138,7 +138,7 @@ void CommitAsSettingSays(const EditorScope& scope) {
     }
 }
 
-void EditBoxKeyUp(const EditorScope& scope, int KeyCode, int Shift) {
+void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift) {
     // The hint follows the commit, whose re-selection of the note shows the hint of the cursor.
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)

@@ -17,6 +17,7 @@
 #include "editor/note_commands.h"
 #include "editor/toolbar_state.h"
 #include "editor/ui/edit_dialogs_host.h"
+#include "editor/ui/menu_key_commit.h"
 #include "editor/ui/play_toolbar.h"
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/toolbars.h"
@@ -57,7 +58,8 @@ void Tick(QAction* entry, bool ticked) {
 fMain::fMain(Application& app, QWidget* parent)
     : QMainWindow(parent), app_(app),
       editDialogs_(std::make_unique<QtEditDialogs>(EditorScopeSourceOf(app), this)),
-      scoreDialogs_(std::make_unique<QtScoreDialogs>(app, this)), pctTab(new QWidget(this)) {
+      scoreDialogs_(std::make_unique<QtScoreDialogs>(app, this)),
+      menuKeys_(new MenuKeyCommit(EditorScopeSourceOf(app), this)), pctTab(new QWidget(this)) {
     setObjectName(QStringLiteral("fMain"));
     pctTab->setObjectName(QStringLiteral("pctTab"));
     pctTab->setAutoFillBackground(true);
@@ -197,6 +199,10 @@ void fMain::BuildNoteMenus() {
     AddEntry(mnuEffet, QStringLiteral("Plusieurs trous"), QKeySequence(Qt::CTRL | Qt::Key_U),
              NoteCommand([this] { AskSeveralHoles(EditorScopeOf(app_)); }));
 
+    // Their commands change the note only: chosen by their keys, the note is committed as by any key.
+    for (QMenu* menu : {mnuNote, mnuEffet})
+        for (QAction* entry : menu->actions())
+            menuKeys_->Watch(entry);
     for (QAction* entry : mnuDurée)
         entry->setCheckable(true);
     for (QAction* entry : {mnuPointer, mnuTriolet, mnuSilence, mnuLiaison})
@@ -281,6 +287,29 @@ void fMain::UpdateMenuBar() {
     for (QMenu* menu :
          {mnuFichier, mnuEdition, mnuPartition, mnuNote, mnuEffet, mnuAssistants, mnuAffichage, mnuAide})
         menu->menuAction()->setVisible(!menu->isEmpty());
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this, &fMain::MenuClosed, Qt::UniqueConnection);
+}
+
+// The menu is still closing (after Escape the menu bar takes the keyboard next, and a chosen entry's
+// command has not run yet): the keyboard goes back once that is over.
+void fMain::MenuClosed() {
+    QMetaObject::invokeMethod(this, &fMain::TakeKeyboardBack, Qt::QueuedConnection);
+}
+
+// Unless another menu is open or the command chosen opened a window that took the keyboard.
+void fMain::TakeKeyboardBack() {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    if (!app_.core.ScoreLoaded || !app_.core.EditFocus)
+        return;
+    // A window system that made the menu the active window leaves it so once the menu has gone.
+    if (QWidget* active = QApplication::activeWindow(); active && active != this) {
+        if (active->isVisible() || !active->windowFlags().testFlag(Qt::Popup))
+            return;
+        activateWindow();
+    }
+    app_.Cursor().FocusEditBox();
 }
 
 void fMain::UpdateEditToolbar() {

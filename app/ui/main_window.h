@@ -16,6 +16,7 @@ class CommandToolbar;
 class DesktopShell;
 class RetabWindows;
 class EditDialogs;
+class MenuKeyCommit;
 class ScoreDialogs;
 class PlayBar;
 class QuickOpenPane;
@@ -63,7 +64,8 @@ public:
     // Adds an entry to `menu`; `command` runs when it is chosen.
     QAction* AddEntry(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                       std::function<void()> command);
-    // Shows the menus that hold entries and hides the empty ones; run again after adding entries.
+    // Shows the menus that hold entries and hides the empty ones, and gives the keyboard back to the
+    // edit box whenever one of them closes; run again after adding entries or menus.
     void UpdateMenuBar();
 
     // Shows NoteBuffer on tEdit and on the "Note" and "Effet" menus.
@@ -118,6 +120,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void MenuClosed();
+    void TakeKeyboardBack();
     void BuildMenus();
     void BuildFileMenu();
     void BuildEditMenus();
@@ -137,6 +141,8 @@ private:
     // The hosts of the editor's dialogs, over this window.
     std::unique_ptr<EditDialogs> editDialogs_;
     std::unique_ptr<ScoreDialogs> scoreDialogs_;
+    // The "Note" and "Effet" entries chosen by their keys in the edit box.
+    MenuKeyCommit* menuKeys_;
     // The Assistants menu: the model entries, the re-tabulation windows and the companion program.
     AssistantMenu* assistants_ = nullptr;
     std::unique_ptr<RetabWindows> retabWindows_;

@@ -9,6 +9,7 @@
 #include "platform/paint/qpainter_surface.h"
 #include "platform/qt/qt_keys.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,28 @@ constexpr double kTwips = QPainterSurface::kScreenUnitTwips;
 
 int Pixels(int twips) {
     return static_cast<int>(std::lround(twips / kTwips));
+}
+
+// Shift, Ctrl, Alt and the lock keys go with another key: pressed alone they enter nothing (Ctrl before
+// the Z of Ctrl+Z would otherwise commit the note, and its undo copy with it).
+bool IsModifier(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int ButtonCode(Qt::MouseButton button) {
@@ -86,20 +109,22 @@ void EditBox::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), image_);
 }
 
+// The note entry acts on the press, and again on each press a held key repeats. A release means nothing:
+// the press of that key may have gone to a dialog or a menu that has closed since (the Enter that
+// closes the save dialog), and acting on it would enter a note nobody typed.
 void EditBox::keyPressEvent(QKeyEvent* event) {
-    // The note entry acts when the key is released.
     event->accept();
+    // Without a score there is no note to enter.
+    const EditorScope scope = scope_();
+    if (!scope.core.ScoreLoaded || IsModifier(event->key())) {
+        return;
+    }
+    const PlatformKey key = KeyFromQt(*event);
+    EditBoxKeyDown(scope, key.KeyCode, key.Shift);
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
-    // Without a score there is no note to enter.
-    const EditorScope scope = scope_();
-    if (event->isAutoRepeat() || !scope.core.ScoreLoaded) {
-        return;
-    }
-    const PlatformKey key = KeyFromQt(*event);
-    EditBoxKeyUp(scope, key.KeyCode, key.Shift);
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -111,17 +136,26 @@ void EditBox::focusInEvent(QFocusEvent*) {
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
-    // A menu popping up keeps the keyboard for the note: its command is committed on the key's release.
-    if (event->reason() != Qt::PopupFocusReason) {
+    // A menu popping up, and the menu bar that keeps the keyboard after Escape closed a menu, leave the
+    // keyboard to the note: the edit box takes it back when the menu closes.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && !AMenuIsActive()) {
         EditBoxLostFocus(scope_().core);
     }
 }
 
 void EditBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !AMenuIsActive()) {
         MainWindowLostFocus(scope_().core);
     }
     QWidget::changeEvent(event);
+}
+
+// Some window systems make a menu the active window while it is open, and tell so late, once it may
+// have closed: that is no loss of the keyboard either.
+bool EditBox::AMenuIsActive() {
+    const QWidget* active = QApplication::activeWindow();
+    return QApplication::activePopupWidget() || (active && active->windowType() == Qt::Popup);
 }
 
 bool EditBox::focusNextPrevChild(bool) {

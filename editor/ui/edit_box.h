@@ -1,5 +1,5 @@
 // The note edit box pctEdit: the note being entered drawn over its column of the score view, blinking
-// every 400 ms while it owns the keyboard, and the keys released in it handed to the note entry.
+// every 400 ms while it owns the keyboard, and the keys pressed in it handed to the note entry.
 #pragma once
 
 #include "editor/edit_box_draw.h"
@@ -39,6 +39,7 @@ protected:
 
 private:
     void PrepareImage();
+    static bool AMenuIsActive();
 
     EditorScopeSource scope_;
     DrawingScopeSource drawing_;

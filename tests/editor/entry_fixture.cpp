@@ -51,5 +51,5 @@ void EntryTest::Select(int index) {
 
 void EntryTest::Keys(std::initializer_list<int> codes, int shift) {
     for (const int code : codes)
-        EditBoxKeyUp(EditorScopeOf(t.app), code, shift);
+        EditBoxKeyDown(EditorScopeOf(t.app), code, shift);
 }

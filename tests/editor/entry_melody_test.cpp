@@ -37,7 +37,7 @@ TEST_P(MelodyTest, EveryRecordIsWrittenFieldByField) {
     // A new score puts the cursor on the empty slot of the first event.
     Select(2);
     for (const int key : kMelodyKeys)
-        EditBoxKeyUp(EditorScopeOf(t.app), key, 0);
+        EditBoxKeyDown(EditorScopeOf(t.app), key, 0);
     const QStringList expected = ExpectedRecords();
     ASSERT_EQ(expected.size(), 4);
     for (int i = 0; i < expected.size(); ++i)

@@ -22,7 +22,7 @@ protected:
     }
     void Keys(std::initializer_list<int> codes) {
         for (const int code : codes)
-            EditBoxKeyUp(EditorScopeOf(t.app), code, 0);
+            EditBoxKeyDown(EditorScopeOf(t.app), code, 0);
     }
     QString& Partition(int index) { return t.app.score.Partition[index]; }
 

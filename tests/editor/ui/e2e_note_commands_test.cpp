@@ -43,7 +43,7 @@ TEST_F(E2eNoteCommandsTest, MenuAccidentalsKeepHolesBreathAndBendTheToolbarClear
     EXPECT_EQ(Ticked(window.mnuNote), QStringList({"Noire", "Bémol"}));
 }
 
-TEST_F(E2eNoteCommandsTest, AShortcutKeyCommitsWhenItIsReleased) {
+TEST_F(E2eNoteCommandsTest, AShortcutKeyCommitsTheNote) {
     Key(Qt::Key_F9);
     EXPECT_EQ(Record(2),
               EventRecord({"2", "8", "4", "1", "1", "Faux", "Faux", "Faux", "", "1", "0", "", "Faux"}));
@@ -54,7 +54,10 @@ TEST_F(E2eNoteCommandsTest, AShortcutKeyCommitsWhenItIsReleased) {
     Choose(window.mnuNote, QStringLiteral("Croche"));
     EXPECT_EQ(Field(2, 0), QStringLiteral("1"));
     EXPECT_EQ(Buffer().Kind, 3);
+    // Shift alone is no key of its own.
     Key(Qt::Key_Shift);
+    EXPECT_EQ(Field(2, 0), QStringLiteral("1"));
+    Key(Qt::Key_A);
     EXPECT_EQ(Field(2, 0), QStringLiteral("3"));
 }
 
