@@ -64,6 +64,8 @@ void ResetNoteEntry(Application& app) {
     buffer.Holes.clear();
     buffer.Triplet = false;
     buffer.Rest = false;
+    app.editor.SelectionStart = 0;
+    app.Cursor().FrameSelection(0, 0);
 }
 
 void ResetSpacingAndTime(Application& app, const SettingReader& read) {

@@ -30,6 +30,8 @@ struct EditorState {
     // Set while SelectNote opens a slot for a record without a place, so that a slot the layout cannot
     // place does not open another one.
     bool OpeningSlot = false;
+    // The record where the range chosen with Shift and the arrows started; 0 while there is none.
+    int16_t SelectionStart = 0;
 };
 
 // The version shown in the caption, the status bar and the About box.

@@ -27,6 +27,12 @@ public:
     virtual void SetPositionSlider(int value) = 0;
     // Pops the "Edition" menu up under the mouse.
     virtual void PopUpEditionMenu() = 0;
+    // Frames records first..last as the range dialog frames its range (0, 0 takes the frames away); the
+    // frames follow the notes when the view scrolls or is laid out again.
+    virtual void FrameSelection(int firstRecord, int lastRecord) {
+        (void)firstRecord;
+        (void)lastRecord;
+    }
     // False for the null object: the blink of a box with no view behind it changes nothing.
     virtual bool Present() const { return true; }
 };

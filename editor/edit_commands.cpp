@@ -5,9 +5,11 @@
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops.h"
 #include "editor/editor_scope.h"
+#include "editor/range_selection.h"
 #include "editor/undo.h"
 
 void MenuAnnuler(const EditorScope& scope) {
+    ClearSelection(scope);
     scope.hooks.SaveBackup();
     RestoreUndo(scope);
 }
@@ -16,23 +18,37 @@ void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last) {
     scope.dialogs.ShowRangeDialog(mode, first, last);
 }
 
+namespace {
+
+// The range dialog over the notes chosen with Shift, or over the cursor's note; the dialog frames the
+// range itself.
+void ShowRangeDialogOverSelection(const EditorScope& scope, int mode) {
+    const RecordRange range = SelectedRange(scope.score, scope.editor);
+    ClearSelection(scope);
+    ShowRangeDialog(scope, mode, range.first, range.last);
+}
+
+} // namespace
+
 void MenuCouper(const EditorScope& scope) {
-    ShowRangeDialog(scope, RangeCut, scope.score.CurrentNote, scope.score.CurrentNote);
+    ShowRangeDialogOverSelection(scope, RangeCut);
 }
 
 void MenuCopier(const EditorScope& scope) {
-    ShowRangeDialog(scope, RangeCopy, scope.score.CurrentNote, scope.score.CurrentNote);
+    ShowRangeDialogOverSelection(scope, RangeCopy);
 }
 
 void MenuColler(const EditorScope& scope) {
-    ShowRangeDialog(scope, RangePaste, scope.score.CurrentNote, scope.score.CurrentNote);
+    ShowRangeDialogOverSelection(scope, RangePaste);
 }
 
 void MenuInsérerTemps(const EditorScope& scope) {
+    ClearSelection(scope);
     InsertTime(scope, scope.score.CurrentNote);
 }
 
 void MenuSupprimerTemps(const EditorScope& scope) {
+    ClearSelection(scope);
     DeleteTime(scope, scope.score.CurrentNote);
     scope.view.RedrawScore();
 }

@@ -5,7 +5,8 @@ struct EditorScope;
 
 // "Annuler" (Ctrl+Z): writes the automatic backup, then restores the undo copy.
 void MenuAnnuler(const EditorScope& scope);
-// "Couper" (Ctrl+X), "Copier" (Ctrl+C), "Coller" (Ctrl+V): the range dialog over the current note.
+// "Couper" (Ctrl+X), "Copier" (Ctrl+C), "Coller" (Ctrl+V): the range dialog over the notes chosen with
+// Shift and the arrows, or over the current note when none are.
 void MenuCouper(const EditorScope& scope);
 void MenuCopier(const EditorScope& scope);
 void MenuColler(const EditorScope& scope);

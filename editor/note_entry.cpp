@@ -7,7 +7,10 @@
 #include "editor/cursor.h"
 #include "editor/edit_ops.h"
 #include "editor/editor_scope.h"
+#include "editor/range_selection.h"
 #include "platform/key_codes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -93,9 +96,47 @@ int DeleteForward(const EditorScope& scope, int Shift) {
     return kNoHint;
 }
 
+// Home and End go to the first and the last event, then commit as Left does.
+int MoveToEnd(const EditorScope& scope, bool last) {
+    SelectNoteShown(scope, last ? std::max(2, FirstEmptyRecord(scope.score) - 1) : 2);
+    CommitAsSettingSays(scope);
+    return kHintHoles;
+}
+
+// Shift with Left, Right, Home or End chooses a range of notes; false for any other key.
+bool ChooseRange(const EditorScope& scope, int KeyCode, int Shift) {
+    if (!(Shift & kShiftBit))
+        return false;
+    const int cursor = scope.score.CurrentNote;
+    switch (KeyCode) {
+    case kKeyLeft:
+        ExtendSelection(scope, cursor - 1);
+        return true;
+    case kKeyRight:
+        ExtendSelection(scope, cursor + 1);
+        return true;
+    case kKeyHome:
+        ExtendSelection(scope, 2);
+        return true;
+    case kKeyEnd:
+        ExtendSelection(scope, FirstEmptyRecord(scope.score) - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The key's own effect and commit; the hint it leaves.
 int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
+    if (ChooseRange(scope, KeyCode, Shift))
+        return kNoHint;
+    // Any other key lets the range go.
+    ClearSelection(scope);
     switch (KeyCode) {
+    case kKeyHome:
+        return MoveToEnd(scope, false);
+    case kKeyEnd:
+        return MoveToEnd(scope, true);
     case kKeyUp:
         return MoveNote(scope, -1);
     case kKeyDown:

@@ -7,6 +7,7 @@
 #include "editor/cursor_view.h"
 #include "editor/dialog_commands.h"
 #include "editor/editor_scope.h"
+#include "editor/range_selection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,10 @@ void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
             MenuPropriétés(scope);
         }
         return;
+    }
+    // A right click keeps the notes chosen with Shift: its "Edition" menu acts on them.
+    if (button != kRightButton) {
+        ClearSelection(scope);
     }
     SelectNote(scope, click.Record, true);
     scope.cursor.FocusEditBox();

@@ -1,8 +1,10 @@
 // The score view and its edit box wired to the cursor logic.
 #include "editor/ui/score_editor_view.h"
 
+#include "editor/range_frame.h"
 #include "editor/score_click.h"
 #include "editor/ui/edit_box.h"
+#include "editor/ui/range_frame_shape.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/ui/score_view.h"
 
@@ -29,7 +31,9 @@ int Twips(double pixels) {
 ScoreEditorView::ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
                                  QObject* parent)
     : QObject(parent), scope_(scope), pctTab(view),
-      pctEdit(new EditBox(std::move(scope), std::move(drawing), pctTab)) {
+      pctEdit(new EditBox(std::move(scope), std::move(drawing), pctTab)), selectionFrames_{
+                                                                              new RangeFrameShape(pctTab),
+                                                                              new RangeFrameShape(pctTab)} {
     pctTab->SetEditBox(pctEdit);
     pctTab->installEventFilter(this);
 }
@@ -55,8 +59,27 @@ void ScoreEditorView::RedrawScore() {
     pctTab->Redraw();
 }
 
+// The edit box moves whenever the notes move on the view (a scroll, a new layout): the frames follow.
 void ScoreEditorView::MoveEditBox(int left, int top) {
     pctEdit->move(Pixels(left), Pixels(top));
+    PlaceSelectionFrames();
+}
+
+void ScoreEditorView::FrameSelection(int firstRecord, int lastRecord) {
+    selectionFirst_ = firstRecord;
+    selectionLast_ = lastRecord;
+    PlaceSelectionFrames();
+}
+
+void ScoreEditorView::PlaceSelectionFrames() {
+    RangeFrames frames;
+    if (selectionFirst_ > 0) {
+        const EditorScope scope = scope_();
+        frames = ShowRangeFrame(scope.layout, scope.display, scope.score.BeatWidth, selectionFirst_ - 1,
+                                selectionLast_ - 1);
+    }
+    selectionFrames_[0]->Place(frames.firstVisible, frames.first);
+    selectionFrames_[1]->Place(frames.secondVisible, frames.second);
 }
 
 void ScoreEditorView::ShowEditBox(bool visible) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QMenu;
+class RangeFrameShape;
 
 class ScoreEditorView : public QObject, public CursorView {
     Q_OBJECT
@@ -43,14 +44,21 @@ public:
     void SetScrollMaximum(int maximum) override;
     void SetPositionSlider(int value) override;
     void PopUpEditionMenu() override;
+    void FrameSelection(int firstRecord, int lastRecord) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceSelectionFrames();
+
     EditorScopeSource scope_;
     ScoreView* pctTab;
     EditBox* pctEdit;
     QMenu* editionMenu_ = nullptr;
     std::function<void(int)> positionSlider_;
+    // The frames of the notes chosen with Shift, records selectionFirst_..selectionLast_ (0 for none).
+    RangeFrameShape* selectionFrames_[2];
+    int selectionFirst_ = 0;
+    int selectionLast_ = 0;
 };

@@ -6,10 +6,16 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kScrollBarWidth = 17;
+constexpr double kTwipsPerPixel = 15.0;
+// A notch of a mouse wheel.
+constexpr int kWheelNotch = 120;
 
 } // namespace
 
@@ -48,6 +54,7 @@ QRect ScoreView::DrawBacking() {
     }
     const QSignalBlocker blocker(vscrPctTab);
     vscrPctTab->setValue(scope_.display.FirstVisibleLine);
+    SetPageStep();
     return changed;
 }
 
@@ -74,7 +81,36 @@ void ScoreView::paintEvent(QPaintEvent* event) {
 
 void ScoreView::resizeEvent(QResizeEvent*) {
     PlaceScrollBar();
+    SetPageStep();
     stale_ = true;
+}
+
+// The wheel turned with a modifier (Ctrl and the others) is not a scroll: it goes on to the window.
+void ScoreView::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() != Qt::NoModifier) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    ScrollByWheel(*event);
+}
+
+void ScoreView::ScrollByWheel(const QWheelEvent& event) {
+    wheelRest_ += event.angleDelta().y();
+    const int lines = wheelRest_ / kWheelNotch;
+    wheelRest_ -= lines * kWheelNotch;
+    if (lines != 0) {
+        // Turning the wheel away from oneself goes up the score.
+        vscrPctTab->setValue(vscrPctTab->value() - lines);
+    }
+}
+
+void ScoreView::SetPageStep() {
+    // The lines the view shows, as the cursor's scrolling counts them.
+    const int lineHeight = scope_.display.LineHeight;
+    const int shown =
+        lineHeight > 0 ? static_cast<int>(std::lround(height() * kTwipsPerPixel / lineHeight)) : 1;
+    vscrPctTab->setPageStep(std::max(1, shown));
 }
 
 void ScoreView::PlaceScrollBar() {

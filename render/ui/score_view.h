@@ -51,11 +51,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Redraws the backing picture and gives the part of the view that changed.
     QRect DrawBacking();
     void PlaceScrollBar();
+    // A click in the scroll bar's track moves by the lines the view shows.
+    void SetPageStep();
+    // The plain wheel: one line a notch, a touchpad's smaller steps added up.
+    void ScrollByWheel(const QWheelEvent& event);
     void FollowScrollBar(int value);
     void ScrollSettled();
 
@@ -65,4 +70,5 @@ private:
     ScoreCanvas canvas_;
     ScoreWindowHooks hooks_;
     bool stale_ = true;
+    int wheelRest_ = 0;
 };

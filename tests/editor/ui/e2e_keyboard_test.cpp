@@ -3,13 +3,21 @@
 #include "app/editor_scope_of.h"
 #include "e2e_harness.h"
 #include "editor/cursor.h"
+#include "editor/ui/range_dialog.h"
+#include "editor/ui/range_frame_shape.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -28,8 +36,14 @@ QStringList Notes(int count) {
     return notes;
 }
 
+QWidget* EditBoxOf(const fMain& window) {
+    return window.findChild<QWidget*>(QStringLiteral("pctEdit"));
+}
+
 class E2eKeyboardTest : public EditorHarness {
 protected:
+    QWidget* EditBox() const { return EditBoxOf(window); }
+
     // A score of 32 notes, unmodified, with the cursor on the last one.
     void SetUp() override {
         OpenScoreWith(Notes(kNotes));
@@ -39,12 +53,17 @@ protected:
         before_ = t.app.score.Partition;
     }
 
-    QWidget* EditBox() const { return window.findChild<QWidget*>(QStringLiteral("pctEdit")); }
-
     // A press the keyboard repeats while the key is held.
     void RepeatedPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), true);
         QApplication::sendEvent(EditBox(), &event);
+    }
+
+    // Every record as it was, the cursor moved to `cursor`.
+    void ExpectUnchangedWithCursorOn(int cursor) const {
+        EXPECT_EQ(CurrentNote(), cursor);
+        EXPECT_FALSE(t.app.core.Dirty);
+        EXPECT_TRUE(t.app.score.Partition == before_);
     }
 
     void ExpectScoreUntouched() const {
@@ -145,6 +164,123 @@ TEST_F(E2eKeyboardTest, ANoteMenuKeyCommitsWhenPressed) {
     EXPECT_EQ(Field(kNotes + 1, 0), QStringLiteral("1"));
 }
 
+TEST_F(E2eKeyboardTest, HomeAndEndGoToTheFirstAndTheLastNote) {
+    for (const Qt::KeyboardModifiers keypad :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        SCOPED_TRACE(keypad ? "keypad with Num Lock off" : "navigation keys");
+        QTest::keyPress(EditBox(), Qt::Key_Home, keypad);
+        EXPECT_EQ(CurrentNote(), 2);
+        EXPECT_EQ(window.StatusPanel(4), QStringLiteral("Note : 1"));
+        QTest::keyPress(EditBox(), Qt::Key_End, keypad);
+        EXPECT_EQ(CurrentNote(), kNotes + 1);
+        EXPECT_TRUE(Record(kNotes + 2).isEmpty()) << "End opened a slot";
+    }
+    EXPECT_TRUE(Record(2) == before_[2] && Record(kNotes + 1) == before_[kNotes + 1]);
+}
+
+// The frames of the notes chosen with Shift, where they show.
+QList<QRect> ShownFrames(const fMain& window) {
+    QList<QRect> frames;
+    for (const QWidget* child : window.ScoreView()->findChildren<QWidget*>())
+        if (dynamic_cast<const RangeFrameShape*>(child) && child->isVisible())
+            frames << child->geometry();
+    return frames;
+}
+
+TEST_F(E2eKeyboardTest, ShiftWithTheArrowsChoosesTheNotesCopierTakes) {
+    SelectNote(EditorScopeOf(t.app), 5, true);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(EditBox(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(CurrentNote(), 8);
+    // Choosing changes no note.
+    ExpectUnchangedWithCursorOn(8);
+    EXPECT_FALSE(ShownFrames(window).isEmpty());
+
+    Key(Qt::Key_C, Qt::ControlModifier);
+    fEdition* range = Shown<fEdition>();
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->txtNoteStart->text(), QStringLiteral("4"));
+    EXPECT_EQ(range->txtNoteEnd->text(), QStringLiteral("7"));
+    QTest::mouseClick(range->cmdOk, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(t.app.editOps.ScoreClipboard[1 + i], Record(5 + i));
+    EXPECT_TRUE(t.app.editOps.ScoreClipboard[5].isEmpty());
+}
+
+TEST_F(E2eKeyboardTest, ShiftLeftHomeAndEndChooseFromWhereTheChoiceStarted) {
+    struct Step {
+        Qt::Key key;
+        int cursor;
+        const char* start;
+        const char* end;
+    };
+    // From record 10: back to 8, to the first note, then to the last.
+    const Step steps[] = {{Qt::Key_Left, 9, "8", "9"},
+                          {Qt::Key_Left, 8, "7", "9"},
+                          {Qt::Key_Home, 2, "1", "9"},
+                          {Qt::Key_End, kNotes + 1, "9", "32"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.cursor);
+        SelectNote(EditorScopeOf(t.app), 10, true);
+        for (const Step& earlier : steps) {
+            QTest::keyClick(EditBox(), earlier.key, Qt::ShiftModifier);
+            if (&earlier == &step)
+                break;
+        }
+        EXPECT_EQ(CurrentNote(), step.cursor);
+        Key(Qt::Key_X, Qt::ControlModifier);
+        fEdition* range = Shown<fEdition>();
+        ASSERT_NE(range, nullptr);
+        EXPECT_EQ(range->txtNoteStart->text(), QString::fromLatin1(step.start));
+        EXPECT_EQ(range->txtNoteEnd->text(), QString::fromLatin1(step.end));
+        range->close();
+        EXPECT_TRUE(ShownFrames(window).isEmpty());
+    }
+}
+
+TEST_F(E2eKeyboardTest, ChoosingStopsAtTheFirstAndTheLastNote) {
+    SelectNote(EditorScopeOf(t.app), 3, true);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(EditBox(), Qt::Key_Left, Qt::ShiftModifier);
+    ExpectUnchangedWithCursorOn(2);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    fEdition* range = Shown<fEdition>();
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->txtNoteStart->text(), QStringLiteral("1"));
+    EXPECT_EQ(range->txtNoteEnd->text(), QStringLiteral("2"));
+    range->close();
+
+    SelectNote(EditorScopeOf(t.app), kNotes + 1, true);
+    QTest::keyClick(EditBox(), Qt::Key_Right, Qt::ShiftModifier);
+    ExpectUnchangedWithCursorOn(kNotes + 1);
+    EXPECT_TRUE(Record(kNotes + 2).isEmpty()) << "a slot was opened";
+}
+
+TEST_F(E2eKeyboardTest, AnotherKeyOrAClickLetsTheChosenNotesGo) {
+    SelectNote(EditorScopeOf(t.app), 5, true);
+    QTest::keyClick(EditBox(), Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_FALSE(ShownFrames(window).isEmpty());
+    // A click on note 3, in the middle of its staff.
+    const EventSlot& place = t.app.layout.EventPlace[4];
+    const int y = t.app.display.TopMargin +
+                  (place.Line - t.app.display.FirstVisibleLine) * t.app.display.LineHeight + 600;
+    const QPoint at((place.X + 100) / 15, y / 15);
+    QTest::mouseClick(window.ScoreView(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(CurrentNote(), 4);
+    EXPECT_TRUE(ShownFrames(window).isEmpty());
+
+    QTest::keyClick(EditBox(), Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_FALSE(ShownFrames(window).isEmpty());
+    QTest::keyClick(EditBox(), Qt::Key_Right);
+    EXPECT_TRUE(ShownFrames(window).isEmpty());
+    Key(Qt::Key_C, Qt::ControlModifier);
+    fEdition* range = Shown<fEdition>();
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->txtNoteStart->text(), QString::number(CurrentNote() - 1));
+    EXPECT_EQ(range->txtNoteEnd->text(), QString::number(CurrentNote() - 1));
+    range->close();
+}
+
 // How a menu is closed.
 enum class MenuClose { Escape, ClickElsewhere, ChosenEntry };
 
@@ -204,5 +340,58 @@ INSTANTIATE_TEST_SUITE_P(, E2eMenuCloseTest,
                                            MenuCase{"ClickElsewhere", MenuClose::ClickElsewhere},
                                            MenuCase{"ChosenEntry", MenuClose::ChosenEntry}),
                          [](const auto& info) { return info.param.name; });
+
+// A score of many lines, longer than the view.
+class E2eScrollTest : public EditorHarness {
+protected:
+    void SetUp() override {
+        OpenScoreWith(Notes(400));
+        QCoreApplication::processEvents();
+        ASSERT_GT(ScrollBar()->maximum(), VisibleLines() + 1);
+        ASSERT_EQ(t.app.display.FirstVisibleLine, 0);
+    }
+    QScrollBar* ScrollBar() const { return window.findChild<QScrollBar*>(QStringLiteral("vscrPctTab")); }
+    int VisibleLines() const {
+        return static_cast<int>(std::lround(window.ScoreView()->height() * 15.0 / t.app.display.LineHeight));
+    }
+    void Wheel(QWidget* under, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QPointF at(under->width() / 2.0, under->height() / 2.0);
+        QWheelEvent event(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        // As from the window system, which has a turn no widget takes go on to its parent.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(under, &event);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(E2eScrollTest, TheWheelScrollsTheScoreALineANotch) {
+    Wheel(window.ScoreView(), -120);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
+    Wheel(window.ScoreView(), -240);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 3);
+    // A touchpad's small steps add up to a notch.
+    Wheel(window.ScoreView(), 60);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 3);
+    Wheel(window.ScoreView(), 60);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 2);
+    // The wheel turned over the note edit box scrolls the view under it.
+    Wheel(EditBoxOf(window), 120);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
+    // Ctrl with the wheel is not a scroll.
+    Wheel(window.ScoreView(), -120, Qt::ControlModifier);
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
+    EXPECT_EQ(ScrollBar()->value(), 1);
+}
+
+TEST_F(E2eScrollTest, AClickInTheScrollBarsTrackMovesAPage) {
+    QScrollBar* bar = ScrollBar();
+    EXPECT_EQ(bar->pageStep(), VisibleLines());
+    // Below the thumb, above the lower arrow.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.app.display.FirstVisibleLine, VisibleLines());
+    EXPECT_EQ(bar->value(), VisibleLines());
+}
 
 } // namespace
