@@ -19,6 +19,7 @@
 #include "midi/playback_state.h"
 #include "models/model_state.h"
 #include "platform/atomic_file.h"
+#include "platform/choosers.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
@@ -63,6 +64,8 @@ struct Application {
     DesktopPlaces* desktop = nullptr;
     // The recent entries of the File menu, once the main window has them.
     RecentMenuView* recentMenu = nullptr;
+    // The font and colour choosers of the options dialog; null cancels every choice.
+    Choosers* choosers = nullptr;
     AppHooks hooks;
 
     // The services above, or null objects standing in for those not wired.
@@ -74,6 +77,7 @@ struct Application {
     FileWriter& Writer() { return fileWriter ? *fileWriter : DefaultFileWriter(); }
     EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
     RecentMenuView& RecentMenu() { return recentMenu ? *recentMenu : noRecentMenu; }
+    Choosers& ChoosersOrNone() { return choosers ? *choosers : noChoosers; }
 
     CoreState core;
     ScoreState score;
@@ -95,4 +99,5 @@ private:
     NullScoreDialogs noScoreDialogs;
     NullEditCursor noEditCursor;
     NullRecentMenuView noRecentMenu;
+    NoChoosers noChoosers;
 };

@@ -4,6 +4,7 @@
 #include "core/loose_value.h"
 
 #include <QString>
+#include <QStringList>
 
 // Indexes of the settings, in file order.
 enum SettingIndex : int {
@@ -66,6 +67,19 @@ public:
     virtual LooseValue ExtractParamètre(int index) = 0;
     // Rewrites the file with that one value changed.
     virtual void ChangeParamètre(int index, const QString& value) = 0;
+    // Value `index` past the 49 (a value a later version keeps there), or the empty text when the file
+    // holds none; nothing is reported.
+    virtual QString ExtraParamètre(int index) {
+        (void)index;
+        return QString();
+    }
+    // Replaces the whole file with `fields`, each followed by the field separator. Nothing is reported:
+    // false, with the file as it was and `error` saying why, lets the caller tell the user itself.
+    virtual bool ReplaceAllParamètres(const QStringList& fields, QString& error) {
+        (void)fields;
+        error = QStringLiteral("Aucun fichier de paramètres.");
+        return false;
+    }
 };
 
 // No settings file: every read fails (the number 0) and changes go nowhere.

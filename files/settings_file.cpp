@@ -56,6 +56,22 @@ void SettingsFile::ChangeParamètre(int index, const QString& value) {
     WriteAllParamètres(values);
 }
 
+QString SettingsFile::ExtraParamètre(int index) {
+    const DocumentRead read = ReadDocumentText(path_);
+    if (!read.ok || index < 0) {
+        return QString();
+    }
+    const QStringList fields = read.text.split(QChar(kFieldSeparator));
+    // The last piece follows the last separator: it is no field.
+    return index < fields.size() - 1 ? fields[index] : QString();
+}
+
+bool SettingsFile::ReplaceAllParamètres(const QStringList& fields, QString& error) {
+    FileWriter& writer = writer_ ? *writer_ : DefaultFileWriter();
+    error = WriteDocumentText(writer, path_, SettingsText(fields));
+    return error.isEmpty();
+}
+
 bool SettingsFile::WriteAllParamètres(const QStringList& values, int extraEmptyFields) {
     FileWriter& writer = writer_ ? *writer_ : DefaultFileWriter();
     const QString error = WriteDocumentText(writer, path_, SettingsText(values, extraEmptyFields));

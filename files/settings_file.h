@@ -18,6 +18,8 @@ public:
 
     LooseValue ExtractParamètre(int index) override;
     void ChangeParamètre(int index, const QString& value) override;
+    QString ExtraParamètre(int index) override;
+    bool ReplaceAllParamètres(const QStringList& fields, QString& error) override;
 
     // Writes `values`, each followed by the field separator, then `extraEmptyFields` empty fields, as the
     // whole file. Reports code 2 and gives false when the file cannot be replaced.

@@ -8,6 +8,7 @@
 #include "platform/fluidsynth/fluid_player.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
+#include "platform/qt/qt_choosers.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompts.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         qtApp.installTranslator(&qtFrench);
     QtPrompts prompts;
     QtFileDialogs fileDialogs;
+    QtChoosers choosers;
     // A portable copy keeps its settings beside itself; an installed one gives each user a folder.
     const QString executableFolder = QCoreApplication::applicationDirPath();
     Application app(ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs);
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     SystemProcessRunner processes;
     DesktopPlaces desktop{processes, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
     app.desktop = &desktop;
+    app.choosers = &choosers;
     // Without its settings the editor cannot run: the missing-file message has said so.
     SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { std::exit(EXIT_FAILURE); });
     app.settings = &settings;
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
         registerFileTypes();
     };
     fileDialogs.SetParent(&program.window);
+    choosers.SetParent(&program.window);
     program.StartUp(true);
     program.window.StartTimers(CommandLineText(QCoreApplication::arguments()));
     return qtApp.exec();

@@ -25,7 +25,8 @@
 EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
     : app(app), window(app), playback([&app](PlaybackShell& shell) { return PlaybackContextOf(app, shell); },
                                       *window.tPlay, *window.ScoreEditor(), &window, makePlayer),
-      imports(app, window, std::move(makePlayer)), harmonica(app, window), quickOpen(app, window) {
+      imports(app, window, std::move(makePlayer)), harmonica(app, window), options(app, window),
+      quickOpen(app, window) {
     ConnectWindows();
     ConnectPlayback();
     output = std::make_unique<ProgramOutput>(app, window);

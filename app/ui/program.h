@@ -5,6 +5,7 @@
 #include "app/ui/harmonica_ui.h"
 #include "app/ui/imports_ui.h"
 #include "app/ui/main_window.h"
+#include "app/ui/options_ui.h"
 #include "app/ui/program_output.h"
 #include "app/ui/quick_open_ui.h"
 #include "app/ui/recent_menu_ui.h"
@@ -34,6 +35,7 @@ public:
     PlaybackUi playback;
     ImportsUi imports;
     HarmonicaUi harmonica;
+    OptionsUi options;
     // Printing and export, wired after playback so that the export entries follow "Fichier midi (.mid)".
     std::unique_ptr<ProgramOutput> output;
     // The recent entries, made last: their group stands after every other File entry, before "Quitter".

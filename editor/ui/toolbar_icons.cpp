@@ -277,6 +277,19 @@ void TimeSignature(QPainter& p) {
     p.drawText(QRectF(0, 11, 22, 11), Qt::AlignCenter, QStringLiteral("4"));
 }
 
+// Three sliders at different settings: the preferences.
+void Sliders(QPainter& p) {
+    const qreal knobs[] = {7, 15, 10};
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 5 + i * 6;
+        p.setPen(Pen(kInk, 1.4));
+        p.drawLine(QPointF(3, y), QPointF(19, y));
+        p.setPen(Pen(kBlue.darker(130), 1.0));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(knobs[i] - 2, y - 3, 4, 6), 1, 1);
+    }
+}
+
 // A blue disc with the letter i: about the program.
 void About(QPainter& p) {
     p.setPen(Pen(kBlue.darker(130), 1.0));
@@ -412,6 +425,7 @@ const QHash<QString, Artwork>& Artworks() {
          }},
         {QStringLiteral("Propriétés"), Properties},
         {QStringLiteral("Signature"), TimeSignature},
+        {QStringLiteral("Options"), Sliders},
         {QStringLiteral("Modèle"), Harmonica},
         {QStringLiteral("APropos"), About},
         {QStringLiteral("Texte"),

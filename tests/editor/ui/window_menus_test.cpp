@@ -33,9 +33,9 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
     EXPECT_EQ(Entries(window.mnuEffet),
               QStringList({"Supprimer l'effet | ", "Tiré / Bend | Ctrl+T", "Wah wah | Ctrl+W",
                            "Slide | Ctrl+L", "Plusieurs trous | Ctrl+U"}));
-    EXPECT_EQ(
-        Entries(window.mnuAffichage),
-        QStringList({"Ouverture rapide | Ctrl+R", "Harmonica virtuel | Ctrl+H", "Plein écran | Ctrl+F"}));
+    EXPECT_EQ(Entries(window.mnuAffichage),
+              QStringList({"Ouverture rapide | Ctrl+R", "Harmonica virtuel | Ctrl+H", "Préférences... | ",
+                           "Plein écran | Ctrl+F"}));
     EXPECT_EQ(Entries(window.mnuAssistants),
               QStringList({"Compléter le modèle | ", "Na pas le modifier | ", "Voir ou modifier le modèle | ",
                            "Charger un modèle | ", "Auto-Tab inactif | ", "Auto-Note inactif | ",

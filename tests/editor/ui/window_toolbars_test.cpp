@@ -57,18 +57,23 @@ TEST_F(WindowToolbarsTest, MainToolbarHoldsItsFifteenButtonsInOrderWithTheirTool
                            "Signature | Signature", "APropos | A propos de Brisalto..."}));
 }
 
-// The options come later: their button stays hidden, and a separator shows only between two groups
-// that both have a visible button.
-TEST_F(WindowToolbarsTest, ButtonsWithoutACommandStayHidden) {
-    const QString shown = VisibleGroups(window.tMain);
-    EXPECT_FALSE(window.tMain->ShownButtons().contains(QStringLiteral("Options")));
-    EXPECT_TRUE(window.tMain->ShownButtons().contains(QStringLiteral("APropos")));
-    EXPECT_TRUE(shown.startsWith(
-        QStringLiteral("Nouveau Ouvrir Enregistrer | Imprimer | Annuler | Couper Copier Coller | "
-                       "Insérer Supprimer")))
-        << shown.toStdString();
-    EXPECT_FALSE(shown.contains(QStringLiteral("| |")));
-    EXPECT_FALSE(shown.endsWith(QLatin1Char('|')));
+// Every button of the main toolbar has its command in the assembled window: all show, in their groups.
+TEST_F(WindowToolbarsTest, EveryMainToolbarButtonShowsInItsGroup) {
+    EXPECT_EQ(VisibleGroups(window.tMain),
+              QStringLiteral("Nouveau Ouvrir Enregistrer | Imprimer | Annuler | Couper Copier Coller | "
+                             "Insérer Supprimer | Options Modèle | Propriétés Signature | APropos"));
+}
+
+// A button stays hidden until it has a command, and a separator shows only between two groups that both
+// have a visible button.
+TEST(CommandToolbarTest, ButtonsWithoutACommandStayHidden) {
+    CommandToolbar toolbar(QStringLiteral("tMain"), MainToolbarButtons());
+    for (const QString& description : {QStringLiteral("Nouveau"), QStringLiteral("Imprimer"),
+                                       QStringLiteral("Modèle"), QStringLiteral("APropos")})
+        toolbar.SetCommand(description, [] {});
+    EXPECT_EQ(toolbar.ShownButtons(), QStringList({"Nouveau", "Imprimer", "Modèle", "APropos"}));
+    const QString shown = VisibleGroups(&toolbar);
+    EXPECT_EQ(shown, QStringLiteral("Nouveau | Imprimer | Modèle | APropos")) << shown.toStdString();
 }
 
 TEST_F(WindowToolbarsTest, EditToolbarHoldsItsButtonsInOrderWithTheirTooltips) {
