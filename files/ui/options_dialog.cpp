@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +87,9 @@ fOptions::fOptions(const OptionsScope& scope, QWidget* mainWindow)
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(tabOptions, 1);
     column->addLayout(buttons);
+    // NOTE: the toolkit's fonts are larger than those the size was drawn for: the window keeps its width
+    // and grows as tall as its panels need, so that no row is squeezed.
+    setFixedHeight(std::max(height(), sizeHint().height()));
 }
 
 QWidget* fOptions::BuildPartitionPanel() {
@@ -94,6 +98,7 @@ QWidget* fOptions::BuildPartitionPanel() {
 
     auto* margins = new QGroupBox(QStringLiteral("Marges"), panel);
     auto* marginGrid = new QGridLayout(margins);
+    marginGrid->setVerticalSpacing(3);
     txtMargeGauche = NumberBox(margins);
     txtMargeDroite = NumberBox(margins);
     txtMargeHaut = NumberBox(margins);
@@ -136,6 +141,7 @@ QWidget* fOptions::BuildPartitionPanel() {
     notationColumn->addWidget(optChromatique);
 
     auto* column = new QVBoxLayout(panel);
+    column->setSpacing(4);
     column->addWidget(margins);
     column->addWidget(formats);
     column->addWidget(cmdDéfaut, 0, Qt::AlignRight);

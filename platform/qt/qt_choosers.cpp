@@ -29,6 +29,7 @@ public:
         fonts_ = new QFontDialog(this);
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts_->setSizeGripEnabled(false);
         auto* colourButton = new QPushButton(this);
         colourButton->setObjectName(QStringLiteral("cmdCouleur"));
         ShowSwatch(colourButton, colour_);

@@ -115,7 +115,10 @@ TEST_F(OptionsWindowTest, OpensWithoutBlockingFromTheMenuAndTheToolbar) {
     QPointer<fOptions> dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options"));
-    EXPECT_EQ(dialog->size(), QSize(4950 / 15, 6120 / 15));
+    EXPECT_EQ(dialog->width(), 4950 / 15);
+    EXPECT_GE(dialog->height(), 6120 / 15);
+    // Every row of every panel gets the height it asks for.
+    EXPECT_GE(dialog->height(), dialog->sizeHint().height());
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(window.isEnabled());
