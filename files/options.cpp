@@ -156,7 +156,9 @@ bool ValiderOptions(const OptionsScope& scope, OptionsBoxes& boxes) {
 
 void OptionsValidated(const OptionsScope& scope) {
     scope.core.EditFocus = true;
-    scope.cursor.SelectNote(scope.score.CurrentNote, true);
+    // Before a score is open the view shows nothing, the edit box neither.
+    if (scope.core.ScoreLoaded)
+        scope.cursor.SelectNote(scope.score.CurrentNote, true);
     scope.view.RedrawScore();
 }
 

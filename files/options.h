@@ -122,8 +122,8 @@ void ApplyOptions(const OptionsScope& scope, const OptionsBoxes& boxes, int16_t 
 // "Valider" up to the closing: false when the line height is refused (CheckLineHeight), otherwise
 // ApplyOptions.
 bool ValiderOptions(const OptionsScope& scope, OptionsBoxes& boxes);
-// The window has closed on "Valider": the current note selected again with the edit box shown and the
-// score redrawn.
+// The window has closed on "Valider": the current note selected again with the edit box shown (when a
+// score is open) and the score redrawn.
 void OptionsValidated(const OptionsScope& scope);
 // Closed without "Valider" ("Annuler" or the close box): the score redrawn with the values it had.
 void OptionsCancelled(const OptionsScope& scope);

@@ -209,6 +209,23 @@ TEST_F(OptionsWindowTest, ValiderMovesTheEditBoxWithTheNewLineHeightAndTopMargin
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Before a score is open nothing is selected: Valider leaves the cursor and the status bar as they were,
+// still inviting the user to create a score.
+TEST_F(OptionsWindowTest, ValiderBeforeAnyScoreSelectsNothing) {
+    ASSERT_FALSE(t.app.core.ScoreLoaded);
+    const QString hint = window.StatusPanel(2);
+    ASSERT_EQ(hint, QStringLiteral("Cliquer sur le menu Fichier/Nouveau pour créer une nouvelle partition."));
+    const QString notePanel = window.StatusPanel(4);
+    QPointer<fOptions> dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->cmdValider, Qt::LeftButton);
+    EXPECT_FALSE(StillOpen(dialog));
+    EXPECT_EQ(t.app.score.CurrentNote, 1);
+    EXPECT_TRUE(t.app.score.Partition[2].isEmpty());
+    EXPECT_EQ(window.StatusPanel(2), hint);
+    EXPECT_EQ(window.StatusPanel(4), notePanel);
+}
+
 TEST_F(OptionsWindowTest, ChosenAndTypedInstrumentsGiveTheirCodes) {
     fOptions* dialog = Open();
     ASSERT_NE(dialog, nullptr);
