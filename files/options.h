@@ -107,7 +107,8 @@ QString VolumeCode(int position);
 int VolumePosition(const QString& code);
 
 // The whole settings file as ChangeAllParamètres writes it: the 49 values, the zoom and 65 empty
-// fields. Nothing when a value would split the file (it holds the field separator).
+// fields. Nothing when a value would split the file (it holds the field separator) or could not be read
+// back (it is longer than the reader takes).
 std::optional<QStringList> AllParamètres(const OptionsScope& scope, const OptionsBoxes& boxes);
 // Rewrites the settings file from the controls and the global state. A text that cannot be built beeps
 // and writes nothing; a failed write tells the user and leaves the file as it was.

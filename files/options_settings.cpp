@@ -2,6 +2,7 @@
 #include "files/options.h"
 
 #include "core/loose_value.h"
+#include "files/settings_file.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ std::optional<QStringList> AllParamètres(const OptionsScope& scope, const Optio
     values << scope.settings.ExtraParamètre(kZoomPercentSetting);
     while (values.size() < kSettingCount + kOptionsExtraFields)
         values << QString();
+    // A separator would split the file; a value the reader cannot take back would break that setting.
     for (const QString& value : values)
-        if (value.contains(QChar(kFieldSeparator)))
+        if (value.contains(QChar(kFieldSeparator)) || value.size() > kLongestSettingValue)
             return std::nullopt;
     return values;
 }

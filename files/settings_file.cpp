@@ -8,8 +8,8 @@
 
 namespace {
 
-// A field longer than this many characters is taken for a runaway read.
-constexpr int kSettingFieldLimit = 1001;
+// A field of this many characters without its separator is taken for a runaway read.
+constexpr int kSettingFieldLimit = kLongestSettingValue + 1;
 const QString kSource = QStringLiteral("Brisalto");
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <functional>
 
 class ErrorReporter;
+
+// The longest value the reader takes: a longer field reads as a runaway (code 26).
+constexpr int kLongestSettingValue = 1000;
 class FileWriter;
 
 class SettingsFile : public SettingsSource {

@@ -368,16 +368,39 @@ TEST_F(OptionsTest, ValidatedSelectsTheCurrentNoteAgainAndRedraws) {
     EXPECT_TRUE(t.view.calls.contains("RedrawScore"));
 }
 
-TEST_F(OptionsTest, ASeparatorInABoxBeepsAndWritesNothing) {
+struct UnwritableCase {
+    const char* name;
+    QString fontName;
+};
+
+class OptionsUnwritableTest : public OptionsTest, public testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(OptionsUnwritableTest, ABoxTheFileCannotHoldBeepsAndWritesNothing) {
     const QByteArray before = t.ReadFile(t.SettingsPath());
     OptionsBoxes boxes = OptionsOpened(Scope());
-    boxes.FontName[1] = QStringLiteral("Arial") + kSep + QStringLiteral("Bold");
+    boxes.FontName[1] = GetParam().fontName;
     boxes.LineHeight = "2400";
     ASSERT_TRUE(ValiderOptions(Scope(), boxes));
     EXPECT_EQ(t.prompts.Beeps(), 1);
+    EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.ReadFile(t.SettingsPath()), before);
     // The globals follow the boxes all the same, as the dialog goes on closing.
     EXPECT_EQ(t.app.display.LineHeight, 2400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OptionsUnwritableTest,
+    testing::Values(UnwritableCase{"FieldSeparator", QStringLiteral("Arial") + kSep + QStringLiteral("Bold")},
+                    UnwritableCase{"LongerThanTheReaderTakes", QString(1001, QLatin1Char('a'))}),
+    [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsTest, AValueOfAThousandCharactersIsWrittenAndReadBack) {
+    OptionsBoxes boxes = OptionsOpened(Scope());
+    boxes.FontName[1] = QString(1000, QLatin1Char('a'));
+    ASSERT_TRUE(ValiderOptions(Scope(), boxes));
+    EXPECT_EQ(Setting(AuthorFont), QString(1000, QLatin1Char('a')));
+    EXPECT_EQ(t.prompts.Beeps(), 0);
+    EXPECT_TRUE(t.app.errors.Journal().isEmpty());
 }
 
 TEST_F(OptionsTest, AWriteThatReallyFailsTellsTheProgramFolderAndKeepsTheFile) {
