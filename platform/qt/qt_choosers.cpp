@@ -3,7 +3,6 @@
 #include "platform/qt/qt_choosers.h"
 
 #include <QColorDialog>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -12,65 +11,54 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace {
-
-void ShowSwatch(QPushButton* button, const QColor& colour) {
-    QPixmap swatch(40, 14);
-    swatch.fill(colour);
-    button->setIcon(QIcon(swatch));
-    button->setIconSize(swatch.size());
+FontChooserWindow::FontChooserWindow(QWidget* parent, const QColor& colour) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Police"));
+    fonts = new QFontDialog(this);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Embedded, the dialog's own grip would stand in the middle of the window.
+    fonts->setSizeGripEnabled(false);
+    cmdCouleur = new QPushButton(this);
+    cmdCouleur->setObjectName(QStringLiteral("cmdCouleur"));
+    SetColour(colour);
+    connect(cmdCouleur, &QPushButton::clicked, this, [this] {
+        const QColor chosen = QColorDialog::getColor(colour_, this, QStringLiteral("Couleur"));
+        if (chosen.isValid())
+            SetColour(chosen);
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(new QLabel(QStringLiteral("Couleur :"), this));
+    colourRow->addWidget(cmdCouleur);
+    colourRow->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(fonts);
+    column->addLayout(colourRow);
+    column->addWidget(buttons);
 }
 
-// The font dialog embedded as a widget, so that the colour row and the buttons stand under it.
-class FontChooserWindow : public QDialog {
-public:
-    FontChooserWindow(QWidget* parent, const QColor& colour) : QDialog(parent), colour_(colour) {
-        setWindowTitle(QStringLiteral("Police"));
-        fonts_ = new QFontDialog(this);
-        fonts_->setWindowFlags(Qt::Widget);
-        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        fonts_->setSizeGripEnabled(false);
-        auto* colourButton = new QPushButton(this);
-        colourButton->setObjectName(QStringLiteral("cmdCouleur"));
-        ShowSwatch(colourButton, colour_);
-        connect(colourButton, &QPushButton::clicked, this, [this, colourButton] {
-            const QColor chosen = QColorDialog::getColor(colour_, this, QStringLiteral("Couleur"));
-            if (chosen.isValid()) {
-                colour_ = chosen;
-                ShowSwatch(colourButton, colour_);
-            }
-        });
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* colourRow = new QHBoxLayout;
-        colourRow->addWidget(new QLabel(QStringLiteral("Couleur :"), this));
-        colourRow->addWidget(colourButton);
-        colourRow->addStretch(1);
-        auto* column = new QVBoxLayout(this);
-        column->addWidget(fonts_);
-        column->addLayout(colourRow);
-        column->addWidget(buttons);
-    }
+void FontChooserWindow::SetColour(const QColor& colour) {
+    colour_ = colour;
+    QPixmap swatch(40, 14);
+    swatch.fill(colour_);
+    cmdCouleur->setIcon(QIcon(swatch));
+    cmdCouleur->setIconSize(swatch.size());
+}
 
-    QFont Font() const { return fonts_->currentFont(); }
-    QColor Colour() const { return colour_; }
-
-private:
-    QFontDialog* fonts_;
-    QColor colour_;
-};
-
-} // namespace
+void TakeFontChoice(const FontChooserWindow& window, FontDialogValues& values) {
+    const QFont font = window.fonts->currentFont();
+    values.FontDialogResultName = font.family();
+    values.FontDialogResultSize = static_cast<int16_t>(std::lround(font.pointSizeF()));
+    values.FontDialogResultColor = SettingOfColour(window.Colour());
+}
 
 FontDialogOutcome QtChoosers::ChooseFontDialog(FontDialogValues& values) {
     FontChooserWindow window(parent_, ColourOfSetting(values.FontDialogColor));
     if (window.exec() != QDialog::Accepted)
         return {FontDialogOutcome::Cancelled, {}, {}};
-    const QFont font = window.Font();
-    values.FontDialogResultName = font.family();
-    values.FontDialogResultSize = static_cast<int16_t>(std::lround(font.pointSizeF()));
-    values.FontDialogResultColor = SettingOfColour(window.Colour());
+    TakeFontChoice(window, values);
     return {FontDialogOutcome::Confirmed, {}, {}};
 }
 
