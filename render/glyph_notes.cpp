@@ -14,11 +14,11 @@ Picture HeadPicture(bool filled, int variant) {
     return filled ? Picture::RondPlein : Picture::RondVide;
 }
 
-// A stem drawn with the stem pen in `color` (the fore colour when none), the pen then put back.
-void DrawStem(const DrawingScope& scope, Surface& surface, int x, int y1, int y2,
-              std::optional<Color> color) {
+// A stem drawn with the stem pen, the pen then put back. Stems are in the note colour: the fore colour is
+// whatever the last text left (a chord in green, a bar number in grey).
+void DrawStem(const DrawingScope& scope, Surface& surface, int x, int y1, int y2) {
     surface.SetPenWidth(scope.draw.StemPenWidth);
-    surface.Line(x, y1, x, y2, color);
+    surface.Line(x, y1, x, y2, kWindowTextColor);
     surface.SetPenWidth(scope.draw.PenWidth);
 }
 
@@ -58,19 +58,19 @@ void DrawWhole(Surface& surface, int x, int y) {
 void DrawHalf(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
     if (StemDown) {
         DrawNoteHead(surface, x, y, false, 2);
-        DrawStem(scope, surface, x - 70, y, y + 330, std::nullopt);
+        DrawStem(scope, surface, x - 70, y, y + 330);
     } else {
         DrawNoteHead(surface, x, y, false, 1);
-        DrawStem(scope, surface, x + 60, y, y - 330, std::nullopt);
+        DrawStem(scope, surface, x + 60, y, y - 330);
     }
 }
 
 void DrawQuarter(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
     DrawNoteHead(surface, x, y, true, 0);
     if (StemDown) {
-        DrawStem(scope, surface, x - 60, y, y + 330, std::nullopt);
+        DrawStem(scope, surface, x - 60, y, y + 330);
     } else {
-        DrawStem(scope, surface, x + 60, y, y - 330, std::nullopt);
+        DrawStem(scope, surface, x + 60, y, y - 330);
     }
 }
 
@@ -104,7 +104,8 @@ void DrawNatural(Surface& surface, int x, int y) {
 
 void DrawDot(Surface& surface, int x, int y, int p) {
     const int lowered = (p % 2 == 0) ? 50 : 0;
-    surface.Circle(x + 150, y + lowered, 10);
+    // In the note colour, like the stems, not in the colour the last text left.
+    surface.Circle(x + 150, y + lowered, 10, kWindowTextColor);
 }
 
 void DrawRest(const DrawingScope& scope, Surface& surface, int x, int lineTop, int kind, bool InEditBox) {

@@ -169,13 +169,13 @@ TEST_F(DrawMarksTest, BendCircleLeavesTheEffectColourAsForeColour) {
     EXPECT_EQ(surface.ForeColor(), 0xFF0000);
 }
 
-TEST_F(DrawMarksTest, StemsTakeTheColourTheLastTextLeft) {
+TEST_F(DrawMarksTest, StemsKeepTheNoteColourAfterTheLastText) {
     Put(2, Ev{.effect = 1}, X);
-    Put(3, Ev{.kind = 1, .pos = 8}, X + 600); // a half note's stem takes the fore colour
-    // The (empty) hole text of record 2 comes after its bend circle and sets the hole colour.
+    Put(3, Ev{.kind = 1, .pos = 8}, X + 600);
+    // The (empty) hole text of record 2 comes after its bend circle and leaves the hole colour.
     const QStringList calls = Draw(2, 3);
-    EXPECT_TRUE(
-        calls.contains(LineCall(X + 600 + 30, Y + 480, X + 600 + 30, Y + 810, QStringLiteral("00AA00"))))
+    EXPECT_EQ(surface.ForeColor(), 0x00AA00);
+    EXPECT_TRUE(calls.contains(LineCall(X + 600 + 30, Y + 480, X + 600 + 30, Y + 810)))
         << calls.join('\n').toStdString();
 }
 

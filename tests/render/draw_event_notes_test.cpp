@@ -22,7 +22,7 @@ TEST_P(DrawStemTest, HeadAndStemStandWhereThePositionSays) {
     draw.PenWidth = 4;
     draw.StemPenWidth = 8;
     surface.SetPenWidth(4);
-    surface.SetForeColor(0x123456); // the stems of halves and quarters take the fore colour
+    surface.SetForeColor(0x123456); // a colour a text left: the stems keep the note colour
     Put(2, Ev{.kind = c.kind, .pos = c.pos}, X);
     const QStringList calls = Draw(2);
 
@@ -32,7 +32,7 @@ TEST_P(DrawStemTest, HeadAndStemStandWhereThePositionSays) {
     const QStringList stems = Starting(calls, QStringLiteral("line %1 ").arg(c.stemX));
     if (c.stemX != 0) {
         ASSERT_EQ(stems.size(), 1) << calls.join('\n').toStdString();
-        EXPECT_EQ(stems[0], LineCall(c.stemX, c.stemFrom, c.stemX, c.stemTo, QStringLiteral("123456"), 8));
+        EXPECT_EQ(stems[0], LineCall(c.stemX, c.stemFrom, c.stemX, c.stemTo, QStringLiteral("000000"), 8));
     }
     EXPECT_EQ(surface.PenWidth(), 4);
 }
