@@ -60,6 +60,8 @@ EditBox::EditBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* p
     Edit.setObjectName(QStringLiteral("Edit"));
     Edit.setInterval(kEditBlinkIntervalMs);
     connect(&Edit, &QTimer::timeout, this, [this] { EditBlinkTick(scope_()); });
+    // Hidden until a note is selected: there is no score before that.
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
     PaintBackground();
 }
 
@@ -102,7 +104,8 @@ void EditBox::PaintBackground() {
 }
 
 void EditBox::paintEvent(QPaintEvent*) {
-    if (!shown_) {
+    // Without a score there is no note to show, whoever asked for the box.
+    if (!shown_ || !scope_().core.ScoreLoaded) {
         return;
     }
     QPainter painter(this);

@@ -44,5 +44,5 @@ private:
     EditorScopeSource scope_;
     DrawingScopeSource drawing_;
     QImage image_;
-    bool shown_ = true;
+    bool shown_ = false;
 };
