@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "core/main_view.h"
 #include "editor/edit_ops_state.h"
+#include "render/zoom.h"
 
 #include <cstdint>
 #include <functional>
@@ -132,6 +133,7 @@ void ReadDisplayColours(Application& app, const SettingReader& read) {
     AssignIfRead(display.BarNumberColor, read.Int32(BarNumberColorSetting));
     AssignIfRead(display.NotationType, read.Int(NotationTypeSetting));
     AssignIfRead(display.RepaintOnChange, read.Int(RepaintOnChangeSetting));
+    display.ZoomPercent = static_cast<int16_t>(ZoomPercentFromSetting(read.Value(ZoomPercent)));
 }
 
 void WriteDefaultRecords(Application& app) {

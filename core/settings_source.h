@@ -1,4 +1,4 @@
-// How the logic reads and changes the 49 settings; the settings file of the program folder implements it.
+// How the logic reads and changes the settings; the settings file of the program folder implements it.
 #pragma once
 
 #include "core/loose_value.h"
@@ -57,8 +57,14 @@ enum SettingIndex : int {
     ShowVirtualHarmonica,
     ShowQuickOpen,
     QuickOpenFolder = 48,
+    // Values past the 49 that every settings file holds: older files lack them, and a missing one reads
+    // as the empty text without a report.
+    ZoomPercent = 49, // scale of the score view, 50..400; 100 when missing or unusable
 };
+// The values every settings file holds (0..48).
 constexpr int kSettingCount = 49;
+// The values a single change writes back: those 49 and the later ones.
+constexpr int kWrittenSettingCount = 50;
 
 class SettingsSource {
 public:

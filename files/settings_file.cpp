@@ -1,4 +1,4 @@
-// The settings file: each read parses Param.rtf again; each change rewrites its 49 values.
+// The settings file: each read parses Param.rtf again; each change rewrites its values.
 #include "files/settings_file.h"
 
 #include "core/errors.h"
@@ -46,11 +46,11 @@ void SettingsFile::ChangeParamètre(int index, const QString& value) {
         return;
     }
     QStringList values;
-    values.reserve(kSettingCount);
-    for (int i = 0; i < kSettingCount; ++i) {
+    values.reserve(kWrittenSettingCount);
+    for (int i = 0; i < kWrittenSettingCount; ++i) {
         values.append(text.isEmpty() ? QString() : SettingFromText(text, i, errors_).ToText());
     }
-    if (index >= 0 && index < kSettingCount) {
+    if (index >= 0 && index < kWrittenSettingCount) {
         values[index] = value;
     }
     WriteAllParamètres(values);
@@ -91,6 +91,10 @@ LooseValue SettingFromText(const QString& text, int index, ErrorReporter& errors
         const QStringView rest = QStringView(text).mid(start, kSettingFieldLimit);
         const qsizetype separator = rest.indexOf(QChar(kFieldSeparator));
         if (separator < 0) {
+            // A value later files added is simply absent from older ones.
+            if (index >= kSettingCount && rest.size() < kSettingFieldLimit) {
+                return LooseValue::Text(QString());
+            }
             if (rest.size() == kSettingFieldLimit) {
                 errors.ReportError(
                     26, kSource,

@@ -1,4 +1,4 @@
-// The settings file Param.rtf: 49 values read afresh on every use, and rewritten whole on every change.
+// The settings file Param.rtf: its values read afresh on every use, and rewritten whole on every change.
 #pragma once
 
 #include "core/settings_source.h"
@@ -41,7 +41,8 @@ private:
     FileWriter* writer_;
 };
 
-// Value `index` of a settings text, as ExtractParamètre gives it; failures are reported.
+// Value `index` of a settings text, as ExtractParamètre gives it; failures are reported. A value past the
+// 49 every file holds reads as the empty text when the file ends before it.
 LooseValue SettingFromText(const QString& text, int index, ErrorReporter& errors);
 // The settings text of `values`, each followed by the field separator, then `extraEmptyFields` empty fields.
 QString SettingsText(const QStringList& values, int extraEmptyFields = 0);

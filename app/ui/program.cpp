@@ -6,6 +6,7 @@
 #include "app/initialise.h"
 #include "app/midi_scope_of.h"
 #include "app/ui/main_window.h"
+#include "app/ui/score_zoom.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
 #include "midi/export.h"
@@ -43,6 +44,7 @@ void EditorProgram::ConnectWindows() {
     app.editDialogs = window.EditDialogsHost();
     app.scoreDialogs = window.ScoreDialogsHost();
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
+    AddZoomShortcuts(app, window);
     AssistantMenu* assistants = window.Assistants();
     app.hooks.ShowAssistantSwitches = [this, assistants](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);
@@ -136,5 +138,6 @@ void EditorProgram::ConnectPlayback() {
              wait->setText(text);
              wait->adjustSize();
          },
-         [this](const QString& caption) { app.View().SetCaption(caption); }});
+         [this](const QString& caption) { app.View().SetCaption(caption); },
+         [this](int steps) { ZoomScoreView(app, window, steps); }});
 }

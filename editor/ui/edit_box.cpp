@@ -8,6 +8,7 @@
 #include "editor/score_click.h"
 #include "platform/paint/qpainter_surface.h"
 #include "platform/qt/qt_keys.h"
+#include "render/zoom.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -18,10 +19,8 @@
 
 namespace {
 
-constexpr double kTwips = QPainterSurface::kScreenUnitTwips;
-
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(twips / kTwips));
+int Pixels(int twips, double unitTwips) {
+    return static_cast<int>(std::lround(twips / unitTwips));
 }
 
 // Shift, Ctrl, Alt and the lock keys go with another key: pressed alone they enter nothing (Ctrl before
@@ -56,7 +55,7 @@ EditBox::EditBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* p
     : QWidget(parent), scope_(std::move(scope)), drawing_(std::move(drawing)) {
     setObjectName(QStringLiteral("pctEdit"));
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(Pixels(kEditBoxWidth), Pixels(kEditBoxHeight));
+    FitToZoom();
     Edit.setObjectName(QStringLiteral("Edit"));
     Edit.setInterval(kEditBlinkIntervalMs);
     connect(&Edit, &QTimer::timeout, this, [this] { EditBlinkTick(scope_()); });
@@ -74,7 +73,19 @@ void EditBox::SetShown(bool shown) {
     update();
 }
 
+double EditBox::UnitTwips() const {
+    return ZoomedTwipsPerPixel(scope_().display.ZoomPercent);
+}
+
+void EditBox::FitToZoom() {
+    const QSize size(Pixels(kEditBoxWidth, UnitTwips()), Pixels(kEditBoxHeight, UnitTwips()));
+    if (size != this->size() || minimumSize() != size) {
+        setFixedSize(size);
+    }
+}
+
 void EditBox::PrepareImage() {
+    FitToZoom();
     const double ratio = devicePixelRatioF();
     if (image_.isNull() || image_.size() != size() * ratio) {
         image_ = QImage(size() * ratio, QImage::Format_RGB32);
@@ -85,7 +96,7 @@ void EditBox::PrepareImage() {
 void EditBox::PaintNote() {
     PrepareImage();
     QPainter painter(&image_);
-    QPainterSurface surface(painter, QSizeF(size()), kTwips, devicePixelRatioF());
+    QPainterSurface surface(painter, QSizeF(size()), UnitTwips(), devicePixelRatioF());
     // NOTE: without the settings there is nothing to draw with: the box shows its background.
     if (const std::optional<DrawingScope> drawing = drawing_()) {
         DrawEditBox(*drawing, scope_().editor.NoteBuffer, surface);
@@ -98,7 +109,7 @@ void EditBox::PaintNote() {
 void EditBox::PaintBackground() {
     PrepareImage();
     QPainter painter(&image_);
-    QPainterSurface surface(painter, QSizeF(size()), kTwips, devicePixelRatioF());
+    QPainterSurface surface(painter, QSizeF(size()), UnitTwips(), devicePixelRatioF());
     ClearEditBox(surface);
     update();
 }

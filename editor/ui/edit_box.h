@@ -22,6 +22,8 @@ public:
     void PaintNote();
     void PaintBackground();
     const QImage& Drawing() const { return image_; }
+    // Twips a pixel of the box shows: the score view's zoom.
+    double UnitTwips() const;
 
     // The blink timer `Edit`.
     QTimer Edit;
@@ -38,6 +40,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Sizes the box for the zoom of the moment.
+    void FitToZoom();
     void PrepareImage();
     static bool AMenuIsActive();
 

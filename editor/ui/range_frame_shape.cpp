@@ -1,7 +1,7 @@
 // A dotted navy rectangle laid over the score view: the selection frames of the range dialog.
 #include "editor/ui/range_frame_shape.h"
 
-#include "files/ui/tiled_window.h"
+#include "render/ui/score_view.h"
 
 #include <QPainter>
 
@@ -16,8 +16,12 @@ void RangeFrameShape::Place(bool visible, const QRect& twips) {
         hide();
         return;
     }
-    setGeometry(TwipsToPixels(twips.left()), TwipsToPixels(twips.top()),
-                std::max(TwipsToPixels(twips.width()), 2), std::max(TwipsToPixels(twips.height()), 2));
+    // The frame follows the score view's zoom.
+    const auto* view = qobject_cast<const ScoreView*>(parentWidget());
+    const double unit = view ? view->UnitTwips() : 15.0;
+    const auto pixels = [unit](int value) { return static_cast<int>(value / unit); };
+    setGeometry(pixels(twips.left()), pixels(twips.top()), std::max(pixels(twips.width()), 2),
+                std::max(pixels(twips.height()), 2));
     show();
     raise();
 }

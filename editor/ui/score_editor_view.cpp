@@ -5,7 +5,6 @@
 #include "editor/score_click.h"
 #include "editor/ui/edit_box.h"
 #include "editor/ui/range_frame_shape.h"
-#include "platform/paint/qpainter_surface.h"
 #include "render/ui/score_view.h"
 
 #include <QCursor>
@@ -13,20 +12,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <cmath>
-
-namespace {
-
-constexpr double kTwips = QPainterSurface::kScreenUnitTwips;
-
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(twips / kTwips));
-}
-
-int Twips(double pixels) {
-    return static_cast<int>(std::lround(pixels * kTwips));
-}
-
-} // namespace
 
 ScoreEditorView::ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
                                  QObject* parent)
@@ -53,6 +38,14 @@ bool ScoreEditorView::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+int ScoreEditorView::Pixels(int twips) const {
+    return static_cast<int>(std::lround(twips / pctTab->UnitTwips()));
+}
+
+int ScoreEditorView::Twips(double pixels) const {
+    return static_cast<int>(std::lround(pixels * pctTab->UnitTwips()));
 }
 
 void ScoreEditorView::RedrawScore() {

@@ -51,6 +51,9 @@ protected:
 
 private:
     void PlaceSelectionFrames();
+    // Between the view's pixels and twips at its zoom.
+    int Pixels(int twips) const;
+    int Twips(double pixels) const;
 
     EditorScopeSource scope_;
     ScoreView* pctTab;

@@ -10,12 +10,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-
-constexpr double kTwips = QPainterSurface::kScreenUnitTwips;
-
-} // namespace
-
 bool ScoreCanvas::Fits(QSize logicalSize, double devicePixelRatio) const {
     return !image_.isNull() && image_.devicePixelRatio() == devicePixelRatio &&
            image_.size() == logicalSize * devicePixelRatio;
@@ -23,16 +17,22 @@ bool ScoreCanvas::Fits(QSize logicalSize, double devicePixelRatio) const {
 
 QRectF ScoreCanvas::DevicePixelsOver(const QRectF& twips) const {
     const double ratio = image_.devicePixelRatio();
-    const QRectF device(twips.topLeft() * ratio / kTwips, twips.size() * ratio / kTwips);
+    const QRectF device(twips.topLeft() * ratio / unitTwips_, twips.size() * ratio / unitTwips_);
     const QRect whole = QRect(QPoint(0, 0), image_.size()) & device.toAlignedRect();
     return QRectF(QPointF(whole.topLeft()) / ratio, QSizeF(whole.size()) / ratio);
 }
 
 QRect ScoreCanvas::Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
-                          double devicePixelRatio) {
+                          double devicePixelRatio, double unitTwips) {
     if (!scope.settings || logicalSize.isEmpty()) {
         return {};
     }
+    // A new scale draws every pixel afresh.
+    if (unitTwips != unitTwips_) {
+        unitTwips_ = unitTwips;
+        shownKnown_ = false;
+    }
+    const double unit = unitTwips_;
     if (!Fits(logicalSize, devicePixelRatio)) {
         image_ = QImage(logicalSize * devicePixelRatio, QImage::Format_RGB32);
         image_.setDevicePixelRatio(devicePixelRatio);
@@ -43,7 +43,7 @@ QRect ScoreCanvas::Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QS
     // Successive drawings of a view are about as long as each other.
     drawing.reserve(shown_.size());
     {
-        DisplayListSurface recorder(drawing, QSizeF(logicalSize), kTwips, cache_);
+        DisplayListSurface recorder(drawing, QSizeF(logicalSize), unit, cache_);
         RedrawScope redraw = scope.Redraw(shell);
         RedrawScore(redraw, recorder, false);
     }
@@ -51,15 +51,15 @@ QRect ScoreCanvas::Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QS
     if (drawing.empty()) {
         return {};
     }
-    const QRectF whole(QPointF(0, 0), QSizeF(logicalSize) * kTwips);
+    const QRectF whole(QPointF(0, 0), QSizeF(logicalSize) * unit);
     const bool afresh = StartsWithClear(drawing, whole);
     const QRectF changed = afresh && shownKnown_ ? ChangedArea(shown_, drawing) : whole;
     const QRectF pixels = DevicePixelsOver(changed);
     if (!pixels.isEmpty()) {
         QPainter painter(&image_);
         painter.setClipRect(pixels);
-        QPainterSurface surface(painter, QSizeF(logicalSize), kTwips, devicePixelRatio, &cache_);
-        Replay(drawing, surface, QRectF(pixels.topLeft() * kTwips, pixels.size() * kTwips));
+        QPainterSurface surface(painter, QSizeF(logicalSize), unit, devicePixelRatio, &cache_);
+        Replay(drawing, surface, QRectF(pixels.topLeft() * unit, pixels.size() * unit));
     }
     shown_ = std::move(drawing);
     shownKnown_ = afresh;

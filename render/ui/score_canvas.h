@@ -13,11 +13,11 @@ struct ScoreViewScope;
 
 class ScoreCanvas {
 public:
-    // Redraws the score on a picture of `logicalSize` pixels (15 twips each) at `devicePixelRatio` and
-    // gives the part of the picture that changed (logical pixels); only that part is painted again.
-    // Nothing happens while there are no settings to read.
+    // Redraws the score on a picture of `logicalSize` pixels (`unitTwips` twips each: 15 at 100 %) at
+    // `devicePixelRatio` and gives the part of the picture that changed (logical pixels); only that part
+    // is painted again. Nothing happens while there are no settings to read.
     QRect Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
-                 double devicePixelRatio);
+                 double devicePixelRatio, double unitTwips = 15);
     const QImage& Image() const { return image_; }
     // Whether the picture has been drawn at that size and ratio.
     bool Fits(QSize logicalSize, double devicePixelRatio) const;
@@ -27,6 +27,7 @@ private:
     QRectF DevicePixelsOver(const QRectF& twips) const;
 
     QImage image_;
+    double unitTwips_ = 15;
     PaintCache cache_;
     // What the picture shows, when it was painted afresh by a list of its own.
     DisplayList shown_;

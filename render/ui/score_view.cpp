@@ -1,6 +1,8 @@
 // The score view: redraws into its backing picture, repaints from it, and scrolls by whole lines.
 #include "render/ui/score_view.h"
 
+#include "render/zoom.h"
+
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,8 +15,7 @@
 namespace {
 
 constexpr int kScrollBarWidth = 17;
-constexpr double kTwipsPerPixel = 15.0;
-// A notch of a mouse wheel.
+// The angle of one notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
 
 } // namespace
@@ -45,12 +46,12 @@ void ScoreView::Redraw() {
 QRect ScoreView::DrawBacking() {
     // A redraw asked while the window is minimised draws nothing: the next paint draws afresh.
     stale_ = IsMinimised();
-    QRect changed = canvas_.Redraw(scope_, *this, size(), devicePixelRatioF());
+    QRect changed = canvas_.Redraw(scope_, *this, size(), devicePixelRatioF(), UnitTwips());
     // A layout with fewer lines can leave the first visible line past the end: come back to the last one.
     const int maximum = vscrPctTab->maximum();
     if (scope_.display.FirstVisibleLine > maximum) {
         scope_.display.FirstVisibleLine = static_cast<int16_t>(maximum);
-        changed |= canvas_.Redraw(scope_, *this, size(), devicePixelRatioF());
+        changed |= canvas_.Redraw(scope_, *this, size(), devicePixelRatioF(), UnitTwips());
     }
     const QSignalBlocker blocker(vscrPctTab);
     vscrPctTab->setValue(scope_.display.FirstVisibleLine);
@@ -79,37 +80,53 @@ void ScoreView::paintEvent(QPaintEvent* event) {
                       QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
+double ScoreView::UnitTwips() const {
+    return ZoomedTwipsPerPixel(scope_.display.ZoomPercent);
+}
+
 void ScoreView::resizeEvent(QResizeEvent*) {
     PlaceScrollBar();
     SetPageStep();
     stale_ = true;
 }
 
-// The wheel turned with a modifier (Ctrl and the others) is not a scroll: it goes on to the window.
+// Ctrl + the wheel zooms; the wheel with another modifier is not a scroll and goes on to the window.
 void ScoreView::wheelEvent(QWheelEvent* event) {
-    if (event->modifiers() != Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool zoom = modifiers == Qt::ControlModifier && hooks_.Zoom;
+    if (modifiers != Qt::NoModifier && !zoom) {
+        wheelRest_ = 0;
         QWidget::wheelEvent(event);
         return;
     }
     event->accept();
-    ScrollByWheel(*event);
+    if (zoom != wheelZooms_) {
+        wheelRest_ = 0;
+        wheelZooms_ = zoom;
+    }
+    const int notches = WheelNotches(*event);
+    if (notches == 0) {
+        return;
+    }
+    if (zoom) {
+        hooks_.Zoom(notches);
+    } else {
+        // Turning the wheel away from oneself goes up the score.
+        vscrPctTab->setValue(vscrPctTab->value() - notches);
+    }
 }
 
-void ScoreView::ScrollByWheel(const QWheelEvent& event) {
+int ScoreView::WheelNotches(const QWheelEvent& event) {
     wheelRest_ += event.angleDelta().y();
-    const int lines = wheelRest_ / kWheelNotch;
-    wheelRest_ -= lines * kWheelNotch;
-    if (lines != 0) {
-        // Turning the wheel away from oneself goes up the score.
-        vscrPctTab->setValue(vscrPctTab->value() - lines);
-    }
+    const int notches = wheelRest_ / kWheelNotch;
+    wheelRest_ -= notches * kWheelNotch;
+    return notches;
 }
 
 void ScoreView::SetPageStep() {
     // The lines the view shows, as the cursor's scrolling counts them.
     const int lineHeight = scope_.display.LineHeight;
-    const int shown =
-        lineHeight > 0 ? static_cast<int>(std::lround(height() * kTwipsPerPixel / lineHeight)) : 1;
+    const int shown = lineHeight > 0 ? static_cast<int>(std::lround(height() * UnitTwips() / lineHeight)) : 1;
     vscrPctTab->setPageStep(std::max(1, shown));
 }
 

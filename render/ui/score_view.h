@@ -17,6 +17,8 @@ struct ScoreWindowHooks {
     std::function<void(const QString&)> SetWaitText;
     // The main window's caption.
     std::function<void(const QString&)> SetCaption;
+    // Ctrl + the mouse wheel: zoom in (steps > 0) or out by that many steps.
+    std::function<void(int)> Zoom;
 };
 
 class ScoreView : public QWidget, public ScoreViewShell {
@@ -35,6 +37,8 @@ public:
     // The note edit box pctEdit, once there is one: it gets the keyboard after redraws and scrolling.
     void SetEditBox(QWidget* editBox) { pctEdit_ = editBox; }
     QScrollBar* ScrollBar() const { return vscrPctTab; }
+    // Twips a pixel of the view shows: 15 at the zoom of 100 %.
+    double UnitTwips() const;
     const QImage& Drawing() const { return canvas_.Image(); }
 
     // ScoreViewShell
@@ -59,8 +63,8 @@ private:
     void PlaceScrollBar();
     // A click in the scroll bar's track moves by the lines the view shows.
     void SetPageStep();
-    // The plain wheel: one line a notch, a touchpad's smaller steps added up.
-    void ScrollByWheel(const QWheelEvent& event);
+    // Whole notches turned so far: a touchpad's smaller steps are added up.
+    int WheelNotches(const QWheelEvent& event);
     void FollowScrollBar(int value);
     void ScrollSettled();
 
@@ -70,5 +74,7 @@ private:
     ScoreCanvas canvas_;
     ScoreWindowHooks hooks_;
     bool stale_ = true;
+    // Eighths of a wheel notch not yet turned into a line or a zoom step, and which of the two they are for.
     int wheelRest_ = 0;
+    bool wheelZooms_ = false;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 bool IsSettingIndex(int index) {
-    return index >= 0 && index < kSettingCount;
+    return index >= 0 && index < kWrittenSettingCount;
 }
 
 } // namespace
@@ -68,6 +68,7 @@ MemorySettings MemorySettings::WithDefaults() {
         {ShowQuickOpen, no},
         {QuickOpenFolder, QString()},
     };
+    // The later values (the zoom) stay empty, as in a file written before them.
     static_assert(std::size(values) == kSettingCount);
     for (const auto& [index, value] : values) {
         settings.Set(index, value);

@@ -1,4 +1,4 @@
-// A SettingsSource holding the 49 settings in memory, for tests that need no settings file.
+// A SettingsSource holding the settings in memory, for tests that need no settings file.
 #pragma once
 
 #include "core/settings_source.h"
@@ -14,7 +14,7 @@ public:
     // Plausible values for a delivered program: display defaults, "OK" markers, "Faux" switches.
     static MemorySettings WithDefaults();
 
-    // An index outside 0..48 gives the number 0, as a failed read does.
+    // An index outside 0..49 gives the number 0, as a failed read does.
     LooseValue ExtractParamètre(int index) override;
     void ChangeParamètre(int index, const QString& value) override;
 
@@ -27,7 +27,7 @@ public:
     const std::vector<int>& Changes() const { return changes_; }
 
 private:
-    std::array<QString, kSettingCount> values_;
+    std::array<QString, kWrittenSettingCount> values_;
     int reads_ = 0;
     std::vector<int> changes_;
 };

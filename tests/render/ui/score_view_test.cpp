@@ -132,7 +132,8 @@ TEST_F(ScoreViewTest, TheWindowHooksReceiveTheSliderState) {
     ScoreView view(ScoreViewScopeOf(t.app));
     bool enabled = false;
     int maximum = -1;
-    view.SetWindowHooks({[&](bool on) { enabled = on; }, [&](int m) { maximum = m; }, nullptr, nullptr});
+    view.SetWindowHooks(
+        {[&](bool on) { enabled = on; }, [&](int m) { maximum = m; }, nullptr, nullptr, nullptr});
     view.resize(600, 300);
     view.Redraw();
     EXPECT_TRUE(enabled);
