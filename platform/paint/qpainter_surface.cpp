@@ -134,7 +134,11 @@ void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> colo
     const CircleRadii radii = RadiiOfCircle(radius, aspect, PenTwips());
     const QRectF box(x - radii.x, y - radii.y, 2 * radii.x, 2 * radii.y);
     const bool arc = startAngle || endAngle;
-    if (!arc && std::max(radii.x, radii.y) < PenTwips()) {
+    // A circle smaller than its pen, or as small as the dots of the score (radius 10), is a filled dot: on
+    // a zoomed view or on paper the pen is thinner than the dot and would leave a ring.
+    constexpr double kLargestDotTwips = 20;
+    const double largest = std::max(radii.x, radii.y);
+    if (!arc && (largest < PenTwips() || largest <= kLargestDotTwips)) {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(ink);
         painter_.drawEllipse(QPointF(x, y), radii.dotX, radii.dotY);

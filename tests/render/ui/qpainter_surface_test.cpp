@@ -133,6 +133,21 @@ TEST(QPainterSurfaceTest, ATinyCircleLeavesADot) {
     EXPECT_TRUE(Ink(drawn, 10, 10) || Ink(drawn, 9, 9));
 }
 
+// The dot of a dotted note and the repeat dots are filled at every zoom of the score view, not rings.
+TEST(QPainterSurfaceTest, ATinyCircleIsFilledAtEveryScale) {
+    for (const double unit : {15.0, 7.5, 5.0, 3.75}) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        {
+            QPainterSurface surface(painter, QSizeF(40, 40), unit, 1);
+            surface.Circle(int(20 * unit), int(20 * unit), 10, kBlack);
+        }
+        painter.end();
+        EXPECT_TRUE(Ink(image, 20, 20) || Ink(image, 19, 19)) << unit << " twips a pixel";
+    }
+}
+
 TEST(QPainterSurfaceTest, ArialResolvesToLiberationSans) {
     InstallFontSubstitutions();
     const QFont font = TwipsFont(FontSpec{QStringLiteral("Arial"), 10, false, false});
