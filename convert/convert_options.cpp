@@ -7,8 +7,8 @@ namespace {
 
 const QString kUsage = QStringLiteral(
     "usage: brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html "
-    "[--width TWIPS] [--track N]\n"
-    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N]");
+    "[--width TWIPS] [--track N] [--dpi N]\n"
+    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N]");
 
 // The whole number after an option, or nothing with `error` set.
 std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
@@ -27,6 +27,16 @@ std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QStr
 
 bool IsBitmapPath(const QString& path) {
     return path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+// The outputs drawn at a resolution: pictures and printed pages.
+bool TakesDpi(const QString& path) {
+    for (const char* suffix : {".png", ".bmp", ".pdf"}) {
+        if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The bitmap output takes the widths and line counts the export window offers.
@@ -87,6 +97,17 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.track = *track;
+        } else if (argument == QStringLiteral("--dpi")) {
+            const std::optional<int> dpi =
+                OptionNumber(arguments, i, QStringLiteral("a number of dots per inch"), error);
+            if (!dpi) {
+                return std::nullopt;
+            }
+            if (*dpi < kMinimumDpi || *dpi > kMaximumDpi) {
+                error = QStringLiteral("--dpi must be from %1 to %2").arg(kMinimumDpi).arg(kMaximumDpi);
+                return std::nullopt;
+            }
+            options.dpi = *dpi;
         } else if (argument.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -111,5 +132,13 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
         error = QStringLiteral("--lines is only for a .bmp output");
         return std::nullopt;
     }
+    if (options.dpi != 0 && !TakesDpi(options.outputPath)) {
+        error = QStringLiteral("--dpi is only for a .png, .bmp or .pdf output");
+        return std::nullopt;
+    }
     return options;
+}
+
+double PictureUnitTwips(int dpi) {
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
 }

@@ -24,8 +24,10 @@ QString Suffix(const QString& path) {
     return dot < 0 ? QString() : path.mid(dot + 1).toLower();
 }
 
-bool WritePdf(Application& app, OutputScope& scope, const QString& path, QString& error) {
+bool WritePdf(Application& app, OutputScope& scope, const ConvertOptions& options, QString& error) {
+    const QString& path = options.outputPath;
     PdfPrinter pdf(path, scope.fileWriter);
+    pdf.SetFixedResolution(options.dpi);
     LayOutScoreAsShown(app, pdf.PageWidth());
     if (!PrintScore(scope, 1, pdf, false, 10)) {
         error = QStringLiteral("cannot write the PDF file %1: %2").arg(path, pdf.ErrorString());
@@ -37,7 +39,7 @@ bool WritePdf(Application& app, OutputScope& scope, const QString& path, QString
 bool WriteBmp(Application& app, OutputScope& scope, const ConvertOptions& options, QStringList& written,
               QString& error) {
     LayOutScoreAsShown(app, options.widthTwips);
-    ImageBitmapCanvas canvas;
+    ImageBitmapCanvas canvas(PictureUnitTwips(options.dpi));
     const qsizetype journal = app.errors.Journal().size();
     const int pictures = ExportationBMP(scope, canvas, options.outputPath, options.widthTwips, options.lines);
     for (int i = 1; i <= pictures; ++i) {
@@ -63,7 +65,7 @@ bool WritePrintOutput(Application& app, const ConvertOptions& options, QStringLi
     OutputScope scope = OutputScopeOf(app, host);
     const QString suffix = Suffix(options.outputPath);
     if (suffix == QStringLiteral("pdf")) {
-        if (!WritePdf(app, scope, options.outputPath, error)) {
+        if (!WritePdf(app, scope, options, error)) {
             return false;
         }
     } else if (suffix == QStringLiteral("bmp")) {

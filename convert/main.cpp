@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     QString pictureError;
-    if (!WriteScorePicture(app, options->widthTwips, DefaultFileWriter(), options->outputPath,
-                           pictureError)) {
+    if (!WriteScorePicture(app, options->widthTwips, DefaultFileWriter(), options->outputPath, pictureError,
+                           PictureUnitTwips(options->dpi))) {
         return Fail(QStringLiteral("cannot write the picture %1: %2").arg(options->outputPath, pictureError));
     }
     Warn(prompts.messages);

@@ -18,25 +18,23 @@
 
 namespace {
 
-constexpr double kUnit = QPainterSurface::kScreenUnitTwips;
-
 // Paints the rows [top, top + band.height()) of the picture of `drawing` into `band`.
 // NOTE: the painting surface keeps its own cache, not the recorder's: the glyphs are then drawn as
 // outlines, and the picture is the one a direct drawing on a whole image gives, pixel for pixel.
-void PaintBand(const DisplayList& drawing, QSizeF size, int top, QImage& band) {
+void PaintBand(const DisplayList& drawing, QSizeF size, double unit, int top, QImage& band) {
     band.fill(Qt::white);
     QPainter painter(&band);
     painter.translate(0, -top);
     const QRectF rows(0, top, band.width(), band.height());
     painter.setClipRect(rows);
-    QPainterSurface surface(painter, size, kUnit);
-    Replay(drawing, surface, QRectF(rows.topLeft() * kUnit, rows.size() * kUnit));
+    QPainterSurface surface(painter, size, unit);
+    Replay(drawing, surface, QRectF(rows.topLeft() * unit, rows.size() * unit));
 }
 
 } // namespace
 
 bool WriteScorePicture(Application& app, int widthTwips, FileWriter& writer, const QString& path,
-                       QString& error) {
+                       QString& error, double unitTwips) {
     LayOutScoreAsShown(app, widthTwips);
     NullScoreViewShell shell;
     RedrawScope scope = RedrawScopeOf(app, shell);
@@ -44,14 +42,14 @@ bool WriteScorePicture(Application& app, int widthTwips, FileWriter& writer, con
     const int lines = app.layout.LineCount + 1;
     const qint64 heightTwips =
         app.display.TopMargin + qint64(lines) * app.display.LineHeight + app.display.BottomMargin;
-    const QSizeF size(widthTwips / kUnit, double(heightTwips) / kUnit);
+    const QSizeF size(widthTwips / unitTwips, double(heightTwips) / unitTwips);
     const int width = int(std::ceil(size.width()));
     const int height = int(std::ceil(size.height()));
 
     PaintCache cache;
     DisplayList drawing;
     {
-        DisplayListSurface recorder(drawing, size, kUnit, cache);
+        DisplayListSurface recorder(drawing, size, unitTwips, cache);
         recorder.SetBackColor(kWhite);
         RedrawScore(scope, recorder, true);
     }
@@ -61,10 +59,12 @@ bool WriteScorePicture(Application& app, int widthTwips, FileWriter& writer, con
         return false;
     }
     PngStream png(*file, width, height);
-    QImage band(width, std::min(kPictureBandRows, height), QImage::Format_RGB32);
+    // Finer pictures are wider: fewer rows a band keep its memory.
+    const int bandRows = std::max(64, int(kPictureBandRows * unitTwips / 15));
+    QImage band(width, std::min(bandRows, height), QImage::Format_RGB32);
     for (int top = 0; top < height && png.Error().isEmpty(); top += band.height()) {
         const int rows = std::min(band.height(), height - top);
-        PaintBand(drawing, size, top, band);
+        PaintBand(drawing, size, unitTwips, top, band);
         const QImage rgb = band.convertToFormat(QImage::Format_RGB888);
         png.AddRows(rgb.constBits(), rgb.bytesPerLine(), rows);
     }

@@ -18,7 +18,7 @@ void ImageBitmapCanvas::EndDrawing() {
 
 Surface& ImageBitmapCanvas::Start(int widthTwips, int heightTwips) {
     EndDrawing();
-    const double unit = QPainterSurface::kScreenUnitTwips;
+    const double unit = unitTwips_;
     const QSizeF size(std::max(1, widthTwips) / unit, std::max(1, heightTwips) / unit);
     image_ = QImage(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_RGB32);
     image_.fill(Qt::white);

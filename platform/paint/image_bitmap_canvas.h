@@ -1,4 +1,4 @@
-// The bitmap canvas on a QImage: 15 twips a pixel, white, taken as a 24-bit BMP file.
+// The bitmap canvas on a QImage: 15 twips a pixel (or as asked), white, taken as a 24-bit BMP file.
 #pragma once
 
 #include "platform/bitmap_canvas.h"
@@ -10,7 +10,9 @@
 
 class ImageBitmapCanvas : public BitmapCanvas {
 public:
-    ImageBitmapCanvas() = default;
+    // `unitTwips` twips a pixel: 15 is the screen's 96 dpi.
+    explicit ImageBitmapCanvas(double unitTwips = QPainterSurface::kScreenUnitTwips)
+        : unitTwips_(unitTwips) {}
     ~ImageBitmapCanvas() override;
     ImageBitmapCanvas(const ImageBitmapCanvas&) = delete;
     ImageBitmapCanvas& operator=(const ImageBitmapCanvas&) = delete;
@@ -24,6 +26,7 @@ public:
 private:
     void EndDrawing();
 
+    double unitTwips_;
     QImage image_;
     QPainter painter_;
     std::unique_ptr<QPainterSurface> surface_;

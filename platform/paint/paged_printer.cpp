@@ -78,7 +78,7 @@ PdfPrinter::PdfPrinter(const QString& path, FileWriter& writer) : path_(path), w
 PdfPrinter::~PdfPrinter() = default;
 
 void PdfPrinter::ApplyResolution(int dpi) {
-    pdf_->setResolution(dpi);
+    pdf_->setResolution(fixedDpi_ > 0 ? fixedDpi_ : dpi);
 }
 
 bool PdfPrinter::Finish() {

@@ -54,6 +54,8 @@ class PdfPrinter : public PagedPrinter {
 public:
     PdfPrinter(const QString& path, FileWriter& writer);
     ~PdfPrinter() override;
+    // Draws at `dpi` whatever print quality is asked for; 0 goes back to the quality's resolution.
+    void SetFixedResolution(int dpi) { fixedDpi_ = dpi; }
 
 protected:
     QPagedPaintDevice& Device() override { return *pdf_; }
@@ -65,4 +67,5 @@ private:
     FileWriter& writer_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> pdf_;
+    int fixedDpi_ = 0;
 };

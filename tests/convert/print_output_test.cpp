@@ -214,6 +214,71 @@ TEST_F(PrintOutputTest, BitmapsAreNumberedFromOne) {
     EXPECT_FALSE(QFileInfo::exists(t.Path(QStringLiteral("Blues %1.bmp").arg(written.size() + 1))));
 }
 
+struct DpiCase {
+    const char* name;
+    const char* output; // the picture written, or the first of the numbered bitmaps
+    QStringList options;
+    QSize size;
+};
+
+class DpiPictures : public PrintOutputTest, public ::testing::WithParamInterface<DpiCase> {};
+
+TEST_P(DpiPictures, PicturesHaveThePixelsOfTheirResolution) {
+    const DpiCase& c = GetParam();
+    const QString out = t.Path(QString::fromUtf8(c.output));
+    const QString asked = out.endsWith(QStringLiteral(" 1.bmp")) ? t.Path(QStringLiteral("d.bmp")) : out;
+    const ProgramRun run = Convert(QStringList{WriteScore(12), asked} + c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage picture(out);
+    ASSERT_FALSE(picture.isNull()) << out.toStdString();
+    EXPECT_EQ(picture.size(), c.size);
+}
+
+void PrintTo(const DpiCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// 12000 twips wide by default for a PNG, 10000 for the bitmaps; two lines of 2300 twips high; whole pixels
+// counting a part of one.
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, DpiPictures,
+    ::testing::Values(DpiCase{"PngAtTheScreensResolution", "d.png", {}, QSize(800, 307)},
+                      DpiCase{"PngAt192Dpi", "d.png", {"--dpi", "192"}, QSize(1600, 614)},
+                      DpiCase{"PngAt100Dpi", "d.png", {"--dpi", "100"}, QSize(834, 320)},
+                      DpiCase{"BitmapAt48Dpi", "d 1.bmp", {"--lines", "2", "--dpi", "48"}, QSize(334, 154)},
+                      DpiCase{
+                          "BitmapAt144Dpi", "d 1.bmp", {"--lines", "2", "--dpi", "144"}, QSize(1000, 460)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
+    // Best quality asks for 1200 dots an inch; --dpi 300 draws the 4-dot pen of the staff lines 4/300 inch
+    // thick: 8 pixels at 600 dpi.
+    t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-4"));
+    const QString pdf = t.Path(QStringLiteral("gros.pdf"));
+    ASSERT_EQ(Convert({WriteScore(20), pdf, QStringLiteral("--dpi"), QStringLiteral("300")}).exitCode, 0);
+    const QString prefix = t.Path(QStringLiteral("gros"));
+    ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
+                          QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix})
+                  .exitCode,
+              0);
+    QImageReader::setAllocationLimit(512);
+    QImageReader reader(prefix + QStringLiteral(".png"));
+    const QImage page = reader.read();
+    ASSERT_FALSE(page.isNull());
+    const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
+    int blackRows = 0;
+    for (int y = staffTop - 20; y <= staffTop + 20; ++y) {
+        int black = 0;
+        for (int x = 1000; x < 3500; ++x) {
+            black += qGray(page.pixel(x, y)) < 60;
+        }
+        blackRows += black > 2000;
+    }
+    EXPECT_GE(blackRows, 7);
+    EXPECT_LE(blackRows, 9);
+}
+
 struct RefusedCase {
     const char* name;
     QStringList arguments;
@@ -243,7 +308,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"WidePicture", {"OUTx.bmp", "--lines", "2", "--width", "20001"}, "from 5000 to 20000"},
         RefusedCase{"LinesForAPdf", {"OUTx.pdf", "--lines", "2"}, "--lines is only for a .bmp output"},
         RefusedCase{"PdfInAMissingFolder", {"OUTnul/x.pdf"}, "cannot write the PDF file"},
-        RefusedCase{"PageInAMissingFolder", {"OUTnul/x.html"}, "cannot write the web page"}),
+        RefusedCase{"PageInAMissingFolder", {"OUTnul/x.html"}, "cannot write the web page"},
+        RefusedCase{"DpiTooLow", {"OUTx.png", "--dpi", "23"}, "--dpi must be from 24 to 1200"},
+        RefusedCase{
+            "DpiTooHigh", {"OUTx.bmp", "--lines", "2", "--dpi", "1201"}, "--dpi must be from 24 to 1200"},
+        RefusedCase{"DpiNotANumber", {"OUTx.pdf", "--dpi", "fin"}, "--dpi needs a number of dots per inch"},
+        RefusedCase{
+            "DpiForAWebPage", {"OUTx.html", "--dpi", "100"}, "--dpi is only for a .png, .bmp or .pdf output"},
+        RefusedCase{
+            "DpiForMidi", {"OUTx.mid", "--dpi", "100"}, "--dpi is only for a .png, .bmp or .pdf output"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
