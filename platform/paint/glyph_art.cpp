@@ -280,6 +280,38 @@ QPainterPath Figures(int n) {
     return Fitted(line, box.adjusted(10, 0, -10, 0));
 }
 
+// The heads' pixel designs, row by row from the top ('#' ink).
+const char* const* HeadRows(Picture picture) {
+    static constexpr const char* kRondVide[] = {"...#####..", "..#.....#.", ".#.......#", ".#.......#",
+                                                "..#.....#.", "...#####..", ".........."};
+    static constexpr const char* kRondPlein[] = {"...#####..", "..#######.", ".#########", ".#########",
+                                                 "..#######.", "...#####..", ".........."};
+    static constexpr const char* kRondVideNorm[] = {"...#####.#", "..#.....##", ".#.......#", ".#.......#",
+                                                    "..#.....#.", "...#####..", ".........."};
+    static constexpr const char* kRondVideInv[] = {"..........", "..#####...", ".#.....#..", "#.......#.",
+                                                   "#.......#.", "##.....#..", "#.#####..."};
+    static constexpr const char* kRondPleinNorm[] = {"...#####.#", "..########", ".#########", ".#########",
+                                                     "..#######.", "...#####..", ".........."};
+    static constexpr const char* kRondPleinInv[] = {"..........", "..#####...", ".#######..", "#########.",
+                                                    "#########.", "########..", "#.#####..."};
+    switch (picture) {
+    case Picture::RondVide:
+        return kRondVide;
+    case Picture::RondPlein:
+        return kRondPlein;
+    case Picture::RondVideNorm:
+        return kRondVideNorm;
+    case Picture::RondVideInv:
+        return kRondVideInv;
+    case Picture::RondPleinNorm:
+        return kRondPleinNorm;
+    case Picture::RondPleinInv:
+        return kRondPleinInv;
+    default:
+        return nullptr;
+    }
+}
+
 QSizeF NaturalSize(Picture picture) {
     switch (picture) {
     case Picture::RondVide:
@@ -409,4 +441,21 @@ void PaintGlyph(QPainter& painter, Picture picture, const QRectF& target) {
     painter.setPen(Qt::NoPen);
     painter.fillPath(Art()[index], Qt::black);
     painter.restore();
+}
+
+QImage HeadPixelDesign(Picture picture) {
+    const char* const* rows = HeadRows(picture);
+    if (!rows) {
+        return QImage();
+    }
+    QImage design(10, 7, QImage::Format_ARGB32_Premultiplied);
+    design.fill(Qt::transparent);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            if (rows[y][x] == '#') {
+                design.setPixel(x, y, qRgba(0, 0, 0, 255));
+            }
+        }
+    }
+    return design;
 }

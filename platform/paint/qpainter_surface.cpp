@@ -174,6 +174,9 @@ void QPainterSurface::DrawPictureStretched(Picture picture, int x, int y, int wi
 void QPainterSurface::PaintPicture(Picture picture, const QRectF& target) {
     painted_ = true;
     const QTransform& world = painter_.transform();
+    if (PaintPixelHead(picture, target)) {
+        return;
+    }
     // A surface that keeps its cache across redraws blits glyphs rasterised once; paper draws the outlines.
     if (!ownCache_ && picture != Picture::Fond && world.type() <= QTransform::TxScale) {
         const double ratio = devicePixelsPerTwip_ * unitTwips_;
@@ -194,6 +197,35 @@ void QPainterSurface::PaintPicture(Picture picture, const QRectF& target) {
         }
     }
     PaintGlyph(painter_, picture, target);
+}
+
+// Near one device pixel per pixel of the heads' designs (about 70 to 150 dots an inch), the engraved outline
+// of a head is antialiased into a grey blur and its hole closes up: the design itself, drawn pixel for
+// pixel on the device grid, stays sharp.
+bool QPainterSurface::PaintPixelHead(Picture picture, const QRectF& target) {
+    const QTransform& world = painter_.transform();
+    if (world.type() > QTransform::TxScale) {
+        return false;
+    }
+    const QImage& design = cache_.HeadDesign(picture);
+    if (design.isNull()) {
+        return false;
+    }
+    const double ratio = devicePixelsPerTwip_ * unitTwips_;
+    const QRectF device(world.map(target.topLeft()) * ratio, world.mapRect(target).size() * ratio);
+    const double perDesignPixel = device.width() / design.width();
+    if (perDesignPixel < 0.7 || perDesignPixel >= 1.6) {
+        return false;
+    }
+    const QRect snapped(
+        QPoint(int(std::lround(device.x())), int(std::lround(device.y()))),
+        QSize(std::max(1, int(std::lround(device.width()))), std::max(1, int(std::lround(device.height())))));
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.drawImage(QRectF(QPointF(snapped.topLeft()) / ratio, QSizeF(snapped.size()) / ratio), design);
+    painter_.restore();
+    return true;
 }
 
 void QPainterSurface::SetCurrentPosition(int x, int y) {

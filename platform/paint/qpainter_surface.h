@@ -59,6 +59,8 @@ private:
     // The pen of slanted lines in `ink` at the current width, made again only when either changes.
     const QPen& LinePen(const QColor& ink);
     void PaintPicture(Picture picture, const QRectF& target);
+    // A note head drawn from its pixel design at resolutions near the design's; false elsewhere.
+    bool PaintPixelHead(Picture picture, const QRectF& target);
 
     QPainter& painter_;
     double unitTwips_;

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -256,6 +257,43 @@ TEST(GlyphArtTest, NoteHeadsFollowTheirPixelDesignsAt100Percent) {
             // The tilt of the engraved heads thickens their rings by a few pixels along the diagonal.
             EXPECT_LE(wrong, 4) << "picture " << int(head.picture) << ":\n" << picture.toStdString();
         }
+}
+
+// Hollow heads read at pictures of about 100 dots an inch: black ring, white hole, no grey blur.
+TEST(GlyphArtTest, HollowHeadsStaySharpNearOnePixelPerDesignPixel) {
+    for (const int dpi : {96, 100, 110, 120, 144}) {
+        for (const Picture head : {Picture::RondVide, Picture::RondVideNorm, Picture::RondVideInv}) {
+            const double unit = 1440.0 / dpi;
+            QImage image(30, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            {
+                QPainterSurface surface(painter, QSizeF(30, 30), unit);
+                // Head centre at (15, 15) pixels, whatever the phase of its corner.
+                surface.DrawPicture(head, int(15 * unit) - 75 + 3, int(15 * unit) - 45 + 2);
+            }
+            painter.end();
+            int black = 0;
+            int grey = 0;
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 30; ++x) {
+                    const int g = qGray(image.pixel(x, y));
+                    black += g < 60;
+                    grey += g >= 60 && g < 200;
+                }
+            }
+            SCOPED_TRACE(testing::Message() << dpi << " dpi, picture " << int(head));
+            EXPECT_GE(black, 14) << "the ring";
+            EXPECT_LE(grey, 2) << "no blur around it";
+            // The hole: white pixels surrounded by ink on the row through the centre.
+            const int row = int(std::lround((15 * unit + 2 - 45 + 52) / unit));
+            QString line;
+            for (int x = 0; x < 30; ++x) {
+                line += qGray(image.pixel(x, row)) < 128 ? QLatin1Char('#') : QLatin1Char('.');
+            }
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("#\\.{3,}#")))) << line.toStdString();
+        }
+    }
 }
 
 TEST(GlyphArtTest, EveryPictureHasItsSizeAndInk) {
