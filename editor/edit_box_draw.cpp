@@ -74,16 +74,17 @@ void DrawStaffAndLedgers(const NoteBufferRecord& buffer, Surface& surface) {
 
 } // namespace
 
-void ClearEditBox(Surface& surface) {
-    surface.SetBackColor(kEditBoxColor);
+void ClearEditBox(Surface& surface, Color background) {
+    surface.SetBackColor(background);
     surface.Clear();
 }
 
-void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
+void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface,
+                 Color background) {
     if (scope.core.ImportBusy) {
         return;
     }
-    ClearEditBox(surface);
+    ClearEditBox(surface, background);
     surface.SetPenWidth(scope.draw.PenWidth);
     if (buffer.Rest) {
         DrawRest(scope, surface, kHeadX, 0, buffer.Kind, true);

@@ -16,8 +16,12 @@ using DrawingScopeSource = std::function<std::optional<DrawingScope>()>;
 constexpr int kEditBoxWidth = 300;
 constexpr int kEditBoxHeight = 2000;
 constexpr Color kEditBoxColor = 0xDDFFFF;
+// The background of the note being heard during playback: pale green (red 200, green 240, blue 200).
+constexpr Color kPlayedNoteColor = 0xC8F0C8;
 
-// Draws `buffer` on `surface`, whose top is a line top of the score; nothing during a MIDI import.
-void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface);
+// Draws `buffer` on `surface`, whose top is a line top of the score, over `background`; nothing during a
+// MIDI import.
+void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface,
+                 Color background = kEditBoxColor);
 // Paints the edit box's background only.
-void ClearEditBox(Surface& surface);
+void ClearEditBox(Surface& surface, Color background = kEditBoxColor);

@@ -110,8 +110,10 @@ void FollowRecord(const PlaybackContext& context, int record) {
     }
     context.playback.LastScrolledLine = line;
     context.shell.SetMarkerLeft(place.X);
-    context.shell.SetMarkerTop(context.display.LineHeight * (line - context.display.FirstVisibleLine) +
-                               context.display.TopMargin + kMarkerBelowLineTop);
+    const int lineTop =
+        context.display.LineHeight * (line - context.display.FirstVisibleLine) + context.display.TopMargin;
+    context.shell.SetMarkerTop(lineTop + kMarkerBelowLineTop);
+    context.shell.ShowPlayedNote(record, place.X, lineTop);
     context.shell.SetSliderValue(record - 1);
     context.playback.NoteJouée = static_cast<int16_t>(record);
     context.core.EditFocus = false;
@@ -170,6 +172,7 @@ void MenuStop(const PlaybackContext& context) {
     if (MediaPlayer* player = context.shell.Player())
         player->Stop();
     context.shell.ShowMarker(false);
+    context.shell.ShowPlayedNote(0, 0, 0);
     context.playback.Paused = false;
     ClosePlaybackWindow(context);
     context.cursor.SelectNote(context.score.CurrentNote, true);
@@ -203,6 +206,7 @@ void ClosePlaybackWindow(const PlaybackContext& context) {
         return;
     playback.WindowLoaded = false;
     context.shell.ShowMarker(false);
+    context.shell.ShowPlayedNote(0, 0, 0);
     context.core.EditFocus = true;
     context.shell.SetTimerOn(false);
     context.shell.ShowEditBox(true);

@@ -29,6 +29,9 @@ public:
     virtual void ShowMarker(bool visible) = 0;
     virtual void SetMarkerLeft(int left) = 0;
     virtual void SetMarkerTop(int top) = 0;
+    // The note being heard, drawn in its column of the score view as the edit box draws the cursor's note:
+    // record `record` with its column at `left` and its line at `lineTop` (twips); record 0 hides it.
+    virtual void ShowPlayedNote(int record, int left, int lineTop) = 0;
 
     // The play bar: the position slider, the tempo factor label, the button pictures.
     virtual void SetSliderValue(int value) = 0;

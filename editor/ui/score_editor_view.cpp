@@ -15,10 +15,9 @@
 
 ScoreEditorView::ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
                                  QObject* parent)
-    : QObject(parent), scope_(scope), pctTab(view),
-      pctEdit(new EditBox(std::move(scope), std::move(drawing), pctTab)), selectionFrames_{
-                                                                              new RangeFrameShape(pctTab),
-                                                                              new RangeFrameShape(pctTab)} {
+    : QObject(parent), scope_(scope), pctTab(view), pctEdit(new EditBox(scope, drawing, pctTab)),
+      shpJouée(new PlayedNoteBox(std::move(scope), std::move(drawing), pctTab)),
+      selectionFrames_{new RangeFrameShape(pctTab), new RangeFrameShape(pctTab)} {
     pctTab->SetEditBox(pctEdit);
     pctTab->installEventFilter(this);
 }

@@ -4,6 +4,7 @@
 #include "editor/cursor_view.h"
 #include "editor/editor_scope.h"
 #include "editor/ui/edit_box.h"
+#include "editor/ui/played_note_box.h"
 #include "render/ui/score_view.h"
 
 #include <QObject>
@@ -24,6 +25,8 @@ public:
     // The score view, for the main window to place; the main window owns it once placed.
     ScoreView* View() const { return pctTab; }
     EditBox* Box() const { return pctEdit; }
+    // The note being heard during playback.
+    PlayedNoteBox* PlayedNote() const { return shpJouée; }
     // The menu a right click pops up.
     void SetEditionMenu(QMenu* menu) { editionMenu_ = menu; }
     // The play bar's position slider, once there is one.
@@ -58,6 +61,7 @@ private:
     EditorScopeSource scope_;
     ScoreView* pctTab;
     EditBox* pctEdit;
+    PlayedNoteBox* shpJouée;
     QMenu* editionMenu_ = nullptr;
     std::function<void(int)> positionSlider_;
     // The frames of the notes chosen with Shift, records selectionFirst_..selectionLast_ (0 for none).

@@ -180,12 +180,20 @@ void PlaybackUi::ShowMarker(bool visible) {
         shpLecture->raise();
 }
 
+// The marker's place follows the score view's zoom.
 void PlaybackUi::SetMarkerLeft(int left) {
-    shpLecture->move(left / kTwipsPerPixel, shpLecture->y());
+    shpLecture->move(int(left / editor_.View()->UnitTwips()), shpLecture->y());
 }
 
 void PlaybackUi::SetMarkerTop(int top) {
-    shpLecture->move(shpLecture->x(), top / kTwipsPerPixel);
+    shpLecture->move(shpLecture->x(), int(top / editor_.View()->UnitTwips()));
+}
+
+void PlaybackUi::ShowPlayedNote(int record, int left, int lineTop) {
+    editor_.PlayedNote()->ShowNote(record, left, lineTop);
+    // The marker stays above the note's box.
+    if (shpLecture->isVisible())
+        shpLecture->raise();
 }
 
 void PlaybackUi::SetSliderValue(int value) {

@@ -58,6 +58,7 @@ public:
     void ShowMarker(bool visible) override;
     void SetMarkerLeft(int left) override;
     void SetMarkerTop(int top) override;
+    void ShowPlayedNote(int record, int left, int lineTop) override;
     void SetSliderValue(int value) override;
     QString TempoFactorText() const override;
     void ShowPicture(PlayButton button, int picture) override;

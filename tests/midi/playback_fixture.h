@@ -38,6 +38,11 @@ public:
     void ShowMarker(bool visible) override { markerShown = visible; }
     void SetMarkerLeft(int left) override { markerLeft = left; }
     void SetMarkerTop(int top) override { markerTop = top; }
+    void ShowPlayedNote(int record, int left, int lineTop) override {
+        playedRecord = record;
+        playedLeft = left;
+        playedLineTop = lineTop;
+    }
     void SetSliderValue(int value) override { sliderValue = value; }
     QString TempoFactorText() const override { return tempoFactor; }
     void ShowPicture(PlayButton button, int picture) override {
@@ -54,6 +59,9 @@ public:
     bool markerShown = false;
     int markerLeft = -1;
     int markerTop = -1;
+    int playedRecord = -1;
+    int playedLeft = -1;
+    int playedLineTop = -1;
     int sliderValue = -1;
     QString tempoFactor = QStringLiteral("1");
     int pictures[4] = {0, 0, 0, 0};

@@ -79,6 +79,10 @@ TEST_F(PlaybackTest, TheMarkerFollowsTheTimeMapRecordByRecord) {
         if (c.sliderValue >= 0) {
             EXPECT_EQ(t.app.display.FirstVisibleLine, c.line);
             EXPECT_EQ(shell.markerTop, 300 + 1900);
+            // The note heard is shown in its own column, on the line the view scrolled to.
+            EXPECT_EQ(shell.playedRecord, c.sliderValue + 1);
+            EXPECT_EQ(shell.playedLeft, c.markerLeft);
+            EXPECT_EQ(shell.playedLineTop, 300);
             EXPECT_EQ(t.app.playback.NoteJouée, c.sliderValue + 1);
             EXPECT_FALSE(t.app.core.EditFocus);
             EXPECT_FALSE(shell.editBoxShown);
@@ -128,6 +132,23 @@ TEST_F(PlaybackTest, PauseAndResumeKeepTheFile) {
     EXPECT_EQ(shell.player.state, PlayStatePlaying);
     EXPECT_FALSE(t.app.playback.Paused);
     EXPECT_EQ(shell.pictures[2], 5);
+}
+
+TEST_F(PlaybackTest, TheHeardNoteIsHiddenWhenPlaybackEndsOrStops) {
+    LoadScore(4);
+    MenuJouerDepuisLeDébut(context);
+    TickAt(0.5);
+    ASSERT_EQ(shell.playedRecord, 3);
+    TickAt(0.7, PlayStatePaused);
+    EXPECT_EQ(shell.playedRecord, 3) << "a pause keeps it";
+    MenuStop(context);
+    EXPECT_EQ(shell.playedRecord, 0);
+
+    MenuJouerDepuisLeDébut(context);
+    TickAt(1.0);
+    ASSERT_EQ(shell.playedRecord, 4);
+    TickAt(1.2, PlayStateStopped);
+    EXPECT_EQ(shell.playedRecord, 0);
 }
 
 TEST_F(PlaybackTest, PauseWithNothingPlayingDoesNothing) {

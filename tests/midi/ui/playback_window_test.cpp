@@ -6,6 +6,7 @@
 #include "app/ui/program.h"
 #include "editor/ui/edit_box.h"
 #include "editor/ui/play_toolbar.h"
+#include "editor/ui/played_note_box.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/score_file.h"
 #include "midi/playback.h"
@@ -147,6 +148,40 @@ TEST_F(PlaybackWindowTest, PlayingMovesTheMarkerRecordByRecordAndScrollsAtNewLin
     EXPECT_EQ(ScrollBar()->value(), 2);
     EXPECT_EQ(t.app.display.FirstVisibleLine, 2);
     EXPECT_EQ(playback->Marker()->pos(), MarkerPlace(firstOfLine2));
+}
+
+// The dark pixels of `image` in the rows from `top` to `bottom`.
+int InkPixels(const QImage& image, int top, int bottom) {
+    int ink = 0;
+    for (int y = top; y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y).lightness() < 100;
+    return ink;
+}
+
+TEST_F(PlaybackWindowTest, TheNoteHeardIsShownWithItsHoleInItsColumn) {
+    OpenScore(12);
+    PlayedNoteBox* played = window.ScoreEditor()->PlayedNote();
+    EXPECT_FALSE(played->isVisible());
+    QTest::mouseClick(playback->Controls()->cmdPlay, Qt::LeftButton);
+    for (int record = 3; record <= 5; ++record) {
+        TickAt(TenthHearing(record) / 10.0);
+        SCOPED_TRACE(record);
+        ASSERT_TRUE(played->isVisible());
+        EXPECT_EQ(played->Record(), record);
+        // Over the note's column, from the top of its line, the edit box's size.
+        EXPECT_EQ(played->geometry(), QRect(t.app.layout.EventPlace[record].X / kTwipsPerPixel,
+                                            t.app.display.TopMargin / kTwipsPerPixel, 20, 133));
+        const QImage picture = window.ScoreEditor()->View()->grab(played->geometry()).toImage();
+        EXPECT_EQ(picture.pixelColor(2, 2), QColor(200, 240, 200)) << "the highlight's pale green";
+        const int position = 9 + (record - 2) % 3;
+        EXPECT_GT(InkPixels(picture, (60 * position - 45) / 15, (60 * position + 45) / 15), 20) << "the head";
+        EXPECT_GT(InkPixels(picture, 1200 / 15, 1400 / 15), 5) << "the hole number";
+    }
+    EXPECT_FALSE(EditBoxShown());
+    TickAt(TenthHearing(6) / 10.0, PlayStateStopped);
+    EXPECT_FALSE(played->isVisible());
+    EXPECT_TRUE(EditBoxShown());
 }
 
 TEST_F(PlaybackWindowTest, PauseAndResumeFromTheButtons) {

@@ -1,0 +1,56 @@
+// The box of the note being heard.
+#include "editor/ui/played_note_box.h"
+
+#include "editor/cursor.h"
+#include "platform/paint/qpainter_surface.h"
+#include "render/zoom.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Records 2 and up are the events.
+constexpr int kFirstEventRecord = 2;
+
+} // namespace
+
+PlayedNoteBox::PlayedNoteBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* scoreView)
+    : QWidget(scoreView), scope_(std::move(scope)), drawing_(std::move(drawing)) {
+    setObjectName(QStringLiteral("shpJouée"));
+    // Clicks go through to the score view, as on the marker.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
+    const EditorScope scope = scope_();
+    const std::optional<DrawingScope> drawing = drawing_();
+    if (record < kFirstEventRecord || record > kLastRecord || !drawing) {
+        record_ = 0;
+        hide();
+        return;
+    }
+    record_ = record;
+    const double unit = ZoomedTwipsPerPixel(scope.display.ZoomPercent);
+    const auto pixels = [unit](int twips) { return static_cast<int>(std::lround(twips / unit)); };
+    setGeometry(pixels(left), pixels(lineTop), pixels(kEditBoxWidth), pixels(kEditBoxHeight));
+    NoteBufferRecord note;
+    LoadNoteBuffer(scope.score, record, note);
+    const double ratio = devicePixelRatioF();
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image_);
+        QPainterSurface surface(painter, QSizeF(size()), unit, ratio);
+        DrawEditBox(*drawing, note, surface, kPlayedNoteColor);
+    }
+    show();
+    raise();
+    update();
+}
+
+void PlayedNoteBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), image_);
+}
