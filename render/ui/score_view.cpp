@@ -47,9 +47,11 @@ QRect ScoreView::DrawBacking() {
     // A redraw asked while the window is minimised draws nothing: the next paint draws afresh.
     stale_ = IsMinimised();
     QRect changed = canvas_.Redraw(scope_, *this, size(), devicePixelRatioF(), UnitTwips());
-    // A layout with fewer lines can leave the first visible line past the end: come back to the last one.
+    // A layout with fewer lines can leave the first visible line past the end: come back to the scroll bar's
+    // last value. The last line itself may stay first: playback shows the line it plays at the top, even
+    // the only line of a score.
     const int maximum = vscrPctTab->maximum();
-    if (scope_.display.FirstVisibleLine > maximum) {
+    if (scope_.display.FirstVisibleLine > std::max<int>(maximum, scope_.layout.LineCount)) {
         scope_.display.FirstVisibleLine = static_cast<int16_t>(maximum);
         changed |= canvas_.Redraw(scope_, *this, size(), devicePixelRatioF(), UnitTwips());
     }

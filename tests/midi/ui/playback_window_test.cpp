@@ -184,6 +184,21 @@ TEST_F(PlaybackWindowTest, TheNoteHeardIsShownWithItsHoleInItsColumn) {
     EXPECT_TRUE(EditBoxShown());
 }
 
+TEST_F(PlaybackWindowTest, AOneLineScorePlaysWithItsLineAtTheTopUnderItsMarks) {
+    OpenScore(4);
+    ASSERT_EQ(t.app.layout.LineCount, 1);
+    QTest::mouseClick(playback->Controls()->cmdPlay, Qt::LeftButton);
+    TickAt(TenthHearing(3) / 10.0);
+    QTest::qWait(20);
+    // Line 1 is the first one shown, 300 twips down: its top staff line 360 lower, under the note's box.
+    EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
+    const QImage view = window.ScoreEditor()->View()->grab().toImage();
+    const int staffRow = (300 + 360) / kTwipsPerPixel;
+    EXPECT_LT(view.pixelColor(t.app.display.LeftMargin / kTwipsPerPixel + 2, staffRow).lightness(), 100);
+    EXPECT_EQ(window.ScoreEditor()->PlayedNote()->y(), 300 / kTwipsPerPixel);
+    EXPECT_EQ(playback->Marker()->pos(), MarkerPlace(3));
+}
+
 TEST_F(PlaybackWindowTest, PauseAndResumeFromTheButtons) {
     OpenScore(8);
     QTest::mouseClick(playback->Controls()->cmdPlay, Qt::LeftButton);
