@@ -87,8 +87,6 @@ constexpr int kVolumeSliderMax = 51;
 // The line heights "Valider" accepts.
 constexpr int kLineHeightMin = 2000;
 constexpr int kLineHeightMax = 5000;
-// The value kept after the 49 named settings: the zoom of the score view.
-constexpr int kZoomPercentSetting = 49;
 // Fields the dialog writes after value 48: the zoom, then empty ones.
 constexpr int kOptionsExtraFields = 66;
 // The sizes the size boxes offer.
