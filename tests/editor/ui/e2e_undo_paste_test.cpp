@@ -1,23 +1,18 @@
 // Undo after a commit and after a paste, and each paste mode, through the menus, the range dialog and the
 // paste-mode question of the real window.
 #include "app/editor_scope_of.h"
-#include "e2e_harness.h"
+#include "e2e_range_harness.h"
 #include "editor/cursor.h"
 
 #include "editor/ui/paste_mode_dialog.h"
 #include "editor/ui/range_dialog.h"
 
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
-
-// How long a paste may take on a loaded machine before the test fails.
-constexpr int kPatienceMs = 60000;
 
 QString Note(const char* position, const char* hole) {
     return EventRecord({"2", position, hole, "1", "0", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"});
@@ -29,7 +24,7 @@ const QString C = Note("9", "3");
 const QString D = Note("10", "4");
 const QString E = Note("11", "5");
 
-class E2eUndoPasteTest : public EditorHarness {
+class E2eUndoPasteTest : public RangeHarness {
 protected:
     void SetUp() override { OpenScoreWith({A, B, C, D, E}); }
 
@@ -38,59 +33,6 @@ protected:
         for (int i = 2; !Record(i).isEmpty(); ++i)
             events << Record(i);
         return events;
-    }
-
-    fEdition* RangeWindow() const { return Shown<fEdition>(); }
-
-    // Copies notes first..last (records first + 1 .. last + 1) through "Copier" and its range dialog.
-    void CopyNotes(int first, int last) {
-        Key(Qt::Key_C, Qt::ControlModifier);
-        fEdition* range = RangeWindow();
-        ASSERT_NE(range, nullptr);
-        EXPECT_EQ(range->windowTitle(), QStringLiteral("Copier"));
-        range->txtNoteStart->setText(QString::number(first));
-        range->txtNoteEnd->setText(QString::number(last));
-        QTest::mouseClick(range->cmdOk, Qt::LeftButton);
-    }
-
-    // "Coller" with the cursor on `record`, answering the paste-mode question with `option` (null cancels).
-    // The question is polled for, since on a loaded machine it opens late; one left open past the patience
-    // fails the test and is closed, so that the waiting paste ends instead of hanging.
-    void PasteAt(int record, QRadioButton* fColler::*option) {
-        SelectNote(EditorScopeOf(t.app), record, true);
-        bool asked = false;
-        const QDeadlineTimer deadline(kPatienceMs);
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            fColler* question = Shown<fColler>();
-            if (!question) {
-                return;
-            }
-            if (asked) {
-                if (deadline.hasExpired()) {
-                    ADD_FAILURE() << "fColler stayed open after its answer";
-                    question->close();
-                }
-                return;
-            }
-            asked = true;
-            if (option) {
-                (question->*option)->setChecked(true);
-                QTest::mouseClick(question->cmdOk, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(question->cmdAnnuler, Qt::LeftButton);
-            }
-        });
-        poll.start();
-        Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_TRUE(asked || RangeWindow()) << "Ctrl+V opened no range dialog";
-        while (!(asked && !RangeWindow()) && !deadline.hasExpired())
-            QTest::qWait(5);
-        EXPECT_TRUE(asked) << "fColler never opened";
-        EXPECT_EQ(RangeWindow(), nullptr) << "the range dialog is still open";
-        poll.stop();
-        QCoreApplication::processEvents();
     }
 };
 
