@@ -2,12 +2,13 @@
 #include "app/retab_commands.h"
 
 #include "app/application.h"
-#include "app/models_scope_of.h"
 #include "app/editor_scope_of.h"
+#include "app/models_scope_of.h"
 #include "core/main_view.h"
 #include "core/score.h"
 #include "editor/commit.h"
 #include "editor/cursor.h"
+#include "editor/record_change.h"
 #include "editor/undo.h"
 #include "editor/wait_message.h"
 #include "models/assistants.h"
@@ -60,6 +61,8 @@ void RetabWithOneUndo(Application& app, RetabWindows& windows) {
 
 void RetabScore(Application& app, RetabWindows& windows) {
     ShowWaitMessage(EditorScopeOf(app), QStringLiteral("Retab de la partition en cours"));
+    // Every record passes under the cursor; the user's note is the one it comes back to.
+    const int16_t cursor = app.score.CurrentNote;
     const int n = FirstEmptyRecord(app.score);
     const bool autoTab = app.model.AutoTabOn;
     const bool autoNote = app.model.AutoNoteOn;
@@ -77,7 +80,8 @@ void RetabScore(Application& app, RetabWindows& windows) {
     windows.CloseWait();
     app.model.AutoTabOn = autoTab;
     app.model.AutoNoteOn = autoNote;
-    app.View().RedrawScore();
+    app.score.CurrentNote = cursor;
+    SelectAfterRecordChange(EditorScopeOf(app));
 }
 
 void MenuRetabCurrent(Application& app, RetabWindows& windows) {

@@ -7,6 +7,7 @@
 #include "editor/edit_ops.h"
 #include "editor/edit_ops_state.h"
 #include "editor/editor_scope.h"
+#include "editor/record_change.h"
 #include "editor/undo.h"
 
 #include <algorithm>
@@ -109,12 +110,18 @@ void PerformRangeOperation(const EditorScope& scope, int mode, const QString& st
     const int first = RecordOfBox(startText);
     const int last = RecordOfBox(endText);
     TakeUndoSnapshot(scope);
-    if (mode == RangeCut)
+    bool changed = false;
+    if (mode == RangeCut) {
         CutRange(scope, first, last);
-    else if (mode == RangeCopy)
+        changed = ClipboardCount(scope.editOps) > 0;
+    } else if (mode == RangeCopy) {
         CopyRange(scope.score, scope.editOps, first, last);
-    else if (mode == RangePaste)
-        PasteClipboard(scope, scope.editOps.PasteMode, first);
+    } else if (mode == RangePaste) {
+        changed = PasteClipboard(scope, scope.editOps.PasteMode, first);
+    }
     scope.editOps.PasteMode = PasteNone;
-    scope.view.RedrawScore();
+    if (changed)
+        SelectAfterRecordChange(scope);
+    else
+        scope.view.RedrawScore();
 }

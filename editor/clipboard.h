@@ -32,6 +32,7 @@ bool PasteClipboard(const EditorScope& scope, int16_t pasteMode, int first);
 
 // The OK button of the range dialog: the note numbers of its two boxes (record index - 1), the mode
 // of its caption (RangeMode) and, for a paste, the mode chosen. Takes the snapshot, does the work,
-// clears PasteMode and redraws the score; the cursor stays where it is.
+// clears PasteMode and redraws the score. The cursor keeps its index, within the score, and after a cut
+// or a paste its record is loaded again: the one it stood on may have moved.
 void PerformRangeOperation(const EditorScope& scope, int mode, const QString& startText,
                            const QString& endText);

@@ -31,6 +31,16 @@ bool EventIndexWritable(const ScoreState& score, int index) {
     return index <= kLastSlot || !score.Partition[index].isEmpty();
 }
 
+// The record an event commit writes: the one under the cursor, or the first empty record when the cursor
+// stands past it. NOTE: an event written past the first empty record would stand after the end of the
+// score, hidden until the records before it fill up, so the cursor moves back to the end of the score.
+int WriteTarget(ScoreState& score) {
+    const int end = FirstEmptyRecord(score);
+    if (score.CurrentNote > end && score.CurrentNote <= kLastRecord)
+        score.CurrentNote = static_cast<int16_t>(end);
+    return score.CurrentNote;
+}
+
 void RedrawScoreView(const EditorScope& scope) {
     scope.view.RedrawScore();
 }
@@ -110,12 +120,12 @@ void ClearCommittedMembers(NoteBufferRecord& buffer) {
 void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw) {
     ScoreState& score = scope.score;
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
-    const int target = score.CurrentNote;
-    if (target == 1) {
+    if (score.CurrentNote == 1) {
         TakeUndoSnapshot(scope);
         score.Partition[1] = SignatureRecordText(score, buffer.BarLine);
         return;
     }
+    const int target = WriteTarget(score);
     if (!EventIndexWritable(score, target))
         return;
     TakeUndoSnapshot(scope);

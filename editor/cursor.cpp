@@ -9,6 +9,7 @@
 #include "editor/editor_scope.h"
 #include "editor/status_bar.h"
 #include "render/layout.h"
+#include "render/layout_memo.h"
 
 #include <cmath>
 
@@ -28,6 +29,18 @@ void MoveEditBoxTo(const EditorScope& scope, int index) {
     const DisplayState& display = scope.display;
     scope.cursor.MoveEditBox(place.X, (place.Line - display.FirstVisibleLine) * display.LineHeight +
                                           display.TopMargin);
+}
+
+// The places the edit box and the status bar read follow the records as they are now: a record changed
+// since the last layout may have moved the ones after it. The layout remembers what it was made from, so
+// only a changed record costs a layout. An empty slot keeps the place its new-note layout gave it,
+// which no later layout touches; a batch under the wait message moves no edit box.
+void LayOutBeforeSelecting(const EditorScope& scope, int index) {
+    if (scope.core.ImportBusy || scope.score.Partition[index].isEmpty() ||
+        LayoutIsCurrent(scope.layout, scope.score, scope.display, scope.cursor.ViewWidth())) {
+        return;
+    }
+    LayOutScoreView(scope);
 }
 
 void ShowEditBox(const EditorScope& scope, bool visible) {
@@ -87,6 +100,7 @@ void SelectNoteAt(const EditorScope& scope, int index, bool Show) {
     if (!IsRecordIndex(index)) {
         return;
     }
+    LayOutBeforeSelecting(scope, index);
     if (scope.layout.EventPlace[index].X == 0) {
         // NewNote selects its slot: a slot the layout could not place (a bar too wide stopped it) must
         // not open another one for ever.

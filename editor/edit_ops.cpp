@@ -4,9 +4,20 @@
 #include "core/main_view.h"
 #include "editor/cursor.h"
 #include "editor/editor_scope.h"
+#include "editor/record_change.h"
 #include "editor/undo.h"
 
 #include <utility>
+
+namespace {
+
+// The cursor moves to `index` over a score drawn again from its new records.
+void SelectRecordAfterEdit(const EditorScope& scope, int index) {
+    scope.score.CurrentNote = static_cast<int16_t>(index);
+    SelectAfterRecordChange(scope);
+}
+
+} // namespace
 
 bool RoomForEvents(const ScoreState& score, int count) {
     return FirstEmptyRecord(score) + count - 1 <= kLastSlot;
@@ -53,7 +64,7 @@ void InsertTime(const EditorScope& scope, int16_t index) {
     // NOTE: marked modified at once: from the menu no commit follows, and leaving would lose the rest.
     scope.core.Dirty = true;
     if (scope.core.Interactive)
-        SelectNote(scope, index, true);
+        SelectRecordAfterEdit(scope, index);
 }
 
 void DeleteTime(const EditorScope& scope, int16_t index) {
@@ -63,5 +74,5 @@ void DeleteTime(const EditorScope& scope, int16_t index) {
         return;
     scope.core.Dirty = true;
     if (scope.core.Interactive)
-        SelectNote(scope, index > 3 ? index - 1 : 2, true);
+        SelectRecordAfterEdit(scope, index > 3 ? index - 1 : 2);
 }

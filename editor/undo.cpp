@@ -6,6 +6,7 @@
 #include "editor/cursor.h"
 #include "editor/edit_ops_state.h"
 #include "editor/editor_scope.h"
+#include "editor/record_change.h"
 
 void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& editOps) {
     if (!core.UndoEnabled)
@@ -31,5 +32,6 @@ void RestoreUndo(const EditorScope& scope) {
     if (!RestoreUndoCopy(scope.editOps, scope.score))
         return;
     scope.core.Dirty = true;
-    SelectNote(scope, 2, true);
+    scope.score.CurrentNote = 2;
+    SelectAfterRecordChange(scope);
 }

@@ -22,16 +22,22 @@ bool SameScalars(const LayoutInputs& made, const ScoreState& score, const Displa
 
 } // namespace
 
-bool RepeatsLastLayout(LayoutState& layout, ScoreState& score, const DisplayState& display,
-                       int surfaceWidth) {
+bool LayoutIsCurrent(const LayoutState& layout, const ScoreState& score, const DisplayState& display,
+                     int surfaceWidth) {
     const LayoutInputs& made = layout.MadeFrom;
     if (!made.Valid || !SameScalars(made, score, display, surfaceWidth) ||
         made.Partition.size() != score.Partition.size()) {
         return false;
     }
-    if (!std::equal(made.Partition.begin(), made.Partition.end(), score.Partition.begin(), SameText)) {
+    return std::equal(made.Partition.begin(), made.Partition.end(), score.Partition.begin(), SameText);
+}
+
+bool RepeatsLastLayout(LayoutState& layout, ScoreState& score, const DisplayState& display,
+                       int surfaceWidth) {
+    if (!LayoutIsCurrent(layout, score, display, surfaceWidth)) {
         return false;
     }
+    const LayoutInputs& made = layout.MadeFrom;
     std::copy_n(made.NoteFieldsAfter.begin(), made.FieldsRestored, score.NoteFields.begin());
     layout.KeySigWidth = made.KeySigWidth;
     layout.KeySigExtra = made.KeySigExtra;

@@ -30,6 +30,10 @@ struct LayoutInputs {
     int16_t KeySigExtra = 0;
 };
 
+// Whether the last complete layout was made from these records, signature, margins and width: its places
+// are those a layout would give now.
+bool LayoutIsCurrent(const LayoutState& layout, const ScoreState& score, const DisplayState& display,
+                     int surfaceWidth);
 // Whether a layout of `score` at that width would only repeat the last one; when it would, the score's
 // split buffer and the key signature's widths are left as that layout left them.
 bool RepeatsLastLayout(LayoutState& layout, ScoreState& score, const DisplayState& display, int surfaceWidth);

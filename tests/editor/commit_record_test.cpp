@@ -3,6 +3,7 @@
 #include "app/editor_scope_of.h"
 #include "entry_fixture.h"
 
+#include "core/event_record.h"
 #include "core/score.h"
 #include "editor/commit.h"
 
@@ -147,6 +148,21 @@ TEST_F(EntryTest, ACursorOutsideTheScoreWritesNothing) {
         EXPECT_EQ(t.app.score.Partition, before) << "cursor " << cursor;
     }
     EXPECT_FALSE(t.app.core.Dirty);
+}
+
+TEST_F(EntryTest, ACursorPastTheEndOfTheScoreWritesAtTheEnd) {
+    SetEvents({Note(10, "4", 1), Note(9, "5", 2)});
+    for (const bool advance : {false, true}) {
+        SCOPED_TRACE(advance ? "advance" : "in place");
+        const int end = FirstEmptyRecord(t.app.score);
+        t.app.score.CurrentNote = static_cast<int16_t>(end + 2);
+        t.app.editor.NoteBuffer.Holes = QStringLiteral("7");
+        ValidateNote(EditorScopeOf(t.app), advance, false);
+        EXPECT_EQ(RecordFields(Partition(end)).Text(2), QStringLiteral("7"));
+        for (int i = end + 1; i <= kLastRecord; ++i)
+            ASSERT_TRUE(Partition(i).isEmpty()) << "record " << i;
+        EXPECT_EQ(CurrentNote(), advance ? end + 1 : end);
+    }
 }
 
 TEST_F(EntryTest, OnTheSignatureTheBarLineGoesIntoRecordOne) {

@@ -23,7 +23,10 @@ TEST_F(CursorTest, ANoteGetsTheBoxOverItsColumnAndIntoTheBuffer) {
     SelectNote(EditorScopeOf(t.app), 3, true);
 
     ASSERT_NE(Place(3).X, 0);
-    EXPECT_EQ(cursorView.calls.first(), QStringLiteral("show 0"));
+    // Record 3 changed since the last layout: the score is laid out again before the box moves.
+    ASSERT_GE(cursorView.calls.size(), 2);
+    EXPECT_TRUE(cursorView.calls[0].startsWith(QStringLiteral("scroll max")));
+    EXPECT_EQ(cursorView.calls[1], QStringLiteral("show 0"));
     EXPECT_TRUE(
         cursorView.calls.contains(QStringLiteral("move %1 %2").arg(Place(3).X).arg(2300 * Place(3).Line)));
     EXPECT_EQ(cursorView.calls.last(), QStringLiteral("show 1"));

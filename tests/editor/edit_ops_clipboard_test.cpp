@@ -44,9 +44,12 @@ TEST_F(ClipboardTest, CutOfNotesThreeToFiveTakesThemOutAndUndoBringsThemBack) {
     EXPECT_EQ(Events(), Labels("1 2 6 7 8 9"));
     EXPECT_TRUE(app.core.Dirty);
     EXPECT_TRUE(app.core.Interactive);
-    // The cursor stays where it was; the score is redrawn once.
+    // The cursor keeps its index and takes the record now there into the buffer; the selection redraws
+    // the score (RepaintOnChange 1 in the delivered settings).
     EXPECT_EQ(app.score.CurrentNote, 7);
-    EXPECT_EQ(t.view.calls, QStringList{QStringLiteral("RedrawScore")});
+    EXPECT_EQ(app.editor.NoteBuffer.Holes, QStringLiteral("9"));
+    EXPECT_EQ(t.view.CursorSteps(),
+              (QStringList{QStringLiteral("SelectNote 7 shown"), QStringLiteral("RedrawScore")}));
     MenuAnnuler(EditorScopeOf(app));
     EXPECT_EQ(app.score.Partition, before);
 }

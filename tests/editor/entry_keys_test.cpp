@@ -165,7 +165,8 @@ TEST_F(EntryTest, EnterOnAnEarlierEventMovesOnToTheNextOne) {
     Select(2);
     Keys({kKeyReturn});
     EXPECT_EQ(CurrentNote(), 3);
-    EXPECT_TRUE(cursor.calls.filter("scroll max").isEmpty()) << "no layout";
+    // The next record is laid out as the score stands: no slot opened after it.
+    EXPECT_EQ(t.app.layout.LastEvent, 3) << "no slot laid out";
     EXPECT_EQ(Buffer().Holes, "5");
     EXPECT_EQ(Partition(3), Note(9, "5", 2));
 }

@@ -100,10 +100,15 @@ TEST_F(BackupTest, LoadBackupReadsTheCopyAndShowsItInTheCaption) {
 TEST_F(BackupTest, LoadBackupDoesNotResetOrAsk) {
     SaveBackup(FilesScopeOf(t.app));
     t.app.core.Dirty = true;
-    t.app.editor.NoteBuffer.Position = 4;
+    // The reset of a new score would empty the undo copy; the backup keeps it, and the buffer holds the
+    // record the cursor stands on.
+    t.app.editOps.UndoCopy[2] = QStringLiteral("2¤4¤¤0¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    t.app.editOps.UndoTaken = true;
     LoadBackup(FilesScopeOf(t.app));
     EXPECT_TRUE(t.prompts.Asked().empty());
-    EXPECT_EQ(t.app.editor.NoteBuffer.Position, 4);
+    EXPECT_TRUE(t.app.editOps.UndoTaken);
+    EXPECT_EQ(t.app.editOps.UndoCopy[2], QStringLiteral("2¤4¤¤0¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(t.app.editor.NoteBuffer.Position, 9);
 }
 
 TEST_F(BackupTest, LoadedBackupKeepsNothingOfTheMirroredStateBefore) {

@@ -2,6 +2,7 @@
 // with its one undo copy, its wait window and the assistant switches put back.
 #include "app/editor_scope_of.h"
 #include "app/retab_commands.h"
+#include "core/event_record.h"
 #include "core/score.h"
 #include "editor/undo.h"
 #include "models/wizard.h"
@@ -212,7 +213,12 @@ TEST_F(Retab, WaitWindowAndProgress) {
     // Records 2..11 of a score ending at 12.
     EXPECT_EQ(windows.progress, (QList<int>{16, 25, 33, 41, 50, 58, 66, 75, 83, 91}));
     EXPECT_FALSE(t.app.core.ImportBusy);
-    EXPECT_EQ(t.view.calls.back(), "RedrawScore");
+    // The score is drawn again and the cursor goes back to the note it stood on (record 4), whose new
+    // tablature the buffer takes.
+    EXPECT_EQ(t.view.CursorSteps().mid(t.view.CursorSteps().size() - 2),
+              (QStringList{"RedrawScore", "SelectNote 4 shown"}));
+    EXPECT_EQ(t.app.score.CurrentNote, 4);
+    EXPECT_EQ(t.app.editor.NoteBuffer.Holes, RecordFields(t.app.score.Partition[4]).Text(2));
 }
 
 TEST_F(Retab, EmptyScoreOpensAndClosesTheWaitWindowOnly) {
