@@ -138,6 +138,8 @@ void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw) {
         RedrawScoreView(scope);
     if (Advance)
         AdvanceCursor(scope, target);
-    else if (scope.core.Interactive)
+    else if (scope.core.Interactive && Redraw)
         SelectNoteShown(scope, score.CurrentNote);
+    else if (scope.core.Interactive)
+        ReselectWrittenNote(scope, score.CurrentNote);
 }

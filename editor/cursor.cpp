@@ -96,11 +96,17 @@ void ShowOnHarmonica(const EditorScope& scope) {
     scope.hooks.ShowHoleOnHarmonica(LeadingHole(buffer.Holes), buffer.Breath, buffer.Effect == 1);
 }
 
-void SelectNoteAt(const EditorScope& scope, int index, bool Show) {
+// Whether the selection first lays out records changed since the last layout.
+enum class Places { Current, AsDrawn };
+
+void SelectNoteAt(const EditorScope& scope, int index, bool Show, Places places) {
     if (!IsRecordIndex(index)) {
         return;
     }
-    LayOutBeforeSelecting(scope, index);
+    // A record no layout has placed yet gets its place now rather than a new slot after it.
+    if (places == Places::Current || scope.layout.EventPlace[index].X == 0) {
+        LayOutBeforeSelecting(scope, index);
+    }
     if (scope.layout.EventPlace[index].X == 0) {
         // NewNote selects its slot: a slot the layout could not place (a bar too wide stopped it) must
         // not open another one for ever.
@@ -163,7 +169,11 @@ void LoadNoteBuffer(const ScoreState& score, int index, NoteBufferRecord& buffer
 }
 
 void SelectNote(const EditorScope& scope, int index, bool Show) {
-    SelectNoteAt(scope, index, Show);
+    SelectNoteAt(scope, index, Show, Places::Current);
+}
+
+void ReselectWrittenNote(const EditorScope& scope, int index) {
+    SelectNoteAt(scope, index, true, Places::AsDrawn);
 }
 
 void ScrollToCurrentNote(const EditorScope& scope) {
