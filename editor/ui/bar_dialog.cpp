@@ -3,6 +3,7 @@
 
 #include "core/main_view.h"
 #include "editor/editor_scope.h"
+#include "platform/qt/spin_scroll_bar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -63,11 +64,10 @@ void fBMesures::BuildControls() {
     chkRep = new QCheckBox(QStringLiteral("Avec             reprises"), this);
     txtNbRep = new QLineEdit(QStringLiteral("1"), this);
     txtNbRep->resize(30, txtNbRep->height());
-    scrReprises = new QScrollBar(Qt::Vertical, this);
+    // Up gives one repeat more.
+    scrReprises = new SpinScrollBar(this);
     scrReprises->setRange(1, kMaxRepeats);
     scrReprises->setValue(1);
-    scrReprises->setInvertedAppearance(true);
-    scrReprises->setInvertedControls(true);
     imgBM = new QLabel(this);
     imgBM->setFixedSize(64, 64);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);

@@ -9,6 +9,7 @@
 #include "editor/range_frame.h"
 #include "editor/ui/paste_mode_dialog.h"
 #include "editor/ui/range_frame_shape.h"
+#include "platform/qt/spin_scroll_bar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,11 +42,9 @@ QString CaptionOfMode(int mode) {
 }
 
 QScrollBar* NoteSpinner(QWidget* parent) {
-    auto* scroll = new QScrollBar(Qt::Vertical, parent);
-    scroll->setRange(kFirstNote, kLastNote);
     // Up raises the number, as on a spin box.
-    scroll->setInvertedAppearance(true);
-    scroll->setInvertedControls(true);
+    auto* scroll = new SpinScrollBar(parent);
+    scroll->setRange(kFirstNote, kLastNote);
     scroll->setFixedHeight(24);
     return scroll;
 }

@@ -25,7 +25,10 @@ fDéfil::fDéfil(int16_t& result, QWidget* parent)
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
     slider_->setObjectName(QStringLiteral("Slider"));
     slider_->setGeometry(rect());
-    slider_->setInvertedAppearance(false);
+    // The minimum at the top: the tempo factor and the volume, both negated, grow upwards, and the Up key
+    // moves towards the top.
+    slider_->setInvertedAppearance(true);
+    slider_->setInvertedControls(true);
     slider_->installEventFilter(this);
     connect(slider_, &QSlider::sliderReleased, this, [this] { Choose(); });
 }

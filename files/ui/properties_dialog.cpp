@@ -1,6 +1,8 @@
 // The properties dialog fPropriétés: its controls, the tempo and spacing boxes with their scroll bars.
 #include "files/ui/properties_dialog.h"
 
+#include "platform/qt/spin_scroll_bar.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,11 +19,9 @@ constexpr int kHeightTwips = 5160;
 constexpr int kFocusDelayMs = 10;
 
 QScrollBar* NumberScrollBar(QWidget* parent) {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
-    bar->setRange(kPropertyScrollMin, kPropertyScrollMax);
     // The upper arrow increases the value.
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(false);
+    auto* bar = new SpinScrollBar(parent);
+    bar->setRange(kPropertyScrollMin, kPropertyScrollMax);
     bar->setFixedHeight(24);
     return bar;
 }

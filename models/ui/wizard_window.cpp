@@ -4,6 +4,7 @@
 #include "models/model.h"
 #include "models/model_status.h"
 #include "platform/paint/qpainter_surface.h"
+#include "platform/qt/spin_scroll_bar.h"
 #include "platform/qt/wait_for_answer.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
@@ -174,13 +175,11 @@ void fCreaMod::BuildReference() {
     pctNRefer = new ReferenceStaff(scope_, frame);
     pctNRefer->setObjectName(QStringLiteral("pctNRefer"));
     pctNRefer->setGeometry(TwipsRect(120, 240, 1380, 600));
-    scrNRefer = new QScrollBar(Qt::Vertical, frame);
+    // Up raises the note.
+    scrNRefer = new SpinScrollBar(frame);
     scrNRefer->setObjectName(QStringLiteral("scrNRefer"));
     scrNRefer->setRange(0, kReferenceTop);
     scrNRefer->setValue(8);
-    // Up raises the note.
-    scrNRefer->setInvertedAppearance(true);
-    scrNRefer->setInvertedControls(true);
     scrNRefer->setGeometry(TwipsRect(1560, 240, 255, 600));
     connect(scrNRefer, &QScrollBar::valueChanged, this, &fCreaMod::Refresh);
     lblNRefer = new QLabel(frame);

@@ -1,6 +1,8 @@
 // The bitmap export window's controls, limits and preview.
 #include "output/ui/export_window.h"
 
+#include "platform/qt/spin_scroll_bar.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +41,9 @@ fExport::fExport(OutputScope scope, QWidget* mainWindow)
     border.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFC));
     pctHaut->setPalette(border);
     txtLignes = ReadOnlyBox(pctHaut, QStringLiteral("Nombre de lignes par image"));
-    scrLignes = new QScrollBar(Qt::Vertical, pctHaut);
+    // Up gives one line more.
+    scrLignes = new SpinScrollBar(pctHaut);
     scrLignes->setRange(0, kExportMaximumLines);
-    scrLignes->setInvertedAppearance(true);
     scrLignes->setFixedHeight(24);
     txtLargeur = ReadOnlyBox(pctHaut, QStringLiteral("Largeur des images en Twips"));
     txtLargeur->setText(QString::number(kExportDefaultWidth));

@@ -5,6 +5,7 @@
 
 #include "core/score.h"
 #include "editor/ui/bar_dialog.h"
+#include "support/ui/spin_steps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,5 +142,26 @@ TEST_F(BarDialogTest, AnnulerAndTheCloseBoxStoreNothing) {
     EXPECT_EQ(app.score.Partition, before);
     EXPECT_TRUE(app.core.EditFocus);
 }
+
+// The repeat count spins like a spin button: the step pointing up gives one repeat more.
+class BarDialogSpin : public BarDialogTest, public testing::WithParamInterface<SpinStep> {};
+
+TEST_P(BarDialogSpin, MovesTheCountTheWayTheStepPoints) {
+    fBMesures* window = OpenOn(4);
+    Click(window->optFinDébut);
+    Click(window->chkRep);
+    window->scrReprises->setValue(5);
+    ASSERT_EQ(window->txtNbRep->text(), QStringLiteral("5"));
+    TakeSpinStep(*window->scrReprises, GetParam());
+    const int count = 5 + SpinStepDirection(GetParam());
+    EXPECT_EQ(window->txtNbRep->text(), QString::number(count));
+    window->cmbPosition->setCurrentIndex(1);
+    Click(window->cmdValider);
+    EXPECT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(BarCode(4), QString::number(count * 10 + 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BarDialogSpin, testing::ValuesIn(kSpinSteps),
+                         [](const auto& info) { return SpinStepName(info.param); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "editor/ui/paste_mode_dialog.h"
 #include "editor/ui/range_dialog.h"
 #include "editor/ui/range_frame_shape.h"
+#include "support/ui/spin_steps.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -254,5 +255,34 @@ TEST_F(RangeDialogTest, TheFramesFollowTheBoxesAndGoWithTheDialog) {
     EXPECT_TRUE(WaitUntilClosed(dialog));
     EXPECT_TRUE(frame.isNull() || !frame->isVisible());
 }
+
+// Both note numbers spin like spin buttons: the step pointing up raises the number in the box.
+struct RangeSpinCase {
+    const char* bar;
+    SpinStep step;
+};
+
+class RangeDialogSpin : public RangeDialogTest, public testing::WithParamInterface<RangeSpinCase> {};
+
+TEST_P(RangeDialogSpin, MovesTheNumberTheWayTheStepPoints) {
+    fEdition* dialog = Open(RangeCopy, 5, 5);
+    const bool start = std::string(GetParam().bar) == "scrStart";
+    QScrollBar* bar = start ? dialog->scrStart : dialog->scrEnd;
+    QLineEdit* box = start ? dialog->txtNoteStart : dialog->txtNoteEnd;
+    ASSERT_EQ(box->text(), QStringLiteral("4"));
+    TakeSpinStep(*bar, GetParam().step);
+    EXPECT_EQ(box->text(), QString::number(4 + SpinStepDirection(GetParam().step)));
+}
+
+std::vector<RangeSpinCase> RangeSpinCases() {
+    std::vector<RangeSpinCase> cases;
+    for (const char* bar : {"scrStart", "scrEnd"})
+        for (SpinStep step : kSpinSteps)
+            cases.push_back({bar, step});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RangeDialogSpin, testing::ValuesIn(RangeSpinCases()),
+                         [](const auto& info) { return info.param.bar + SpinStepName(info.param.step); });
 
 } // namespace

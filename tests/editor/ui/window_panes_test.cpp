@@ -175,4 +175,41 @@ TEST_F(WindowPanesTest, TheVolumeLabelOpensThePopupAndShowsTheNegatedResult) {
     EXPECT_EQ(window.VolumeLabel(), QStringLiteral("80"));
 }
 
+// The tempo factor and the volume go up with the Up key on their pop-up, as the slider's top end is the
+// fastest and the loudest.
+struct PopupKeyCase {
+    const char* name;
+    bool tempo;
+    Qt::Key key;
+    double before;
+    double after;
+};
+
+class PopupLabelKeys : public EditorHarness, public testing::WithParamInterface<PopupKeyCase> {};
+
+TEST_P(PopupLabelKeys, TheLabelMovesTheWayTheKeyPoints) {
+    const PopupKeyCase& c = GetParam();
+    ClickLabel* label = c.tempo ? window.tPlay->lblXTempo : window.tPlay->lblVolume;
+    label->setText(QLocale().toString(c.before));
+    const Qt::Key key = c.key;
+    QTimer::singleShot(0, [key] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* popup = dynamic_cast<fDéfil*>(widget); popup && popup->isVisible()) {
+                QTest::keyClick(popup->Slider(), key);
+                QTest::mouseRelease(popup->Slider(), Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no slider pop-up";
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(label->text(), QLocale().toString(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PopupLabelKeys,
+                         testing::Values(PopupKeyCase{"TempoUp", true, Qt::Key_Up, 0.5, 0.51},
+                                         PopupKeyCase{"TempoDown", true, Qt::Key_Down, 0.5, 0.49},
+                                         PopupKeyCase{"VolumeUp", false, Qt::Key_Up, 45, 46},
+                                         PopupKeyCase{"VolumeDown", false, Qt::Key_Down, 45, 44}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/initialise.h"
 #include "support/recording_edit_cursor.h"
 #include "support/test_app.h"
+#include "support/ui/spin_steps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -165,5 +166,35 @@ TEST_F(PropertiesWindowTest, OpeningTwiceKeepsOneWindow) {
     EXPECT_EQ(first, second);
     first->close();
 }
+
+// The tempo and the spacing spin like spin buttons: the step pointing up raises the number in the box.
+struct PropertiesSpinCase {
+    const char* bar;
+    SpinStep step;
+};
+
+class PropertiesSpin : public PropertiesWindowTest, public testing::WithParamInterface<PropertiesSpinCase> {};
+
+TEST_P(PropertiesSpin, MovesTheNumberTheWayTheStepPoints) {
+    fPropriétés* w = Open();
+    const bool tempo = std::string(GetParam().bar) == "scrTempo";
+    QScrollBar* bar = tempo ? w->scrTempo : w->scrLargeur;
+    QLineEdit* box = tempo ? w->txtTempo : w->txtLargeur;
+    const int before = box->text().toInt();
+    TakeSpinStep(*bar, GetParam().step);
+    EXPECT_EQ(box->text(), QString::number(before + SpinStepDirection(GetParam().step)));
+    w->close();
+}
+
+std::vector<PropertiesSpinCase> PropertiesSpinCases() {
+    std::vector<PropertiesSpinCase> cases;
+    for (const char* bar : {"scrTempo", "scrLargeur"})
+        for (SpinStep step : kSpinSteps)
+            cases.push_back({bar, step});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PropertiesSpin, testing::ValuesIn(PropertiesSpinCases()),
+                         [](const auto& info) { return info.param.bar + SpinStepName(info.param.step); });
 
 } // namespace

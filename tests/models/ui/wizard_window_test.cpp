@@ -1,12 +1,13 @@
 // The wizard window fCreaMod offscreen: the tunings it lists, the boxes that refresh it, the model it
 // builds or leaves, and "Retabler pour un autre harmonica" through it.
+#include "app/editor_scope_of.h"
 #include "app/models_scope_of.h"
 #include "app/retab_commands.h"
-#include "app/editor_scope_of.h"
 #include "editor/undo.h"
 #include "models/ui/retab_windows.h"
 #include "models/ui/wizard_window.h"
 #include "support/test_app.h"
+#include "support/ui/spin_steps.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -212,5 +213,24 @@ TEST_F(WizardWindow, WaitWindowOfTheRetab) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(wait.isNull());
 }
+
+// The reference note's scroll bar spins like a spin button: up for a higher note, whichever way it is
+// taken.
+class WizardReferenceSpin : public WizardWindow, public testing::WithParamInterface<SpinStep> {};
+
+TEST_P(WizardReferenceSpin, MovesTheNoteTheWayTheStepPoints) {
+    QPointer<fCreaMod> wizard = OpenWizard();
+    ASSERT_EQ(wizard->scrNRefer->value(), 8);
+    TakeSpinStep(*wizard->scrNRefer, GetParam());
+    const int R = 8 + SpinStepDirection(GetParam());
+    EXPECT_EQ(wizard->scrNRefer->value(), R);
+    // Index 9 is the "Do" (C), index 7 the "La" (A).
+    EXPECT_EQ(wizard->lblNRefer->text(), R == 9 ? "C" : "A");
+    EXPECT_EQ(wizard->State().R, R);
+    wizard->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WizardReferenceSpin, testing::ValuesIn(kSpinSteps),
+                         [](const auto& info) { return SpinStepName(info.param); });
 
 } // namespace

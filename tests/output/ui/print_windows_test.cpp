@@ -7,6 +7,7 @@
 #include "output_fixture.h"
 #include "platform/paint/paged_printer.h"
 #include "support/qt_print.h"
+#include "support/ui/spin_steps.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -283,6 +284,20 @@ TEST_F(ExportWindowTest, LinesPastTheLargestBeepAndKeepTheLargest) {
     window->scrLignes->setValue(1);
     EXPECT_EQ(window->pctExport->Drawing().height(), (2300 + 14) / 15);
 }
+
+// The line count spins like a spin button: the step pointing up gives one line more per picture.
+class ExportLinesSpin : public ExportWindowTest, public testing::WithParamInterface<SpinStep> {};
+
+TEST_P(ExportLinesSpin, MovesTheCountTheWayTheStepPoints) {
+    ASSERT_GE(window->Limits().largestLines, 3);
+    window->scrLignes->setValue(2);
+    ASSERT_EQ(window->txtLignes->text(), QStringLiteral("2"));
+    TakeSpinStep(*window->scrLignes, GetParam());
+    EXPECT_EQ(window->txtLignes->text(), QString::number(2 + SpinStepDirection(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ExportLinesSpin, testing::ValuesIn(kSpinSteps),
+                         [](const auto& info) { return SpinStepName(info.param); });
 
 TEST_F(ExportWindowTest, CancelledSaveDialogKeepsTheWindowOpen) {
     QTest::mouseClick(window->cmdExporter, Qt::LeftButton);
