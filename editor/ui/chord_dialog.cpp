@@ -77,6 +77,7 @@ fAccord::fAccord(const EditorScope& scope, QWidget* mainWindow)
     cmdValider->setToolTip(QStringLiteral("Valider l'insertion de l'accord"));
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     cmdAnnuler->setToolTip(QStringLiteral("Annuler"));
+    SetDefaultButton(cmdValider);
 
     auto* root = new QVBoxLayout;
     root->addWidget(lstNote);

@@ -81,6 +81,7 @@ void fEdition::BuildControls() {
     scrEnd = NoteSpinner(this);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    SetDefaultButton(cmdOk);
 
     auto* range = new QHBoxLayout;
     range->addWidget(Label1);

@@ -5,7 +5,9 @@
 #include "render/tile_background.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 
 TiledWindow::TiledWindow(QWidget* mainWindow, const QString& caption, int twipsWidth, int twipsHeight,
                          bool sizable, bool tool)
@@ -52,4 +54,26 @@ void TiledWindow::closeEvent(QCloseEvent* event) {
         }
     }
     event->accept();
+}
+
+void TiledWindow::SetDefaultButton(QPushButton* button) {
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+// The boxes and lists of the window leave Enter to it; outside a QDialog no button takes it itself.
+void TiledWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* button = focused && isAncestorOf(focused) ? focused : defaultButton_.data();
+        if (button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

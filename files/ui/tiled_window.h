@@ -2,8 +2,11 @@
 // tiled over them.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+
+class QPushButton;
 
 class TiledWindow : public QWidget {
 public:
@@ -16,6 +19,9 @@ public:
     void ShowCentred();
     // Closes the window as its buttons do, not counted as the close box.
     void CloseFromButton();
+    // Enter and Return press `button` wherever the keyboard is in the window, except on another button,
+    // which they press instead.
+    void SetDefaultButton(QPushButton* button);
 
     // Runs after the window's own closing steps, however it was closed.
     std::function<void()> AfterClose;
@@ -23,10 +29,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Runs once when the window closes: `byButton` is false for the close box or any other means.
     virtual void Closed(bool byButton) = 0;
 
 private:
+    QPointer<QPushButton> defaultButton_;
     bool closing_ = false;
     bool byButton_ = false;
 };

@@ -10,6 +10,7 @@
 #include "editor/ui/text_dialog.h"
 #include "files/ui/properties_dialog.h"
 #include "files/ui/signature_dialog.h"
+#include "support/case_name.h"
 #include "support/test_app.h"
 
 #include <QCheckBox>
@@ -277,5 +278,45 @@ TEST_F(ChordDialogTest, TheHostOpensEachWindowOnceOverTheMainWindow) {
         child->close();
     }
 }
+
+// Enter is "Valider" wherever the keyboard is in the dialog, except on "Annuler", which it presses.
+struct ChordEnterCase {
+    const char* where;
+    Qt::Key key;
+    bool stored;
+};
+
+class ChordDialogEnter : public ChordDialogTest, public testing::WithParamInterface<ChordEnterCase> {};
+
+TEST_P(ChordDialogEnter, PressesTheDefaultButtonOrTheOneWithTheKeyboard) {
+    fAccord* w = OpenOn(2);
+    Choose(w->lstNote, QStringLiteral("G"));
+    Choose(w->lstPlus, QStringLiteral("7"));
+    const QString where = QString::fromLatin1(GetParam().where);
+    QWidget* target = where == "lstPlus"      ? static_cast<QWidget*>(w->lstPlus)
+                      : where == "chkDièse"   ? static_cast<QWidget*>(w->chkDièse)
+                      : where == "optAdd"     ? static_cast<QWidget*>(w->optAdd)
+                      : where == "cmdAnnuler" ? static_cast<QWidget*>(w->cmdAnnuler)
+                                              : static_cast<QWidget*>(w->lstBase);
+    target->setFocus();
+    const Qt::KeyboardModifiers modifiers =
+        GetParam().key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, GetParam().key, modifiers);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(Field(t.app.score.Partition[2], 11),
+              GetParam().stored ? QStringLiteral("G7%37%3B%32%35%37%%") : QString());
+    EXPECT_TRUE(t.app.core.EditFocus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChordDialogEnter,
+                         testing::Values(ChordEnterCase{"lstPlus", Qt::Key_Return, true},
+                                         ChordEnterCase{"lstBase", Qt::Key_Enter, true},
+                                         ChordEnterCase{"chkDièse", Qt::Key_Return, true},
+                                         ChordEnterCase{"optAdd", Qt::Key_Return, true},
+                                         ChordEnterCase{"cmdAnnuler", Qt::Key_Return, false}),
+                         [](const auto& info) {
+                             return CaseText(info.param.where) +
+                                    (info.param.key == Qt::Key_Enter ? "Enter" : "Return");
+                         });
 
 } // namespace

@@ -285,4 +285,21 @@ std::vector<RangeSpinCase> RangeSpinCases() {
 INSTANTIATE_TEST_SUITE_P(Steps, RangeDialogSpin, testing::ValuesIn(RangeSpinCases()),
                          [](const auto& info) { return info.param.bar + SpinStepName(info.param.step); });
 
+// Enter in either number box is OK.
+class RangeDialogEnter : public RangeDialogTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RangeDialogEnter, PerformsTheOperation) {
+    QPointer<fEdition> dialog = Open(RangeCopy, 4, 4);
+    dialog->txtNoteEnd->setText(QStringLiteral("5"));
+    QLineEdit* box = std::string(GetParam()) == "txtNoteStart" ? dialog->txtNoteStart : dialog->txtNoteEnd;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntilClosed(dialog));
+    EXPECT_EQ(ClipboardNumbers(app.editOps), Labels("3 4 5"));
+    EXPECT_TRUE(app.core.EditFocus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RangeDialogEnter, testing::Values("txtNoteStart", "txtNoteEnd"),
+                         [](const auto& info) { return std::string(info.param); });
+
 } // namespace
