@@ -76,7 +76,7 @@ void RetabScore(Application& app, RetabWindows& windows) {
         windows.SetWaitProgress(static_cast<int>(i * 100LL / n));
         ProcessEvents(app);
     }
-    app.core.ImportBusy = false;
+    EndWaitMessage(EditorScopeOf(app));
     windows.CloseWait();
     app.model.AutoTabOn = autoTab;
     app.model.AutoNoteOn = autoNote;

@@ -26,6 +26,8 @@ public:
     virtual void ProcessEvents() = 0;
     // The wait label lblWait with `text`, centred on the window (ShowWaitMessage).
     virtual void ShowWaitLabel(const QString& text) { (void)text; }
+    // Takes the wait label off the window.
+    virtual void HideWaitLabel() {}
 };
 
 // No window: the converter, and the application before its main window exists or after it has gone.

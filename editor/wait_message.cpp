@@ -11,3 +11,8 @@ void ShowWaitMessage(const EditorScope& scope, const QString& text) {
     scope.draw.WaitTicks = 0;
     scope.draw.WaitText = caption;
 }
+
+void EndWaitMessage(const EditorScope& scope) {
+    scope.core.ImportBusy = false;
+    scope.view.HideWaitLabel();
+}

@@ -123,9 +123,17 @@ void ImportsUi::StartMidiImport() {
         ShowWaitMessage(EditorScopeOf(app_), QStringLiteral("Importation du fichier midi en cours"));
     });
     QObject::connect(dialog_, &fImportMidi::trackImported, [this] {
-        app_.core.ImportBusy = false;
+        EndWaitMessage(EditorScopeOf(app_));
         // The imported score is not saved yet: leaving asks first.
         app_.core.Dirty = true;
+        if (app_.view)
+            app_.view->RedrawScore();
+    });
+    // A dialog gone before its track was in leaves no message behind.
+    QObject::connect(dialog_, &QObject::destroyed, [this] {
+        if (!app_.core.ImportBusy)
+            return;
+        EndWaitMessage(EditorScopeOf(app_));
         if (app_.view)
             app_.view->RedrawScore();
     });

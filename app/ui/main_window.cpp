@@ -483,3 +483,7 @@ void fMain::ProcessEvents() {
 void fMain::ShowWaitLabel(const QString& text) {
     PlaceWaitLabel(lblWait, text);
 }
+
+void fMain::HideWaitLabel() {
+    lblWait->hide();
+}

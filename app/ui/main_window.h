@@ -46,6 +46,7 @@ public:
     void RedrawScore() override;
     void ProcessEvents() override;
     void ShowWaitLabel(const QString& text) override;
+    void HideWaitLabel() override;
 
     // The score view stands in the middle of the window; `view` takes the placeholder's place.
     void SetScoreView(QWidget* view);
