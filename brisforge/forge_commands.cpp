@@ -31,6 +31,14 @@ bool MayReplace(Prompts& prompts, const QString& path) {
                        PromptButtons::YesNo, PromptIcon::Warning) == AnswerYes;
 }
 
+// The wizard and the command line take only ".md" files: a name typed without that ending gets it.
+QString TuningFilePath(const QString& chosen) {
+    if (chosen.isEmpty() || IsTuningFilePath(chosen)) {
+        return chosen;
+    }
+    return chosen + ".md";
+}
+
 } // namespace
 
 void NewTuning(ForgeState& state) {
@@ -76,7 +84,7 @@ bool SaveTuning(const TuningValues& table, ForgeServices& services) {
     request.title = "Enregistrer";
     request.filter = "Fichier modèles d'accordage (*.md)|*.md";
     request.initialFolder = TuningFolder(services);
-    const QString path = services.dialogs.AskSaveFile(request);
+    const QString path = TuningFilePath(services.dialogs.AskSaveFile(request));
     if (path.isEmpty() || !MayReplace(services.prompts, path)) {
         return false;
     }

@@ -104,6 +104,44 @@ TEST_F(ForgeCommandsTest, ExistingFileIsReplacedOnlyOnYes) {
               "Le fichier " + path + " existe déja. Voulez-vous le remplacer ?");
 }
 
+// The name typed in the save dialog gets ".md" unless it ends so already: the wizard lists only those.
+struct SavedNameCase {
+    const char* name;
+    const char* typed;
+    const char* written;
+};
+
+class ForgeSavedName : public ForgeCommandsTest, public testing::WithParamInterface<SavedNameCase> {};
+
+TEST_P(ForgeSavedName, IsATuningFileName) {
+    ForgeFixtureServices fixture(dir.path());
+    fixture.dialogs.saveAnswer = Tuning(GetParam().typed);
+    EXPECT_TRUE(SaveTuning(sample, fixture.services));
+    TuningValues read;
+    ASSERT_TRUE(ReadTuningFile(Tuning(GetParam().written), read));
+    EXPECT_EQ(read, sample);
+    EXPECT_EQ(QDir(dir.path() + "/Modèles").entryList(QDir::Files), QStringList{GetParam().written});
+}
+
+TEST_P(ForgeSavedName, AsksBeforeReplacingTheFileWritten) {
+    ForgeFixtureServices fixture(dir.path());
+    ASSERT_TRUE(WriteTuningFile(DefaultFileWriter(), Tuning(GetParam().written), TuningValues()));
+    fixture.dialogs.saveAnswer = Tuning(GetParam().typed);
+    fixture.prompts.answers = {AnswerNo};
+    EXPECT_FALSE(SaveTuning(sample, fixture.services));
+    ASSERT_EQ(fixture.prompts.shown.size(), 1u);
+    EXPECT_EQ(fixture.prompts.shown[0].text,
+              "Le fichier " + Tuning(GetParam().written) + " existe déja. Voulez-vous le remplacer ?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ForgeSavedName,
+                         testing::Values(SavedNameCase{"Bare", "Blues", "Blues.md"},
+                                         SavedNameCase{"LowerCase", "Blues.md", "Blues.md"},
+                                         SavedNameCase{"UpperCase", "Blues.MD", "Blues.MD"},
+                                         SavedNameCase{"OtherExtension", "Blues.txt", "Blues.txt.md"},
+                                         SavedNameCase{"DotInTheName", "Paddy.Richter", "Paddy.Richter.md"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ForgeCommandsTest, FailedWriteShowsTheMessageAndKeepsTheOldFile) {
     FailingFileWriter failing;
     ForgeFixtureServices fixture(dir.path(), failing);
