@@ -9,7 +9,8 @@ namespace brisforge {
 inline constexpr int kLeftEndX = 120;
 inline constexpr int kHoleTop = 770;
 inline constexpr int kHoleWidth = 375;
-inline constexpr int kLabelWidth = 270;
+// Wide enough for a sharp or flat name at the window's font, leaving a gap to the next hole's cell.
+inline constexpr int kLabelWidth = 340;
 inline constexpr int kLabelHeight = 240;
 // The narrowest the main window gets.
 inline constexpr int kMinimumWindowWidth = 5430;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "brisforge/forge_state.h"
+#include "brisforge/ui/twips.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +36,8 @@ public:
     QLineEdit& HoleCountBox() { return *txtNbTrous_; }
     // "Nouveau", "Ouvrir", "Enregistrer", "Aide/Conseils", "Fermer" by their text.
     QPushButton& Button(const QString& text);
+    // How many times the design's size the window is drawn, for its font.
+    double Scale() const { return scale_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,12 +49,17 @@ private:
     void EditNote(int hole, int note);
     void OpenFile();
     void ShowHelp();
+    int Px(int twips) const { return brisforge::Px(twips, scale_); }
+    // The narrowest the window may be for its caption and its buttons to show whole, in design twips.
+    int NarrowestWidth() const;
 
     ForgeServices& services_;
     NoteChooser& chooser_;
     QStringList arguments_;
     ForgeState state_;
+    double scale_;
     int widthTwips_;
+    int buttonWidthTwips_ = 0;
 
     QGroupBox* properties_ = nullptr;
     QLineEdit* txtAccordage_ = nullptr;

@@ -11,12 +11,13 @@
 
 namespace brisforge {
 
-HarmonicaView::HarmonicaView(QWidget* parent) : QWidget(parent) {
+HarmonicaView::HarmonicaView(QWidget* parent, double scale) : QWidget(parent), scale_(scale) {
     setObjectName("pctHarmo");
     for (int hole = 1; hole <= kTuningHoles; ++hole) {
         for (int note = 1; note <= kNotesPerHole; ++note) {
             auto* label = new NoteLabel(hole, note, this);
-            label->setGeometry(Px(LabelX(hole)), Px(LabelY(note)), Px(kLabelWidth), Px(kLabelHeight));
+            label->setGeometry(Px(LabelX(hole), scale), Px(LabelY(note), scale), Px(kLabelWidth, scale),
+                               Px(kLabelHeight, scale));
             label->hide();
             connect(label, &NoteLabel::Clicked, this, &HarmonicaView::NoteClicked);
             labels_[TuningValues::FieldIndex(hole, note)] = label;
@@ -32,7 +33,7 @@ void HarmonicaView::SetHoleCount(int holes) {
 void HarmonicaView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setWindow(0, 0, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    painter.setWindow(0, 0, Twips(width(), scale_), Twips(height(), scale_));
     painter.setViewport(0, 0, width(), height());
     PaintLeftEnd(painter, kLeftEndX, kHoleTop);
     for (int hole = 1; hole <= holes_; ++hole) {

@@ -13,7 +13,8 @@ class NoteLabel;
 class HarmonicaView : public QWidget {
     Q_OBJECT
 public:
-    explicit HarmonicaView(QWidget* parent);
+    // `scale` times the design's size: the pictures and the note cells grow with the window's font.
+    HarmonicaView(QWidget* parent, double scale);
 
     NoteLabel& Label(int hole, int note) { return *labels_[TuningValues::FieldIndex(hole, note)]; }
     // The pictures are painted for this many holes; the box is cleared and painted again.
@@ -30,6 +31,7 @@ protected:
 
 private:
     std::array<NoteLabel*, kTuningFields> labels_{};
+    double scale_;
     int holes_ = 0;
 };
 

@@ -16,9 +16,6 @@ NoteLabel::NoteLabel(int hole, int note, QWidget* parent) : QLabel(parent), hole
     setPalette(colours);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    QFont small = font();
-    small.setPixelSize(10);
-    setFont(small);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -5,10 +5,12 @@
 #include "platform/qt/wait_for_answer.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 
 namespace brisforge {
 
@@ -17,15 +19,9 @@ namespace {
 QListWidget* MakeList(const QStringList& items, QWidget* parent, const char* name) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    QFont small = list->font();
-    small.setPixelSize(10);
-    list->setFont(small);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every letter shows at once in the small window.
-    for (const QString& text : items) {
-        auto* item = new QListWidgetItem(text, list);
-        item->setSizeHint(QSize(0, 11));
-    }
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->addItems(items);
     return list;
 }
 
@@ -62,7 +58,7 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The main window waits for this answer: it takes no other click meanwhile.
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(Px(1335), Px(1650));
+    const double scale = FontScale(font());
 
     lstNote_ = MakeList({"C", "D", "E", "F", "G", "A", "B"}, this, "lstNote");
     lstSup_ = MakeList({" ", "#", "b"}, this, "lstSup");
@@ -71,10 +67,23 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     cancel_ = MakeButton(false, this);
     ok_->setEnabled(false);
 
-    lstNote_->setGeometry(Px(90), Px(90), Px(540), Px(1200));
-    lstSup_->setGeometry(Px(705), Px(90), Px(540), Px(1200));
-    ok_->setGeometry(Px(90), Px(1320), Px(540), Px(285));
-    cancel_->setGeometry(Px(705), Px(1320), Px(540), Px(285));
+    // Every letter shows at once: the lists are as high as their seven rows, whatever the font.
+    const int rowHeight = std::max(lstNote_->sizeHintForRow(0), lstSup_->sizeHintForRow(0));
+    const int listHeight = std::max(Px(1200, scale), 7 * rowHeight + 2 * lstNote_->frameWidth());
+    const int columnWidth = std::max(Px(540, scale), ok_->sizeHint().width());
+    const int margin = Px(90, scale);
+    const int gap = Px(75, scale);
+    const int buttonHeight = std::max(Px(285, scale), ok_->sizeHint().height());
+    lstNote_->setGeometry(margin, margin, columnWidth, listHeight);
+    lstSup_->setGeometry(margin + columnWidth + gap, margin, columnWidth, listHeight);
+    const int buttonTop = margin + listHeight + Px(30, scale);
+    ok_->setGeometry(margin, buttonTop, columnWidth, buttonHeight);
+    cancel_->setGeometry(margin + columnWidth + gap, buttonTop, columnWidth, buttonHeight);
+    // The caption shares the title bar with the window's icon and buttons, each about a line high.
+    const QFontMetrics metrics(font());
+    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 4 * (metrics.height() + 6);
+    setFixedSize(std::max({Px(1335, scale), 2 * margin + 2 * columnWidth + gap, captionWidth}),
+                 std::max(Px(1650, scale), buttonTop + buttonHeight + Px(45, scale)));
 
     // Without a letter there is nothing to choose.
     connect(lstNote_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });

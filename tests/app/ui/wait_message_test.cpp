@@ -95,7 +95,9 @@ TEST_F(WaitMessageTest, GoesWhenTheMidiImportIsAbandonedMidway) {
     ASSERT_TRUE(WaitShown());
     // The dialog goes before the track is in: closed by the user, or its work given up.
     dialog->close();
-    QTRY_VERIFY(dialog.isNull());
+    for (int round = 0; round < 500 && dialog; ++round)
+        QTest::qWait(10);
+    ASSERT_TRUE(dialog.isNull());
     EXPECT_FALSE(t.app.core.ImportBusy);
     EXPECT_FALSE(WaitShown());
 }

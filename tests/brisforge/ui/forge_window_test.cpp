@@ -94,11 +94,12 @@ TEST_F(ForgeWindowTest, FewerHolesHideTheLabelsAbove) {
 }
 
 TEST_F(ForgeWindowTest, MoreHolesWidenTheWindowAndFewerNarrowIt) {
+    // The window is drawn larger for a larger font, and never narrower than its buttons need.
     const int narrow = window.width();
-    EXPECT_EQ(narrow, Px(kMinimumWindowWidth));
+    EXPECT_GE(narrow, Px(kMinimumWindowWidth, window.Scale()));
     window.HoleCountBox().setText("25");
     EXPECT_TRUE(Visible(25, NoteAbb));
-    EXPECT_EQ(window.width(), Px(DrawingWidth(25) + 600));
+    EXPECT_EQ(window.width(), Px(DrawingWidth(25) + 600, window.Scale()));
     EXPECT_GE(window.width(), window.Harmo().geometry().right());
     window.HoleCountBox().setText("10");
     EXPECT_EQ(window.width(), narrow);
