@@ -10,22 +10,16 @@
 #include "platform/program_folder.h"
 #include "platform/qt/qt_choosers.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_french.h"
 #include "platform/qt/qt_prompts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
-    // The standard dialogs in French, like the rest of the program.
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        qtApp.installTranslator(&qtFrench);
+    InstallFrenchTranslation();
     QtPrompts prompts;
     QtFileDialogs fileDialogs;
     QtChoosers choosers;

@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_french.h"
 #include "platform/qt/qt_prompts.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ using namespace brisforge;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallFrenchTranslation();
     QtPrompts prompts;
     QtFileDialogs dialogs;
     QtNoteChooser chooser;

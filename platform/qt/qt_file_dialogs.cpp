@@ -1,7 +1,12 @@
 // The open and save dialogs shown with QFileDialog.
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +15,35 @@ QString RunDialog(const FileDialogRequest& request, bool save, QWidget* parent) 
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     return dialog->selectedFiles().constFirst();
+}
+
+// The places on the left as wide as their longest name.
+void FitPlaces(QFileDialog& dialog) {
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!places)
+        return;
+    const QAbstractItemView* view = places;
+    const int needed = view->sizeHintForColumn(0) + 2 * places->frameWidth() + 4;
+    places->setMinimumWidth(std::max(places->minimumWidth(), needed));
+}
+
+// The detail view's columns as wide as their titles and the files listed, the dialog widened to show
+// them all: Qt gives them fixed widths that cut sizes, types and dates.
+void FitColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    const QAbstractItemView* view = details;
+    for (int column = 0; column < header->count(); ++column) {
+        const int needed = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
+    const int missing = header->length() - details->viewport()->width();
+    if (missing > 0)
+        dialog.resize(dialog.width() + missing, dialog.height());
+    FitPlaces(dialog);
 }
 
 } // namespace
@@ -43,6 +77,11 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
         dialog->setDirectory(request.initialFolder);
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
+    FitPlaces(*dialog);
+    if (auto* files = dialog->findChild<QFileSystemModel*>()) {
+        QFileDialog* shown = dialog.get();
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, shown, [shown] { FitColumns(*shown); });
+    }
     return dialog;
 }
 
