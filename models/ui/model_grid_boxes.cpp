@@ -14,7 +14,8 @@ constexpr double kUnit = QPainterSurface::kScreenUnitTwips;
 
 } // namespace
 
-ArrowBox::ArrowBox(ModelScope scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+ArrowBox::ArrowBox(ModelScope scope, QWidget* parent, double scale)
+    : QWidget(parent), scope_(scope), scale_(scale) {
     color_ = parent ? parent->palette().color(QPalette::Window) : QColor(Qt::white);
 }
 
@@ -39,9 +40,11 @@ void ArrowBox::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!scope_.settings)
         return;
-    QPainterSurface surface(painter, QSizeF(width(), height()), kUnit, devicePixelRatioF());
+    QPainterSurface surface(painter, QSizeF(width(), height()), kUnit / scale_, devicePixelRatioF());
     const DrawingScope scope = scope_.Drawing();
-    DrawArrow(scope, surface, breath_, 100, 50, 0);
+    // The arrow, 130 twips wide, in the middle of the box.
+    const int x = static_cast<int>(width() * kUnit / scale_ / 2) - 65;
+    DrawArrow(scope, surface, breath_, x, 50, 0);
 }
 
 void ArrowBox::mousePressEvent(QMouseEvent* event) {
@@ -49,13 +52,13 @@ void ArrowBox::mousePressEvent(QMouseEvent* event) {
         Clicked();
 }
 
-StaffPicture::StaffPicture(QWidget* parent) : QWidget(parent) {
+StaffPicture::StaffPicture(QWidget* parent, double scale) : QWidget(parent), scale_(scale) {
     setToolTip(QStringLiteral("Note corréspondante sur la portée"));
 }
 
 void StaffPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QPainterSurface surface(painter, QSizeF(width(), height()), kUnit, devicePixelRatioF());
+    QPainterSurface surface(painter, QSizeF(width(), height()), kUnit / scale_, devicePixelRatioF());
     surface.SetPenWidth(1);
     // Staff positions 2 (index 16) to 18 (index 0), 90 twips a step; the top line (position 6) at y 450.
     const auto yOf = [](int position) { return 450 + (position - 6) * 90; };
@@ -75,11 +78,12 @@ void StaffPicture::paintEvent(QPaintEvent*) {
     }
 }
 
-SignPicture::SignPicture(int row, QWidget* parent) : QWidget(parent), row_(row) {}
+SignPicture::SignPicture(int row, QWidget* parent, double scale)
+    : QWidget(parent), row_(row), scale_(scale) {}
 
 void SignPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QPainterSurface surface(painter, QSizeF(width(), height()), kUnit, devicePixelRatioF());
+    QPainterSurface surface(painter, QSizeF(width(), height()), kUnit / scale_, devicePixelRatioF());
     const Picture picture = row_ == 2 ? Picture::Dièse : row_ == 3 ? Picture::Bémol : Picture::Bécar;
     surface.DrawPicture(picture, 60, 60);
 }

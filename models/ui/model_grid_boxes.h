@@ -10,7 +10,8 @@
 // An arrow box pctBécar / pctDièse / pctBémol (i): its colour and the breath arrow of its cell.
 class ArrowBox : public QWidget {
 public:
-    ArrowBox(ModelScope scope, QWidget* parent);
+    // `scale` times the design's size, the arrow with it.
+    ArrowBox(ModelScope scope, QWidget* parent, double scale = 1);
 
     void SetColor(const QColor& color);
     QColor Color() const { return color_; }
@@ -26,6 +27,7 @@ protected:
 
 private:
     ModelScope scope_;
+    double scale_;
     QColor color_;
     int breath_ = 0;
 };
@@ -33,20 +35,24 @@ private:
 // The treble staff with the 17 notes of the columns, lowest on the left.
 class StaffPicture : public QWidget {
 public:
-    explicit StaffPicture(QWidget* parent);
+    explicit StaffPicture(QWidget* parent, double scale = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double scale_;
 };
 
 // The sign of a row band: 1 natural, 2 sharp, 3 flat.
 class SignPicture : public QWidget {
 public:
-    SignPicture(int row, QWidget* parent);
+    SignPicture(int row, QWidget* parent, double scale = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int row_;
+    double scale_;
 };

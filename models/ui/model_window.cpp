@@ -7,6 +7,7 @@
 #include "models/model.h"
 #include "models/model_status.h"
 #include "models/ui/model_grid_boxes.h"
+#include "platform/qt/font_scale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,11 @@ const std::array<QString, 17> kColumnNames = {
     QStringLiteral("Fa"), QStringLiteral("Sol"), QStringLiteral("La"),  QStringLiteral("Si"),
     QStringLiteral("Do")};
 
+// Wide enough for holes such as "3-4" at the window's font, leaving a gap to the next column.
+constexpr int kCellWidth = 390;
+constexpr int kWindowWidth = 8160;
+constexpr int kWindowHeight = 6180;
+
 // The y of each row band's holes box and arrow box.
 constexpr std::array<int, 3> kHolesY = {2205, 3045, 3885};
 constexpr std::array<int, 3> kArrowY = {2520, 3360, 4200};
@@ -36,10 +42,6 @@ const std::array<QString, 3> kArrowNames = {QStringLiteral("pctBécar"), QString
 
 int ColumnX(int note) {
     return 840 + 420 * note;
-}
-
-QRect TwipsRect(int x, int y, int width, int height) {
-    return QRect(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 // Empty and texts that are no number count as 0.
@@ -70,8 +72,10 @@ const QColor fModèles::kSelectedColor = QColor(192, 255, 255);
 const QColor fModèles::kBendColor = QColor(255, 224, 192);
 
 fModèles::fModèles(ModelScope scope, QWidget* mainWindow)
-    : TiledWindow(mainWindow, QStringLiteral("Modèle d'harmonica"), 8160, 6180, false, true), scope_(scope) {
+    : TiledWindow(mainWindow, QStringLiteral("Modèle d'harmonica"), kWindowWidth, kWindowHeight, false, true),
+      scope_(scope), scale_(FontScale(font())) {
     setObjectName(QStringLiteral("fModèles"));
+    setFixedSize(Px(kWindowWidth), Px(kWindowHeight));
     scope_.core.EditFocus = false;
     BuildGrid();
     BuildBoxes();
@@ -84,10 +88,10 @@ fModèles::fModèles(ModelScope scope, QWidget* mainWindow)
 }
 
 void fModèles::BuildGrid() {
-    auto* staff = new StaffPicture(this);
+    auto* staff = new StaffPicture(this, scale_);
     staff->setGeometry(TwipsRect(120, 120, 7920, 1575));
     for (int row = 0; row < 3; ++row) {
-        auto* sign = new SignPicture(row + 1, this);
+        auto* sign = new SignPicture(row + 1, this, scale_);
         sign->setGeometry(TwipsRect(210, kHolesY[row] - 60, 450, 720));
     }
     for (int note = 0; note < kModelShownNotes; ++note) {
@@ -96,16 +100,16 @@ void fModèles::BuildGrid() {
         lblNote[note]->setGeometry(TwipsRect(ColumnX(note) - 45, 1785, 420, 285));
         for (int row = 0; row < 3; ++row) {
             QLineEdit* box =
-                Box(this, kRowNames[row], QString(), TwipsRect(ColumnX(note), kHolesY[row], 330, 285));
+                Box(this, kRowNames[row], QString(), TwipsRect(ColumnX(note), kHolesY[row], kCellWidth, 285));
             box->setAlignment(Qt::AlignCenter);
             box->setAutoFillBackground(true);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textEdited, this,
                     [this, note, row](const QString& text) { HolesEdited(note, row + 1, text); });
             holes_[row][note] = box;
-            auto* arrow = new ArrowBox(scope_, this);
+            auto* arrow = new ArrowBox(scope_, this, scale_);
             arrow->setObjectName(kArrowNames[row]);
-            arrow->setGeometry(TwipsRect(ColumnX(note), kArrowY[row], 330, 330));
+            arrow->setGeometry(TwipsRect(ColumnX(note), kArrowY[row], kCellWidth, 330));
             arrow->setFocusPolicy(Qt::ClickFocus);
             arrow->installEventFilter(this);
             arrow->Clicked = [this, note, row] { ArrowClicked(note, row + 1); };
@@ -367,7 +371,15 @@ void fModèles::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     for (const int y : {2100, 2940, 3780, 4620})
-        painter.drawLine(TwipsToPixels(105), TwipsToPixels(y), TwipsToPixels(7980), TwipsToPixels(y));
+        painter.drawLine(Px(105), Px(y), Px(7980), Px(y));
     for (const int x : {105, 735, 7980})
-        painter.drawLine(TwipsToPixels(x), TwipsToPixels(2100), TwipsToPixels(x), TwipsToPixels(4620));
+        painter.drawLine(Px(x), Px(2100), Px(x), Px(4620));
+}
+
+int fModèles::Px(int twips) const {
+    return static_cast<int>(twips * scale_ / 15 + 0.5);
+}
+
+QRect fModèles::TwipsRect(int x, int y, int width, int height) const {
+    return QRect(Px(x), Px(y), Px(width), Px(height));
 }

@@ -73,8 +73,12 @@ private:
     void ShowCurrentNote(int note, int row);
     // The cell a grid box stands for, or false for any other widget.
     bool CellOf(QObject* box, int& note, int& row) const;
+    // A place in design twips on the window, drawn for its font.
+    QRect TwipsRect(int x, int y, int width, int height) const;
+    int Px(int twips) const;
 
     ModelScope scope_;
+    double scale_;
     std::array<std::array<QLineEdit*, 17>, 3> holes_{};
     std::array<std::array<ArrowBox*, 17>, 3> arrows_{};
     QTimer* loadTimer_;

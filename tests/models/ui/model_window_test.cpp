@@ -8,6 +8,7 @@
 #include "models/ui/model_window.h"
 #include "platform/rich_text.h"
 #include "support/test_app.h"
+#include "support/ui/text_fits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -291,5 +292,29 @@ TEST(AssistantMenuTest, TheProgramsResetShowsTheSwitchesOnTheMenu) {
     EXPECT_EQ(program.window.Assistants()->mnuActivAutoNotes->text(), QStringLiteral("Auto-Note actif"));
     EXPECT_TRUE(program.window.Assistants()->mnuUseModèle->isChecked());
 }
+
+// At the desktop's font and at a large one the grid's cells show their holes whole, and no text of the
+// window is cut.
+class ModelWindowFonts : public ModelWindowTest, public testing::WithParamInterface<text_fits::FontCase> {
+protected:
+    text_fits::ScopedApplicationFont font{GetParam().pointSize};
+};
+
+TEST_P(ModelWindowFonts, ShowEveryTextWhole) {
+    Model().ModelName = QStringLiteral("Paddy Richter");
+    Model().ModelKey = QStringLiteral("F#");
+    Model().ModelHoles = 10;
+    Cell(kHolesField, 16, 1) = QStringLiteral("10");
+    Cell(kHolesField, 8, 3) = QStringLiteral("3-4");
+    fModèles* w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(text_fits::WindowFaults(w), QStringList());
+    // The staff's notes stand over their columns.
+    EXPECT_EQ(w->HolesBox(16, 1)->font().pointSizeF(), QApplication::font().pointSizeF());
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ModelWindowFonts, testing::ValuesIn(text_fits::kFontCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
