@@ -1,9 +1,12 @@
 // The open and save dialogs shown with QFileDialog.
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLayout>
 #include <QListView>
+#include <QScreen>
 #include <QStringList>
 #include <QTreeView>
 #include <algorithm>
@@ -35,14 +38,25 @@ void FitColumns(QFileDialog& dialog) {
         return;
     QHeaderView* header = details->header();
     const QAbstractItemView* view = details;
-    for (int column = 0; column < header->count(); ++column) {
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
         const int needed = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
-        if (header->sectionSize(column) < needed)
-            header->resizeSection(column, needed);
+        header->resizeSection(column, needed);
+        others += needed;
     }
+    // The names take the room left, and at least their own width.
+    const int names = std::max(view->sizeHintForColumn(0), header->sectionSizeHint(0));
+    header->resizeSection(0, std::max(names, details->viewport()->width() - others));
     const int missing = header->length() - details->viewport()->width();
-    if (missing > 0)
-        dialog.resize(dialog.width() + missing, dialog.height());
+    if (missing > 0) {
+        int width = dialog.width() + missing;
+        if (const QScreen* screen = dialog.screen())
+            width = std::min(width, screen->availableGeometry().width());
+        dialog.resize(width, dialog.height());
+        // The view takes its new width now, so that the next folder read measures it right.
+        if (dialog.layout())
+            dialog.layout()->activate();
+    }
     FitPlaces(dialog);
 }
 
@@ -80,7 +94,12 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     FitPlaces(*dialog);
     if (auto* files = dialog->findChild<QFileSystemModel*>()) {
         QFileDialog* shown = dialog.get();
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, shown, [shown] { FitColumns(*shown); });
+        // The parents of the folder are read too: only the folder shown counts.
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, shown, [shown](const QString& folder) {
+            if (QFileInfo(folder).canonicalFilePath() ==
+                QFileInfo(shown->directory().path()).canonicalFilePath())
+                FitColumns(*shown);
+        });
     }
     return dialog;
 }

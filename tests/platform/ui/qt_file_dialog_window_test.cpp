@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListView>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -87,7 +88,10 @@ TEST_P(QtFileDialogColumns, ShowEveryTextWhole) {
         EXPECT_GE(header->sectionSize(column), details->sizeHintForColumn(column)) << title.toStdString();
         EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << title.toStdString();
     }
-    EXPECT_LE(header->length(), details->viewport()->width());
+    // The dialog widens for its columns as far as the screen allows.
+    if (dialog->width() < dialog->screen()->availableGeometry().width()) {
+        EXPECT_LE(header->length(), details->viewport()->width());
+    }
     for (int row = 0; row < places->model()->rowCount(); ++row) {
         const QModelIndex place = places->model()->index(row, 0);
         EXPECT_LE(places->sizeHintForIndex(place).width(), places->viewport()->width())
