@@ -114,7 +114,7 @@ TEST_F(ImportsTest, TheMidiEntryOpensTheDialogThatImportsATrack) {
     EXPECT_FALSE(t.app.core.ImportBusy);
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_TRUE(t.app.core.EditFocus);
-    QTRY_VERIFY(program.imports.MidiDialog() == nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.imports.MidiDialog() == nullptr; }));
 }
 
 } // namespace

@@ -247,7 +247,8 @@ TEST_F(MainWindowTest, TheCommandLineTimerOpensTheNamedScore) {
     InitialiseState(t.app, false);
 
     window.StartTimers(CommandLineText({QStringLiteral("Brisalto"), path}));
-    QTRY_COMPARE(t.app.core.CurrentFile, path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.app.core.CurrentFile == path; }));
+    EXPECT_EQ(t.app.core.CurrentFile, path);
     EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤11¤6¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
     EXPECT_FALSE(window.tmrCommandLine.isActive());
     EXPECT_TRUE(window.timBackup.isActive());

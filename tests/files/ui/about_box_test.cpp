@@ -43,7 +43,7 @@ TEST_F(AboutBoxTest, ShowsTheVersionAndTakesTheKeyboardFromTheEditBoxUntilClosed
     QPointer<fAPropos> alive(box);
     Click(box->findChild<QPushButton*>(QStringLiteral("cmdFermer")));
     EXPECT_TRUE(core.EditFocus);
-    QTRY_VERIFY(alive.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
 }
 
 TEST_F(AboutBoxTest, AddressesNotPublishedShowNoLinkAndOpenNothing) {

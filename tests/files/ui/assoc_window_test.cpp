@@ -19,7 +19,7 @@ TEST(AssocWindow, ShowsTheRegistrationForAboutOneSecond) {
     clock.start();
     window->Open();
     EXPECT_TRUE(window->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
     EXPECT_GE(clock.elapsed(), 900);
 }
 

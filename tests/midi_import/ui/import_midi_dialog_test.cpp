@@ -135,7 +135,7 @@ TEST_F(ImportMidiDialogTest, ImporterWritesTheTrackAndCloses) {
     EXPECT_TRUE(score.Partition[0].startsWith(QStringLiteral("Duo¤¤¤C¤¤")));
     EXPECT_EQ(importing.count(), 1);
     EXPECT_EQ(imported.count(), 1);
-    QTRY_VERIFY(dialog.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
     EXPECT_TRUE(core.EditFocus);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ImportMidiDialogTest, FermerGivesTheKeyboardBack) {
     EXPECT_TRUE(core.EditFocus);
     // No preview played: no player was asked for.
     EXPECT_EQ(playersAsked, 0);
-    QTRY_VERIFY(dialog.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
 }
 
 } // namespace
