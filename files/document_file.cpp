@@ -5,7 +5,35 @@
 #include "platform/rich_text.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sys/stat.h>
+
+namespace {
+
+// At most `limit` + 1 bytes of the file, in a buffer sized for the file as it is now and grown only if the
+// file grows meanwhile: asking QIODevice for the limit allocates the limit on every read, and the settings
+// are read for every value.
+QByteArray ReadAtMost(QFile& file, qint64 limit) {
+    QByteArray bytes(qsizetype(std::min(file.size(), limit) + 1), Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0) {
+            break;
+        }
+        filled += got;
+        if (filled == bytes.size()) {
+            if (filled > limit) {
+                break;
+            }
+            bytes.resize(qsizetype(std::min(filled * 2, limit + 1)));
+        }
+    }
+    bytes.resize(qsizetype(filled));
+    return bytes;
+}
+
+} // namespace
 
 QString DocumentFileProblem(const QString& path) {
     struct stat info {};
@@ -34,7 +62,7 @@ DocumentRead ReadDocumentText(const QString& path) {
         return read;
     }
     // The file may have grown since it was looked at.
-    const QByteArray bytes = file.read(kLargestDocumentBytes + 1);
+    const QByteArray bytes = ReadAtMost(file, kLargestDocumentBytes);
     if (bytes.size() > kLargestDocumentBytes) {
         read.error = QStringLiteral("File larger than any document");
         return read;
