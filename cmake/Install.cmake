@@ -12,6 +12,12 @@ foreach(program Brisalto Brisforge Brisprobe brisalto-convert)
     endif()
 endforeach()
 install(TARGETS ${bris_programs} RUNTIME DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})
+# The converter's output modules, which it loads from its own folder.
+foreach(module brisalto-convert-pictures brisalto-convert-sound)
+    if(TARGET ${module})
+        install(TARGETS ${module} LIBRARY DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})
+    endif()
+endforeach()
 
 # The delivered data beside the programs; the marker tells them their folder is shared.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})

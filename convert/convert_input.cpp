@@ -74,7 +74,3 @@ bool LoadConvertInput(Application& app, const QString& path, int track, QString&
 bool IsImportInput(const QString& path) {
     return HasSuffix(path, "mid") || HasSuffix(path, "midi") || HasSuffix(path, "hrm");
 }
-
-bool IsScoreOutput(const QString& path) {
-    return HasSuffix(path, "bsl");
-}

@@ -11,6 +11,3 @@ bool LoadConvertInput(Application& app, const QString& path, int track, QString&
 
 // Whether `path` is read through an import (a MIDI file or a version-1 score) rather than opened as a score.
 bool IsImportInput(const QString& path);
-
-// Whether `path` names a score file to write.
-bool IsScoreOutput(const QString& path);

@@ -8,16 +8,10 @@
 #include "midi/midi_file.h"
 #include "midi/midi_state.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // The score's first event.
 constexpr int16_t kFirstEventRecord = 2;
-
-bool HasSuffix(const QString& path, const char* suffix) {
-    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
 
 // The description of the journal's last report, without its "* source - ".
 QString LastJournalLine(const QString& journal) {
@@ -31,15 +25,6 @@ QString LastJournalLine(const QString& journal) {
 }
 
 } // namespace
-
-bool IsSoundOutput(const QString& path) {
-    return HasSuffix(path, "mid") || HasSuffix(path, "wav");
-}
-
-bool WriteSoundOutput(Application& app, const QString& path, int widthTwips, QString& error) {
-    return HasSuffix(path, "wav") ? WriteScoreWav(app, path, widthTwips, error)
-                                  : WriteScoreMidi(app, path, widthTwips, error);
-}
 
 bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QString& error) {
     LayOutScoreAsShown(app, widthTwips);

@@ -1,23 +1,17 @@
-// PDF, HTML and BMP outputs through the same procedures as printing and the exports of the editor.
+// PDF and BMP outputs through the same procedures as printing and the exports of the editor.
 #include "convert/convert_print.h"
 
 #include "app/application.h"
 #include "convert/convert_options.h"
+#include "convert/output_scope_of.h"
 #include "convert/score_layout.h"
 #include "output/bitmap_export.h"
-#include "output/html_export.h"
 #include "output/output_scope.h"
 #include "output/print_score.h"
 #include "platform/paint/image_bitmap_canvas.h"
 #include "platform/paint/paged_printer.h"
 
 namespace {
-
-OutputScope OutputScopeOf(Application& app, OutputHost& host) {
-    FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
-    return OutputScope{app.score,  app.core,      app.display, app.layout,      app.draw, app.eventDraw,
-                       app.errors, *app.settings, app.prompts, app.fileDialogs, writer,   host};
-}
 
 QString Suffix(const QString& path) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -54,12 +48,6 @@ bool WriteBmp(Application& app, OutputScope& scope, const ConvertOptions& option
 
 } // namespace
 
-bool IsPrintOutput(const QString& path) {
-    const QString suffix = Suffix(path);
-    return suffix == QStringLiteral("pdf") || suffix == QStringLiteral("html") ||
-           suffix == QStringLiteral("htm") || suffix == QStringLiteral("bmp");
-}
-
 bool WritePrintOutput(Application& app, const ConvertOptions& options, QStringList& written, QString& error) {
     NullOutputHost host;
     OutputScope scope = OutputScopeOf(app, host);
@@ -68,15 +56,8 @@ bool WritePrintOutput(Application& app, const ConvertOptions& options, QStringLi
         if (!WritePdf(app, scope, options, error)) {
             return false;
         }
-    } else if (suffix == QStringLiteral("bmp")) {
-        return WriteBmp(app, scope, options, written, error);
     } else {
-        LayOutScoreAsShown(app, options.widthTwips);
-        QString why;
-        if (!WriteHtmlPage(scope, options.outputPath, why)) {
-            error = QStringLiteral("cannot write the web page %1: %2").arg(options.outputPath, why);
-            return false;
-        }
+        return WriteBmp(app, scope, options, written, error);
     }
     written << options.outputPath;
     return true;

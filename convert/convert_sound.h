@@ -5,11 +5,7 @@
 
 struct Application;
 
-// Whether `path` names a MIDI (.mid) or WAV (.wav) output rather than a picture.
-bool IsSoundOutput(const QString& path);
-// Writes the file `path` names for the loaded score; false with `error` set to one line.
-bool WriteSoundOutput(Application& app, const QString& path, int widthTwips, QString& error);
-
+// Each writes the file `path` for the loaded score; false with `error` set to one line.
 // The export file: repeats played, no tempo factor, the accidentals of the layout for `widthTwips`.
 bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QString& error);
 // The export file sounded with the General MIDI soundfont, rendered faster than it plays.

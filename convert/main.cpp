@@ -6,18 +6,18 @@
 #include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_input.h"
+#include "convert/convert_module.h"
 #include "convert/convert_options.h"
 #include "convert/convert_paths.h"
-#include "convert/convert_print.h"
 #include "convert/convert_sound.h"
+#include "convert/convert_web_page.h"
 #include "convert/score_input.h"
-#include "convert/score_picture.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
-#include "platform/atomic_file.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -32,18 +32,55 @@ void Warn(const QStringList& messages) {
     }
 }
 
+// The arguments after the program's name, as QCoreApplication gives them.
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Writes an output of the program itself (the score, its MIDI file, its web page), as a module's write does.
+bool WriteOwnOutput(Application& app, const ConvertOptions& options, ConsolePrompts& prompts,
+                    QStringList& written, QString& error) {
+    switch (*OutputKindOf(options.outputPath)) {
+    case OutputKind::Score:
+        prompts.messages.clear();
+        // A save that succeeds clears the flag; one that fails leaves it and reports why.
+        app.core.Dirty = true;
+        SaveScore(FilesScopeOf(app), options.outputPath, false);
+        if (app.core.Dirty || !prompts.messages.isEmpty()) {
+            error = prompts.messages.isEmpty()
+                        ? QStringLiteral("cannot write the score %1").arg(options.outputPath)
+                        : prompts.messages.last();
+            return false;
+        }
+        return true;
+    case OutputKind::Midi:
+        return WriteScoreMidi(app, options.outputPath, options.widthTwips, error);
+    case OutputKind::WebPage:
+        if (!WriteWebPage(app, options, error)) {
+            return false;
+        }
+        written << options.outputPath;
+        return true;
+    default:
+        error = QStringLiteral("cannot write %1 without its module").arg(options.outputPath);
+        return false;
+    }
+}
+
+// Whether the output is one whose failure adds the last message the procedures showed.
+bool IsPrintOutput(OutputKind kind) {
+    return kind == OutputKind::Pdf || kind == OutputKind::WebPage || kind == OutputKind::Bitmaps;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // A converter never needs a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
     QString error;
-    const std::optional<ConvertOptions> options = ParseConvertOptions(arguments, error);
+    const std::optional<ConvertOptions> options = ParseConvertOptions(ArgumentsOf(argc, argv), error);
     if (!options) {
         return Fail(error);
     }
@@ -57,6 +94,19 @@ int main(int argc, char** argv) {
         !problem.isEmpty()) {
         return Fail(problem);
     }
+    // The module before the application object: the pictures need a QGuiApplication.
+    const OutputKind kind = *OutputKindOf(options->outputPath);
+    const ConvertModule* module = nullptr;
+    if (const QString name = ConvertModuleName(kind); !name.isEmpty()) {
+        module = LoadConvertModule(name, error);
+        if (module == nullptr) {
+            return Fail(error);
+        }
+    }
+    const std::unique_ptr<QCoreApplication> application =
+        module != nullptr && module->makeApplication != nullptr
+            ? module->makeApplication(argc, argv)
+            : std::make_unique<QCoreApplication>(argc, argv);
 
     ConsolePrompts prompts;
     NoFileDialogs fileDialogs;
@@ -77,46 +127,19 @@ int main(int argc, char** argv) {
     if (!loaded) {
         return Fail(prompts.messages.isEmpty() ? inputError : prompts.messages.last());
     }
-    if (IsScoreOutput(options->outputPath)) {
-        prompts.messages.clear();
-        // A save that succeeds clears the flag; one that fails leaves it and reports why.
-        app.core.Dirty = true;
-        SaveScore(FilesScopeOf(app), options->outputPath, false);
-        if (app.core.Dirty || !prompts.messages.isEmpty()) {
-            return Fail(prompts.messages.isEmpty()
-                            ? QStringLiteral("cannot write the score %1").arg(options->outputPath)
-                            : prompts.messages.last());
-        }
-        return 0;
-    }
-    if (IsSoundOutput(options->outputPath)) {
-        QString soundError;
-        if (!WriteSoundOutput(app, options->outputPath, options->widthTwips, soundError)) {
-            return Fail(soundError);
-        }
-        Warn(prompts.messages);
-        return 0;
-    }
-    if (IsPrintOutput(options->outputPath)) {
-        QStringList written;
-        QString printError;
-        const bool ok = WritePrintOutput(app, *options, written, printError);
-        if (!ok) {
-            return Fail(prompts.messages.isEmpty()
-                            ? printError
-                            : printError + QStringLiteral(": ") + prompts.messages.last());
-        }
-        Warn(prompts.messages);
-        for (const QString& file : written) {
-            std::printf("%s\n", file.toLocal8Bit().constData());
-        }
-        return 0;
-    }
-    QString pictureError;
-    if (!WriteScorePicture(app, options->widthTwips, DefaultFileWriter(), options->outputPath, pictureError,
-                           PictureUnitTwips(options->dpi))) {
-        return Fail(QStringLiteral("cannot write the picture %1: %2").arg(options->outputPath, pictureError));
+    QStringList written;
+    QString outputError;
+    const bool ok = module != nullptr ? module->write(app, *options, written, outputError)
+                                      : WriteOwnOutput(app, *options, prompts, written, outputError);
+    if (!ok) {
+        return Fail(IsPrintOutput(kind) && !prompts.messages.isEmpty()
+                        ? outputError + QStringLiteral(": ") + prompts.messages.last()
+                        : outputError);
     }
     Warn(prompts.messages);
+    // The printed outputs list their files.
+    for (const QString& file : written) {
+        std::printf("%s\n", file.toLocal8Bit().constData());
+    }
     return 0;
 }

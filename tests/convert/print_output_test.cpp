@@ -26,11 +26,15 @@ QString Event(int i) {
 class PrintOutputTest : public ::testing::Test {
 protected:
     PrintOutputTest() {
-        // The converter reads Param.rtf beside itself: a copy of the program in the test's folder takes
-        // the test's settings.
+        // The converter reads Param.rtf beside itself: a copy of the program and of the modules it loads
+        // from its folder, in the test's folder, takes the test's settings.
         converter = t.Path(QStringLiteral("brisalto-convert"));
-        if (!QFile::copy(QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert"), converter)) {
-            ADD_FAILURE() << "cannot copy the converter";
+        for (const char* file :
+             {"brisalto-convert", "brisalto-convert-pictures.so", "brisalto-convert-sound.so"}) {
+            if (!QFile::copy(QStringLiteral(BRIS_PROGRAM_DIR "/") + QLatin1String(file),
+                             t.Path(QLatin1String(file)))) {
+                ADD_FAILURE() << "cannot copy " << file;
+            }
         }
     }
 
