@@ -1,4 +1,5 @@
-// Speed of the layout of a full score (4998 events) on a screen-wide surface.
+// Speed of the layout of a full score (4998 events) on a screen-wide surface, both ways: a full layout of
+// records changed since the last one, and the repeat of an unchanged one.
 #include "core/errors.h"
 #include "core/score.h"
 #include "render/display_state.h"
@@ -8,6 +9,8 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,30 +41,68 @@ QString MixedEvent(int n) {
         .arg(bar);
 }
 
-void BM_LayoutFullScore(benchmark::State& state) {
-    FakePrompts prompts;
-    ErrorReporter errors(prompts);
+// Records 2..4999: the 4998 events of a full score.
+constexpr int kLastEvent = 4999;
+
+ScoreState MixedScore() {
     ScoreState score;
     score.Partition[0] = kDefaultPropertiesRecord;
     score.Partition[1] = kDefaultSignatureRecord;
     score.KeySharps[1] = true;
     score.KeySharps[2] = true;
-    for (int i = 2; i <= 4999; ++i) {
+    for (int i = 2; i <= kLastEvent; ++i) {
         score.Partition[i] = MixedEvent(i);
     }
-    DisplayState display;
-    LayoutState layout;
-    ResetLayoutState(layout);
-    const int surfaceWidth = 1280 * 15;
-    for (auto _ : state) {
-        LayoutScore(layout, score, display, errors, surfaceWidth);
-        benchmark::DoNotOptimize(layout.EventPlace.data());
-    }
-    if (layout.LastEvent != 4999 || !errors.Journal().isEmpty()) {
+    return score;
+}
+
+constexpr int kSurfaceWidth = 1280 * 15;
+
+void CheckWholeLayout(benchmark::State& state, const LayoutState& layout, const ErrorReporter& errors) {
+    if (layout.LastEvent != kLastEvent || !errors.Journal().isEmpty()) {
         state.SkipWithError("the score was not laid out whole");
     }
     state.counters["lines"] = layout.LineCount;
 }
-BENCHMARK(BM_LayoutFullScore)->Unit(benchmark::kMicrosecond);
+
+// Each iteration writes one record anew (the same text in a text of its own, as an edit leaves it), so the
+// layout cannot repeat the last one and walks every record.
+void BM_LayoutChangedScore(benchmark::State& state) {
+    FakePrompts prompts;
+    ErrorReporter errors(prompts);
+    ScoreState score = MixedScore();
+    DisplayState display;
+    LayoutState layout;
+    ResetLayoutState(layout);
+    std::vector<QString> rewritten(kRecordCount);
+    for (int i = 2; i <= kLastEvent; ++i) {
+        rewritten[i] = QString(score.Partition[i].constData(), score.Partition[i].size());
+    }
+    int record = 2;
+    for (auto _ : state) {
+        std::swap(score.Partition[record], rewritten[record]);
+        record = record == kLastEvent ? 2 : record + 1;
+        LayoutScore(layout, score, display, errors, kSurfaceWidth);
+        benchmark::DoNotOptimize(layout.EventPlace.data());
+    }
+    CheckWholeLayout(state, layout, errors);
+}
+BENCHMARK(BM_LayoutChangedScore)->Unit(benchmark::kMicrosecond);
+
+// The same layout asked again of records unchanged since it was made, as a key asks it several times.
+void BM_LayoutUnchangedScore(benchmark::State& state) {
+    FakePrompts prompts;
+    ErrorReporter errors(prompts);
+    ScoreState score = MixedScore();
+    DisplayState display;
+    LayoutState layout;
+    ResetLayoutState(layout);
+    for (auto _ : state) {
+        LayoutScore(layout, score, display, errors, kSurfaceWidth);
+        benchmark::DoNotOptimize(layout.EventPlace.data());
+    }
+    CheckWholeLayout(state, layout, errors);
+}
+BENCHMARK(BM_LayoutUnchangedScore)->Unit(benchmark::kMicrosecond);
 
 } // namespace
