@@ -5,6 +5,9 @@
 #include "core/score.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -27,13 +30,24 @@ RecordFields::RecordFields(const QString& record, RecordReach reach) : record_(r
     const qsizetype length = std::min(record.size(), reachable);
     truncated_ = record.size() > length;
     const char16_t* chars = reinterpret_cast<const char16_t*>(record.constData());
-    for (qsizetype i = 0; i < length; ++i) {
-        if (chars[i] != kFieldSeparator) {
-            continue;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Every layout and playback reads each record: eight characters are compared at a time.
+    const __m128i separator = _mm_set1_epi16(static_cast<short>(kFieldSeparator));
+    for (; i + 8 <= length; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        // Two bits a character that is a separator.
+        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, separator)));
+        while (found != 0) {
+            CutAfter(i + __builtin_ctz(found) / 2);
+            found &= found - 1;
+            found &= found - 1;
         }
-        ++count_;
-        if (count_ <= kCutFields) {
-            starts_[count_] = static_cast<int32_t>(i + 1);
+    }
+#endif
+    for (; i < length; ++i) {
+        if (chars[i] == kFieldSeparator) {
+            CutAfter(i);
         }
     }
 }
@@ -79,23 +93,24 @@ bool FieldToBool(QStringView text, bool& value) {
     return converted.has_value();
 }
 
-EventFields ReadEventRecord(const QString& record, RecordReach reach) {
+EventFields ReadEventRecord(const QString& record, RecordReach reach, EventFieldSet wanted) {
     const RecordFields fields(record, reach);
     EventFields e;
     e.FieldCount = fields.Count();
     e.Truncated = fields.Truncated();
+    const auto read = [&](EventField f) { return wanted.Has(f) && fields.Present(static_cast<int>(f)); };
     const auto number = [&](EventField f, int16_t& member) {
-        if (fields.Present(static_cast<int>(f)) && FieldToInt(fields.View(static_cast<int>(f)), member)) {
+        if (read(f) && FieldToInt(fields.View(static_cast<int>(f)), member)) {
             e.MarkGiven(f);
         }
     };
     const auto flag = [&](EventField f, bool& member) {
-        if (fields.Present(static_cast<int>(f)) && FieldToBool(fields.View(static_cast<int>(f)), member)) {
+        if (read(f) && FieldToBool(fields.View(static_cast<int>(f)), member)) {
             e.MarkGiven(f);
         }
     };
     const auto text = [&](EventField f, QString& member) {
-        if (fields.Present(static_cast<int>(f))) {
+        if (read(f)) {
             member = fields.Text(static_cast<int>(f));
             e.MarkGiven(f);
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 // The fields of an event record, in their order in the record.
 enum class EventField : uint8_t {
@@ -46,6 +47,14 @@ public:
     bool Truncated() const { return truncated_; }
 
 private:
+    // A separator at `at` ends a field.
+    void CutAfter(qsizetype at) {
+        ++count_;
+        if (count_ <= kCutFields) {
+            starts_[count_] = static_cast<int32_t>(at + 1);
+        }
+    }
+
     QString record_; // shares the record's text
     std::array<int32_t, kCutFields + 1> starts_{};
     int count_ = 0;
@@ -83,7 +92,30 @@ private:
     uint16_t given_ = 0;
 };
 
-EventFields ReadEventRecord(const QString& record, RecordReach reach = RecordReach::Whole);
+// A set of event fields.
+class EventFieldSet {
+public:
+    constexpr EventFieldSet() = default;
+    constexpr EventFieldSet(std::initializer_list<EventField> fields) {
+        for (const EventField f : fields) {
+            bits_ |= static_cast<uint16_t>(1u << static_cast<unsigned>(f));
+        }
+    }
+    static constexpr EventFieldSet All() {
+        EventFieldSet all;
+        all.bits_ = (1u << kEventFieldCount) - 1;
+        return all;
+    }
+    constexpr bool Has(EventField f) const { return (bits_ & (1u << static_cast<unsigned>(f))) != 0; }
+
+private:
+    uint16_t bits_ = 0;
+};
+
+// The record's fields; only those `wanted` are converted (the others read 0, false or empty and are not
+// given), so that a reader of a few numbers copies no text.
+EventFields ReadEventRecord(const QString& record, RecordReach reach = RecordReach::Whole,
+                            EventFieldSet wanted = EventFieldSet::All());
 
 // The conversions of one field, with the plain forms the editor writes read directly.
 bool FieldToInt(QStringView text, int16_t& value);

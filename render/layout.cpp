@@ -85,7 +85,7 @@ int LastBarOnLine(const LayoutState& layout, int index, int lineFirst) {
 class LayoutPass {
 public:
     LayoutPass(LayoutState& layout, ScoreState& score, ErrorReporter& errors, const LayoutGeometry& geometry)
-        : layout_(layout), score_(score), errors_(errors), geometry_(geometry),
+        : layout_(layout), score_(score), errors_(errors), geometry_(geometry), reader_(layout.ReadRecords),
           accidentals_(score.KeySharps, score.KeyFlats) {}
 
     // Runs records 1.. up to the first empty one; false when a bar does not fit on a line of its own.

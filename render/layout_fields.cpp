@@ -5,38 +5,67 @@
 
 #include <algorithm>
 
+const PlacedRecord& LayoutFieldReader::Known(const QString& record, int index) {
+    PlacedRecord& known = known_[index];
+    if (known.text.constData() == record.constData() && known.text.size() == record.size()) {
+        return known;
+    }
+    // The layout places records by these alone; the texts are left uncopied.
+    constexpr EventFieldSet kPlaced{EventField::Kind,   EventField::Position, EventField::Accidental,
+                                    EventField::Dotted, EventField::Triplet,  EventField::BarLine};
+    const EventFields e = ReadEventRecord(record, RecordReach::Split, kPlaced);
+    known.text = record;
+    known.kind = e.Kind;
+    known.position = e.Position;
+    known.accidental = e.Accidental;
+    known.barLine = e.BarLine;
+    known.dotted = e.Dotted;
+    known.triplet = e.Triplet;
+    known.given = 0;
+    for (const EventField f : {EventField::Kind, EventField::Position, EventField::Accidental,
+                               EventField::Dotted, EventField::Triplet, EventField::BarLine}) {
+        if (e.Has(f)) {
+            known.given |= static_cast<uint16_t>(1u << static_cast<unsigned>(f));
+        }
+    }
+    known.fieldCount = static_cast<int16_t>(std::min(e.FieldCount, kNoteFieldCount));
+    known.truncated = e.Truncated;
+    return known;
+}
+
 void LayoutFieldReader::Read(ScoreState& score, int index, ErrorReporter& errors) {
     // The records lie apart in memory: ask for the next ones while this one is read.
     if (index + 2 < kRecordCount) {
         __builtin_prefetch(score.Partition[index + 2].constData());
     }
-    const EventFields e = ReadEventRecord(score.Partition[index], RecordReach::Split);
-    const int count = std::min(e.FieldCount, kNoteFieldCount);
+    const PlacedRecord& e = Known(score.Partition[index], index);
+    const int count = e.fieldCount;
     lastWithCount_[count] = static_cast<int16_t>(index);
     readWithCount_[count] = ++reads_;
-    if (e.Truncated) {
+    if (e.truncated) {
         readLong_ = true;
         ExtractNoteAll(score, index, errors);
     }
     // The layout counts a field that is missing or does not convert as it counted it for the record
     // before: a short record continues the one before it.
-    if (e.Has(EventField::Kind)) {
-        values_.kind = e.Kind;
+    const auto given = [&e](EventField f) { return (e.given & (1u << static_cast<unsigned>(f))) != 0; };
+    if (given(EventField::Kind)) {
+        values_.kind = e.kind;
     }
-    if (e.Has(EventField::Position)) {
-        values_.position = e.Position;
+    if (given(EventField::Position)) {
+        values_.position = e.position;
     }
-    if (e.Has(EventField::Accidental)) {
-        values_.accidental = e.Accidental;
+    if (given(EventField::Accidental)) {
+        values_.accidental = e.accidental;
     }
-    if (e.Has(EventField::Dotted)) {
-        values_.dotted = e.Dotted;
+    if (given(EventField::Dotted)) {
+        values_.dotted = e.dotted;
     }
-    if (e.Has(EventField::Triplet)) {
-        values_.triplet = e.Triplet;
+    if (given(EventField::Triplet)) {
+        values_.triplet = e.triplet;
     }
-    if (e.Has(EventField::BarLine)) {
-        values_.barLine = e.BarLine;
+    if (given(EventField::BarLine)) {
+        values_.barLine = e.barLine;
     }
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/score.h"
+#include "render/layout_records.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class ErrorReporter;
 
@@ -23,6 +25,9 @@ struct LayoutFields {
 // split into NoteFields would have left in the buffer.
 class LayoutFieldReader {
 public:
+    // `known`, indexed by record, keeps what each record gave until its text changes.
+    explicit LayoutFieldReader(std::vector<PlacedRecord>& known) : known_(known) {}
+
     // Reads non-empty record `index`. An over-long record is also split for real, so that it reports
     // its failure exactly as a split does.
     void Read(ScoreState& score, int index, ErrorReporter& errors);
@@ -36,6 +41,10 @@ public:
     bool ReadLongRecord() const { return readLong_; }
 
 private:
+    // The entry of record `index`, read again if its text changed.
+    const PlacedRecord& Known(const QString& record, int index);
+
+    std::vector<PlacedRecord>& known_;
     // For each field count 0..kNoteFieldCount: the record read last with that many fields and when
     // it was read (0 for none).
     std::array<int16_t, kNoteFieldCount + 1> lastWithCount_{};

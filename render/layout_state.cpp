@@ -19,4 +19,6 @@ void ResetLayoutState(LayoutState& layout) {
     layout.KeySigWidth = 500;
     layout.KeySigExtra = 0;
     layout.MadeFrom.Valid = false;
+    // The texts of the score left behind are let go.
+    std::fill(layout.ReadRecords.begin(), layout.ReadRecords.end(), PlacedRecord{});
 }

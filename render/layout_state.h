@@ -3,6 +3,7 @@
 
 #include "core/score.h"
 #include "render/layout_memo.h"
+#include "render/layout_records.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,8 @@ struct LayoutState {
 
     // The inputs of the last complete layout that reported nothing.
     LayoutInputs MadeFrom;
+    // Indexed by record 0..5000: the fields each record read last gave.
+    std::vector<PlacedRecord> ReadRecords = std::vector<PlacedRecord>(kRecordCount);
 };
 
 // The reset of a new score: no places, no bar lines, no beams, no accidentals in force, LastEvent 0
