@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     bool settingsMissing = false;
     SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
     app.settings = &settings;
+    // Nothing writes the settings while a conversion runs: they are read once.
+    const SettingsHold heldSettings(settings);
     ConnectConverterHooks(app);
     // No window: the score drawn is never selected in, the cursor stays where the reset left it.
     app.editCursor = nullptr;

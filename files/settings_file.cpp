@@ -19,6 +19,10 @@ SettingsFile::SettingsFile(QString path, ErrorReporter& errors, std::function<vo
     : path_(std::move(path)), errors_(errors), endProgram_(std::move(endProgram)), writer_(writer) {}
 
 bool SettingsFile::ReadText(QString& text) {
+    if (holding_ && heldValid_) {
+        text = held_;
+        return true;
+    }
     DocumentRead read = ReadDocumentText(path_);
     if (!read.ok) {
         errors_.ReportError(24, kSource, QStringLiteral("Fichier Param.rtf introuvable."));
@@ -28,6 +32,10 @@ bool SettingsFile::ReadText(QString& text) {
         return false;
     }
     text = std::move(read.text);
+    if (holding_) {
+        held_ = text;
+        heldValid_ = true;
+    }
     return true;
 }
 
@@ -73,6 +81,8 @@ bool SettingsFile::ReplaceAllParamètres(const QStringList& fields, QString& err
 }
 
 bool SettingsFile::WriteAllParamètres(const QStringList& values, int extraEmptyFields) {
+    // The next read takes the file as written, or as a failed write left it.
+    heldValid_ = false;
     FileWriter& writer = writer_ ? *writer_ : DefaultFileWriter();
     const QString error = WriteDocumentText(writer, path_, SettingsText(values, extraEmptyFields));
     if (error.isEmpty()) {

@@ -1,4 +1,6 @@
 // The settings file Param.rtf: its values read afresh on every use, and rewritten whole on every change.
+// A caller may hold the file for a run of reads that nothing else writes between (the start-up, the
+// converter's whole run): it is then read once.
 #pragma once
 
 #include "core/settings_source.h"
@@ -28,6 +30,14 @@ public:
     // whole file. Reports code 2 and gives false when the file cannot be replaced.
     bool WriteAllParamètres(const QStringList& values, int extraEmptyFields = 0);
 
+    // While held, the text read first is kept for the reads that follow; a change drops it.
+    void Hold() { holding_ = true; }
+    void Release() {
+        holding_ = false;
+        held_.clear();
+        heldValid_ = false;
+    }
+
     const QString& path() const { return path_; }
     void setFileWriter(FileWriter* writer) { writer_ = writer; }
 
@@ -39,6 +49,21 @@ private:
     ErrorReporter& errors_;
     std::function<void()> endProgram_;
     FileWriter* writer_;
+    bool holding_ = false;
+    bool heldValid_ = false;
+    QString held_;
+};
+
+// Holds the settings file from its making to its end.
+class SettingsHold {
+public:
+    explicit SettingsHold(SettingsFile& settings) : settings_(settings) { settings_.Hold(); }
+    ~SettingsHold() { settings_.Release(); }
+    SettingsHold(const SettingsHold&) = delete;
+    SettingsHold& operator=(const SettingsHold&) = delete;
+
+private:
+    SettingsFile& settings_;
 };
 
 // Value `index` of a settings text, as ExtractParamètre gives it; failures are reported. A value past the

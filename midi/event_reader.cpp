@@ -9,7 +9,11 @@
 #include <optional>
 
 MidiEventFields ReadMidiEvent(const QString& record) {
-    const EventFields fields = ReadEventRecord(record);
+    // The holes and the text do not sound: they are left uncopied.
+    constexpr EventFieldSet kSounding{EventField::Kind,  EventField::Position, EventField::Dotted,
+                                      EventField::Rest,  EventField::Triplet,  EventField::BarLine,
+                                      EventField::Chord, EventField::Slur};
+    const EventFields fields = ReadEventRecord(record, RecordReach::Whole, kSounding);
     // What the record does not give sounds as 0 or false: no value is taken from another record.
     MidiEventFields e;
     e.playable = fields.Has(EventField::Kind) && fields.Has(EventField::Position);

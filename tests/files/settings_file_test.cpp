@@ -156,6 +156,32 @@ TEST_F(SettingsFileTest, EveryReadSeesTheFileAsItIsNow) {
     EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
+// A held file is read once: a write by another program in between is not seen until the hold ends.
+TEST_F(SettingsFileTest, AHeldFileIsReadOnceUntilReleased) {
+    {
+        SettingsHold hold(*t.settings);
+        EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+        QFile::remove(t.SettingsPath());
+        EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+        EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("100"));
+        EXPECT_EQ(t.endProgramCalls, 0);
+    }
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit), LooseValue::Number(0));
+    EXPECT_EQ(t.endProgramCalls, 1);
+}
+
+// Its own changes are read back while held, and a failed change leaves what the file still says.
+TEST_F(SettingsFileTest, AHeldFileReadsItsOwnChanges) {
+    SettingsHold hold(*t.settings);
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    FaultyFileWriter failing(FaultyFileWriter::Fault::AtCommit);
+    t.settings->setFileWriter(&failing);
+    t.settings->ChangeParamètre(CleanExit, QStringLiteral("AGAIN"));
+    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+}
+
 TEST_F(SettingsFileTest, ChangeWritesThe49FieldsAndTheZoomAndKeepsTheOthers) {
     // The options dialog leaves 66 empty fields after value 48; a single change keeps the first of them,
     // the zoom, and drops the rest.
