@@ -10,7 +10,9 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -80,6 +82,22 @@ void ScoreView::paintEvent(QPaintEvent* event) {
     const double ratio = image.devicePixelRatio();
     painter.drawImage(QPointF(part.topLeft()), image,
                       QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    if (reportFirstPaint_) {
+        ReportFirstPaint();
+    }
+}
+
+void ScoreView::ReportFirstPaint() {
+    // Records 0 and 1 are the heading: a note stands from record 2 on.
+    if (scope_.layout.LastEvent < 2) {
+        return;
+    }
+    reportFirstPaint_ = false;
+    // The steady clock of the system, which a timing program started before this one reads too.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "brisalto: first paint of the score's notes at %lld ns\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stderr);
 }
 
 double ScoreView::UnitTwips() const {

@@ -60,6 +60,8 @@ protected:
 private:
     // Redraws the backing picture and gives the part of the view that changed.
     QRect DrawBacking();
+    // Tells on stderr the moment the score's notes were first painted, when the start-up is timed.
+    void ReportFirstPaint();
     void PlaceScrollBar();
     // A click in the scroll bar's track moves by the lines the view shows.
     void SetPageStep();
@@ -77,4 +79,6 @@ private:
     // Eighths of a wheel notch not yet turned into a line or a zoom step, and which of the two they are for.
     int wheelRest_ = 0;
     bool wheelZooms_ = false;
+    // BRISALTO_REPORT_FIRST_PAINT set: the first paint that shows notes is told once.
+    bool reportFirstPaint_ = qEnvironmentVariableIsSet("BRISALTO_REPORT_FIRST_PAINT");
 };
