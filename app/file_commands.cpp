@@ -6,13 +6,26 @@
 #include "files/command_line.h"
 #include "files/score_file.h"
 
+namespace {
+
+bool IsScoreExtension(const QString& path) {
+    const QString extension = path.right(3);
+    return extension == QStringLiteral("bsl") || extension == QStringLiteral("BSL");
+}
+
+} // namespace
+
+bool NamesCommandLineScore(const QString& commandLine) {
+    return !commandLine.isEmpty() && IsScoreExtension(CommandLinePath(commandLine));
+}
+
 void OpenCommandLineFile(Application& app, QString commandLine) {
     if (commandLine.isEmpty()) {
         return;
     }
     const QString path = CommandLinePath(commandLine);
     const QString extension = path.right(3);
-    if (extension == QStringLiteral("bsl") || extension == QStringLiteral("BSL")) {
+    if (IsScoreExtension(path)) {
         OpenScore(FilesScopeOf(app), path, false);
     } else if (extension == QStringLiteral("hrm") || extension == QStringLiteral("HRM")) {
         app.hooks.ImportHrm(path);

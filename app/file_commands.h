@@ -8,3 +8,5 @@ struct Application;
 
 // Opens (.bsl, .BSL) or imports (.hrm, .HRM) the file named on the command line; empty does nothing.
 void OpenCommandLineFile(Application& app, QString commandLine);
+// Whether the command line names a score file, which OpenCommandLineFile opens.
+bool NamesCommandLineScore(const QString& commandLine);

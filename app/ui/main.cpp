@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
     };
     fileDialogs.SetParent(&program.window);
     choosers.SetParent(&program.window);
-    program.StartUp(true);
-    program.window.StartTimers(CommandLineText(QCoreApplication::arguments()));
+    {
+        // Nothing else writes the settings while the program starts: they are read once.
+        const SettingsHold startUp(settings);
+        program.Start(true, CommandLineText(QCoreApplication::arguments()));
+    }
     return qtApp.exec();
 }

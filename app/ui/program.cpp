@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/editor_scope_of.h"
+#include "app/file_commands.h"
 #include "app/initialise.h"
 #include "app/midi_scope_of.h"
 #include "app/ui/main_window.h"
@@ -68,6 +69,28 @@ void EditorProgram::Disconnect() {
 
 void EditorProgram::StartUp(bool maximised) {
     InitialiseState(app, true);
+    Show(maximised);
+    window.ProcessEvents();
+    window.RedrawScore();
+    ShowHint(app.view, 1);
+}
+
+void EditorProgram::Start(bool maximised, const QString& commandLine) {
+    if (!NamesCommandLineScore(commandLine)) {
+        StartUp(maximised);
+        window.StartTimers(commandLine);
+        return;
+    }
+    // The window is shown but has not painted yet: the empty score it would draw first is replaced by the
+    // score at once. The open asks nothing and takes no backup, as the timer's does.
+    InitialiseState(app, true);
+    Show(maximised);
+    ShowHint(app.view, 1);
+    OpenCommandLineFile(app, commandLine);
+    window.StartTimers(QString());
+}
+
+void EditorProgram::Show(bool maximised) {
     if (maximised) {
         // Without a window manager a maximised window keeps its own size: start at the screen's size.
         if (const QScreen* screen = window.screen())
@@ -75,9 +98,6 @@ void EditorProgram::StartUp(bool maximised) {
         window.showMaximized();
     } else
         window.show();
-    window.ProcessEvents();
-    window.RedrawScore();
-    ShowHint(app.view, 1);
 }
 
 QString CommandLineText(const QStringList& arguments) {

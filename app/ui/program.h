@@ -29,6 +29,10 @@ public:
     // Main's steps once the main window exists, hidden: the reset with the recovery question, the window
     // shown (maximised or at its own size), the first redraw and the first hint.
     void StartUp(bool maximised);
+    // Main's start: StartUp, then the window's timers. A score named on `commandLine` is opened as the
+    // window is shown, before it first paints, so that its first frame shows the score; anything else the
+    // line names is left to the command-line timer.
+    void Start(bool maximised, const QString& commandLine);
 
     Application& app;
     fMain window;
@@ -43,6 +47,7 @@ public:
     QuickOpenUi quickOpen;
 
 private:
+    void Show(bool maximised);
     void ConnectWindows();
     void ConnectPlayback();
     void Disconnect();
