@@ -1,12 +1,18 @@
 // The pictures of the toolbar buttons, drawn as vectors so they stay sharp at every screen scale.
 #include "editor/ui/toolbar_icons.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -485,11 +491,55 @@ QPixmap ToolbarPixmap(const QString& description, qreal devicePixelRatio) {
     return pixmap;
 }
 
+namespace {
+
+// Draws the picture when a button first shows it, at the size and scale asked, and keeps it: a start
+// draws only the pictures it shows, at the screen's own scale.
+class ArtworkIconEngine final : public QIconEngine {
+public:
+    explicit ArtworkIconEngine(QString description) : description_(std::move(description)) {}
+
+    QIconEngine* clone() const override { return new ArtworkIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ArtworkIconEngine"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(kToolbarIconSize, kToolbarIconSize), QSize(2 * kToolbarIconSize, 2 * kToolbarIconSize)};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        const quint64 key = quint64(side) << 8 | quint64(mode);
+        if (const auto known = drawn_.constFind(key); known != drawn_.constEnd())
+            return *known;
+        QPixmap picture = ToolbarPixmap(description_, qreal(side) / kToolbarIconSize);
+        picture.setDevicePixelRatio(1.0);
+        if (mode != QIcon::Normal) {
+            // Greyed as the style greys any other icon.
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        drawn_.insert(key, picture);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+private:
+    QString description_;
+    QHash<quint64, QPixmap> drawn_;
+};
+
+} // namespace
+
 QIcon ToolbarIcon(const QString& description) {
     if (!HasToolbarArtwork(description))
         return QIcon();
-    QIcon icon;
-    icon.addPixmap(ToolbarPixmap(description, 1.0));
-    icon.addPixmap(ToolbarPixmap(description, 2.0));
-    return icon;
+    return QIcon(new ArtworkIconEngine(description));
 }
