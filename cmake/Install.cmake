@@ -12,8 +12,8 @@ foreach(program Brisalto Brisforge Brisprobe brisalto-convert)
     endif()
 endforeach()
 install(TARGETS ${bris_programs} RUNTIME DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})
-# The converter's output modules, which it loads from its own folder.
-foreach(module brisalto-convert-pictures brisalto-convert-sound)
+# The converter's output modules and the editor's player, which the programs load from their own folder.
+foreach(module brisalto-convert-pictures brisalto-convert-sound brisalto-player)
     if(TARGET ${module})
         install(TARGETS ${module} LIBRARY DESTINATION ${BRIS_INSTALL_PROGRAM_DIR})
     endif()

@@ -1,11 +1,11 @@
 // Main: the editor's entry point.
 #include "app/application.h"
 #include "app/hooks.h"
+#include "app/ui/player_module.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
 #include "files/settings_file.h"
 #include "files/ui/assoc_window.h"
-#include "platform/fluidsynth/fluid_player.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_choosers.h"
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -37,7 +38,13 @@ int main(int argc, char** argv) {
     ConnectHooks(app);
 
     // The player is made when playback first needs it.
-    EditorProgram program(app, [] { return std::unique_ptr<MediaPlayer>(std::make_unique<FluidPlayer>()); });
+    EditorProgram program(app, [executableFolder] {
+        QString error;
+        std::unique_ptr<MediaPlayer> player = MakeModulePlayer(executableFolder, error);
+        if (!error.isEmpty())
+            std::fprintf(stderr, "Brisalto: no sound: %s\n", error.toLocal8Bit().constData());
+        return player;
+    });
     prompts.SetParent(&program.window);
     // The first start shows its registration window for a second while the types are written.
     app.hooks.RegisterFileTypes = [registerFileTypes = app.hooks.RegisterFileTypes, &program] {
