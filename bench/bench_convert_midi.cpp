@@ -1,6 +1,6 @@
-// Speed of brisalto-convert writing the MIDI file of a full score (4998 events), side by side with
-// MuseScore 3 converting the same notes from MusicXML (the counter mscore3_per_brisalto is the ratio),
-// and rendering that score as WAV sound.
+// Speed of brisalto-convert writing the MIDI file of a full score (4998 events), whole process, side by side
+// with MuseScore 3 converting the same notes from MusicXML (the counter brisalto_per_mscore3 is the part of
+// MuseScore's time ours takes), and rendering that score as WAV sound.
 #include "app/initialise.h"
 #include "convert_scores.h"
 #include "core/score.h"
@@ -80,7 +80,7 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     const double iterations = double(state.iterations());
     state.counters["brisalto_ms"] = 1000 * oursTotal / iterations;
     state.counters["mscore3_ms"] = 1000 * theirsTotal / iterations;
-    state.counters["mscore3_per_brisalto"] = theirsTotal / oursTotal;
+    state.counters["brisalto_per_mscore3"] = oursTotal / theirsTotal;
     state.counters["playing_s"] = oursLength;
 }
 BENCHMARK(BM_ConvertFullScoreToMidi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
