@@ -1,10 +1,11 @@
 // Speed of brisalto-convert writing the MIDI file of a full score (4998 events), whole process, side by side
 // with MuseScore 3 converting the same notes from MusicXML (the counter brisalto_per_mscore3 is the part of
-// MuseScore's time ours takes), and rendering that score as WAV sound.
+// MuseScore's time ours takes, medians of the runs), and rendering that score as WAV sound.
 #include "app/initialise.h"
 #include "convert_scores.h"
 #include "core/score.h"
 #include "files/score_file.h"
+#include "median.h"
 #include "platform/fluidsynth/midi_timing.h"
 #include "support/test_app.h"
 
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -58,8 +60,8 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
-    double oursTotal = 0;
-    double theirsTotal = 0;
+    std::vector<double> oursRuns;
+    std::vector<double> theirsRuns;
     for (auto _ : state) {
         const double oursSeconds = RunSeconds(converter, {score, ours}, ours);
         const double theirsSeconds = RunSeconds(mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs);
@@ -68,8 +70,8 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(oursSeconds);
-        oursTotal += oursSeconds;
-        theirsTotal += theirsSeconds;
+        oursRuns.push_back(oursSeconds);
+        theirsRuns.push_back(theirsSeconds);
     }
     const double oursLength = PlayingSeconds(ours);
     const double theirsLength = PlayingSeconds(theirs);
@@ -77,13 +79,13 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
         state.SkipWithError("the two MIDI files do not last as long");
         return;
     }
-    const double iterations = double(state.iterations());
-    state.counters["brisalto_ms"] = 1000 * oursTotal / iterations;
-    state.counters["mscore3_ms"] = 1000 * theirsTotal / iterations;
-    state.counters["brisalto_per_mscore3"] = oursTotal / theirsTotal;
+    // Medians of the runs, which end with a sync of the file written (ours) that a busy disk can hold up.
+    state.counters["brisalto_ms"] = 1000 * Median(oursRuns);
+    state.counters["mscore3_ms"] = 1000 * Median(theirsRuns);
+    state.counters["brisalto_per_mscore3"] = Median(oursRuns) / Median(theirsRuns);
     state.counters["playing_s"] = oursLength;
 }
-BENCHMARK(BM_ConvertFullScoreToMidi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertFullScoreToMidi)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The same score rendered as WAV sound: times_real_time is how many times faster than it plays.
 void BM_ConvertFullScoreToWav(benchmark::State& state) {

@@ -1,11 +1,12 @@
 // Launch to first picture under a display server of its own (Xvfb): Brisalto started with the full score
 // (4998 events) on its command line, timed to the first paint of the score's notes it reports
 // (BRISALTO_REPORT_FIRST_PAINT), side by side with MuseScore 3 started with the same notes, timed to its main
-// window shown and to that window titled with the score.
+// window shown and to that window titled with the score (medians of the runs).
 #include "convert_scores.h"
 #include "core/errors.h"
 #include "core/settings_source.h"
 #include "files/settings_file.h"
+#include "median.h"
 #include "support/fake_prompts.h"
 #include "support/test_app.h"
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -222,8 +224,9 @@ void BM_LaunchToFirstPaint(benchmark::State& state) {
     QTemporaryDir runtime;
     const QProcessEnvironment display = DisplayEnvironment(server.Display(), runtime.path());
     const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
-    double oursTotal = 0;
-    MuseScoreTimes theirsTotal{0, 0};
+    std::vector<double> oursRuns;
+    std::vector<double> windowRuns;
+    std::vector<double> scoreRuns;
     for (auto _ : state) {
         if (!editor.ResetSettings()) {
             state.SkipWithError("cannot reset the editor's settings");
@@ -239,15 +242,15 @@ void BM_LaunchToFirstPaint(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(*ours);
-        oursTotal += *ours;
-        theirsTotal.window += theirs->window;
-        theirsTotal.score += theirs->score;
+        oursRuns.push_back(*ours);
+        windowRuns.push_back(theirs->window);
+        scoreRuns.push_back(theirs->score);
     }
-    const double iterations = double(state.iterations());
-    state.counters["brisalto_first_paint_ms"] = 1000 * oursTotal / iterations;
-    state.counters["mscore3_window_ms"] = 1000 * theirsTotal.window / iterations;
-    state.counters["mscore3_score_ms"] = 1000 * theirsTotal.score / iterations;
-    state.counters["brisalto_per_mscore3_window"] = oursTotal / theirsTotal.window;
+    // Medians of the runs.
+    state.counters["brisalto_first_paint_ms"] = 1000 * Median(oursRuns);
+    state.counters["mscore3_window_ms"] = 1000 * Median(windowRuns);
+    state.counters["mscore3_score_ms"] = 1000 * Median(scoreRuns);
+    state.counters["brisalto_per_mscore3_window"] = Median(oursRuns) / Median(windowRuns);
 }
 BENCHMARK(BM_LaunchToFirstPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
