@@ -13,6 +13,7 @@ set(bris_pch_headers_widgets ${bris_pch_headers_logic}
     <QApplication> <QWidget> <QDialog> <QMainWindow> <QLabel> <QPushButton> <QLineEdit> <QComboBox>
     <QCheckBox> <QSpinBox> <QMenu> <QMenuBar> <QAction> <QPainter> <QTimer> <QEvent> <QKeyEvent>)
 set(bris_pch_headers_tests ${bris_pch_headers_logic} <QTemporaryDir> <gtest/gtest.h> <gmock/gmock.h>)
+set(bris_pch_headers_bench ${bris_pch_headers_tests} <benchmark/benchmark.h>)
 set(bris_pch_headers_widget_tests ${bris_pch_headers_widgets} <QTemporaryDir> <QSignalSpy> <QTest>
     <gtest/gtest.h> <gmock/gmock.h>)
 

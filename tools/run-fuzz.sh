@@ -38,21 +38,56 @@ fuzz_many() {
     [ "$total" -ge "$executions" ]
 }
 
+# Replays one target's corpus, then fuzzes it for `seconds`; its whole output goes to `log`, its exit
+# status to `log`.status.
+fuzz_for_seconds() {
+    local target=$1 work=$2 corpus=$3 name=$4 log=$5 status=0
+    {
+        echo "== $name: replaying $corpus"
+        "$target" -runs=0 "$corpus" &&
+            echo "== $name: fuzzing for ${seconds}s" &&
+            "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" \
+                "$corpus"
+    } >"$log" 2>&1 || status=$?
+    echo "$status" >"$log.status"
+}
+
 failed=0
-for t in "${targets[@]}"; do
-    name=$(basename "$t")
-    corpus="$root/fuzz/corpus/${name#fuzz_}"
-    work="$root/build-fuzz/corpus-work/${name#fuzz_}"
-    mkdir -p "$work"
-    echo "== $name: replaying $corpus"
-    "$t" -runs=0 "$corpus"
-    if [ -n "$executions" ]; then
+if [ -n "$executions" ]; then
+    for t in "${targets[@]}"; do
+        name=$(basename "$t")
+        corpus="$root/fuzz/corpus/${name#fuzz_}"
+        work="$build/corpus-work/${name#fuzz_}"
+        mkdir -p "$work"
+        echo "== $name: replaying $corpus"
+        "$t" -runs=0 "$corpus"
         fuzz_many "$t" "$work" "$corpus" "$name" || failed=$((failed + 1))
-    else
-        echo "== $name: fuzzing for ${seconds}s"
-        "$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" "$corpus" 2>&1 |
-            tail -n 15
-    fi
-done
+    done
+else
+    # The bounded runs are independent: as many at a time as there are cores.
+    slots=${FUZZ_JOBS:-$(nproc)}
+    logs=$(mktemp -d)
+    for t in "${targets[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do
+            wait -n || true
+        done
+        name=$(basename "$t")
+        work="$build/corpus-work/${name#fuzz_}"
+        mkdir -p "$work"
+        fuzz_for_seconds "$t" "$work" "$root/fuzz/corpus/${name#fuzz_}" "$name" "$logs/$name.log" &
+    done
+    wait
+    for t in "${targets[@]}"; do
+        name=$(basename "$t")
+        if [ "$(cat "$logs/$name.log.status" 2>/dev/null || echo 1)" -eq 0 ]; then
+            grep -E '^== |^Done|^stat::number_of_executed_units' "$logs/$name.log"
+        else
+            tail -n 60 "$logs/$name.log"
+            echo "== $name: FAILED"
+            failed=$((failed + 1))
+        fi
+    done
+    rm -rf "$logs"
+fi
 echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
 [ $failed -eq 0 ]
