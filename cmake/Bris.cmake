@@ -51,6 +51,11 @@ function(bris_test_code target)
     if(NOT BRIS_TEST_OPT)
         target_compile_options(${target} PRIVATE -O0 -g0)
     endif()
+    # Under the sanitizers the tests' own stack temporaries (GoogleTest's macros make many) are not watched
+    # for use after their scope: that check nearly doubles their compile time; the code under test keeps it.
+    if(BRIS_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize-address-use-after-scope)
+    endif()
 endfunction()
 
 # bris_logic_tests(<folder> [OWN_HEADERS] [DEPS targets...]): tests/<folder>/*.cpp as one GoogleTest

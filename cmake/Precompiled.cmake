@@ -1,10 +1,9 @@
 # Precompiled headers: the Qt, standard and GoogleTest headers nearly every file includes are parsed once
 # per kind of target instead of once per file, which halves the compile time of most files. Each kind has
 # a small anchor target compiling its headers with the flags of that kind; the targets of the kind reuse
-# them. GCC skips a precompiled header whose flags do not match a file's and parses the headers instead, so
-# a target placed in the wrong kind builds correctly, only slower. The fuzz tree (clang) builds without,
-# which also keeps every file's own includes checked.
-option(BRIS_PCH "Precompile the headers most files include (GCC)" ON)
+# them. A target whose flags change the system headers' macros cannot reuse its kind's headers: GCC warns
+# (an error under -Werror) and clang refuses, so such a target keeps to its own headers (OWN_HEADERS).
+option(BRIS_PCH "Precompile the headers most files include" ON)
 
 set(bris_pch_headers_logic
     <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QVector> <QDir> <QFile> <QFileInfo>
@@ -18,7 +17,7 @@ set(bris_pch_headers_widget_tests ${bris_pch_headers_widgets} <QTemporaryDir> <Q
     <gtest/gtest.h> <gmock/gmock.h>)
 
 function(bris_pch_enabled out)
-    if(BRIS_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(BRIS_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         set(${out} TRUE PARENT_SCOPE)
     else()
         set(${out} FALSE PARENT_SCOPE)
