@@ -42,9 +42,10 @@ test-build:
 test-main:
 	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 300
 
-# The logic suites again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan:
-	cmake -S . -B build-asan $(ASAN_FLAGS) $(TEST_FLAGS)
+# The logic suites again under AddressSanitizer and UndefinedBehaviorSanitizer: the main tree's test
+# objects linked against the logic built with the sanitizers.
+test-asan: test-build
+	cmake -S . -B build-asan $(ASAN_FLAGS) $(TEST_FLAGS) -DBRIS_TEST_OBJECTS=$(CURDIR)/build
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --timeout 600
 

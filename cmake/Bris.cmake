@@ -58,6 +58,41 @@ function(bris_test_code target)
     endif()
 endfunction()
 
+# BRIS_TEST_OBJECTS names another build tree of the same sources whose test objects this tree links
+# instead of compiling its own: the sanitizer tree links the main tree's tests against its checked
+# libraries. The test code itself then runs unchecked; the code under test is checked as before.
+set(BRIS_TEST_OBJECTS "" CACHE PATH "Build tree whose compiled test objects this tree links")
+
+# bris_test_objects(<target> <sources...>): gives <target> the objects another tree compiled from
+# <sources> (tests/ files) and its generated meta-object code, instead of compiling them.
+function(bris_test_objects target)
+    set(dir ${BRIS_TEST_OBJECTS}/tests/CMakeFiles/${target}.dir)
+    set(objects ${dir}/${target}_autogen/mocs_compilation.cpp.o)
+    foreach(src IN LISTS ARGN)
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${src})
+        list(APPEND objects ${dir}/${rel}.o)
+    endforeach()
+    set_source_files_properties(${objects} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+    target_sources(${target} PRIVATE ${objects})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF LINKER_LANGUAGE CXX)
+endfunction()
+
+# bris_test_target_sources(<target> [OWN_HEADERS] <kind> <sources...>): the sources of a test target,
+# compiled here or linked from BRIS_TEST_OBJECTS.
+function(bris_test_target_sources target kind)
+    cmake_parse_arguments(A "OWN_HEADERS" "" "" ${ARGN})
+    if(BRIS_TEST_OBJECTS)
+        bris_test_objects(${target} ${A_UNPARSED_ARGUMENTS})
+        return()
+    endif()
+    target_sources(${target} PRIVATE ${A_UNPARSED_ARGUMENTS})
+    bris_test_code(${target})
+    if(NOT A_OWN_HEADERS)
+        bris_precompiled(${target} ${kind})
+    endif()
+    target_compile_definitions(${target} PRIVATE BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # bris_logic_tests(<folder> [OWN_HEADERS] [DEPS targets...]): tests/<folder>/*.cpp as one GoogleTest
 # program.
 function(bris_logic_tests folder)
@@ -66,15 +101,14 @@ function(bris_logic_tests folder)
     if(NOT srcs)
         return()
     endif()
-    add_executable(tests_${folder} ${srcs})
-    bris_test_code(tests_${folder})
-    if(NOT A_OWN_HEADERS)
-        bris_precompiled(tests_${folder} tests)
+    add_executable(tests_${folder})
+    if(A_OWN_HEADERS)
+        bris_test_target_sources(tests_${folder} tests OWN_HEADERS ${srcs})
+    else()
+        bris_test_target_sources(tests_${folder} tests ${srcs})
     endif()
     set_target_properties(tests_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(tests_${folder} PRIVATE bris_test_support ${A_DEPS} GTest::gmock GTest::gtest_main)
-    target_compile_definitions(tests_${folder} PRIVATE
-        BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRIS_PROGRAM_DIR="${BRIS_PROGRAM_DIR}")
     gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
 endfunction()
@@ -98,8 +132,7 @@ function(bris_ui_tests folder)
     set_target_properties(tests_${folder}_ui PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(tests_${folder}_ui PRIVATE bris_test_support ${A_DEPS} Qt6::Test Qt6::Widgets
         GTest::gmock GTest::gtest)
-    target_compile_definitions(tests_${folder}_ui PRIVATE
-        BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRIS_PROGRAM_DIR="${BRIS_PROGRAM_DIR}")
+    target_compile_definitions(tests_${folder}_ui PRIVATE BRIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(tests_${folder}_ui DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ui)
 endfunction()

@@ -1,6 +1,7 @@
 // Running the real brisalto-convert of the program folder from a test, with limits on the child.
 #pragma once
 
+#include "support/build_folders.h"
 #include "support/failing_disk.h"
 
 #include <QProcess>
@@ -8,7 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-inline const QString kConverterProgram = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+inline const QString kConverterProgram = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
 struct ConverterRun {
     bool finished = false; // within the time allowed

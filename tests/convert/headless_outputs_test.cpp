@@ -4,6 +4,7 @@
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
+#include "support/build_folders.h"
 #include "support/case_name.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
 struct HeadlessRun {
     int exitCode = -1;

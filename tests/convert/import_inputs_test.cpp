@@ -6,6 +6,7 @@
 #include "midi_import/midi_scan.h"
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
+#include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/wav_file.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 const QString kMidiFixtures = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/");
 const QString kHrmFixture = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/clair_de_lune.hrm");
 

@@ -1,6 +1,7 @@
 // The converter's outputs where the disk takes no more bytes, or when the converter is killed: exit 1, a
 // message naming the cause, and the previous output byte for byte. Its memory for the tallest picture.
 #include "converter_run.h"
+#include "support/build_folders.h"
 #include "support/peak_memory.h"
 #include "support/tallest_score.h"
 
@@ -95,7 +96,7 @@ TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
 }
 
 TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
-    if (kUnderAddressSanitizer)
+    if (UnderAddressSanitizer())
         GTEST_SKIP() << "the sanitizer's shadow memory and quarantine are counted in the peak";
     const MeasuredRun run = RunAndMeasure(kConverterProgram, {score, output});
     ASSERT_EQ(run.exitCode, 0);

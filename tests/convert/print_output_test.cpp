@@ -3,6 +3,7 @@
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
+#include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
 
@@ -31,7 +32,7 @@ protected:
         converter = t.Path(QStringLiteral("brisalto-convert"));
         for (const char* file :
              {"brisalto-convert", "brisalto-convert-pictures.so", "brisalto-convert-sound.so"}) {
-            if (!QFile::copy(QStringLiteral(BRIS_PROGRAM_DIR "/") + QLatin1String(file),
+            if (!QFile::copy(BuiltProgramFolder() + QLatin1Char('/') + QLatin1String(file),
                              t.Path(QLatin1String(file)))) {
                 ADD_FAILURE() << "cannot copy " << file;
             }

@@ -1,5 +1,6 @@
 // brisalto-convert leaves the editor's settings file alone: the scores it reads and writes do not join the
 // recent files of the File menu.
+#include "support/build_folders.h"
 #include "support/program_run.h"
 
 #include <QFile>
@@ -8,8 +9,8 @@
 
 namespace {
 
-const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-const QString kSettings = QStringLiteral(BRIS_PROGRAM_DIR "/Param.rtf");
+const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
+const QString kSettings = BuiltProgramFolder() + QStringLiteral("/Param.rtf");
 const QString kScore = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/brisalto_score.bsl");
 
 QByteArray ReadBytes(const QString& path) {

@@ -3,6 +3,7 @@
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
+#include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
 #include "support/wav_file.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
 // G major (F sharp), 4/4 at tempo 120: G, F, E, D repeated once (bar code 13), a quarter rest, two C
 // quarters slurred into one half, a B half. 5.5 seconds of music.

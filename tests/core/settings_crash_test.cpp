@@ -1,5 +1,6 @@
 // The settings file is never left torn: a program killed at any moment of its settings changes
 // leaves a Param.rtf that still reads as its 49 values.
+#include "support/build_folders.h"
 #include "support/test_app.h"
 
 #include <QDeadlineTimer>
@@ -30,7 +31,8 @@ TEST(SettingsCrashTest, AKilledWriterLeavesTheFortyNineValues) {
     long lastChange = 0;
     for (int run = 0; run < 8; ++run) {
         SCOPED_TRACE(run);
-        const std::string driver = BRIS_SETTINGS_CRASH_DRIVER;
+        const std::string driver =
+            (TestProgramFolder() + QStringLiteral("/settings_crash_driver")).toStdString();
         const std::string path = t.SettingsPath().toStdString();
         char* argv[] = {const_cast<char*>(driver.c_str()), const_cast<char*>(path.c_str()), nullptr};
         pid_t pid = 0;

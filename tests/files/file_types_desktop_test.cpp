@@ -3,6 +3,7 @@
 #include "files/file_types.h"
 
 #include "platform/process_runner.h"
+#include "support/build_folders.h"
 #include "support/memory_settings.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         QDir().mkpath(dataHome);
         SystemProcessRunner runner;
-        const QString programs = QStringLiteral(BRIS_PROGRAM_DIR);
+        const QString programs = BuiltProgramFolder();
         FileTypesScope scope{settings, runner, programs, dataHome};
         RegisterFileTypes(scope);
     }

@@ -2,6 +2,7 @@
 #include "core/errors.h"
 #include "models/model.h"
 #include "platform/rich_text.h"
+#include "support/build_folders.h"
 #include "wizard_test_support.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ TEST(WizardDeliveredModel, RichterInCIsTheWizardsModel) {
     QFile delivered(DeliveredModelsFolder() + QStringLiteral("Richter en C.hm2"));
     const QByteArray actual = delivered.open(QIODevice::ReadOnly) ? delivered.readAll() : QByteArray();
     if (actual != expected) {
-        const QString actualPath = QStringLiteral(BRIS_PROGRAM_DIR "/../Richter en C.actual.hm2");
+        const QString actualPath = BuiltProgramFolder() + QStringLiteral("/../Richter en C.actual.hm2");
         QFile out(actualPath);
         if (out.open(QIODevice::WriteOnly))
             out.write(expected);

@@ -1,5 +1,6 @@
 // Child processes that cannot grow files, and a full tmpfs.
 #include "support/failing_disk.h"
+#include "support/build_folders.h"
 
 #include <QFile>
 #include <QProcess>
@@ -73,7 +74,7 @@ void SetChildLimits(QProcess& process, ChildLimits limits) {
         }
         // AddressSanitizer reserves terabytes of address space for its shadow memory: under it a limit
         // would stop every child before it starts, so the sanitizer's own checks bound it instead.
-        if (limits.addressSpace > 0 && !kUnderAddressSanitizer) {
+        if (limits.addressSpace > 0 && !UnderAddressSanitizer()) {
             SetLimit(RLIMIT_AS, rlim_t(limits.addressSpace));
         }
     });

@@ -7,13 +7,6 @@
 #include <QTemporaryDir>
 #include <functional>
 
-// Whether this build runs under AddressSanitizer, which child limits and memory figures must allow for.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kUnderAddressSanitizer = true;
-#else
-inline constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 class QProcess;
 
 struct ChildOutcome {

@@ -1,5 +1,6 @@
 // The editor's player from the module beside the program, and the stand-in when the module is missing.
 #include "app/ui/player_module.h"
+#include "support/build_folders.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 TEST(PlayerModuleTest, TheProgramFolderGivesAPlayer) {
     QString error;
-    const std::unique_ptr<MediaPlayer> player = MakeModulePlayer(QStringLiteral(BRIS_PROGRAM_DIR), error);
+    const std::unique_ptr<MediaPlayer> player = MakeModulePlayer(BuiltProgramFolder(), error);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(error, QString());
     // A player that opens nothing plays nothing, with or without a sound card.

@@ -3,6 +3,7 @@
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
+#include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
 // 4/4 in C: two quarters, then two eighths, the second with bar-line code `closingBar`.
 QString WriteScore(TestApp& t, const QString& name, int closingBar) {

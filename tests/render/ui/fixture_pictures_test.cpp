@@ -1,5 +1,6 @@
 // The fixture scores drawn by brisalto-convert, compared with their reference pictures within a tolerance
 // (antialiasing may move by a shade between machines; a misplaced glyph or text does not pass).
+#include "support/build_folders.h"
 #include "support/case_name.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(BRIS_SOURCE_DIR "/tests/render/fixtures/");
-const QString kConverter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
+const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
 struct ConvertRun {
     int exitCode = -1;
@@ -77,7 +78,7 @@ TEST_P(FixturePictureTest, TheConverterDrawsTheReferencePicture) {
                                  reference.convertToFormat(QImage::Format_RGB32));
     const int allowed = actual.width() * actual.height() / 5000;
     if (d.differing > allowed || d.meanDelta > 1.0) {
-        const QString kept = QStringLiteral(BRIS_PROGRAM_DIR "/../fixture-actual/");
+        const QString kept = BuiltProgramFolder() + QStringLiteral("/../fixture-actual/");
         QDir().mkpath(kept);
         actual.save(kept + f.reference);
         ADD_FAILURE() << f.reference << ": " << d.differing << " pixels differ (at most " << allowed
