@@ -109,8 +109,15 @@ function(bris_logic_tests folder)
     endif()
     set_target_properties(tests_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(tests_${folder} PRIVATE bris_test_support ${A_DEPS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
+    if(BRIS_SANITIZE)
+        # The sanitizers' run-time takes longer to start than most cases take to run, so each program runs
+        # its cases in one process, reporting only the failures.
+        add_test(NAME tests_${folder} COMMAND tests_${folder} --gtest_brief=1)
+        set_tests_properties(tests_${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
+    else()
+        gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
+    endif()
 endfunction()
 
 # bris_ui_tests(<folder> [OWN_HEADERS] [DEPS targets...]): tests/<folder>/ui/*.cpp, widgets driven
