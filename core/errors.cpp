@@ -46,10 +46,12 @@ QString ErrorMessage(int16_t code, const QString& description, const QString& de
     case 8:
         return QStringLiteral("Une erreur s'est produite dans la fonction CreatMidi. Boucle sans fin.");
     case 9:
+        // The player here is FluidSynth behind the desktop's sound server, not a system control.
         return QStringLiteral(
-            "Impossible de lancer la procédure de lecture. Vérifiez que vous possédez le fichier 'msdxm.ocx' "
-            "dans le dossier system de votre ordinateur et que celui-ci est bien à jour. Si c'est le cas, "
-            "redémarrez votre ordinateur et réessayez.");
+            "Impossible de lancer la procédure de lecture. Vérifiez que le serveur de son de votre session "
+            "(PulseAudio ou PipeWire) fonctionne, que FluidSynth et une banque de sons General MIDI sont "
+            "installés (paquets 'libfluidsynth3' et 'timgm6mb-soundfont') et que le fichier "
+            "'brisalto-player.so' est bien dans le même dossier que 'Brisalto'.");
     case 10:
         return QStringLiteral(
             "Impossible de créer le fichier midi. Vous devez d'abord ouvrir ou créer une partition.");

@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {},
                     "Le logiciel est limité à 5000 notes. Vous ne pouvez plus en ajouter."},
+        MessageCase{
+            9,
+            "",
+            "",
+            {},
+            "Impossible de lancer la procédure de lecture. Vérifiez que le serveur de son de votre "
+            "session (PulseAudio ou PipeWire) fonctionne, que FluidSynth et une banque de sons General "
+            "MIDI sont installés (paquets 'libfluidsynth3' et 'timgm6mb-soundfont') et que le fichier "
+            "'brisalto-player.so' est bien dans le même dossier que 'Brisalto'."},
         MessageCase{23, "", "", 60, "Paramètre 60 inconnu !"},
         MessageCase{
             24,
