@@ -66,7 +66,8 @@ bench-deps:
 	@bash tools/install-bench-deps.sh
 
 # Runs each benchmark program; the folders beside them (Qt's generated sources) are skipped.
-bench: build bench-deps
+bench: configure bench-deps
+	cmake --build build -j $(JOBS) --target bris_programs bris_benchmarks
 	@for b in build/bench/bench_*; do \
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    echo "== $$b"; $$b || exit 1; \
