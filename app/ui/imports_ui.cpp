@@ -5,6 +5,7 @@
 #include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_entry.h"
 #include "core/main_view.h"
 #include "editor/commit.h"
 #include "editor/cursor.h"
@@ -50,13 +51,6 @@ private:
     Application& app_;
     fWait wait_;
 };
-
-QAction* EntryOf(const QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 } // namespace
 

@@ -4,22 +4,11 @@
 #include "app/application.h"
 #include "app/options_scope_of.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_entry.h"
 #include "editor/ui/toolbars.h"
 #include "files/ui/options_dialog.h"
 
 #include <QMenu>
-
-namespace {
-
-// The entry of `menu` with this caption, or null.
-QAction* EntryOf(const QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
-
-} // namespace
 
 OptionsUi::OptionsUi(Application& app, fMain& window) : app_(app), main_(window) {
     QAction* entry = window.AddEntry(window.mnuAffichage, QStringLiteral("Préférences..."), QKeySequence(),

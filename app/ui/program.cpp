@@ -7,6 +7,7 @@
 #include "app/initialise.h"
 #include "app/midi_scope_of.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_entry.h"
 #include "app/ui/score_zoom.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
@@ -109,14 +110,6 @@ QString SettingsPath(const QString& programFolder) {
 }
 
 namespace {
-
-// The entry of `menu` with this caption, or null.
-QAction* EntryOf(const QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 // The "Exporter..." sub-menu of "Fichier", made before "Quitter" by the first exporter that needs it.
 QMenu* ExportMenu(fMain& window) {

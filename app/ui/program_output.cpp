@@ -5,6 +5,7 @@
 #include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_entry.h"
 #include "editor/cursor.h"
 #include "editor/ui/edit_box.h"
 #include "editor/ui/score_editor_view.h"
@@ -50,13 +51,6 @@ void ProgramOutputHost::SetSendingText(const QString& text) {
 }
 
 namespace {
-
-QAction* EntryOf(const QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 OutputScope ScopeOf(Application& app, OutputHost& host) {
     FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
