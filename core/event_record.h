@@ -107,6 +107,7 @@ public:
         return all;
     }
     constexpr bool Has(EventField f) const { return (bits_ & (1u << static_cast<unsigned>(f))) != 0; }
+    constexpr void Add(EventField f) { bits_ |= static_cast<uint16_t>(1u << static_cast<unsigned>(f)); }
 
 private:
     uint16_t bits_ = 0;

@@ -15,17 +15,12 @@ const PlacedRecord& LayoutFieldReader::Known(const QString& record, int index) {
                                     EventField::Dotted, EventField::Triplet,  EventField::BarLine};
     const EventFields e = ReadEventRecord(record, RecordReach::Split, kPlaced);
     known.text = record;
-    known.kind = e.Kind;
-    known.position = e.Position;
-    known.accidental = e.Accidental;
-    known.barLine = e.BarLine;
-    known.dotted = e.Dotted;
-    known.triplet = e.Triplet;
-    known.given = 0;
+    known.values = {e.Kind, e.Position, e.Accidental, e.BarLine, e.Dotted, e.Triplet};
+    known.given = {};
     for (const EventField f : {EventField::Kind, EventField::Position, EventField::Accidental,
                                EventField::Dotted, EventField::Triplet, EventField::BarLine}) {
         if (e.Has(f)) {
-            known.given |= static_cast<uint16_t>(1u << static_cast<unsigned>(f));
+            known.given.Add(f);
         }
     }
     known.fieldCount = static_cast<int16_t>(std::min(e.FieldCount, kNoteFieldCount));
@@ -48,25 +43,17 @@ void LayoutFieldReader::Read(ScoreState& score, int index, ErrorReporter& errors
     }
     // The layout counts a field that is missing or does not convert as it counted it for the record
     // before: a short record continues the one before it.
-    const auto given = [&e](EventField f) { return (e.given & (1u << static_cast<unsigned>(f))) != 0; };
-    if (given(EventField::Kind)) {
-        values_.kind = e.kind;
-    }
-    if (given(EventField::Position)) {
-        values_.position = e.position;
-    }
-    if (given(EventField::Accidental)) {
-        values_.accidental = e.accidental;
-    }
-    if (given(EventField::Dotted)) {
-        values_.dotted = e.dotted;
-    }
-    if (given(EventField::Triplet)) {
-        values_.triplet = e.triplet;
-    }
-    if (given(EventField::BarLine)) {
-        values_.barLine = e.barLine;
-    }
+    const auto carry = [&e](EventField f, auto& value, auto given) {
+        if (e.given.Has(f)) {
+            value = given;
+        }
+    };
+    carry(EventField::Kind, values_.kind, e.values.kind);
+    carry(EventField::Position, values_.position, e.values.position);
+    carry(EventField::Accidental, values_.accidental, e.values.accidental);
+    carry(EventField::Dotted, values_.dotted, e.values.dotted);
+    carry(EventField::Triplet, values_.triplet, e.values.triplet);
+    carry(EventField::BarLine, values_.barLine, e.values.barLine);
 }
 
 void LayoutFieldReader::RestoreSplitBuffer(ScoreState& score) const {

@@ -10,16 +10,6 @@
 
 class ErrorReporter;
 
-// The converted fields of the record last read.
-struct LayoutFields {
-    int16_t kind = 0;
-    int16_t position = 0;
-    int16_t accidental = 0;
-    int16_t barLine = 0;
-    bool dotted = false;
-    bool triplet = false;
-};
-
 // Reads the records the layout walks, each once, with the typed event reader. A field the record does
 // not give keeps the value it had for the record read before; the reader also notes which records a
 // split into NoteFields would have left in the buffer.
