@@ -58,50 +58,52 @@ ScoreState MixedScore() {
 
 constexpr int kSurfaceWidth = 1280 * 15;
 
-void CheckWholeLayout(benchmark::State& state, const LayoutState& layout, const ErrorReporter& errors) {
-    if (layout.LastEvent != kLastEvent || !errors.Journal().isEmpty()) {
+// The full score with what its layout needs, the layout reset.
+struct LaidOutScore {
+    FakePrompts prompts;
+    ErrorReporter errors{prompts};
+    ScoreState score = MixedScore();
+    DisplayState display;
+    LayoutState layout;
+    LaidOutScore() { ResetLayoutState(layout); }
+    void LayOut() {
+        LayoutScore(layout, score, display, errors, kSurfaceWidth);
+        benchmark::DoNotOptimize(layout.EventPlace.data());
+    }
+};
+
+void CheckWholeLayout(benchmark::State& state, const LaidOutScore& t) {
+    if (t.layout.LastEvent != kLastEvent || !t.errors.Journal().isEmpty()) {
         state.SkipWithError("the score was not laid out whole");
     }
-    state.counters["lines"] = layout.LineCount;
+    state.counters["lines"] = t.layout.LineCount;
 }
 
 // Each iteration writes one record anew (the same text in a text of its own, as an edit leaves it), so the
 // layout cannot repeat the last one and walks every record.
 void BM_LayoutChangedScore(benchmark::State& state) {
-    FakePrompts prompts;
-    ErrorReporter errors(prompts);
-    ScoreState score = MixedScore();
-    DisplayState display;
-    LayoutState layout;
-    ResetLayoutState(layout);
+    LaidOutScore t;
     std::vector<QString> rewritten(kRecordCount);
     for (int i = 2; i <= kLastEvent; ++i) {
-        rewritten[i] = QString(score.Partition[i].constData(), score.Partition[i].size());
+        rewritten[i] = QString(t.score.Partition[i].constData(), t.score.Partition[i].size());
     }
     int record = 2;
     for (auto _ : state) {
-        std::swap(score.Partition[record], rewritten[record]);
+        std::swap(t.score.Partition[record], rewritten[record]);
         record = record == kLastEvent ? 2 : record + 1;
-        LayoutScore(layout, score, display, errors, kSurfaceWidth);
-        benchmark::DoNotOptimize(layout.EventPlace.data());
+        t.LayOut();
     }
-    CheckWholeLayout(state, layout, errors);
+    CheckWholeLayout(state, t);
 }
 BENCHMARK(BM_LayoutChangedScore)->Unit(benchmark::kMicrosecond);
 
 // The same layout asked again of records unchanged since it was made, as a key asks it several times.
 void BM_LayoutUnchangedScore(benchmark::State& state) {
-    FakePrompts prompts;
-    ErrorReporter errors(prompts);
-    ScoreState score = MixedScore();
-    DisplayState display;
-    LayoutState layout;
-    ResetLayoutState(layout);
+    LaidOutScore t;
     for (auto _ : state) {
-        LayoutScore(layout, score, display, errors, kSurfaceWidth);
-        benchmark::DoNotOptimize(layout.EventPlace.data());
+        t.LayOut();
     }
-    CheckWholeLayout(state, layout, errors);
+    CheckWholeLayout(state, t);
 }
 BENCHMARK(BM_LayoutUnchangedScore)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,6 @@
 #include "support/test_app.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
@@ -18,15 +17,9 @@ namespace {
 
 const QString kConverter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
-struct HeadlessRun {
-    int exitCode = -1;
-    // The converter's stderr, with the dynamic loader's list of the libraries it loaded.
-    QString errors;
-};
-
 // Runs the converter with no display, `platform` as the Qt platform (unset when empty), and the loader
-// telling each library it loads.
-HeadlessRun RunHeadless(const QStringList& arguments, const QString& platform) {
+// telling each library it loads on stderr.
+ProgramRun RunHeadless(const QStringList& arguments, const QString& platform) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -35,21 +28,10 @@ HeadlessRun RunHeadless(const QStringList& arguments, const QString& platform) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     }
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(kConverter, arguments);
-    HeadlessRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return RunProgram(kConverter, arguments, environment);
 }
 
-bool Loaded(const HeadlessRun& run, const char* library) {
+bool Loaded(const ProgramRun& run, const char* library) {
     return run.errors.contains(QStringLiteral("file=") + QLatin1String(library));
 }
 
@@ -76,7 +58,7 @@ protected:
 
 TEST_P(HeadlessOutputTest, IsWrittenWithoutAPlatformAndWithoutQtGui) {
     const QString output = t.Path(QString::fromLatin1(GetParam().output));
-    const HeadlessRun run = RunHeadless({WriteScore(), output}, QStringLiteral("nonexistent"));
+    const ProgramRun run = RunHeadless({WriteScore(), output}, QStringLiteral("nonexistent"));
     ASSERT_EQ(run.exitCode, 0) << run.errors.right(2000).toStdString();
     EXPECT_GT(QFileInfo(output).size(), 0);
     EXPECT_FALSE(Loaded(run, "libQt6Gui")) << "the output linked Qt Gui";
@@ -92,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Without a display nor a platform named, the picture still gets the platform it paints with.
 TEST_F(HeadlessOutputTest, PictureChoosesItsOwnPlatform) {
     const QString output = t.Path(QStringLiteral("score.png"));
-    const HeadlessRun run = RunHeadless({WriteScore(), output}, QString());
+    const ProgramRun run = RunHeadless({WriteScore(), output}, QString());
     ASSERT_EQ(run.exitCode, 0) << run.errors.right(2000).toStdString();
     EXPECT_GT(QFileInfo(output).size(), 0);
     EXPECT_TRUE(Loaded(run, "libQt6Gui"));

@@ -61,6 +61,21 @@ protected:
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
+    // The first page of `pdf` as pdftoppm renders it in grey at 600 dpi; null when it cannot.
+    QImage FirstPageAt600Dpi(const QString& pdf) {
+        const QString prefix = pdf + QStringLiteral(".page");
+        const ProgramRun render =
+            RunProgram(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
+                        QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix});
+        if (render.exitCode != 0)
+            return {};
+        // A whole sheet at 600 dpi is larger than Qt's default reading limit.
+        QImageReader::setAllocationLimit(512);
+        QImageReader reader(prefix + QStringLiteral(".png"));
+        return reader.read();
+    }
+
     QString PageText(const QString& pdf, int page) {
         return RunProgram(QStringLiteral("pdftotext"),
                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
@@ -150,16 +165,7 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-3"));
     const QString pdf = t.Path(QStringLiteral("net.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf}).exitCode, 0);
-    const QString prefix = t.Path(QStringLiteral("page"));
-    ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                          QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix})
-                  .exitCode,
-              0);
-    // A whole sheet at 600 dpi is larger than Qt's default reading limit.
-    QImageReader::setAllocationLimit(512);
-    QImageReader reader(prefix + QStringLiteral(".png"));
-    const QImage page = reader.read();
+    const QImage page = FirstPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     // A4 at 600 dpi.
     EXPECT_NEAR(page.width(), 4961, 2);
@@ -261,15 +267,7 @@ TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
     t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-4"));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf, QStringLiteral("--dpi"), QStringLiteral("300")}).exitCode, 0);
-    const QString prefix = t.Path(QStringLiteral("gros"));
-    ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                          QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix})
-                  .exitCode,
-              0);
-    QImageReader::setAllocationLimit(512);
-    QImageReader reader(prefix + QStringLiteral(".png"));
-    const QImage page = reader.read();
+    const QImage page = FirstPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
     int blackRows = 0;

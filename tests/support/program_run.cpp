@@ -5,10 +5,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, QProcessEnvironment environment) {
     // Qt warns on stderr without a runtime folder; the converter's own lines are what is checked.
     QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
     process.setProcessEnvironment(environment);
