@@ -31,10 +31,14 @@ void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
         hide();
         return;
     }
-    record_ = record;
     const double unit = ZoomedTwipsPerPixel(scope.display.ZoomPercent);
     const auto pixels = [unit](int twips) { return static_cast<int>(std::lround(twips / unit)); };
-    setGeometry(pixels(left), pixels(lineTop), pixels(kEditBoxWidth), pixels(kEditBoxHeight));
+    const QRect place(pixels(left), pixels(lineTop), pixels(kEditBoxWidth), pixels(kEditBoxHeight));
+    // Playback asks at every tick of its timer: the note heard already shown there is not drawn again.
+    if (!isHidden() && record == record_ && place == geometry())
+        return;
+    record_ = record;
+    setGeometry(place);
     NoteBufferRecord note;
     LoadNoteBuffer(scope.score, record, note);
     const double ratio = devicePixelRatioF();
