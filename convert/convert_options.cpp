@@ -5,10 +5,12 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "usage: brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html "
-    "[--width TWIPS] [--track N] [--dpi N]\n"
-    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N]");
+const QString kUsage =
+    QStringLiteral("usage: brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt "
+                   "OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt "
+                   "[--width TWIPS] [--track N] [--dpi N] [--model FILE.hm2]\n"
+                   "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt OUT.bmp --lines N [--width TWIPS] "
+                   "[--track N] [--dpi N]");
 
 // The whole number after an option, or nothing with `error` set.
 std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
@@ -108,6 +110,12 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.dpi = *dpi;
+        } else if (argument == QStringLiteral("--model")) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("--model needs a model file");
+                return std::nullopt;
+            }
+            options.modelPath = arguments[++i];
         } else if (argument.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;

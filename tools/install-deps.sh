@@ -13,6 +13,7 @@ PACKAGES=(
     xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info desktop-file-utils dpkg-dev
     python3-mido
     poppler-utils
+    libzip-dev
 )
 
 exec bash "$(dirname "$0")/install-packages.sh" "${PACKAGES[@]}"

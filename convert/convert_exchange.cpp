@@ -1,0 +1,108 @@
+// Reading and writing text tabs and MusicXML from the command line.
+#include "convert/convert_exchange.h"
+
+#include "app/application.h"
+#include "app/initialise.h"
+#include "convert/convert_options.h"
+#include "convert/score_layout.h"
+#include "models/model.h"
+#include "musicxml/musicxml_export.h"
+#include "platform/atomic_file.h"
+#include "text_tab/tab_store.h"
+#include "text_tab/tab_writing.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool HasSuffix(const QString& path, const char* suffix) {
+    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool IsTextTabPath(const QString& path) {
+    return HasSuffix(path, "txt");
+}
+
+bool IsMusicXmlPath(const QString& path) {
+    return HasSuffix(path, "musicxml") || HasSuffix(path, "mxl");
+}
+
+QString ConvertModelPath(Application& app, const QString& given) {
+    if (!given.isEmpty()) {
+        return given;
+    }
+    const QString last = app.Settings().ExtractParamètre(LastModel).ToText();
+    if (!last.isEmpty() && QFileInfo(last).isFile()) {
+        return last;
+    }
+    return ModelFolder(app.programFolder) + kDeliveredModel;
+}
+
+bool LoadConvertModel(Application& app, const QString& given, QString& error) {
+    const QString path = ConvertModelPath(app, given);
+    const qsizetype reportsBefore = app.errors.Journal().size();
+    LoadModel(app.model, path, true, app.errors);
+    if (app.errors.Journal().size() != reportsBefore) {
+        error = QStringLiteral("cannot read the harmonica model %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool ImportTabInput(Application& app, const QString& path, const QString& model, QString& error,
+                    QStringList& warnings) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read the text tab %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    InitialiseState(app, false);
+    if (!LoadConvertModel(app, model, error)) {
+        return false;
+    }
+    const TabImport import = ImportTabText(ReadTabText(text), app.model,
+                                           TabImportSignature{app.score.KeySharps, app.score.KeyFlats,
+                                                              app.score.TimeSigBeats, app.score.TimeSigUnit});
+    if (!import.errors.isEmpty()) {
+        error = QStringLiteral("cannot read the text tab %1:\n%2")
+                    .arg(path, TabImportMessage(TabImport{{}, {}, import.errors, {}}));
+        return false;
+    }
+    if (!StoreTabImport(app.score, import)) {
+        error = QStringLiteral("the text tab %1 holds more than %2 notes").arg(path).arg(kTabNoteLimit);
+        return false;
+    }
+    warnings = import.warnings;
+    app.core.ScoreLoaded = true;
+    return true;
+}
+
+bool WriteTabOutput(Application& app, const ConvertOptions& options, QString& error) {
+    LayOutScoreAsShown(app, options.widthTwips);
+    const QByteArray bytes = ScoreTabText(app.score, app.layout, app.model).toUtf8();
+    const ReplaceResult result = ReplaceFile(app.Writer(), options.outputPath, bytes);
+    if (!result.ok) {
+        error = QStringLiteral("cannot write the text tab %1: %2").arg(options.outputPath, result.error);
+    }
+    return result.ok;
+}
+
+bool WriteMusicXmlOutput(Application& app, const ConvertOptions& options, QString& error,
+                         QStringList& warnings) {
+    LayOutScoreAsShown(app, options.widthTwips);
+    QStringList skipped;
+    const QString problem = ExportMusicXml(app.Writer(), options.outputPath,
+                                           MusicXmlSource{app.score, app.layout, app.model}, skipped);
+    if (!problem.isEmpty()) {
+        error = QStringLiteral("cannot write the MusicXML file %1: %2").arg(options.outputPath, problem);
+        return false;
+    }
+    for (const QString& event : skipped) {
+        warnings << QStringLiteral("%1 cannot be written in MusicXML and was left out").arg(event);
+    }
+    return true;
+}
