@@ -12,11 +12,12 @@ int32_t EventTicks(int kind, bool dotted, bool triplet);
 // The same for an event slurred to the one before it: kinds 0..4 only, any other kind counts 0.
 int32_t TiedTicks(int kind, bool dotted, bool triplet);
 
-// The semitone (0 C .. 11 B) and octave of a staff position (middle C, position 9, is octave 5); a
-// position outside 1..22 gives semitone = position and octave 5.
+// The semitone (0 C .. 11 B) and octave of a staff position as the treble clef writes it (the C of the
+// third space, position 9, is octave 6: note 72; position 16 is note 60); a position outside 1..22 gives
+// semitone = position and octave 6.
 struct StaffNote {
     int semitone = 0;
-    int octave = 5;
+    int octave = 6;
     int Number() const { return 12 * octave + semitone; }
 };
 StaffNote StaffPositionNote(int position);

@@ -59,11 +59,11 @@ TEST_F(IndependentReaderTest, MelodyWithRestSlurAndTriplets) {
         QStringLiteral("program channel 1 program 16"),
         QStringLiteral("volume channel 0 value 100"),
         QStringLiteral("volume channel 1 value 100"),
-        QStringLiteral("note channel 0 note 60 start 0 duration 480 velocity 95"),
-        QStringLiteral("note channel 0 note 48 start 1440 duration 1200 velocity 95"),
-        QStringLiteral("note channel 0 note 65 start 2640 duration 160 velocity 95"),
-        QStringLiteral("note channel 0 note 67 start 2800 duration 160 velocity 95"),
-        QStringLiteral("note channel 0 note 69 start 2960 duration 160 velocity 95"),
+        QStringLiteral("note channel 0 note 72 start 0 duration 480 velocity 95"),
+        QStringLiteral("note channel 0 note 60 start 1440 duration 1200 velocity 95"),
+        QStringLiteral("note channel 0 note 77 start 2640 duration 160 velocity 95"),
+        QStringLiteral("note channel 0 note 79 start 2800 duration 160 velocity 95"),
+        QStringLiteral("note channel 0 note 81 start 2960 duration 160 velocity 95"),
         QStringLiteral("end 3120"),
     };
     EXPECT_EQ(ReadBack(), expected);
@@ -107,7 +107,7 @@ TEST_F(IndependentReaderTest, LongNotesAndRests) {
     }
     const QStringList read = ReadBack();
     EXPECT_TRUE(
-        read.contains(QStringLiteral("note channel 0 note 60 start 17280 duration 17280 velocity 95")))
+        read.contains(QStringLiteral("note channel 0 note 72 start 17280 duration 17280 velocity 95")))
         << read.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.back(), QStringLiteral("end 34560"));
 }

@@ -48,40 +48,40 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"QuarterNote",
                  {kQuarterC},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60}))},
         FileCase{"HalfRestThenDottedQuarter",
                  {Ev{1, 9, false, true}, Ev{2, 16, true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x87, 0x40}, 0x30, {0x85, 0x50}))},
+                     Track(MelodySetup(), Note({0x87, 0x40}, 0x3C, {0x85, 0x50}))},
         FileCase{"TripletEighth",
                  {Ev{3, 9, false, false, true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x81, 0x20}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x81, 0x20}))},
         FileCase{"DottedTripletQuarterIsAQuarter",
                  {Ev{2, 9, true, false, true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60}))},
         FileCase{"SlurredQuartersAreOneHalfNote",
                  {kQuarterC, Ev{2, 9, false, false, false, 0, QString(), true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x87, 0x40}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x87, 0x40}))},
         FileCase{"TwoNotes",
                  {Ev{3, 16}, Ev{4, 1}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x30, {0x81, 0x70}) + Note({0x00}, 0x4A, {0x78}))},
+                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x81, 0x70}) + Note({0x00}, 0x56, {0x78}))},
         FileCase{"CMajorChordOnTheOnlyNote",
                  {Ev{2, 9, false, false, false, 0, kCMajor}},
                  Header(3, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})) +
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})) +
                      Track(AccompSetup(), Chord({0x00}, {0x30, 0x34, 0x37, 0x30}, {0x83, 0x60}))},
         FileCase{"HalfTempoFactor",
                  {kQuarterC},
-                 Header(2, 0x00, 0xF0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})),
+                 Header(2, 0x00, 0xF0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})),
                  120,
                  0.5},
         FileCase{"Tempo90",
                  {kQuarterC},
-                 Header(2, 0x01, 0x68) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})),
+                 Header(2, 0x01, 0x68) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})),
                  90},
         // Nine slurred whole notes: 17280 ticks need three bytes.
         FileCase{"TieOverSixteenThousandTicks",
@@ -94,17 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Ev{0, 9, false, false, false, 0, QString(), true},
                   Ev{0, 9, false, false, false, 0, QString(), true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x81, 0x87, 0x00}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x81, 0x87, 0x00}))},
         // A sharp in force at the record (from the layout) raises the note; a flat lowers it.
         FileCase{"SharpInEffect",
                  {Ev{2, 13}},
-                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x36, {0x83, 0x60})),
+                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x42, {0x83, 0x60})),
                  120,
                  1.0,
                  [](LayoutState& l) { l.SharpInEffect[2][1] = true; }},
         FileCase{"FlatInEffect",
                  {Ev{2, 10}},
-                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3A, {0x83, 0x60})),
+                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x46, {0x83, 0x60})),
                  120,
                  1.0,
                  [](LayoutState& l) { l.FlatInEffect[2][1] = true; }}),
@@ -132,7 +132,7 @@ TEST_F(MidiTest, TrackEventsOfOneQuarterNote) {
     } refusing;
     MidiContext context{midi, score, layout, errors, prompts, refusing};
     EXPECT_EQ(CreateMidi(context, kPath, true, 2, false), MidiFailed);
-    EXPECT_EQ(midi.TrackEvents, QStringLiteral(" 00 90 3C 5F 83 60 80 3C 50"));
+    EXPECT_EQ(midi.TrackEvents, QStringLiteral(" 00 90 48 5F 83 60 80 48 50"));
 }
 
 TEST_F(MidiTest, ChordTrackLengthIs124) {
@@ -157,7 +157,7 @@ TEST_F(MidiTest, TheInstrumentAndVolumeCodesGoIntoTheSetUps) {
     ASSERT_EQ(Create(), MidiWritten);
     const Bytes expected =
         Header(3, 0x01, 0xE0) + Conductor() +
-        Track(TrackSetUp(0x31, 0, 0x16, 0x10, 0x7D), Note({0x00}, 0x3C, {0x83, 0x60})) +
+        Track(TrackSetUp(0x31, 0, 0x16, 0x10, 0x7D), Note({0x00}, 0x48, {0x83, 0x60})) +
         Track(TrackSetUp(0x32, 2, 0x18, 0x18, 0x32), Chord({0x00}, {0x30, 0x34, 0x37, 0x30}, {0x83, 0x60}));
     EXPECT_EQ(FromByteArray(File()), expected);
 }
@@ -195,7 +195,7 @@ TEST_F(MidiTest, PlayingFromTheMiddleStartsThere) {
     ASSERT_EQ(Create(true, 3), MidiWritten);
     const Bytes expected =
         Header(2, 0x01, 0xE0) + Conductor() +
-        Track(MelodySetup(), Note({0x00}, 0x30, {0x83, 0x60}) + Note({0x00}, 0x4A, {0x83, 0x60}));
+        Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60}) + Note({0x00}, 0x56, {0x83, 0x60}));
     EXPECT_EQ(FromByteArray(File()), expected);
 }
 
@@ -203,7 +203,7 @@ TEST_F(MidiTest, PlayingFromTheSignatureStartsAtTheFirstEvent) {
     Add(kQuarterC);
     ASSERT_EQ(Create(true, 1), MidiWritten);
     EXPECT_EQ(FromByteArray(File()),
-              Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})));
+              Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})));
 }
 
 TEST_F(MidiTest, RestsBeforeANoteOverSixteenThousandTicks) {
@@ -213,7 +213,7 @@ TEST_F(MidiTest, RestsBeforeANoteOverSixteenThousandTicks) {
     Add(kQuarterC);
     ASSERT_EQ(Create(), MidiWritten);
     EXPECT_EQ(FromByteArray(File()), Header(2, 0x01, 0xE0) + Conductor() +
-                                         Track(MelodySetup(), Note({0x81, 0x87, 0x00}, 0x3C, {0x83, 0x60})));
+                                         Track(MelodySetup(), Note({0x81, 0x87, 0x00}, 0x48, {0x83, 0x60})));
 }
 
 } // namespace
