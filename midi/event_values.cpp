@@ -1,6 +1,7 @@
 // Event lengths in ticks and note numbers of the staff positions.
 #include "midi/event_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,6 +33,25 @@ int32_t TiedTicks(int kind, bool dotted, bool triplet) {
     if (kind < 0 || kind > 4)
         return 0;
     return Shape(kKindTicks[kind], dotted, triplet);
+}
+
+std::optional<int32_t> QuarterMicroseconds(int tempo) {
+    if (tempo <= 0)
+        return std::nullopt;
+    constexpr double kMinuteMicroseconds = 60'000'000.0;
+    constexpr int32_t kLongestQuarter = 0xFFFFFF;
+    return std::min(RoundHalfEven(kMinuteMicroseconds / tempo), kLongestQuarter);
+}
+
+MidiTimeSignature TimeSignatureOf(int beats, int unit) {
+    constexpr int kLargestUnitPower = 6;
+    if (beats < 1 || beats > 255)
+        return {};
+    for (int power = 0; power <= kLargestUnitPower; ++power) {
+        if (unit == 1 << power)
+            return {beats, power};
+    }
+    return {};
 }
 
 StaffNote StaffPositionNote(int position) {

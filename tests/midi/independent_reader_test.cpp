@@ -49,10 +49,12 @@ TEST_F(IndependentReaderTest, MelodyWithRestSlurAndTriplets) {
             Ev{2, 16, false, false, false, 0, QString(), true}, Ev{3, 6, false, false, true},
             Ev{3, 5, false, false, true}, Ev{3, 4, false, false, true}});
     score.Tempo = 100;
+    score.TimeSigBeats = 3;
     const QStringList expected = {
-        QStringLiteral("format 1 tracks 2 division 400"),
+        QStringLiteral("format 1 tracks 2 division 480"),
         QStringLiteral("track 0 name ''"),
-        QStringLiteral("tempo 500000"),
+        QStringLiteral("tempo 600000"),
+        QStringLiteral("time signature 3/4 clocks 24 thirty-seconds 8"),
         QStringLiteral("end 0"),
         QStringLiteral("track 1 name 'Piste 1'"),
         QStringLiteral("program channel 0 program 22"),
