@@ -162,8 +162,8 @@ TabText ReadTabText(const QString& text) {
             continue;
         }
         LineTokens tokens = ReadLine(line, n + 1);
-        if (!seenContent && !tokens.unknown.empty()) {
-            // The first line that is not tablature is the title.
+        if (!seenContent && 2 * tokens.unknown.size() > tokens.items.size() + tokens.unknown.size()) {
+            // A first line that is more than half not tablature is the title.
             tab.title = line.trimmed();
             seenContent = true;
             blankBefore = false;

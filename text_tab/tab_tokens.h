@@ -30,7 +30,7 @@ struct TabProblem {
 };
 
 struct TabText {
-    QString title;              // the first line when it is not tablature
+    QString title;              // the first line when more than half its tokens are not tablature
     std::vector<TabItem> items; // a NewLine item for each blank line between notes
     std::vector<TabProblem> unknown;
 };

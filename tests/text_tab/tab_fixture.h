@@ -1,0 +1,68 @@
+// Shared set-up of the text-tab tests: the delivered C Richter model, a new score and its layout.
+#pragma once
+
+#include "core/errors.h"
+#include "core/score.h"
+#include "core/staff_pitch.h"
+#include "models/model.h"
+#include "render/display_state.h"
+#include "render/layout.h"
+#include "support/fake_prompts.h"
+#include "support/qt_print.h"
+#include "text_tab/tab_store.h"
+
+#include <gtest/gtest.h>
+
+inline const QString kDeliveredRichter = QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2");
+
+class TabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        score.Partition[0] = kDefaultPropertiesRecord;
+        score.Partition[1] = kDefaultSignatureRecord;
+        LoadModel(model, kDeliveredRichter, true, errors);
+        ASSERT_TRUE(errors.Journal().isEmpty()) << errors.Journal().toStdString();
+    }
+
+    TabImport Import(const QString& text) {
+        return ImportTabText(
+            ReadTabText(text), model,
+            TabImportSignature{score.KeySharps, score.KeyFlats, score.TimeSigBeats, score.TimeSigUnit});
+    }
+
+    // Stores the import as the score and lays it out `width` twips wide.
+    void Store(const TabImport& import, int width = 12000) {
+        ASSERT_TRUE(StoreTabImport(score, import));
+        LayoutScore(layout, score, display, errors, width);
+    }
+
+    // Each event as the staff sounds it and the tab it carries: "70:3- e1", then " |" for its own bar line.
+    QStringList Sounded() {
+        QStringList events;
+        for (int r = 2; r < kRecordCount && !score.Partition[r].isEmpty(); ++r) {
+            const QStringList f = score.Partition[r].split(QChar(kFieldSeparator));
+            const int position = f[1].toInt();
+            const int alter = (layout.SharpInEffect[r][KeyLetterIndex(position, 1)] ? 1 : 0) -
+                              (layout.FlatInEffect[r][KeyLetterIndex(position, 2)] ? 1 : 0);
+            QString e = QStringLiteral("%1:%2%3")
+                            .arg(PitchOfPosition(position, alter))
+                            .arg(f[2])
+                            .arg(f[3] == QLatin1String("2") ? QLatin1Char('-') : QLatin1Char('+'));
+            if (f[9] != QLatin1String("0")) {
+                e += QStringLiteral(" e") + f[9];
+            }
+            if (f[10] != QLatin1String("0")) {
+                e += QStringLiteral(" |");
+            }
+            events << e;
+        }
+        return events;
+    }
+
+    FakePrompts prompts;
+    ErrorReporter errors{prompts};
+    ModelState model;
+    ScoreState score;
+    LayoutState layout;
+    DisplayState display;
+};
