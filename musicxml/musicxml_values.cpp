@@ -100,7 +100,9 @@ MusicXmlBar BarOfCode(int code) {
     const int type = code % 10;
     switch (type) {
     case 2:
-        bar.closingStyle = QStringLiteral("heavy-light");
+        // NOTE: the start of a phrase is drawn thick then thin, a style notation programs keep for
+        // repeats (MuseScore 3 does not show it alone): it goes out as the double bar of a new section.
+        bar.closingStyle = QStringLiteral("light-light");
         break;
     case 3:
         bar.closingStyle = QStringLiteral("light-heavy");

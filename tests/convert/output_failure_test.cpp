@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputFailureTest,
     testing::Values(OutputCase{"Picture", "out.png", "File too large", "No space left on device"},
                     OutputCase{"Midi", "out.mid", "File too large", "No space left on device"},
-                    OutputCase{"Wav", "out.wav", "File too large", "cannot write the sound file"}),
+                    OutputCase{"Wav", "out.wav", "File too large", "cannot write the sound file"},
+                    OutputCase{"MusicXml", "out.musicxml", "File too large", "No space left on device"},
+                    OutputCase{"CompressedMusicXml", "out.mxl", "File too large", "No space left on device"},
+                    OutputCase{"TextTab", "out.txt", "File too large", "No space left on device"}),
     [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
 
 class TallestScoreTest : public testing::Test {

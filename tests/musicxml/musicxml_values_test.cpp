@@ -27,7 +27,7 @@ TEST_P(MusicXmlBars, CloseAndOpenTheBarsAsDrawnAndPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(Bars, MusicXmlBars,
                          ::testing::Values(BarCase{0, "", 0, "", false}, BarCase{1, "", 0, "", false},
-                                           BarCase{2, "heavy-light", 0, "", false},
+                                           BarCase{2, "light-light", 0, "", false},
                                            BarCase{3, "light-heavy", 0, "", false},
                                            BarCase{4, "", 0, "heavy-light", true},
                                            BarCase{5, "light-heavy", 0, "heavy-light", true},
