@@ -2,16 +2,16 @@
 #include "convert/convert_exchange.h"
 
 #include "app/application.h"
+#include "app/exchange_commands.h"
 #include "app/initialise.h"
 #include "convert/convert_options.h"
 #include "convert/score_layout.h"
-#include "models/model.h"
+#include "files/document_file.h"
 #include "musicxml/musicxml_export.h"
 #include "platform/atomic_file.h"
 #include "text_tab/tab_store.h"
 #include "text_tab/tab_writing.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -30,38 +30,16 @@ bool IsMusicXmlPath(const QString& path) {
     return HasSuffix(path, "musicxml") || HasSuffix(path, "mxl");
 }
 
-QString ConvertModelPath(Application& app, const QString& given) {
-    if (!given.isEmpty()) {
-        return given;
-    }
-    const QString last = app.Settings().ExtractParamètre(LastModel).ToText();
-    if (!last.isEmpty() && QFileInfo(last).isFile()) {
-        return last;
-    }
-    return ModelFolder(app.programFolder) + kDeliveredModel;
-}
-
-bool LoadConvertModel(Application& app, const QString& given, QString& error) {
-    const QString path = ConvertModelPath(app, given);
-    const qsizetype reportsBefore = app.errors.Journal().size();
-    LoadModel(app.model, path, true, app.errors);
-    if (app.errors.Journal().size() != reportsBefore) {
-        error = QStringLiteral("cannot read the harmonica model %1").arg(path);
-        return false;
-    }
-    return true;
-}
-
 bool ImportTabInput(Application& app, const QString& path, const QString& model, QString& error,
                     QStringList& warnings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read the text tab %1: %2").arg(path, file.errorString());
+    const DocumentRead read = ReadDocumentText(path);
+    if (!read.ok) {
+        error = QStringLiteral("cannot read the text tab %1: %2").arg(path, read.error);
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString& text = read.text;
     InitialiseState(app, false);
-    if (!LoadConvertModel(app, model, error)) {
+    if (!LoadTabModel(app, model, error)) {
         return false;
     }
     const TabImport import = ImportTabText(ReadTabText(text), app.model,

@@ -8,20 +8,13 @@
 struct Application;
 struct ConvertOptions;
 
-// The delivered model the text tab import falls back on.
-inline const QString kDeliveredModel = QStringLiteral("Richter en C.hm2");
-
 // Whether `path` is a text tab (.txt).
 bool IsTextTabPath(const QString& path);
 // Whether `path` is a MusicXML file the converter writes (.musicxml, .mxl).
 bool IsMusicXmlPath(const QString& path);
 
-// The model the conversion reads: `--model`, else the last model the editor opened, else the delivered one.
-QString ConvertModelPath(Application& app, const QString& given);
-// Loads that model; false with `error` set when it cannot be read.
-bool LoadConvertModel(Application& app, const QString& given, QString& error);
-
-// A new score from the text tab at `path`, its pitches from `model` (ConvertModelPath); false with `error`
+// A new score from the text tab at `path`, its pitches from `model` (TabModelPath: --model, else the last
+// model the editor opened, else the delivered C Richter); false with `error`
 // set (the unknown tokens with their places). `warnings` gets the overblows brought in as plain notes.
 bool ImportTabInput(Application& app, const QString& path, const QString& model, QString& error,
                     QStringList& warnings);

@@ -3,6 +3,7 @@
 // its printed pages as PDF, its web page, its numbered bitmap pictures, MusicXML or a text tab, without a
 // display.
 #include "app/application.h"
+#include "app/exchange_commands.h"
 #include "app/files_scope_of.h"
 #include "app/hooks.h"
 #include "convert/console_services.h"
@@ -84,7 +85,7 @@ bool LoadModelFor(Application& app, const ConvertOptions& options, OutputKind ki
     if (IsTextTabPath(options.scorePath) || (kind != OutputKind::MusicXml && kind != OutputKind::TextTab)) {
         return true;
     }
-    return LoadConvertModel(app, options.modelPath, error) || options.modelPath.isEmpty();
+    return LoadTabModel(app, options.modelPath, error) || options.modelPath.isEmpty();
 }
 
 // Whether the output is one whose failure adds the last message the procedures showed.
