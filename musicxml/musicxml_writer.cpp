@@ -9,6 +9,7 @@
 #include "render/layout_state.h"
 #include "text_tab/tab_writing.h"
 
+#include <QIODevice>
 #include <QXmlStreamWriter>
 #include <array>
 
@@ -39,10 +40,29 @@ QString AccidentalName(int accidental) {
     }
 }
 
+// The document's bytes, appended to: the writer hands it every element in pieces, which a QBuffer would
+// take through its seek and resize logic one piece at a time.
+class AppendDevice : public QIODevice {
+public:
+    explicit AppendDevice(QByteArray& bytes) : bytes_(bytes) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        bytes_.append(data, size);
+        return size;
+    }
+
+private:
+    QByteArray& bytes_;
+};
+
 class ScoreWriter {
 public:
-    ScoreWriter(const MusicXmlSource& source, QByteArray& bytes) : s_(source), xml_(&bytes) {
-        xml_.setAutoFormatting(true);
+    ScoreWriter(const MusicXmlSource& source, QByteArray& bytes)
+        : s_(source), device_(bytes), xml_(&device_) {
+        xml_.setAutoFormatting(false);
         xml_.setAutoFormattingIndent(2);
     }
 
@@ -114,15 +134,19 @@ private:
         OpenMeasure(number, ReadEventRecord(s_.score.Partition[1]).BarLine);
         Attributes();
         Tempo();
+        // Each record is read once: as the next one, then as the one written.
+        EventFields e =
+            last >= kFirstEvent ? ReadEventRecord(s_.score.Partition[kFirstEvent]) : EventFields{};
         for (int r = kFirstEvent; r <= last; ++r) {
-            const EventFields e = ReadEventRecord(s_.score.Partition[r]);
-            Event(r, e, r < last ? ReadEventRecord(s_.score.Partition[r + 1]) : EventFields{});
+            EventFields next = r < last ? ReadEventRecord(s_.score.Partition[r + 1]) : EventFields{};
+            Event(r, e, next);
             if (BarAfter(r) || r == last) {
                 CloseMeasure(e.BarLine);
                 if (r < last) {
                     OpenMeasure(++number, e.BarLine);
                 }
             }
+            e = std::move(next);
         }
         if (last < kFirstEvent) {
             CloseMeasure(0);
@@ -312,7 +336,7 @@ private:
             xml_.writeTextElement(QStringLiteral("normal-notes"), QStringLiteral("2"));
             xml_.writeEndElement();
         }
-        const QString tab = e.Rest ? QString() : TabOfRecord(s_.score, s_.layout, s_.model, r);
+        const QString tab = TabOfEvent(s_.score, s_.layout, s_.model, r, e);
         Notations(tieStop, tieStart, slurStop, slurStart, tuplet, tab);
         if (!tab.isEmpty()) {
             xml_.writeStartElement(QStringLiteral("lyric"));
@@ -406,6 +430,7 @@ private:
     }
 
     const MusicXmlSource& s_;
+    AppendDevice device_;
     QXmlStreamWriter xml_;
     QStringList skipped_;
     bool tiedFromPrevious_ = false;
@@ -420,6 +445,8 @@ private:
 
 MusicXmlDocument WriteMusicXml(const MusicXmlSource& source) {
     MusicXmlDocument document;
+    // About 800 bytes a note: the document grows without being moved.
+    document.bytes.reserve(4096 + 800 * FirstEmptyRecord(source.score));
     ScoreWriter writer(source, document.bytes);
     document.skipped = writer.Write();
     return document;

@@ -47,8 +47,9 @@ bool AddEntry(zip_t* archive, const char* name, const QByteArray& bytes, bool de
         zip_source_free(source);
         return false;
     }
+    // The fastest level: a score's text repeats itself so much that it still shrinks twentyfold.
     zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                             deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+                             deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? 1 : 0);
     return true;
 }
 

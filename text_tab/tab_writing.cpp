@@ -35,7 +35,11 @@ QString TabNoteText(const QString& holes, int breath, int bends, int effect) {
 }
 
 QString TabOfRecord(ScoreState& score, const LayoutState& layout, ModelState& model, int index) {
-    const EventFields e = ReadEventRecord(score.Partition[index]);
+    return TabOfEvent(score, layout, model, index, ReadEventRecord(score.Partition[index]));
+}
+
+QString TabOfEvent(ScoreState& score, const LayoutState& layout, ModelState& model, int index,
+                   const EventFields& e) {
     if (e.Rest || e.Slur || e.Holes.isEmpty()) {
         return QString();
     }

@@ -15,6 +15,10 @@ QString TabNoteText(const QString& holes, int breath, int bends, int effect);
 // before it or a note without holes. The bend's depth is measured on `model`; the pitch comes from the
 // accidentals in force of `layout`.
 QString TabOfRecord(ScoreState& score, const LayoutState& layout, ModelState& model, int index);
+struct EventFields;
+// The same for the fields of record `index` already read.
+QString TabOfEvent(ScoreState& score, const LayoutState& layout, ModelState& model, int index,
+                   const EventFields& e);
 
 // The score as a text tab: the title, a blank line, then one line of text per line of the layout with "|"
 // at its bar lines; lines end with "\n".

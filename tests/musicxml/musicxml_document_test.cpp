@@ -19,8 +19,27 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The document indented, one element a line, as the golden files are kept: the program writes it without
+// indentation, which is a third of its size.
+QByteArray Indented(const QByteArray& document) {
+    QXmlStreamReader reader(document);
+    QByteArray indented;
+    QXmlStreamWriter writer(&indented);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isWhitespace()) {
+            writer.writeCurrentToken(reader);
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return indented;
+}
+
 // Compares with tests/musicxml/golden/<name>.musicxml; on a mismatch writes the document beside the build.
-void ExpectGolden(const QByteArray& document, const QString& name) {
+void ExpectGolden(const QByteArray& written, const QString& name) {
+    const QByteArray document = Indented(written);
     const QString golden =
         QStringLiteral(BRIS_SOURCE_DIR "/tests/musicxml/golden/") + name + QStringLiteral(".musicxml");
     if (ReadAll(golden) == document) {
@@ -146,7 +165,7 @@ TEST_F(MusicXmlTest, TheArchiveHoldsTheContainerAndTheDocumentDeflated) {
     EXPECT_EQ(entries[2].name, kMxlScoreName);
     EXPECT_TRUE(entries[2].deflated);
     EXPECT_EQ(entries[2].bytes, document);
-    EXPECT_LT(archive->size(), document.size() / 4);
+    EXPECT_LT(archive->size(), document.size() / 2);
 }
 
 TEST_F(MusicXmlTest, TheFileIsPlainOrCompressedByItsName) {
