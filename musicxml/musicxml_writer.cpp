@@ -318,7 +318,7 @@ private:
             xml_.writeTextElement(QStringLiteral("duration"), QString::number(duration));
         }
         Tie(tieStop, tieStart);
-        xml_.writeTextElement(QStringLiteral("voice"), QStringLiteral("1"));
+        // NOTE: no voice and no syllabic: their defaults (voice 1, a single syllable) are what is written.
         if (const QString type = NoteTypeOfKind(e.Kind); !type.isEmpty()) {
             xml_.writeTextElement(QStringLiteral("type"), type);
         }
@@ -341,7 +341,6 @@ private:
         if (!tab.isEmpty()) {
             xml_.writeStartElement(QStringLiteral("lyric"));
             xml_.writeAttribute(QStringLiteral("number"), QStringLiteral("1"));
-            xml_.writeTextElement(QStringLiteral("syllabic"), QStringLiteral("single"));
             xml_.writeTextElement(QStringLiteral("text"), tab);
             xml_.writeEndElement();
         }
