@@ -391,7 +391,9 @@ TEST(HintTest, HintTexts) {
         {0, ""},
         {6, ""},
         {99, ""},
-        {101, ""},
+        {101, "Échec de la sauvegarde automatique ! Vérifiez que le disque n'est pas plein ou protégé en "
+              "écriture."},
+        {102, ""},
         {-1, ""},
     };
     for (const auto& [code, text] : cases)
