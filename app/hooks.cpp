@@ -38,8 +38,15 @@ void ConnectDesktopHooks(Application& app) {
         if (!app.desktop)
             return;
         FileTypesScope scope{app.Settings(), app.desktop->processes, app.executableFolder,
-                             app.desktop->dataHome};
+                             app.desktop->dataHome, app.desktop->systemDataDirs};
         RegisterFileTypes(scope);
+    };
+    app.hooks.RemoveEarlierFileTypes = [&app] {
+        if (!app.desktop)
+            return;
+        FileTypesScope scope{app.Settings(), app.desktop->processes, app.executableFolder,
+                             app.desktop->dataHome, app.desktop->systemDataDirs};
+        RemoveEarlierTuningType(scope);
     };
 }
 

@@ -37,7 +37,7 @@ endforeach()
 
 install(FILES ${BRIS_DESKTOP_DIR}/brisalto.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${BRIS_DESKTOP_DIR}/brisalto.desktop ${BRIS_DESKTOP_DIR}/brisforge.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    ${BRIS_DESKTOP_DIR}/brisprobe.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package: the libraries' packages found by dpkg-shlibdeps (the Qt platform plugins come with
