@@ -92,6 +92,14 @@ void RefreshDatabase(ProcessRunner& processes, const QString& tool, const QStrin
         processes.Run(program, {folder});
 }
 
+// The icons are beside the programs in a portable copy; an installation puts them under share/ only.
+QString DeliveredIcons(const QString& executableFolder) {
+    const QDir programs(executableFolder);
+    if (QFileInfo(programs.filePath(kIconsFolder)).isDir())
+        return programs.filePath(kIconsFolder);
+    return QDir::cleanPath(programs.filePath(QStringLiteral("../../share/") + kIconsFolder));
+}
+
 void RefreshDatabases(const FileTypesScope& scope) {
     const QDir data(scope.dataHome);
     RefreshDatabase(scope.processes, QStringLiteral("update-mime-database"),
@@ -204,6 +212,11 @@ QString DesktopEntry(const QString& program, const QString& executablePath) {
     entry +=
         QStringLiteral("Icon=") + (forge ? QStringLiteral("brismod") : QStringLiteral("brisalto")) + u'\n';
     entry += QStringLiteral("Terminal=false\nCategories=AudioVideo;Audio;Music;\n");
+    entry += QStringLiteral("Keywords=") +
+             (editor  ? QStringLiteral("harmonica;tablature;partition;musique;")
+              : forge ? QStringLiteral("harmonica;accordage;modèle;")
+                      : QStringLiteral("harmonica;installation;test;")) +
+             u'\n';
     if (const QString types = MimeTypesOf(program); !types.isEmpty())
         entry += QStringLiteral("MimeType=") + types + u'\n';
     return entry;
@@ -224,7 +237,7 @@ void RegisterFileTypes(FileTypesScope& scope) {
         WriteText(PackagePath(scope.dataHome), MimePackageXml());
         for (const QString& program : DesktopPrograms())
             WriteText(EntryPath(scope.dataHome, program), DesktopEntry(program, programs.filePath(program)));
-        CopyIcons(programs.filePath(kIconsFolder), data.filePath(kIconsFolder));
+        CopyIcons(DeliveredIcons(scope.executableFolder), data.filePath(kIconsFolder));
         RefreshDatabases(scope);
     }
     scope.settings.ChangeParamètre(FileTypesRegistered, QStringLiteral("OK"));
