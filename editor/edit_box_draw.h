@@ -4,7 +4,7 @@
 
 #include "core/note_buffer.h"
 #include "render/drawing_scope.h"
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "render/display_state.h"
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "render/layout_justify.h"
 #include "render/layout_memo.h"
 #include "render/layout_slots.h"
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "render/layout_state.h"
 #include "render/score_header.h"
 #include "render/score_view_shell.h"
-#include "render/surface.h"
+#include "platform/surface.h"
 
 // Everything one redraw reads and writes.
 struct RedrawScope {
