@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/note_buffer.h"
-#include "render/drawing_scope.h"
 #include "platform/surface.h"
+#include "render/drawing_scope.h"
 
 #include <functional>
 #include <optional>
