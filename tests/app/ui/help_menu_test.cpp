@@ -4,6 +4,7 @@
 #include "app/ui/program.h"
 #include "editor/ui/toolbars.h"
 #include "files/ui/about_box.h"
+#include "support/shell_script.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -56,11 +57,7 @@ TEST_F(HelpMenuTest, APageWithoutABrowserReportsCode13FromAide) {
     QDir(t.folder.path()).mkdir(QStringLiteral("Aide"));
     t.WriteFile(QStringLiteral("Aide/General.htm"), QByteArrayLiteral("<html lang=\"fr\"></html>"));
     QTemporaryDir bin;
-    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
-    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\nexit 3\n");
-    opener.close();
-    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    ASSERT_TRUE(WriteShellScript(bin.filePath(QStringLiteral("xdg-open")), QStringLiteral("exit 3")));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
     Entry(QStringLiteral("Géneral"))->trigger();

@@ -1,5 +1,6 @@
 // The Qt shell starts real programs and refuses what is not one.
 #include "platform/qt/qt_shell.h"
+#include "support/shell_script.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,12 +45,8 @@ TEST_P(QtShellOpenerTest, TheOpenersStatusTellsWhetherAHandlerStarted) {
     QTemporaryDir dir;
     const QString opener = dir.filePath(QStringLiteral("opener"));
     const QString seen = dir.filePath(QStringLiteral("seen"));
-    QFile script(opener);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(
-        QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n%2\n").arg(seen, GetParam().script).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    ASSERT_TRUE(
+        WriteShellScript(opener, QStringLiteral("echo \"$1\" >> '%1'\n%2").arg(seen, GetParam().script)));
     const QString page = dir.filePath(QStringLiteral("Aide page.htm"));
     QFile(page).open(QIODevice::WriteOnly);
     QtShell shell(opener);
