@@ -150,36 +150,36 @@ TEST_P(MuseScoreReadingTest, MuseScoreReadsWhatTheConverterWrites) {
     ExpectReadAsWritten(ReadMuseScore(mscx));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, MuseScoreReadingTest,
-    testing::Values(ReadingCase{"valse_72_3-4",
-                                QStringLiteral("3/4"),
-                                72,
-                                {QStringLiteral("half 72, quarter 74"), QStringLiteral("dotted half 76"),
-                                 QStringLiteral("quarter 79, eighth 77, eighth 76, quarter 74"),
-                                 QStringLiteral("quarter rest, half 72"),
-                                 QStringLiteral("dotted quarter 81, eighth 79, quarter 77"),
-                                 QStringLiteral("16th 76, 16th 74, 16th 72, 16th 74, half 76"),
-                                 QStringLiteral("eighth rest, eighth 71, quarter 69, quarter 67"),
-                                 QStringLiteral("dotted half 72")}},
-                    ReadingCase{"gigue_160_6-8",
-                                QStringLiteral("6/8"),
-                                160,
-                                {QStringLiteral("quarter 67, eighth 71, quarter 74, eighth 71"),
-                                 QStringLiteral("dotted quarter 72, dotted quarter 69"),
-                                 QStringLiteral("eighth 67, eighth 69, eighth 71, quarter 72, eighth 74"),
-                                 QStringLiteral("dotted quarter 76, eighth rest, eighth 74, eighth 72"),
-                                 QStringLiteral("16th 71, 16th 72, 16th 74, 16th 72, eighth 71, quarter 69, "
-                                                "eighth 67"),
-                                 QStringLiteral("dotted half 67")}}),
-    [](const testing::TestParamInfo<ReadingCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (c == '-') {
-                c = '_';
-            }
-        }
-        return name;
-    });
+// The bars of the two tunes, whatever their tempo.
+const QStringList kWaltzBars = {QStringLiteral("half 72, quarter 74"),
+                                QStringLiteral("dotted half 76"),
+                                QStringLiteral("quarter 79, eighth 77, eighth 76, quarter 74"),
+                                QStringLiteral("quarter rest, half 72"),
+                                QStringLiteral("dotted quarter 81, eighth 79, quarter 77"),
+                                QStringLiteral("16th 76, 16th 74, 16th 72, 16th 74, half 76"),
+                                QStringLiteral("eighth rest, eighth 71, quarter 69, quarter 67"),
+                                QStringLiteral("dotted half 72")};
+const QStringList kJigBars = {
+    QStringLiteral("quarter 67, eighth 71, quarter 74, eighth 71"),
+    QStringLiteral("dotted quarter 72, dotted quarter 69"),
+    QStringLiteral("eighth 67, eighth 69, eighth 71, quarter 72, eighth 74"),
+    QStringLiteral("dotted quarter 76, eighth rest, eighth 74, eighth 72"),
+    QStringLiteral("16th 71, 16th 72, 16th 74, 16th 72, eighth 71, quarter 69, eighth 67"),
+    QStringLiteral("dotted half 67")};
+
+INSTANTIATE_TEST_SUITE_P(Scores, MuseScoreReadingTest,
+                         testing::Values(ReadingCase{"valse_72_3-4", QStringLiteral("3/4"), 72, kWaltzBars},
+                                         ReadingCase{"valse_160_3-4", QStringLiteral("3/4"), 160, kWaltzBars},
+                                         ReadingCase{"gigue_160_6-8", QStringLiteral("6/8"), 160, kJigBars},
+                                         ReadingCase{"gigue_72_6-8", QStringLiteral("6/8"), 72, kJigBars}),
+                         [](const testing::TestParamInfo<ReadingCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (c == '-') {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 } // namespace
