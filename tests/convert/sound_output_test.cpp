@@ -11,6 +11,7 @@
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(SoundOutputTest, TheStaffSoundsWhereTheTrebleClefWritesIt) {
 // The strength of the frequency `hertz` in the first channel's samples from `from` to `to` seconds
 // (Goertzel's single-frequency transform, per sample).
 double Strength(const WavSound& sound, double hertz, double from, double to) {
-    const double w = 2 * M_PI * hertz / sound.sampleRate;
+    const double w = 2 * std::numbers::pi * hertz / sound.sampleRate;
     double s1 = 0;
     double s2 = 0;
     const auto first = static_cast<size_t>(from * sound.sampleRate);
