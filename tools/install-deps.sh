@@ -11,7 +11,7 @@ PACKAGES=(
     libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth imagemagick
     xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info desktop-file-utils dpkg-dev lintian
-    python3-mido
+    python3-mido musescore3
     poppler-utils
 )
 
