@@ -7,6 +7,7 @@
 #include "midi/event_values.h"
 #include "musicxml/musicxml_values.h"
 #include "render/layout_state.h"
+#include "text_tab/tab_pitch.h"
 #include "text_tab/tab_writing.h"
 
 #include <QIODevice>
@@ -266,10 +267,7 @@ private:
         xml_.writeEndElement();
     }
 
-    int AlterInForce(int r, int position) const {
-        return (s_.layout.SharpInEffect[r][KeyLetterIndex(position, 1)] ? 1 : 0) -
-               (s_.layout.FlatInEffect[r][KeyLetterIndex(position, 2)] ? 1 : 0);
-    }
+    int AlterInForce(int r, int position) const { return ::AlterInForce(s_.layout, r, position); }
 
     // Whether record r sounds on: the next record is slurred to it at the same pitch.
     bool TiedToNext(int r, const EventFields& e, const EventFields& next) const {

@@ -18,6 +18,10 @@ struct TabKey {
 // 3 natural) writes over it.
 int AlterWritten(const TabKey& key, int position, int accidental);
 
+struct LayoutState;
+// The alteration (-1, 0, +1) the layout found in force at record `index` for staff position `position`.
+int AlterInForce(const LayoutState& layout, int index, int position);
+
 // The unbent note the model plays with `holes` and `breath`, through auto-note (the model's results
 // change); nothing when the model has none.
 std::optional<SpelledPitch> UnbentNote(ModelState& model, const TabKey& key, const QString& holes,

@@ -14,11 +14,6 @@ namespace {
 constexpr int kFirstEvent = 2;
 constexpr int kBendEffect = 1;
 
-int AlterInForce(const LayoutState& layout, int index, int position) {
-    return (layout.SharpInEffect[index][KeyLetterIndex(position, 1)] ? 1 : 0) -
-           (layout.FlatInEffect[index][KeyLetterIndex(position, 2)] ? 1 : 0);
-}
-
 } // namespace
 
 QString TabNoteText(const QString& holes, int breath, int bends, int effect) {

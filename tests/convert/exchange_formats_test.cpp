@@ -14,16 +14,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(BRIS_SOURCE_DIR "/tests/convert/musicxml/");
 
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The melody of a MIDI file as mido reads it: "note N start S length L", start and length in quarter notes
 // to the nearest 24th (MuseScore ends its notes a tick early).
 QStringList Melody(const QString& midi) {
@@ -80,9 +70,9 @@ TEST_P(MuseScoreReadsOurMusicXml, TheFixturesAreWhatTheConverterWritesNow) {
     const QString compressed = dir.filePath(QStringLiteral("out.mxl"));
     ASSERT_EQ(RunConverterProgram({Fixture(".bsl"), plain}).exitCode, 0);
     ASSERT_EQ(RunConverterProgram({Fixture(".bsl"), compressed}).exitCode, 0);
-    EXPECT_EQ(Read(plain), Read(Fixture(".musicxml"))) << "run tools/make_musicxml_fixtures.sh";
-    EXPECT_EQ(ScoreOfArchive(compressed), Read(Fixture(".musicxml")));
-    EXPECT_EQ(ScoreOfArchive(Fixture(".mxl")), Read(Fixture(".musicxml")));
+    EXPECT_EQ(ReadBytes(plain), ReadBytes(Fixture(".musicxml"))) << "run tools/make_musicxml_fixtures.sh";
+    EXPECT_EQ(ScoreOfArchive(compressed), ReadBytes(Fixture(".musicxml")));
+    EXPECT_EQ(ScoreOfArchive(Fixture(".mxl")), ReadBytes(Fixture(".musicxml")));
 }
 
 TEST_P(MuseScoreReadsOurMusicXml, WithThePitchesAndLengthsOfOurMidiExport) {
@@ -101,7 +91,7 @@ class TextTabConversion : public testing::Test {
 protected:
     QString Tab(const QByteArray& text) {
         const QString path = dir.filePath(QStringLiteral("in.txt"));
-        EXPECT_TRUE(Write(path, text));
+        EXPECT_TRUE(WriteBytes(path, text));
         return path;
     }
     QTemporaryDir dir;
@@ -114,7 +104,7 @@ TEST_F(TextTabConversion, ComesInAndGoesOutAsTheSameTab) {
     const QString back = dir.filePath(QStringLiteral("back.txt"));
     const ConverterRun run = RunConverterProgram({score, back});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(Read(back), text);
+    EXPECT_EQ(ReadBytes(back), text);
 }
 
 TEST_F(TextTabConversion, OverblowsComeInWithAWarningNamingThem) {
@@ -144,7 +134,7 @@ TEST_F(TextTabConversion, TakesTheModelItIsGiven) {
                  QStringLiteral("¤");
     }
     const QString modelPath = dir.filePath(QStringLiteral("un trou.hm2"));
-    ASSERT_TRUE(Write(modelPath, model.toUtf8()));
+    ASSERT_TRUE(WriteBytes(modelPath, model.toUtf8()));
     ASSERT_EQ(RunConverterProgram({Tab("4"), score, QStringLiteral("--model"), modelPath}).exitCode, 0);
     const QString mid = dir.filePath(QStringLiteral("out.mid"));
     ASSERT_EQ(RunConverterProgram({score, mid}).exitCode, 0);

@@ -16,16 +16,6 @@ namespace {
 const QString kScore = QStringLiteral(BRIS_SOURCE_DIR "/tests/render/fixtures/simple.bsl");
 const QByteArray kPrevious = QByteArrayLiteral("the previous output, byte for byte");
 
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 struct OutputCase {
     const char* name;
     const char* file;
@@ -40,14 +30,14 @@ class OutputFailureTest : public testing::TestWithParam<OutputCase> {};
 TEST_P(OutputFailureTest, FilesThatCannotGrowKeepThePreviousOutput) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QString::fromLatin1(GetParam().file));
-    ASSERT_TRUE(Write(output, kPrevious));
+    ASSERT_TRUE(WriteBytes(output, kPrevious));
     const ConverterRun run = RunConverterProgram({kScore, output}, ChildLimits{true, 0});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().tooLarge))) << lines[0].toStdString();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(ReadBytes(output), kPrevious);
 }
 
 TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
@@ -56,7 +46,7 @@ TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
         GTEST_SKIP() << "mounting a tmpfs needs root";
     }
     const QString output = disk.Path(QString::fromLatin1(GetParam().file));
-    ASSERT_TRUE(Write(output, kPrevious));
+    ASSERT_TRUE(WriteBytes(output, kPrevious));
     ASSERT_TRUE(disk.Fill());
     const ConverterRun run = RunConverterProgram({kScore, output});
     ASSERT_TRUE(run.finished);
@@ -64,7 +54,7 @@ TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().noSpace))) << lines[0].toStdString();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(ReadBytes(output), kPrevious);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TallestScoreTest : public testing::Test {
 protected:
-    TallestScoreTest() { EXPECT_TRUE(Write(score, TallestScoreDocument())); }
+    TallestScoreTest() { EXPECT_TRUE(WriteBytes(score, TallestScoreDocument())); }
     QTemporaryDir dir;
     const QString score = dir.filePath(QStringLiteral("tallest.bsl"));
     const QString output = dir.filePath(QStringLiteral("out.png"));
 };
 
 TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
-    ASSERT_TRUE(Write(output, kPrevious));
+    ASSERT_TRUE(WriteBytes(output, kPrevious));
     QProcess process;
     process.start(kConverterProgram, {score, output});
     ASSERT_TRUE(process.waitForStarted());
@@ -95,7 +85,7 @@ TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
     ASSERT_EQ(process.state(), QProcess::Running) << "the conversion ended before it could be killed";
     ::kill(pid_t(process.processId()), SIGKILL);
     process.waitForFinished();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(ReadBytes(output), kPrevious);
 }
 
 TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
@@ -104,7 +94,7 @@ TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
     const MeasuredRun run = RunAndMeasure(kConverterProgram, {score, output});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_LT(run.peakMiB, 200);
-    EXPECT_TRUE(Read(output).startsWith("\x89PNG"));
+    EXPECT_TRUE(ReadBytes(output).startsWith("\x89PNG"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "render/layout.h"
 #include "support/fake_prompts.h"
 #include "support/qt_print.h"
+#include "text_tab/tab_pitch.h"
 #include "text_tab/tab_store.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,7 @@ protected:
         for (int r = 2; r < kRecordCount && !score.Partition[r].isEmpty(); ++r) {
             const QStringList f = score.Partition[r].split(QChar(kFieldSeparator));
             const int position = f[1].toInt();
-            const int alter = (layout.SharpInEffect[r][KeyLetterIndex(position, 1)] ? 1 : 0) -
-                              (layout.FlatInEffect[r][KeyLetterIndex(position, 2)] ? 1 : 0);
+            const int alter = AlterInForce(layout, r, position);
             QString e = QStringLiteral("%1:%2%3")
                             .arg(PitchOfPosition(position, alter))
                             .arg(f[2])
