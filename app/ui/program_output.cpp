@@ -13,7 +13,7 @@
 #include "editor/undo.h"
 #include "files/backup.h"
 #include "output/ui/sending_window.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/cups/cups_printer.h"
 
 #include <QMenu>
 
@@ -50,6 +50,18 @@ void ProgramOutputHost::SetSendingText(const QString& text) {
     }
 }
 
+void ProgramOutputHost::CloseSendingWindow() {
+    if (sending_) {
+        sending_->close();
+    }
+}
+
+void ProgramOutputHost::ShowPrinterConfiguration() {
+    if (windows_) {
+        windows_->ConfigurationDeLImpression();
+    }
+}
+
 namespace {
 
 OutputScope ScopeOf(Application& app, OutputHost& host) {
@@ -63,8 +75,9 @@ OutputScope ScopeOf(Application& app, OutputHost& host) {
 ProgramOutput::ProgramOutput(Application& app, fMain& window, std::unique_ptr<PrinterService> printers)
     : host_(app, window) {
     FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
-    printers_ = printers ? std::move(printers) : std::make_unique<QtPrinterService>(writer);
+    printers_ = printers ? std::move(printers) : std::make_unique<CupsPrinterService>(writer);
     windows_ = std::make_unique<OutputWindows>(ScopeOf(app, host_), *printers_, &window);
+    host_.SetWindows(*windows_);
     EditBox* box = window.ScoreEditor() ? window.ScoreEditor()->Box() : nullptr;
     windows_->AfterConfiguration = [box] {
         if (box)
