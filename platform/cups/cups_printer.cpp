@@ -136,7 +136,10 @@ bool CupsPrinter::WatchJob(int job) {
         const JobState state = JobStateOf(name, job);
         if (!state.known || state.state == IPP_JSTATE_COMPLETED)
             return true;
-        if (state.state == IPP_JSTATE_CANCELED || state.state == IPP_JSTATE_ABORTED) {
+        // A job the scheduler stopped (its device could not be opened, a filter failed) stays in the queue
+        // until someone restarts it: for the user it has failed.
+        if (state.state == IPP_JSTATE_STOPPED || state.state == IPP_JSTATE_CANCELED ||
+            state.state == IPP_JSTATE_ABORTED) {
             SetError(QStringLiteral("le travail %1 a échoué sur l'imprimante %2 : %3")
                          .arg(QString::number(job), printer_, ServerReason(name, state.reason)));
             return false;
