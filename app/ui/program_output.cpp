@@ -15,6 +15,7 @@
 #include "output/ui/sending_window.h"
 #include "platform/cups/cups_printer.h"
 
+#include <QApplication>
 #include <QMenu>
 
 void ProgramOutputHost::SelectNote(int index, bool show) {
@@ -38,8 +39,16 @@ void ProgramOutputHost::RedrawScoreView() {
 }
 
 void ProgramOutputHost::ShowSendingWindow() {
+    // Over the window printing was started from (the main window or the preview): a tool window brings
+    // its parent to the front with it.
+    QWidget* front = QApplication::activeWindow();
+    QWidget* parent = front && front->isVisible() && front->windowType() == Qt::Window ? front : &window_;
+    if (sending_ && sending_->parentWidget() != parent) {
+        sending_->close();
+        sending_.clear();
+    }
     if (!sending_) {
-        sending_ = new fEnvoiPrinter(app_.core, &window_);
+        sending_ = new fEnvoiPrinter(app_.core, parent);
     }
     sending_->Open();
 }

@@ -69,9 +69,10 @@ protected:
         return names;
     }
     QString SendingText() {
-        auto* sending = program->window.findChild<QWidget*>(QStringLiteral("fEnvoiPrinter"));
-        return sending && sending->isVisible() ? static_cast<fEnvoiPrinter*>(sending)->lblEnvoi->text()
-                                               : QString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("fEnvoiPrinter") && w->isVisible())
+                return static_cast<fEnvoiPrinter*>(w)->lblEnvoi->text();
+        return QString();
     }
 
     PrivateCups cups;
