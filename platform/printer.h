@@ -2,7 +2,7 @@
 // pages, the end of the document and a quality hint; the system's printers or a PDF file instead.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 #include <QStringList>
