@@ -1,8 +1,8 @@
 // The "Fichier" menu: new, open, save and save as, with the question about unsaved changes.
 #include "files/file_menu.h"
 
+#include "core/dialog_names.h"
 #include "files/backup.h"
-#include "files/dialog_names.h"
 #include "files/files_scope.h"
 #include "files/score_file.h"
 

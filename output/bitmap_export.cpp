@@ -1,7 +1,7 @@
 // Drawing the score as numbered pictures.
 #include "output/bitmap_export.h"
 
-#include "files/dialog_names.h"
+#include "core/dialog_names.h"
 #include "output/output_scope.h"
 
 #include <cmath>

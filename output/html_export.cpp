@@ -1,7 +1,7 @@
 // Writing the web page of the score.
 #include "output/html_export.h"
 
-#include "files/dialog_names.h"
+#include "core/dialog_names.h"
 #include "output/html_page.h"
 #include "output/output_scope.h"
 

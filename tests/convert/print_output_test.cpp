@@ -261,12 +261,23 @@ INSTANTIATE_TEST_SUITE_P(
                           "BitmapAt144Dpi", "d 1.bmp", {"--lines", "2", "--dpi", "144"}, QSize(1000, 460)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
-    // Best quality asks for 1200 dots an inch; --dpi 300 draws the 4-dot pen of the staff lines 4/300 inch
-    // thick: 8 pixels at 600 dpi.
-    t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-4"));
+struct PenDpiCase {
+    const char* name;
+    const char* quality;
+    const char* dpi;
+};
+
+class PdfPens : public PrintOutputTest, public ::testing::WithParamInterface<PenDpiCase> {};
+
+TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
+    // The 4-dot pen of the staff lines counts dots of 600 dpi at every resolution: 4 pixels at 600 dpi,
+    // whether the page is drawn at 150, 300 or 1200 dots an inch.
+    t.settings->ChangeParamètre(PrintQuality, QString::fromLatin1(GetParam().quality));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
-    ASSERT_EQ(Convert({WriteScore(20), pdf, QStringLiteral("--dpi"), QStringLiteral("300")}).exitCode, 0);
+    QStringList arguments{WriteScore(20), pdf};
+    if (*GetParam().dpi)
+        arguments << QStringLiteral("--dpi") << QString::fromLatin1(GetParam().dpi);
+    ASSERT_EQ(Convert(arguments).exitCode, 0);
     const QImage page = FirstPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
@@ -278,9 +289,16 @@ TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
         }
         blackRows += black > 2000;
     }
-    EXPECT_GE(blackRows, 7);
-    EXPECT_LE(blackRows, 9);
+    EXPECT_GE(blackRows, 3);
+    EXPECT_LE(blackRows, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, PdfPens,
+                         ::testing::Values(PenDpiCase{"Dpi300AtBestQuality", "-4", "300"},
+                                           PenDpiCase{"Dpi150AtBestQuality", "-4", "150"},
+                                           PenDpiCase{"DraftQuality", "-1", ""},
+                                           PenDpiCase{"BestQuality", "-4", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;

@@ -1,5 +1,5 @@
 // Where the file dialogs start and the names they give back.
-#include "files/dialog_names.h"
+#include "core/dialog_names.h"
 
 #include "core/app_state.h"
 #include "core/settings_source.h"
