@@ -6,6 +6,7 @@
 #include <QThread>
 #include <cmath>
 #include <cups/cups.h>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,36 @@ ipp_t* RequestAbout(ipp_op_t operation, const QByteArray& name) {
     return request;
 }
 
+// The scheduler's answer to one request, its attributes read by name; empty when the request failed.
+class IppAnswer {
+public:
+    IppAnswer(ipp_t* request, const std::vector<const char*>& wanted) {
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()),
+                      nullptr, wanted.data());
+        response_ = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        if (response_ && ippGetStatusCode(response_) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            ippDelete(response_);
+            response_ = nullptr;
+        }
+    }
+    ~IppAnswer() { ippDelete(response_); }
+    IppAnswer(const IppAnswer&) = delete;
+    IppAnswer& operator=(const IppAnswer&) = delete;
+
+    bool Known() const { return response_ != nullptr; }
+    int Enum(const char* name) const {
+        ipp_attribute_t* found = response_ ? ippFindAttribute(response_, name, IPP_TAG_ENUM) : nullptr;
+        return found ? ippGetInteger(found, 0) : 0;
+    }
+    QString Words(const char* name, ipp_tag_t tag) const {
+        ipp_attribute_t* found = response_ ? ippFindAttribute(response_, name, tag) : nullptr;
+        return found ? Text(ippGetString(found, 0, nullptr)).trimmed() : QString();
+    }
+
+private:
+    ipp_t* response_ = nullptr;
+};
+
 struct QueueState {
     bool known = false;
     int state = 0; // IPP_PSTATE_IDLE, _PROCESSING or _STOPPED
@@ -40,20 +71,10 @@ struct QueueState {
 };
 
 QueueState QueueStateOf(const QByteArray& name) {
-    ipp_t* request = RequestAbout(IPP_OP_GET_PRINTER_ATTRIBUTES, name);
-    static const char* const wanted[] = {"printer-state", "printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    QueueState queue;
-    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-        queue.known = true;
-        if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
-            queue.state = ippGetInteger(state, 0);
-        if (ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-            queue.message = Text(ippGetString(message, 0, nullptr)).trimmed();
-    }
-    ippDelete(response);
-    return queue;
+    const IppAnswer answer(RequestAbout(IPP_OP_GET_PRINTER_ATTRIBUTES, name),
+                           {"printer-state", "printer-state-message"});
+    return QueueState{answer.Known(), answer.Enum("printer-state"),
+                      answer.Words("printer-state-message", IPP_TAG_TEXT)};
 }
 
 struct JobState {
@@ -65,22 +86,11 @@ struct JobState {
 JobState JobStateOf(const QByteArray& name, int job) {
     ipp_t* request = RequestAbout(IPP_OP_GET_JOB_ATTRIBUTES, name);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    static const char* const wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    JobState result;
-    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-        result.known = true;
-        if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
-            result.state = ippGetInteger(state, 0);
-        if (ipp_attribute_t* message = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
-            result.reason = Text(ippGetString(message, 0, nullptr)).trimmed();
-        if (ipp_attribute_t* reasons = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD);
-            reasons && result.reason.isEmpty())
-            result.reason = Text(ippGetString(reasons, 0, nullptr));
-    }
-    ippDelete(response);
-    return result;
+    const IppAnswer answer(request, {"job-state", "job-state-reasons", "job-printer-state-message"});
+    QString reason = answer.Words("job-printer-state-message", IPP_TAG_TEXT);
+    if (reason.isEmpty())
+        reason = answer.Words("job-state-reasons", IPP_TAG_KEYWORD);
+    return JobState{answer.Known(), answer.Enum("job-state"), reason};
 }
 
 // The server's answer, with the queue's own message (the reason an administrator gave when rejecting

@@ -4,6 +4,7 @@
 #include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/build_folders.h"
+#include "support/pdf_page.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
 
@@ -59,21 +60,6 @@ protected:
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
-    // The first page of `pdf` as pdftoppm renders it in grey at 600 dpi; null when it cannot.
-    QImage FirstPageAt600Dpi(const QString& pdf) {
-        const QString prefix = pdf + QStringLiteral(".page");
-        const ProgramRun render =
-            RunProgram(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                        QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix});
-        if (render.exitCode != 0)
-            return {};
-        // A whole sheet at 600 dpi is larger than Qt's default reading limit.
-        QImageReader::setAllocationLimit(512);
-        QImageReader reader(prefix + QStringLiteral(".png"));
-        return reader.read();
     }
 
     QString PageText(const QString& pdf, int page) {
@@ -165,7 +151,7 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-3"));
     const QString pdf = t.Path(QStringLiteral("net.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf}).exitCode, 0);
-    const QImage page = FirstPageAt600Dpi(pdf);
+    const QImage page = PdfPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     // A4 at 600 dpi.
     EXPECT_NEAR(page.width(), 4961, 2);
@@ -278,7 +264,7 @@ TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
     if (*GetParam().dpi)
         arguments << QStringLiteral("--dpi") << QString::fromLatin1(GetParam().dpi);
     ASSERT_EQ(Convert(arguments).exitCode, 0);
-    const QImage page = FirstPageAt600Dpi(pdf);
+    const QImage page = PdfPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
     int blackRows = 0;

@@ -3,10 +3,8 @@
 #include "output/print_score.h"
 #include "output_fixture.h"
 #include "platform/paint/paged_printer.h"
-#include "support/program_run.h"
+#include "support/pdf_page.h"
 
-#include <QImage>
-#include <QImageReader>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -17,19 +15,6 @@ struct QualityCase {
     const char* name;
     int quality;
 };
-
-// The first page of `pdf` rendered in grey at 600 dpi; null when it cannot be.
-QImage PageAt600Dpi(const QString& pdf) {
-    const QString prefix = pdf + QStringLiteral(".page");
-    const ProgramRun render = RunProgram(
-        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                                     QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix});
-    if (render.exitCode != 0)
-        return {};
-    QImageReader::setAllocationLimit(512);
-    QImageReader reader(prefix + QStringLiteral(".png"));
-    return reader.read();
-}
 
 // The lengths of the runs of dark pixels down column `x`.
 std::vector<int> DarkRuns(const QImage& page, int x) {
@@ -74,7 +59,7 @@ protected:
         PdfPrinter printer(pdf, DefaultFileWriter());
         OutputScope scope = f.Scope();
         EXPECT_TRUE(PrintScore(scope, 1, printer, false, 10));
-        const QImage page = PageAt600Dpi(pdf);
+        const QImage page = PdfPageAt600Dpi(pdf);
         EXPECT_FALSE(page.isNull());
         return page.isNull() ? 0 : StaffLineWidth(page);
     }
