@@ -221,7 +221,8 @@ TEST_F(OptionsTest, ValiderWritesEveryFieldInIndexOrderAndKeepsWhatTheDialogDoes
     written[RecentFile4] = "/scores/four.bsl";
     written[PrintFooterAuthor] = "Faux";
     written[CleanExit] = "OPEN";
-    written << "140" << "Bureau";
+    written << "140"
+            << "Bureau";
     t.WriteSettingsText(SettingsText(written, 64));
     t.app.model.AutoTabOn = true;
     t.app.model.AutoNoteOn = false;
