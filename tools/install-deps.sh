@@ -14,6 +14,7 @@ PACKAGES=(
     python3-mido musescore3
     poppler-utils
     libzip-dev
+    libcups2-dev cups cups-client cups-filters printer-driver-cups-pdf
 )
 
 exec bash "$(dirname "$0")/install-packages.sh" "${PACKAGES[@]}"
