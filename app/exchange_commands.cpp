@@ -9,6 +9,7 @@
 #include "files/document_file.h"
 #include "files/file_menu.h"
 #include "models/model.h"
+#include "models/model_status.h"
 #include "musicxml/musicxml_export.h"
 #include "text_tab/tab_store.h"
 #include "text_tab/tab_writing.h"
@@ -24,20 +25,9 @@ void Show(Application& app, const QString& text, PromptIcon icon) {
     app.prompts.Ask(kTitle, text, PromptButtons::Ok, icon);
 }
 
-bool ModelIsEmpty(const ModelState& model) {
-    for (const auto& row : model.ModelTable[kHolesField]) {
-        for (const QString& holes : row) {
-            if (!holes.isEmpty()) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The tab read on the model in memory, or on the fallback model when none is loaded.
 std::optional<TabImport> ReadTab(Application& app, const QString& text) {
-    if (ModelIsEmpty(app.model)) {
+    if (!ModelHasHoles(app.model)) {
         // A model that cannot be read has shown why.
         QString error;
         if (!LoadTabModel(app, QString(), error)) {
@@ -110,6 +100,7 @@ bool LoadTabModel(Application& app, const QString& given, QString& error) {
     const QString path = TabModelPath(app, given);
     const qsizetype journalBefore = app.errors.Journal().size();
     LoadModel(app.model, path, true, app.errors);
+    ShowModelStatus(app.View(), app.model);
     if (app.errors.Journal().size() != journalBefore) {
         error = QStringLiteral("cannot read the harmonica model %1").arg(path);
         return false;
@@ -126,6 +117,7 @@ void MenuImportTextTab(Application& app) {
         return;
     }
     app.model = model;
+    ShowModelStatus(app.View(), app.model);
     const QString path =
         app.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kTextTabFilter, QString()});
     if (!path.isEmpty()) {

@@ -68,6 +68,8 @@ TEST_F(ExchangeCommandsTest, WithoutAModelTheLastModelOpenedReadsTheTab) {
     MenuCollerTablature(t.app);
     EXPECT_EQ(t.app.editOps.ScoreClipboard[1], QStringLiteral("2¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
     EXPECT_EQ(TabModelPath(t.app, QString()), kRichter);
+    EXPECT_TRUE(t.view.calls.contains(QStringLiteral("SetStatusPanel 5 Modèle : Richter (C)")))
+        << t.view.calls.join('\n').toStdString();
     EXPECT_EQ(TabModelPath(t.app, QStringLiteral("/given.hm2")), QStringLiteral("/given.hm2"));
 }
 

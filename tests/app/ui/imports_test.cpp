@@ -5,6 +5,7 @@
 #include "files/score_file.h"
 #include "midi_import/ui/import_midi_dialog.h"
 #include "models/model.h"
+#include "models/model_status.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -105,6 +106,9 @@ TEST_F(ImportsTest, ATextTabIsImportedFromTheMenuOnTheModelLoadedBefore) {
     EXPECT_TRUE(t.prompts.Texts()[0].contains(QStringLiteral("« 5o »")));
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_EQ(t.app.score.CurrentNote, 2);
+    // The new score kept the model, and the status bar says so.
+    EXPECT_TRUE(ModelHasHoles(t.app.model));
+    EXPECT_EQ(ModelStatusText(t.app.model), QStringLiteral("Modèle : Richter (C)"));
 }
 
 TEST_F(ImportsTest, AVersionOneScoreIsImportedFromTheMenu) {
