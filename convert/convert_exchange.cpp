@@ -50,6 +50,10 @@ bool ImportTabInput(Application& app, const QString& path, const QString& model,
                     .arg(path, TabImportMessage(TabImport{{}, {}, import.errors, {}}));
         return false;
     }
+    if (import.records.empty()) {
+        error = QStringLiteral("no note to import in the text tab %1").arg(path);
+        return false;
+    }
     if (!StoreTabImport(app.score, import)) {
         error = QStringLiteral("the text tab %1 holds more than %2 notes").arg(path).arg(kTabNoteLimit);
         return false;

@@ -13,9 +13,9 @@ bool IsTextTabPath(const QString& path);
 // Whether `path` is a MusicXML file the converter writes (.musicxml, .mxl).
 bool IsMusicXmlPath(const QString& path);
 
-// A new score from the text tab at `path`, its pitches from `model` (TabModelPath: --model, else the last
-// model the editor opened, else the delivered C Richter); false with `error`
-// set (the unknown tokens with their places). `warnings` gets the overblows brought in as plain notes.
+// A new score from the text tab at `path` (which must hold a note), its pitches from `model` (TabModelPath:
+// --model, else the last model the editor opened, else the delivered C Richter); false with `error` set (the
+// unknown tokens with their places). `warnings` gets the overblows brought in as plain notes.
 bool ImportTabInput(Application& app, const QString& path, const QString& model, QString& error,
                     QStringList& warnings);
 

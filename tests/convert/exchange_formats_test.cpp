@@ -124,6 +124,13 @@ TEST_F(TextTabConversion, AnUnknownTokenIsReportedWithItsPlaceAndWritesNothing) 
     EXPECT_FALSE(QFile::exists(score));
 }
 
+TEST_F(TextTabConversion, ATabWithoutNotesIsRefused) {
+    const ConverterRun run = RunConverterProgram({Tab("Un titre seul\n\n| |\n"), score});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("no note to import"))) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(score));
+}
+
 TEST_F(TextTabConversion, TakesTheModelItIsGiven) {
     // A model whose only cell plays hole 4 blown as the A of staff position 11.
     QString model = QStringLiteral("Un trou¤C¤10¤");
