@@ -9,13 +9,27 @@
 
 namespace {
 
+int SyncFile(int fd) {
+    return ::fsync(fd);
+}
+
+bool RenameSaveFile(QSaveFile& file, QString& error) {
+    if (file.commit()) {
+        return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
 // NOTE: QSaveFile alone is not enough. Its buffered writes succeed on a full disk, the flush inside
 // commit() fails, and it still renames the short temporary file over the old one; it also ignores a
 // failed sync. So writes go straight to the file, and the flush and the sync are checked here before the
 // rename is allowed.
 class SaveFileReplacement : public FileReplacement {
 public:
-    explicit SaveFileReplacement(const QString& path) : file_(path) {}
+    SaveFileReplacement(const QString& path, CommitSteps steps)
+        : file_(path), sync_(steps.sync ? steps.sync : SyncFile),
+          rename_(steps.rename ? steps.rename : RenameSaveFile) {}
     bool Open() {
         if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             return true;
@@ -31,6 +45,8 @@ private:
     bool Fail(const QString& why);
 
     QSaveFile file_;
+    int (*sync_)(int);
+    bool (*rename_)(QSaveFile&, QString&);
     QString error_;
     bool failed_ = false;
 };
@@ -66,13 +82,13 @@ bool SaveFileReplacement::Commit() {
     if (!file_.flush() || file_.error() != QFileDevice::NoError) {
         return Fail(file_.errorString());
     }
-    if (::fsync(file_.handle()) != 0) {
+    if (sync_(file_.handle()) != 0) {
         return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     }
-    if (!file_.commit()) {
-        error_ = file_.errorString();
-        failed_ = true;
-        return false;
+    QString why;
+    if (!rename_(file_, why)) {
+        // A rename that did not happen leaves the temporary file to be discarded with the object.
+        return Fail(why);
     }
     return true;
 }
@@ -80,7 +96,7 @@ bool SaveFileReplacement::Commit() {
 } // namespace
 
 std::unique_ptr<FileReplacement> SaveFileWriter::Begin(const QString& path, QString& error) {
-    auto replacement = std::make_unique<SaveFileReplacement>(path);
+    auto replacement = std::make_unique<SaveFileReplacement>(path, steps_);
     if (!replacement->Open()) {
         error = replacement->ErrorString();
         return nullptr;

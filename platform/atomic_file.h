@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class QSaveFile;
+
 // One replacement in progress. Nothing is visible at the path until Commit succeeds; dropping the
 // object without a commit discards the temporary file.
 class FileReplacement {
@@ -27,10 +29,24 @@ public:
     virtual std::unique_ptr<FileReplacement> Begin(const QString& path, QString& error) = 0;
 };
 
+// The two system steps a commit relies on, each of which can fail on a real disk; tests put failing ones in
+// place. Null steps are the real ones.
+struct CommitSteps {
+    // Makes the written bytes durable: 0, or -1 with errno set (fsync).
+    int (*sync)(int fd) = nullptr;
+    // Renames the temporary file over the target (QSaveFile::commit); false with `error` set.
+    bool (*rename)(QSaveFile& file, QString& error) = nullptr;
+};
+
 // The real writer, through QSaveFile.
 class SaveFileWriter : public FileWriter {
 public:
+    SaveFileWriter() = default;
+    explicit SaveFileWriter(CommitSteps steps) : steps_(steps) {}
     std::unique_ptr<FileReplacement> Begin(const QString& path, QString& error) override;
+
+private:
+    CommitSteps steps_;
 };
 
 // The writer used where none was given.
