@@ -38,6 +38,7 @@ public:
         return false;
     }
     bool Write(const char* data, qint64 size) override;
+    bool Settle() override;
     bool Commit() override;
     QString ErrorString() const override { return error_; }
 
@@ -49,6 +50,7 @@ private:
     bool (*rename_)(QSaveFile&, QString&);
     QString error_;
     bool failed_ = false;
+    bool settled_ = false;
 };
 
 bool SaveFileReplacement::Fail(const QString& why) {
@@ -63,6 +65,7 @@ bool SaveFileReplacement::Write(const char* data, qint64 size) {
     if (failed_) {
         return false;
     }
+    settled_ = false;
     // A short write is followed by another, which then fails with the system's cause.
     while (size > 0) {
         const qint64 written = file_.write(data, size);
@@ -75,15 +78,26 @@ bool SaveFileReplacement::Write(const char* data, qint64 size) {
     return true;
 }
 
-bool SaveFileReplacement::Commit() {
+bool SaveFileReplacement::Settle() {
     if (failed_) {
         return false;
+    }
+    if (settled_) {
+        return true;
     }
     if (!file_.flush() || file_.error() != QFileDevice::NoError) {
         return Fail(file_.errorString());
     }
     if (sync_(file_.handle()) != 0) {
         return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    settled_ = true;
+    return true;
+}
+
+bool SaveFileReplacement::Commit() {
+    if (!Settle()) {
+        return false;
     }
     QString why;
     if (!rename_(file_, why)) {

@@ -15,6 +15,9 @@ public:
     virtual ~FileReplacement() = default;
     // Writes a part of the new content; false when the bytes could not all be written.
     virtual bool Write(const char* data, qint64 size) = 0;
+    // Makes the bytes written durable without renaming anything, so that a set of files can all be
+    // settled before the first is renamed; false when they cannot be. Commit settles them too.
+    virtual bool Settle() { return true; }
     // Renames the temporary file over the old one; false when the file could not be replaced.
     virtual bool Commit() = 0;
     virtual QString ErrorString() const = 0;

@@ -220,7 +220,8 @@ TEST_F(PrintOutputTest, BitmapsAreNumberedFromOne) {
         const QImage picture(written[i], "BMP");
         ASSERT_FALSE(picture.isNull()) << written[i].toStdString();
         EXPECT_EQ(picture.width(), 667);  // 10000 / 15, a part of a pixel counting whole
-        EXPECT_EQ(picture.height(), 307); // 2 x 2300 / 15
+        // 2 x 2300 / 15, and the room above the first line from the second picture on.
+        EXPECT_EQ(picture.height(), i == 0 ? 307 : 334);
     }
     EXPECT_FALSE(QFileInfo::exists(t.Path(QStringLiteral("Blues %1.bmp").arg(written.size() + 1))));
 }

@@ -20,6 +20,7 @@ public:
         real_->Write(data, part);
         return part == size;
     }
+    bool Settle() override { return real_->Settle(); }
     bool Commit() override { return fault_ != FaultyFileWriter::Fault::AtCommit && real_->Commit(); }
     QString ErrorString() const override { return QStringLiteral("Injected fault"); }
 
@@ -33,7 +34,8 @@ private:
 
 std::unique_ptr<FileReplacement> FaultyFileWriter::Begin(const QString& path, QString& error) {
     ++begun;
-    if (fault == Fault::AtBegin) {
+    const Fault strikes = begun >= faultFromFile ? fault : Fault::None;
+    if (strikes == Fault::AtBegin) {
         error = QStringLiteral("Injected fault");
         return nullptr;
     }
@@ -41,5 +43,5 @@ std::unique_ptr<FileReplacement> FaultyFileWriter::Begin(const QString& path, QS
     if (!real) {
         return nullptr;
     }
-    return std::make_unique<FaultyReplacement>(std::move(real), fault, bytesBeforeFault);
+    return std::make_unique<FaultyReplacement>(std::move(real), strikes, bytesBeforeFault);
 }
