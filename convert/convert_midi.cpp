@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/midi_scope_of.h"
+#include "convert/console_services.h"
 #include "convert/score_layout.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
@@ -12,17 +13,6 @@ namespace {
 
 // The score's first event.
 constexpr int16_t kFirstEventRecord = 2;
-
-// The description of the journal's last report, without its "* source - ".
-QString LastJournalLine(const QString& journal) {
-    const QStringList lines = journal.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    if (lines.isEmpty()) {
-        return QString();
-    }
-    const QString& last = lines.last();
-    const qsizetype dash = last.indexOf(QStringLiteral(" - "));
-    return dash < 0 ? last : last.mid(dash + 3);
-}
 
 } // namespace
 
@@ -35,7 +25,7 @@ bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QStri
     if (CreateMidi(context, path, true, kFirstEventRecord, false) != MidiWritten) {
         error = QStringLiteral("cannot write the MIDI file %1").arg(path);
         // The journal's last line says why (the system's cause for a failed write).
-        const QString why = LastJournalLine(app.errors.Journal());
+        const QString why = LastJournalCause(app.errors.Journal());
         if (!why.isEmpty()) {
             error += QStringLiteral(": ") + why;
         }

@@ -41,6 +41,7 @@ public:
     bool Settle() override;
     bool Commit() override;
     QString ErrorString() const override { return error_; }
+    QString WritablePath() const override;
 
 private:
     bool Fail(const QString& why);
@@ -76,6 +77,11 @@ bool SaveFileReplacement::Write(const char* data, qint64 size) {
         size -= written;
     }
     return true;
+}
+
+QString SaveFileReplacement::WritablePath() const {
+    // The open temporary file itself, which may have no name of its own until the commit.
+    return file_.isOpen() ? QStringLiteral("/proc/self/fd/%1").arg(file_.handle()) : QString();
 }
 
 bool SaveFileReplacement::Settle() {

@@ -21,6 +21,9 @@ public:
     // Renames the temporary file over the old one; false when the file could not be replaced.
     virtual bool Commit() = 0;
     virtual QString ErrorString() const = 0;
+    // A name through which a library that writes only to a file it opens itself reaches the temporary
+    // file; empty when the replacement has none.
+    virtual QString WritablePath() const { return QString(); }
 };
 
 // Opens replacements; tests put a writer that fails at a chosen point in place of the real one.

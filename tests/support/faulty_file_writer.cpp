@@ -23,6 +23,7 @@ public:
     bool Settle() override { return real_->Settle(); }
     bool Commit() override { return fault_ != FaultyFileWriter::Fault::AtCommit && real_->Commit(); }
     QString ErrorString() const override { return QStringLiteral("Injected fault"); }
+    QString WritablePath() const override { return real_->WritablePath(); }
 
 private:
     std::unique_ptr<FileReplacement> real_;
