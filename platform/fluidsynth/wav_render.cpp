@@ -52,13 +52,15 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     // The file writer's own failures (a full disk) come only through the log.
     QString fluidError;
     fluid_set_log_function(FLUID_ERR, KeepFluidMessage, &fluidError);
+    // Its messages name the file it was given: the user knows the one asked for.
+    const auto told = [&] { return QString(fluidError).replace(wavPath, shownPath); };
     fluid_file_renderer_t* renderer = new_fluid_file_renderer(engine.Synth());
     if (renderer == nullptr) {
         SilenceFluidLog();
         delete_fluid_player(player);
         error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
         if (!fluidError.isEmpty()) {
-            error += QStringLiteral(": ") + fluidError;
+            error += QStringLiteral(": ") + told();
         }
         return false;
     }
@@ -73,7 +75,7 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     if (!rendered) {
         error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
         if (!fluidError.isEmpty()) {
-            error += QStringLiteral(": ") + fluidError;
+            error += QStringLiteral(": ") + told();
         }
     }
     return rendered;

@@ -29,6 +29,9 @@ bool Write(const QString& path, const QByteArray& bytes) {
 struct OutputCase {
     const char* name;
     const char* file;
+    // The file of an earlier conversion that must stay as it was: the output, or its first picture.
+    const char* kept;
+    QStringList options;
     // What the message says of the cause in a child whose files cannot grow, and on a full disk. A sound is
     // rendered beside its file first, and FluidSynth says nothing of why its writing failed.
     const char* tooLarge;
@@ -40,14 +43,18 @@ class OutputFailureTest : public testing::TestWithParam<OutputCase> {};
 TEST_P(OutputFailureTest, FilesThatCannotGrowKeepThePreviousOutput) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QString::fromLatin1(GetParam().file));
-    ASSERT_TRUE(Write(output, kPrevious));
-    const ConverterRun run = RunConverterProgram({kScore, output}, ChildLimits{true, 0});
+    const QString kept = dir.filePath(QString::fromLatin1(GetParam().kept));
+    ASSERT_TRUE(Write(kept, kPrevious));
+    const ConverterRun run =
+        RunConverterProgram(QStringList{kScore, output} + GetParam().options, ChildLimits{true, 0});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().tooLarge))) << lines[0].toStdString();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(Read(kept), kPrevious);
+    // One language a message: the converter's own words, the system's cause.
+    EXPECT_FALSE(lines[0].contains(QStringLiteral("Impossible"))) << lines[0].toStdString();
 }
 
 TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
@@ -56,22 +63,32 @@ TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
         GTEST_SKIP() << "mounting a tmpfs needs root";
     }
     const QString output = disk.Path(QString::fromLatin1(GetParam().file));
-    ASSERT_TRUE(Write(output, kPrevious));
+    const QString kept = disk.Path(QString::fromLatin1(GetParam().kept));
+    ASSERT_TRUE(Write(kept, kPrevious));
     ASSERT_TRUE(disk.Fill());
-    const ConverterRun run = RunConverterProgram({kScore, output});
+    const ConverterRun run = RunConverterProgram(QStringList{kScore, output} + GetParam().options);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().noSpace))) << lines[0].toStdString();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(Read(kept), kPrevious);
+    // One language a message: the converter's own words, the system's cause.
+    EXPECT_FALSE(lines[0].contains(QStringLiteral("Impossible"))) << lines[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputFailureTest,
-    testing::Values(OutputCase{"Picture", "out.png", "File too large", "No space left on device"},
-                    OutputCase{"Midi", "out.mid", "File too large", "No space left on device"},
-                    OutputCase{"Wav", "out.wav", "File too large", "cannot write the sound file"}),
+    testing::Values(
+        OutputCase{"Picture", "out.png", "out.png", {}, "File too large", "No space left on device"},
+        OutputCase{"Midi", "out.mid", "out.mid", {}, "File too large", "No space left on device"},
+        OutputCase{"Wav", "out.wav", "out.wav", {}, "File too large", "cannot write the sound file"},
+        OutputCase{"Score", "out.bsl", "out.bsl", {}, "File too large", "No space left on device"},
+        OutputCase{
+            "Bitmaps", "out.bmp", "out 1.bmp", {"--lines", "1"}, "File too large", "No space left on device"},
+        OutputCase{"Pdf", "out.pdf", "out.pdf", {}, "cannot write the PDF file", "cannot write the PDF file"},
+        OutputCase{
+            "WebPage", "out.html", "out.html", {}, "cannot write the web page", "cannot write the web page"}),
     [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
 
 class TallestScoreTest : public testing::Test {
