@@ -25,15 +25,14 @@ bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QStri
     if (CreateMidi(context, path, true, kFirstEventRecord, false) != MidiWritten) {
         error = QStringLiteral("cannot write the MIDI file %1").arg(path);
         // The journal's last line says why (the system's cause for a failed write).
-        QString why = LastJournalCause(app.errors.Journal());
         // A failed write's report is the editor's sentence, " : ", then the system's cause: the cause alone
-        // keeps the message in one language.
-        if (const qsizetype cause = why.lastIndexOf(QStringLiteral(" : ")); cause >= 0) {
-            why = why.mid(cause + 3);
-        }
-        if (!why.isEmpty()) {
-            error += QStringLiteral(": ") + why;
-        }
+        // keeps the message in one language. A report without one is the editor's refusal of the score.
+        const QString why = LastJournalCause(app.errors.Journal());
+        const qsizetype cause = why.lastIndexOf(QStringLiteral(" : "));
+        error += cause >= 0
+                     ? QStringLiteral(": ") + why.mid(cause + 3)
+                     : QStringLiteral(": the score cannot be played (its notes or repeats go past what a "
+                                      "MIDI file of the editor holds)");
         return false;
     }
     return true;
