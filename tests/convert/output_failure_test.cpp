@@ -1,10 +1,13 @@
 // The converter's outputs where the disk takes no more bytes, or when the converter is killed: exit 1, a
 // message naming the cause, and the previous output byte for byte. Its memory for the tallest picture.
 #include "converter_run.h"
+#include "core/score.h"
+#include "platform/rich_text.h"
 #include "support/build_folders.h"
 #include "support/peak_memory.h"
 #include "support/tallest_score.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -119,6 +122,37 @@ TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_LT(run.peakMiB, 200);
     EXPECT_TRUE(Read(output).startsWith("\x89PNG"));
+}
+
+// An hour of sound: ten dotted whole notes at tempo 1, six minutes each.
+QByteArray HourOfSound() {
+    const QString sep = QString(QChar(kRecordSeparator));
+    QString text = QStringLiteral("Lent¤Moi¤¤¤¤1¤150¤") + sep + kDefaultSignatureRecord + sep;
+    for (int i = 2; i < kRecordCount; ++i) {
+        text += (i < 12 ? QStringLiteral("0¤9¤4¤1¤0¤Vrai¤Faux¤Faux¤¤0¤0¤¤Faux¤") : QString()) + sep;
+    }
+    return WriteRichText(text);
+}
+
+TEST(KilledSoundTest, AKilledRenderLeavesThePreviousSoundAndNothingElse) {
+    QTemporaryDir input;
+    QTemporaryDir dir;
+    const QString score = input.filePath(QStringLiteral("heure.bsl"));
+    ASSERT_TRUE(Write(score, HourOfSound()));
+    const QString output = dir.filePath(QStringLiteral("out.wav"));
+    ASSERT_TRUE(Write(output, kPrevious));
+    QProcess process;
+    process.start(kConverterProgram, {score, output});
+    ASSERT_TRUE(process.waitForStarted());
+    // Well inside the seconds an hour of sound takes to render.
+    QThread::msleep(2000);
+    ASSERT_EQ(process.state(), QProcess::Running) << "the rendering ended before it could be killed";
+    ::kill(pid_t(process.processId()), SIGKILL);
+    process.waitForFinished();
+    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("out.wav")});
 }
 
 } // namespace
