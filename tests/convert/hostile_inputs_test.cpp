@@ -149,11 +149,11 @@ QString HostileFields(const QTemporaryDir& dir) {
 QString Good(const QTemporaryDir& dir) {
     return Put(dir, GoodScore());
 }
-// Twenty dotted whole notes at tempo 1: six minutes each.
+// Eighty dotted whole notes at tempo 4: ninety seconds each.
 QString TwoHoursOfSound(const QTemporaryDir& dir) {
-    QStringList events(20, QStringLiteral("0¤9¤4¤1¤0¤Vrai¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    QStringList events(80, QStringLiteral("0¤9¤4¤1¤0¤Vrai¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
     QString text = ScoreText(events);
-    text.replace(0, kDefaultPropertiesRecord.size(), QStringLiteral("Lent¤Moi¤¤¤¤1¤150¤"));
+    text.replace(0, kDefaultPropertiesRecord.size(), QStringLiteral("Lent¤Moi¤¤¤¤4¤150¤"));
     return Put(dir, WriteRichText(text));
 }
 QString Tallest(const QTemporaryDir& dir) {

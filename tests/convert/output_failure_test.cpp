@@ -7,6 +7,7 @@
 #include "support/peak_memory.h"
 #include "support/tallest_score.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -124,28 +125,44 @@ TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
     EXPECT_TRUE(Read(output).startsWith("\x89PNG"));
 }
 
-// An hour of sound: ten dotted whole notes at tempo 1, six minutes each.
-QByteArray HourOfSound() {
+// Nearly the longest sound allowed: 59 dotted whole notes at tempo 4, ninety seconds each.
+QByteArray LongSound() {
     const QString sep = QString(QChar(kRecordSeparator));
-    QString text = QStringLiteral("Lent¤Moi¤¤¤¤1¤150¤") + sep + kDefaultSignatureRecord + sep;
+    QString text = QStringLiteral("Lent¤Moi¤¤¤¤4¤150¤") + sep + kDefaultSignatureRecord + sep;
     for (int i = 2; i < kRecordCount; ++i) {
-        text += (i < 12 ? QStringLiteral("0¤9¤4¤1¤0¤Vrai¤Faux¤Faux¤¤0¤0¤¤Faux¤") : QString()) + sep;
+        text += (i < 61 ? QStringLiteral("0¤9¤4¤1¤0¤Vrai¤Faux¤Faux¤¤0¤0¤¤Faux¤") : QString()) + sep;
     }
     return WriteRichText(text);
+}
+
+// Whether the process `pid` holds a file open inside `folder`: the rendering has begun there.
+bool WritesInto(qint64 pid, const QString& folder) {
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget().startsWith(folder + QLatin1Char('/'))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST(KilledSoundTest, AKilledRenderLeavesThePreviousSoundAndNothingElse) {
     QTemporaryDir input;
     QTemporaryDir dir;
     const QString score = input.filePath(QStringLiteral("heure.bsl"));
-    ASSERT_TRUE(Write(score, HourOfSound()));
+    ASSERT_TRUE(Write(score, LongSound()));
     const QString output = dir.filePath(QStringLiteral("out.wav"));
     ASSERT_TRUE(Write(output, kPrevious));
     QProcess process;
     process.start(kConverterProgram, {score, output});
     ASSERT_TRUE(process.waitForStarted());
-    // Well inside the seconds an hour of sound takes to render.
-    QThread::msleep(2000);
+    const QDeadlineTimer deadline(30000);
+    while (!WritesInto(process.processId(), dir.path()) && process.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
+        QThread::msleep(5);
+    }
+    // Well inside the seconds nearly a gigabyte of sound takes to render.
+    QThread::msleep(200);
     ASSERT_EQ(process.state(), QProcess::Running) << "the rendering ended before it could be killed";
     ::kill(pid_t(process.processId()), SIGKILL);
     process.waitForFinished();
