@@ -12,6 +12,7 @@
 #include "convert/convert_settings.h"
 #include "convert/convert_sound.h"
 #include "convert/convert_web_page.h"
+#include "convert/raw_output_name.h"
 #include "convert/score_input.h"
 #include "convert/score_layout.h"
 #include "core/app_state.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
@@ -108,14 +110,28 @@ void RaiseOpenFileLimit() {
     }
 }
 
+// The bytes of the second path of the command line (every option takes a value).
+QByteArray OutputArgument(int argc, char** argv) {
+    int paths = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            ++i;
+        } else if (++paths == 2) {
+            return QByteArray(argv[i]);
+        }
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QString error;
-    const std::optional<ConvertOptions> options = ParseConvertOptions(ArgumentsOf(argc, argv), error);
+    std::optional<ConvertOptions> options = ParseConvertOptions(ArgumentsOf(argc, argv), error);
     if (!options) {
         return Fail(error);
     }
+    const RawOutputName rawOutput(OutputArgument(argc, argv));
     if (options->request == ConvertRequest::Help) {
         std::printf("%s\n", ConvertUsage().toLocal8Bit().constData());
         return 0;
@@ -125,6 +141,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     RaiseOpenFileLimit();
+    if (rawOutput.Needed()) {
+        if (const QString problem = rawOutput.Problem(options->scorePath); !problem.isEmpty()) {
+            return Fail(problem);
+        }
+        options->outputPath = rawOutput.StandIn();
+    }
     // Refused before anything is read or written: the previous output stays as it was.
     if (const QString problem = ConvertPathsProblem(*options); !problem.isEmpty()) {
         return Fail(problem);
@@ -187,10 +209,15 @@ int main(int argc, char** argv) {
     if (!ok) {
         return Fail(outputError);
     }
+    if (rawOutput.Needed() &&
+        !rawOutput.Finish(written.isEmpty() ? QStringList{options->outputPath} : written, outputError)) {
+        return Fail(outputError);
+    }
     Warn(prompts.messages);
-    // The printed outputs list their files.
+    // The printed outputs list their files, by the names given.
     for (const QString& file : written) {
-        std::printf("%s\n", file.toLocal8Bit().constData());
+        const QByteArray name = rawOutput.Needed() ? rawOutput.GivenName(file) : file.toLocal8Bit();
+        std::printf("%s\n", name.constData());
     }
     return 0;
 }
