@@ -12,6 +12,18 @@
 
 inline const QString kConverterProgram = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
+// The bytes of an output, or a mark that it cannot be read.
+inline QByteArray ReadOutput(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Writes `bytes` as the whole file `path` (an earlier output, an input).
+inline bool WriteOutput(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 struct ConverterRun {
     bool finished = false; // within the time allowed
     int exitCode = -1;     // -1 when it crashed or was killed

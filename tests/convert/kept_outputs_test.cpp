@@ -21,16 +21,6 @@ namespace {
 
 const QString kSep = QString(QChar(kRecordSeparator));
 
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A score of `events` quarter notes on holes 1..9 with a text above each, as the editor writes it.
 QByteArray ScoreDocument(int events) {
     QString text = kDefaultPropertiesRecord + kSep + kDefaultSignatureRecord + kSep;
@@ -54,19 +44,19 @@ protected:
     void SetUp() override {
         converter = CopyConverterInto(t.folder.path());
         ASSERT_FALSE(converter.isEmpty());
-        ASSERT_TRUE(Write(score, ScoreDocument(60)));
+        ASSERT_TRUE(WriteOutput(score, ScoreDocument(60)));
     }
     ConverterRun Convert(const QStringList& arguments, ChildLimits limits = {}) {
         return RunConverterProgram(arguments, limits, 60000, converter);
     }
     void WriteEarlierPictures(const QString& folder) {
         for (int i = 1; i <= 3; ++i) {
-            ASSERT_TRUE(Write(folder + QStringLiteral("/out %1.bmp").arg(i), EarlierPicture(i)));
+            ASSERT_TRUE(WriteOutput(folder + QStringLiteral("/out %1.bmp").arg(i), EarlierPicture(i)));
         }
     }
     void ExpectEarlierPictures(const QString& folder) {
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(Read(folder + QStringLiteral("/out %1.bmp").arg(i)), EarlierPicture(i))
+            EXPECT_EQ(ReadOutput(folder + QStringLiteral("/out %1.bmp").arg(i)), EarlierPicture(i))
                 << "picture " << i;
         }
     }
@@ -134,7 +124,7 @@ QByteArray NoByte() {
 class DamagedSettingsTest : public ConverterCopyTest, public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedSettingsTest, TheBitmapExportWritesNothingAndSaysWhy) {
-    ASSERT_TRUE(Write(t.SettingsPath(), GetParam().settings()));
+    ASSERT_TRUE(WriteOutput(t.SettingsPath(), GetParam().settings()));
     WriteEarlierPictures(t.folder.path());
     const ConverterRun run =
         Convert({score, t.Path(QStringLiteral("out.bmp")), QStringLiteral("--lines"), QStringLiteral("1")});
@@ -172,7 +162,7 @@ TEST_P(SameFileTest, AnOutputThatIsTheInputIsRefusedAndTheInputStays) {
     QTemporaryDir dir;
     const QString input = dir.filePath(QString::fromUtf8(c.input));
     const QByteArray document = ScoreDocument(3);
-    ASSERT_TRUE(Write(input, document));
+    ASSERT_TRUE(WriteOutput(input, document));
     if (*c.link != '\0') {
         const QByteArray from = QFile::encodeName(input);
         const QByteArray to = QFile::encodeName(dir.filePath(QString::fromUtf8(c.link)));
@@ -190,7 +180,7 @@ TEST_P(SameFileTest, AnOutputThatIsTheInputIsRefusedAndTheInputStays) {
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("is the input"))) << lines[0].toStdString();
-    EXPECT_EQ(Read(input), document);
+    EXPECT_EQ(ReadOutput(input), document);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +214,7 @@ class NotesLeftOutTest : public testing::TestWithParam<const char*> {};
 TEST_P(NotesLeftOutTest, EveryOutputSaysThatNotesWereLeftOut) {
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("longue.hrm"));
-    ASSERT_TRUE(Write(input, LongVersionOneScore()));
+    ASSERT_TRUE(WriteOutput(input, LongVersionOneScore()));
     const QString output = dir.filePath(QString::fromLatin1(GetParam()));
     const ConverterRun run = RunConverterProgram({input, output}, {}, 120000);
     ASSERT_TRUE(run.finished);

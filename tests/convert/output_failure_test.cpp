@@ -20,16 +20,6 @@ namespace {
 const QString kScore = QStringLiteral(BRIS_SOURCE_DIR "/tests/render/fixtures/simple.bsl");
 const QByteArray kPrevious = QByteArrayLiteral("the previous output, byte for byte");
 
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 struct OutputCase {
     const char* name;
     const char* file;
@@ -48,7 +38,7 @@ TEST_P(OutputFailureTest, FilesThatCannotGrowKeepThePreviousOutput) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QString::fromLatin1(GetParam().file));
     const QString kept = dir.filePath(QString::fromLatin1(GetParam().kept));
-    ASSERT_TRUE(Write(kept, kPrevious));
+    ASSERT_TRUE(WriteOutput(kept, kPrevious));
     const ConverterRun run =
         RunConverterProgram(QStringList{kScore, output} + GetParam().options, ChildLimits{true, 0});
     ASSERT_TRUE(run.finished);
@@ -56,7 +46,7 @@ TEST_P(OutputFailureTest, FilesThatCannotGrowKeepThePreviousOutput) {
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().tooLarge))) << lines[0].toStdString();
-    EXPECT_EQ(Read(kept), kPrevious);
+    EXPECT_EQ(ReadOutput(kept), kPrevious);
     // One language a message: the converter's own words, the system's cause.
     EXPECT_FALSE(lines[0].contains(QStringLiteral("Impossible"))) << lines[0].toStdString();
 }
@@ -68,7 +58,7 @@ TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
     }
     const QString output = disk.Path(QString::fromLatin1(GetParam().file));
     const QString kept = disk.Path(QString::fromLatin1(GetParam().kept));
-    ASSERT_TRUE(Write(kept, kPrevious));
+    ASSERT_TRUE(WriteOutput(kept, kPrevious));
     ASSERT_TRUE(disk.Fill());
     const ConverterRun run = RunConverterProgram(QStringList{kScore, output} + GetParam().options);
     ASSERT_TRUE(run.finished);
@@ -76,7 +66,7 @@ TEST_P(OutputFailureTest, AFullDiskKeepsThePreviousOutput) {
     const QStringList lines = ConverterLines(run);
     ASSERT_EQ(lines.size(), 1) << run.errors.toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(GetParam().noSpace))) << lines[0].toStdString();
-    EXPECT_EQ(Read(kept), kPrevious);
+    EXPECT_EQ(ReadOutput(kept), kPrevious);
     // One language a message: the converter's own words, the system's cause.
     EXPECT_FALSE(lines[0].contains(QStringLiteral("Impossible"))) << lines[0].toStdString();
 }
@@ -97,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TallestScoreTest : public testing::Test {
 protected:
-    TallestScoreTest() { EXPECT_TRUE(Write(score, TallestScoreDocument())); }
+    TallestScoreTest() { EXPECT_TRUE(WriteOutput(score, TallestScoreDocument())); }
     QTemporaryDir dir;
     const QString score = dir.filePath(QStringLiteral("tallest.bsl"));
     const QString output = dir.filePath(QStringLiteral("out.png"));
 };
 
 TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
-    ASSERT_TRUE(Write(output, kPrevious));
+    ASSERT_TRUE(WriteOutput(output, kPrevious));
     QProcess process;
     process.start(kConverterProgram, {score, output});
     ASSERT_TRUE(process.waitForStarted());
@@ -113,7 +103,7 @@ TEST_F(TallestScoreTest, AKilledConversionLeavesThePreviousPicture) {
     ASSERT_EQ(process.state(), QProcess::Running) << "the conversion ended before it could be killed";
     ::kill(pid_t(process.processId()), SIGKILL);
     process.waitForFinished();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(ReadOutput(output), kPrevious);
 }
 
 TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
@@ -122,7 +112,7 @@ TEST_F(TallestScoreTest, TheTallestPictureIsDrawnInLessThan200MiB) {
     const MeasuredRun run = RunAndMeasure(kConverterProgram, {score, output});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_LT(run.peakMiB, 200);
-    EXPECT_TRUE(Read(output).startsWith("\x89PNG"));
+    EXPECT_TRUE(ReadOutput(output).startsWith("\x89PNG"));
 }
 
 // Nearly the longest sound allowed: 59 dotted whole notes at tempo 4, ninety seconds each.
@@ -150,9 +140,9 @@ TEST(KilledSoundTest, AKilledRenderLeavesThePreviousSoundAndNothingElse) {
     QTemporaryDir input;
     QTemporaryDir dir;
     const QString score = input.filePath(QStringLiteral("heure.bsl"));
-    ASSERT_TRUE(Write(score, LongSound()));
+    ASSERT_TRUE(WriteOutput(score, LongSound()));
     const QString output = dir.filePath(QStringLiteral("out.wav"));
-    ASSERT_TRUE(Write(output, kPrevious));
+    ASSERT_TRUE(WriteOutput(output, kPrevious));
     QProcess process;
     process.start(kConverterProgram, {score, output});
     ASSERT_TRUE(process.waitForStarted());
@@ -166,7 +156,7 @@ TEST(KilledSoundTest, AKilledRenderLeavesThePreviousSoundAndNothingElse) {
     ASSERT_EQ(process.state(), QProcess::Running) << "the rendering ended before it could be killed";
     ::kill(pid_t(process.processId()), SIGKILL);
     process.waitForFinished();
-    EXPECT_EQ(Read(output), kPrevious);
+    EXPECT_EQ(ReadOutput(output), kPrevious);
     EXPECT_EQ(
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{QStringLiteral("out.wav")});
