@@ -18,6 +18,7 @@
 #include "core/app_state.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
+#include "output/bitmap_export.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -89,16 +90,18 @@ bool LaysOutForTheWidth(OutputKind kind) {
 }
 
 // Why the score cannot be laid out for the output's width: a bar wider than a line, or the empty text.
-QString WidthProblem(Application& app, const ConvertOptions& options) {
+QString WidthProblem(Application& app, const ConvertOptions& options, OutputKind kind) {
     if (ScoreFitsWidth(app, options.widthTwips)) {
         return QString();
     }
-    const int needed = NarrowestFittingWidth(app, options.widthTwips + 1, kMaximumWidthTwips);
+    // The pictures of the bitmap output are never wider than the export window offers.
+    const int widest = kind == OutputKind::Bitmaps ? kExportMaximumWidth : kMaximumWidthTwips;
+    const int needed =
+        widest > options.widthTwips ? NarrowestFittingWidth(app, options.widthTwips + 1, widest) : 0;
     const QString width =
         QStringLiteral("a width of %1 twips is narrower than the score's widest bar").arg(options.widthTwips);
-    return needed == 0
-               ? width + QStringLiteral(", and no width up to %1 twips holds it").arg(kMaximumWidthTwips)
-               : width + QStringLiteral(": it needs --width %1 at least").arg(needed);
+    return needed == 0 ? width + QStringLiteral(", and no width up to %1 twips holds it").arg(widest)
+                       : width + QStringLiteral(": it needs --width %1 at least").arg(needed);
 }
 
 // A bitmap set keeps the temporary file of each of its pictures open until all are written.
@@ -198,7 +201,7 @@ int main(int argc, char** argv) {
         return Fail(prompts.messages.isEmpty() ? inputError : WithCause(inputError, app));
     }
     if (LaysOutForTheWidth(kind)) {
-        if (const QString problem = WidthProblem(app, *options); !problem.isEmpty()) {
+        if (const QString problem = WidthProblem(app, *options, kind); !problem.isEmpty()) {
             return Fail(problem);
         }
     }
