@@ -18,7 +18,8 @@ constexpr int kExportMaximumLines = 9;
 // its top, where the first picture has its heading.
 constexpr int kPictureRoomAbove = 400;
 
-// Picture i of the chosen path: the path without its last four characters, a space, i and ".bmp".
+// Picture i of the chosen path: the path without its ".bmp" (any case), a space, i and ".bmp"; a path
+// without one is kept whole, so a name is never cut into.
 QString BitmapFileName(const QString& path, int i);
 // The text line of the last record of the score (the record before the first empty one from record 2).
 int LastRecordLine(const OutputScope& scope);

@@ -55,7 +55,7 @@ public:
         ++ended;
         return !failEnd;
     }
-    QString ErrorString() const override { return QStringLiteral("refusé"); }
+    QString ErrorString() const override { return error; }
 
     // The footer printed on page i: its only italic text.
     QString Footer(int i) const {
@@ -73,6 +73,7 @@ public:
     int ended = 0;
     bool refuse = false;
     bool failEnd = false;
+    QString error = QStringLiteral("refusé");
     // More pages than any test's score has: a page asked for past it sets `overran` and is refused.
     int pageLimit = 1000;
     int asked = 0;
