@@ -106,7 +106,11 @@ TEST_F(SettingsFileTest, AChangeToAnEmptyFileWritesTheDeliveredValuesWithIt) {
     t.settings->ChangeParamètre(LastModel, QStringLiteral("Richter.hm2"));
     QStringList expected = DeliveredSettings();
     expected[LastModel] = QStringLiteral("Richter.hm2");
-    EXPECT_EQ(FileText(), SettingsText(expected + QStringList{QString()}));
+    // The values later versions added stay empty.
+    while (expected.size() < kWrittenSettingCount) {
+        expected << QString();
+    }
+    EXPECT_EQ(FileText(), SettingsText(expected));
     EXPECT_EQ(t.prompts.Asked().size(), 1u);
 }
 
