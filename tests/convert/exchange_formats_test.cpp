@@ -70,9 +70,9 @@ TEST_P(MuseScoreReadsOurMusicXml, TheFixturesAreWhatTheConverterWritesNow) {
     const QString compressed = dir.filePath(QStringLiteral("out.mxl"));
     ASSERT_EQ(RunConverterProgram({Fixture(".bsl"), plain}).exitCode, 0);
     ASSERT_EQ(RunConverterProgram({Fixture(".bsl"), compressed}).exitCode, 0);
-    EXPECT_EQ(ReadBytes(plain), ReadBytes(Fixture(".musicxml"))) << "run tools/make_musicxml_fixtures.sh";
-    EXPECT_EQ(ScoreOfArchive(compressed), ReadBytes(Fixture(".musicxml")));
-    EXPECT_EQ(ScoreOfArchive(Fixture(".mxl")), ReadBytes(Fixture(".musicxml")));
+    EXPECT_EQ(ReadOutput(plain), ReadOutput(Fixture(".musicxml"))) << "run tools/make_musicxml_fixtures.sh";
+    EXPECT_EQ(ScoreOfArchive(compressed), ReadOutput(Fixture(".musicxml")));
+    EXPECT_EQ(ScoreOfArchive(Fixture(".mxl")), ReadOutput(Fixture(".musicxml")));
 }
 
 TEST_P(MuseScoreReadsOurMusicXml, WithThePitchesAndLengthsOfOurMidiExport) {
@@ -91,7 +91,7 @@ class TextTabConversion : public testing::Test {
 protected:
     QString Tab(const QByteArray& text) {
         const QString path = dir.filePath(QStringLiteral("in.txt"));
-        EXPECT_TRUE(WriteBytes(path, text));
+        EXPECT_TRUE(WriteOutput(path, text));
         return path;
     }
     QTemporaryDir dir;
@@ -104,7 +104,7 @@ TEST_F(TextTabConversion, ComesInAndGoesOutAsTheSameTab) {
     const QString back = dir.filePath(QStringLiteral("back.txt"));
     const ConverterRun run = RunConverterProgram({score, back});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(ReadBytes(back), text);
+    EXPECT_EQ(ReadOutput(back), text);
 }
 
 TEST_F(TextTabConversion, OverblowsComeInWithAWarningNamingThem) {
@@ -141,7 +141,7 @@ TEST_F(TextTabConversion, TakesTheModelItIsGiven) {
                  QStringLiteral("¤");
     }
     const QString modelPath = dir.filePath(QStringLiteral("un trou.hm2"));
-    ASSERT_TRUE(WriteBytes(modelPath, model.toUtf8()));
+    ASSERT_TRUE(WriteOutput(modelPath, model.toUtf8()));
     ASSERT_EQ(RunConverterProgram({Tab("4"), score, QStringLiteral("--model"), modelPath}).exitCode, 0);
     const QString mid = dir.filePath(QStringLiteral("out.mid"));
     ASSERT_EQ(RunConverterProgram({score, mid}).exitCode, 0);
