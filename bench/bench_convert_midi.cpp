@@ -42,19 +42,13 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
-    std::vector<double> oursRuns;
-    std::vector<double> theirsRuns;
-    for (auto _ : state) {
-        const double oursSeconds = RunSeconds(converter, {score, ours}, ours);
-        const double theirsSeconds = RunSeconds(mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs);
-        if (oursSeconds < 0 || theirsSeconds < 0) {
-            state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
-            return;
-        }
-        state.SetIterationTime(oursSeconds);
-        oursRuns.push_back(oursSeconds);
-        theirsRuns.push_back(theirsSeconds);
+    SideBySideRuns runs;
+    if (!RunSideBySide(state, {converter, score, ours, ours},
+                       {mscore, QStringLiteral("-o"), theirs, musicXml, theirs}, runs)) {
+        return;
     }
+    const std::vector<double>& oursRuns = runs.ours;
+    const std::vector<double>& theirsRuns = runs.theirs;
     const double oursLength = PlayingSeconds(ours);
     const double theirsLength = PlayingSeconds(theirs);
     if (std::abs(oursLength - theirsLength) > 1.0) {

@@ -38,19 +38,13 @@ void ConvertFullScoreToMusicXml(benchmark::State& state, const QString& suffix) 
     }
     const QString ours = t.Path(QStringLiteral("brisalto.") + suffix);
     const QString theirs = t.Path(QStringLiteral("mscore3.") + suffix);
-    std::vector<double> oursRuns;
-    std::vector<double> theirsRuns;
-    for (auto _ : state) {
-        const double oursSeconds = RunSeconds(converter, {score, ours}, ours);
-        const double theirsSeconds = RunSeconds(mscore, {QStringLiteral("-o"), theirs, mscx}, theirs);
-        if (oursSeconds < 0 || theirsSeconds < 0) {
-            state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
-            return;
-        }
-        state.SetIterationTime(oursSeconds);
-        oursRuns.push_back(oursSeconds);
-        theirsRuns.push_back(theirsSeconds);
+    SideBySideRuns runs;
+    if (!RunSideBySide(state, {converter, score, ours, ours},
+                       {mscore, QStringLiteral("-o"), theirs, mscx, theirs}, runs)) {
+        return;
     }
+    const std::vector<double>& oursRuns = runs.ours;
+    const std::vector<double>& theirsRuns = runs.theirs;
     if (suffix == QLatin1String("musicxml") && (Notes(ours) != kEvents || Notes(theirs) != kEvents)) {
         state.SkipWithError("the two files do not hold the 4998 notes");
         return;

@@ -1,4 +1,4 @@
-// Running a converter program to its end for the benchmarks that time whole processes.
+// Running converter programs to their end for the benchmarks that time whole processes.
 #pragma once
 
 #include <QElapsedTimer>
@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <benchmark/benchmark.h>
+#include <vector>
 
 // Runs a converter to the end; the seconds it took, or a negative number when it failed.
 inline double RunSeconds(const QString& program, const QStringList& arguments, const QString& output) {
@@ -24,4 +26,27 @@ inline double RunSeconds(const QString& program, const QStringList& arguments, c
         return -1;
     }
     return timer.nsecsElapsed() / 1e9;
+}
+
+// One conversion of each program a benchmark iteration, ours timed for the benchmark; each command is the
+// program, its arguments, then the file it must write. The seconds of every run of each. False, with the
+// state's error set, when a run failed.
+struct SideBySideRuns {
+    std::vector<double> ours;
+    std::vector<double> theirs;
+};
+inline bool RunSideBySide(benchmark::State& state, const QStringList& ours, const QStringList& theirs,
+                          SideBySideRuns& runs) {
+    for (auto _ : state) {
+        const double oursSeconds = RunSeconds(ours[0], ours.mid(1, ours.size() - 2), ours.last());
+        const double theirsSeconds = RunSeconds(theirs[0], theirs.mid(1, theirs.size() - 2), theirs.last());
+        if (oursSeconds < 0 || theirsSeconds < 0) {
+            state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
+            return false;
+        }
+        state.SetIterationTime(oursSeconds);
+        runs.ours.push_back(oursSeconds);
+        runs.theirs.push_back(theirsSeconds);
+    }
+    return true;
 }

@@ -2,20 +2,15 @@
 // model for the depth of the bends.
 #pragma once
 
-#include "core/errors.h"
 #include "core/score.h"
-#include "models/model.h"
 #include "musicxml/musicxml_writer.h"
-#include "render/display_state.h"
 #include "render/layout.h"
-#include "support/fake_prompts.h"
+#include "support/delivered_model_test.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 namespace musicxml_test {
-
-inline const QString kDeliveredRichter = QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2");
 
 // An event record: kind, position, holes, breath, accidental, dotted, rest, triplet, text, effect, bar
 // line, chord, slur.
@@ -53,13 +48,11 @@ inline QString RecordOf(const Ev& e) {
     return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
 }
 
-class MusicXmlTest : public ::testing::Test {
+class MusicXmlTest : public DeliveredModelTest {
 protected:
     void SetUp() override {
+        DeliveredModelTest::SetUp();
         score.Partition[0] = QStringLiteral("Titre¤Auteur¤¤Richter en C¤¤120¤¤");
-        score.Partition[1] = kDefaultSignatureRecord;
-        LoadModel(model, kDeliveredRichter, true, errors);
-        ASSERT_TRUE(errors.Journal().isEmpty());
     }
 
     // The properties record with this title, author, harmonica and tempo.
@@ -94,13 +87,6 @@ protected:
     }
 
     MusicXmlDocument Write() { return WriteMusicXml(MusicXmlSource{score, layout, model}); }
-
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    ModelState model;
-    ScoreState score;
-    LayoutState layout;
-    DisplayState display;
 };
 
 // A score of every kind of note: lengths, dots, a rest, triplets, a tie, a bend, a grace note.

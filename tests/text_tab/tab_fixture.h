@@ -1,30 +1,18 @@
 // Shared set-up of the text-tab tests: the delivered C Richter model, a new score and its layout.
 #pragma once
 
-#include "core/errors.h"
 #include "core/score.h"
 #include "core/staff_pitch.h"
-#include "models/model.h"
-#include "render/display_state.h"
 #include "render/layout.h"
-#include "support/fake_prompts.h"
+#include "support/delivered_model_test.h"
 #include "support/qt_print.h"
 #include "text_tab/tab_pitch.h"
 #include "text_tab/tab_store.h"
 
 #include <gtest/gtest.h>
 
-inline const QString kDeliveredRichter = QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2");
-
-class TabTest : public ::testing::Test {
+class TabTest : public DeliveredModelTest {
 protected:
-    void SetUp() override {
-        score.Partition[0] = kDefaultPropertiesRecord;
-        score.Partition[1] = kDefaultSignatureRecord;
-        LoadModel(model, kDeliveredRichter, true, errors);
-        ASSERT_TRUE(errors.Journal().isEmpty()) << errors.Journal().toStdString();
-    }
-
     TabImport Import(const QString& text) {
         return ImportTabText(
             ReadTabText(text), model,
@@ -58,11 +46,4 @@ protected:
         }
         return events;
     }
-
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    ModelState model;
-    ScoreState score;
-    LayoutState layout;
-    DisplayState display;
 };
