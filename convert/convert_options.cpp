@@ -92,11 +92,14 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             if (!track) {
                 return std::nullopt;
             }
-            if (*track < 1 || *track > kMaximumTrack) {
-                error = QStringLiteral("--track must be a track number from 1 to %1").arg(kMaximumTrack);
+            if (*track < 1) {
+                error = QStringLiteral("--track must be a track number from 1 (brisalto-convert IN.mid "
+                                       "--list-tracks lists them)");
                 return std::nullopt;
             }
             options.track = *track;
+        } else if (argument == QStringLiteral("--list-tracks")) {
+            options.listTracks = true;
         } else if (argument == QStringLiteral("--dpi")) {
             const std::optional<int> dpi =
                 OptionNumber(arguments, i, QStringLiteral("a number of dots per inch"), error);
@@ -114,6 +117,14 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
         } else {
             paths << argument;
         }
+    }
+    if (options.listTracks) {
+        if (paths.size() != 1) {
+            error = kUsage;
+            return std::nullopt;
+        }
+        options.scorePath = paths[0];
+        return options;
     }
     if (paths.size() != 2) {
         error = kUsage;

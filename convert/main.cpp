@@ -84,6 +84,16 @@ int main(int argc, char** argv) {
     if (!options) {
         return Fail(error);
     }
+    if (options->listTracks) {
+        QStringList lines;
+        if (!ListMidiTracks(options->scorePath, lines, error)) {
+            return Fail(error);
+        }
+        for (const QString& line : lines) {
+            std::printf("%s\n", line.toLocal8Bit().constData());
+        }
+        return 0;
+    }
     // Refused before anything is read or written: the previous output stays as it was.
     if (const QString problem = ConvertPathsProblem(*options); !problem.isEmpty()) {
         return Fail(problem);

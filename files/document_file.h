@@ -1,10 +1,12 @@
 // Reading and writing the system's text files: a plain text carried inside an RTF document.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 class FileWriter;
+class QFile;
 
 struct DocumentRead {
     bool ok = false;
@@ -21,6 +23,9 @@ constexpr qint64 kLargestDocumentBytes = qint64(5001) * 600 * 12 + (qint64(1) <<
 // (a pipe would block the reader for ever, a device never ends) no larger than kLargestDocumentBytes.
 // A missing file gives the empty text: opening it says why.
 QString DocumentFileProblem(const QString& path);
+// At most `limit` + 1 bytes of an open file, in a buffer sized for the file as it is now and grown only
+// if the file grows meanwhile.
+QByteArray ReadAtMost(QFile& file, qint64 limit);
 // The plain text of the document at `path`.
 DocumentRead ReadDocumentText(const QString& path);
 // Replaces the file at `path` by an RTF document whose plain text is `text`; the previous file stays
