@@ -86,6 +86,10 @@ const Decomposition& AllValues() {
     return values;
 }
 
+bool IsValue(int64_t units) {
+    return std::any_of(kValues.begin(), kValues.end(), [units](const Value& v) { return v.units == units; });
+}
+
 double DistanceToStep(double x, int step) {
     return std::fabs(x - step * std::round(x / step));
 }
@@ -131,6 +135,8 @@ struct Placed {
     double end = 0;
     int pitch = 0;
     std::vector<int> graces;
+    // Sounding up to the next note (or its grace notes) but for a thirty-second: the note lasts to it.
+    bool legato = false;
 };
 
 // Grace notes are short notes close before the next one. Their time is taken from the note after them, or
@@ -174,6 +180,9 @@ std::vector<Placed> PlaceNotes(const std::vector<MelodyNote>& notes, int ticksPe
             }
         }
         p.end = units(note.start + note.length - offset);
+        if (main + 1 < notes.size()) {
+            p.legato = (notes[main + 1].start - (note.start + note.length)) * 8 <= ticksPerQuarter;
+        }
         placed.push_back(std::move(p));
         i = main + 1;
     }
@@ -211,12 +220,15 @@ std::vector<ScoreEvent> QuantiseMelody(const std::vector<MelodyNote>& notes, int
     BeatGrids grids;
     for (const Placed& p : placed) {
         grids.Add(p.start);
-        grids.Add(p.end);
+        if (!p.legato) {
+            grids.Add(p.end);
+        }
     }
     std::vector<ScoreEvent> events;
     int64_t cursor = 0;
     int64_t lastNote = -1; // index in events
-    for (const Placed& p : placed) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
         const int64_t start = std::max<int64_t>(0, grids.Snap(p.start));
         if (lastNote >= 0) {
             ScoreEvent& previous = events[static_cast<size_t>(lastNote)];
@@ -235,7 +247,7 @@ std::vector<ScoreEvent> QuantiseMelody(const std::vector<MelodyNote>& notes, int
         for (const int grace : p.graces) {
             events.push_back({start, 0, grace, true});
         }
-        int64_t end = grids.Snap(p.end);
+        int64_t end = p.legato ? grids.Snap(placed[i + 1].start) : grids.Snap(p.end);
         if (end <= start) {
             end = start + grids.StepAt(p.start);
         }
@@ -260,8 +272,8 @@ void ForEachPiece(int64_t start, int64_t length, int64_t barUnits,
         const int64_t barEnd = (at / barUnits + 1) * barUnits;
         int64_t partEnd = std::min(end, barEnd);
         const bool straight = at % kStraightStep == 0 && partEnd % kStraightStep == 0;
-        // Triplets are written beat by beat.
-        if (!straight) {
+        // Triplets are written beat by beat, but for a value that fills the part alone.
+        if (!straight && !IsValue(partEnd - at)) {
             partEnd = std::min(partEnd, (at / kUnitsPerQuarter + 1) * kUnitsPerQuarter);
         }
         const bool partStraight = at % kStraightStep == 0 && partEnd % kStraightStep == 0;

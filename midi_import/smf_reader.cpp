@@ -3,6 +3,7 @@
 
 #include "platform/cp1252.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <optional>
 
@@ -80,7 +81,13 @@ int Be(QByteArrayView bytes, qsizetype at, int n) {
     return value;
 }
 
-QString Latin(QByteArrayView text) {
+// Texts in UTF-8 as most writers use now, or else in cp1252.
+QString TextOf(QByteArrayView text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(text);
+    if (!utf8.hasError()) {
+        return decoded;
+    }
     QString out;
     for (const char c : text) {
         out.append(QChar(FromCp1252(static_cast<uchar>(c))));
@@ -180,13 +187,13 @@ private:
             return false;
         case kTrackName:
             if (!named_) {
-                track_->name = Latin(*data);
+                track_->name = TextOf(*data);
                 named_ = true;
             }
             break;
         case kInstrumentName:
             if (track_->instrumentName.isEmpty()) {
-                track_->instrumentName = Latin(*data);
+                track_->instrumentName = TextOf(*data);
             }
             break;
         case kTempo:
