@@ -13,7 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <map>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -67,33 +67,27 @@ inline std::ostream& operator<<(std::ostream& os, const Sounded& s) {
     return os << "{" << s.start << ", " << s.length << ", " << s.pitch << (s.grace ? ", grace" : "") << "}";
 }
 
-// The notes of imported records, with the signs carried through each bar as the layout keeps them.
+// The notes of imported records as the layout plays them: the key, the signs written in the bar and the
+// naturals carried on (the layout's own bar state), tied records joined.
 inline std::vector<Sounded> SoundedNotes(const std::vector<QString>& records, int fifths, int64_t barUnits) {
+    LetterFlags sharps{};
+    LetterFlags flats{};
+    for (int k = 1; k <= 7; ++k) {
+        sharps[static_cast<size_t>(k)] = k <= fifths;
+        flats[static_cast<size_t>(k)] = k <= -fifths;
+    }
+    BarAccidentals bar(sharps, flats);
+    auto layout = std::make_unique<LayoutState>();
     std::vector<Sounded> notes;
     int64_t time = 0;
-    std::map<int, int> written; // letter (position mod 7) -> alteration written in the bar
-    const auto keyAlteration = [fifths](int position) {
-        const int sharpRank = KeyLetterIndex(position, 1);
-        const int flatRank = KeyLetterIndex(position, 2);
-        if (fifths > 0 && sharpRank <= fifths) {
-            return 1;
-        }
-        if (fifths < 0 && flatRank <= -fifths) {
-            return -1;
-        }
-        return 0;
-    };
     for (const QString& record : records) {
         const ImportedEvent e = ReadImported(record);
-        Piece piece{e.kind, e.dotted, e.triplet};
-        const int64_t units = UnitsOf(piece);
+        const int64_t units = UnitsOf(Piece{e.kind, e.dotted, e.triplet});
+        bar.Apply(*layout, 0, e.position, e.sign);
         if (!e.rest) {
-            const int letter = ((e.position % 7) + 7) % 7;
-            if (e.sign != 0) {
-                written[letter] = e.sign == 1 ? 1 : e.sign == 2 ? -1 : 0;
-            }
-            const int alteration = written.count(letter) ? written[letter] : keyAlteration(e.position);
-            const int pitch = PitchOfSpelled({e.position, alteration});
+            const bool sharp = layout->SharpInEffect[0][static_cast<size_t>(KeyLetterIndex(e.position, 1))];
+            const bool flat = layout->FlatInEffect[0][static_cast<size_t>(KeyLetterIndex(e.position, 2))];
+            const int pitch = PitchOfSpelled({e.position, (sharp ? 1 : 0) - (flat ? 1 : 0)});
             if (e.slur && !notes.empty()) {
                 notes.back().length += units;
             } else {
@@ -102,7 +96,7 @@ inline std::vector<Sounded> SoundedNotes(const std::vector<QString>& records, in
         }
         time += units;
         if (barUnits > 0 && units > 0 && time % barUnits == 0) {
-            written.clear();
+            bar.CloseBar();
         }
     }
     return notes;
