@@ -73,7 +73,7 @@ bench: configure bench-deps
 	    echo "== $$b"; $$b || exit 1; \
 	done
 
-format:
+format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:

@@ -18,7 +18,7 @@ const QString kBackupFileName = QStringLiteral("backup.bsl");
 constexpr int kKeyDigits = 7;
 
 // The record 1 field as text, or nothing when the record has no such field.
-std::optional<QString> SignatureField(const FilesScope& scope, int field) {
+std::optional<QString> SignatureText(const FilesScope& scope, SignatureField field) {
     const LooseValue value = ExtractNote(scope.score, 1, field, scope.errors);
     if (value.IsNumber()) {
         return std::nullopt;
@@ -42,7 +42,7 @@ void ResetMirroredState(const FilesScope& scope) {
 }
 
 void ReadKeySignature(const FilesScope& scope) {
-    const std::optional<QString> digits = SignatureField(scope, 3);
+    const std::optional<QString> digits = SignatureText(scope, SignatureField::Key);
     if (!digits) {
         return;
     }
@@ -57,7 +57,7 @@ void ReadKeySignature(const FilesScope& scope) {
 }
 
 void ReadStrongBeats(const FilesScope& scope) {
-    const std::optional<QString> field = SignatureField(scope, 9);
+    const std::optional<QString> field = SignatureText(scope, SignatureField::StrongBeats);
     if (!field) {
         return;
     }

@@ -78,10 +78,34 @@ TEST_F(SoundOutputTest, MidiFilePlaysTheScoreWithRepeatsAndKey) {
     const ProgramRun mido = RunProgram(kPython, {QStringLiteral("-c"), QString::fromLatin1(kMidoNotes), mid});
     ASSERT_EQ(mido.exitCode, 0) << "python3-mido cannot read the file: " << mido.errors.toStdString();
     const QStringList expected = {
-        "division 480",      "program 0 22",       "program 1 16",       "note 0 67 0.0 0.5",
-        "note 0 66 0.5 1.0", "note 0 64 1.0 1.25", "note 0 62 1.25 1.5", "note 0 67 1.5 2.0",
-        "note 0 66 2.0 2.5", "note 0 64 2.5 2.75", "note 0 62 2.75 3.0", "note 0 60 3.5 4.5",
-        "note 0 71 4.5 5.5",
+        "division 480",      "program 0 22",       "program 1 16",       "note 0 79 0.0 0.5",
+        "note 0 78 0.5 1.0", "note 0 76 1.0 1.25", "note 0 74 1.25 1.5", "note 0 79 1.5 2.0",
+        "note 0 78 2.0 2.5", "note 0 76 2.5 2.75", "note 0 74 2.75 3.0", "note 0 72 3.5 4.5",
+        "note 0 83 4.5 5.5",
+    };
+    EXPECT_EQ(mido.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected) << mido.out.toStdString();
+}
+
+// The C of the third space sounds as written, an octave above middle C (note 72), the C below the staff
+// as middle C (60); the C major chord over them stays below the melody (48, 52, 55).
+TEST_F(SoundOutputTest, TheStaffSoundsWhereTheTrebleClefWritesIt) {
+    t.app.score.Partition[1] = QStringLiteral("10¤4¤4¤0000000¤¤¤¤¤¤2¤0¤");
+    t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤C%30%34%37%%%%¤Faux¤");
+    t.app.score.Partition[3] = Event(2, 16);
+    for (int record = 4; record <= 9; ++record) {
+        t.app.score.Partition[record].clear();
+    }
+    const QString clef = t.Path(QStringLiteral("clef.bsl"));
+    SaveScore(FilesScopeOf(t.app), clef, false);
+    const QString mid = t.Path(QStringLiteral("clef.mid"));
+    const ProgramRun convert = RunProgram(kConverter, {clef, mid});
+    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
+
+    const ProgramRun mido = RunProgram(kPython, {QStringLiteral("-c"), QString::fromLatin1(kMidoNotes), mid});
+    ASSERT_EQ(mido.exitCode, 0) << mido.errors.toStdString();
+    const QStringList expected = {
+        "division 480", "program 0 22", "program 1 16",      "note 0 72 0.0 0.5", "note 0 60 0.5 1.0",
+        "program 2 0",  "program 3 0",  "note 2 48 0.0 1.0", "note 2 52 0.0 1.0", "note 2 55 0.0 1.0",
     };
     EXPECT_EQ(mido.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected) << mido.out.toStdString();
 }
