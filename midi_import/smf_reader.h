@@ -13,6 +13,7 @@ struct SmfNote {
     int64_t length = 0;
     uint8_t pitch = 0;
     uint8_t channel = 0;
+    bool operator==(const SmfNote&) const = default;
 };
 
 struct SmfTrack {

@@ -69,6 +69,14 @@ Spelled SpellPitch(int pitch, int fifths) {
     return Place(pitch, LetterOf(pc, alteration), alteration);
 }
 
+std::optional<Spelled> SpellPitchWith(int pitch, int alteration) {
+    const int letter = LetterOf(Mod(pitch, 12), alteration);
+    if (letter < 0) {
+        return std::nullopt;
+    }
+    return Place(pitch, letter, alteration);
+}
+
 int PitchOfSpelled(const Spelled& spelled) {
     const int degree = kMiddleDegree + kMiddlePosition - spelled.position;
     const int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);

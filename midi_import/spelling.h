@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Spelled {
@@ -18,6 +19,8 @@ struct Spelled {
 // spelled as the key has it, a note outside it with sharps in C and the sharp keys, with flats in the flat
 // keys.
 Spelled SpellPitch(int pitch, int fifths);
+// The pitch spelled with `alteration` (-1, 0, +1), when a letter spells it so.
+std::optional<Spelled> SpellPitchWith(int pitch, int alteration);
 // The sounding note of a position and alteration: the inverse of SpellPitch.
 int PitchOfSpelled(const Spelled& spelled);
 

@@ -80,7 +80,16 @@ std::vector<Spelled> PlaceOnStaff(const std::vector<ScoreEvent>& events, Importe
         if (events[i].pitch < 0) {
             continue;
         }
-        const int moved = spelled[i].position - 7 * track.octaveShift;
+        spelled[i].position -= 7 * track.octaveShift;
+        // A black key just outside the staff may be inside under its other name (A flat, not G sharp).
+        if (spelled[i].alteration != 0 && FoldIntoStaff(spelled[i].position) != spelled[i].position) {
+            const std::optional<Spelled> other =
+                SpellPitchWith(events[i].pitch + 12 * track.octaveShift, -spelled[i].alteration);
+            if (other && FoldIntoStaff(other->position) == other->position) {
+                spelled[i] = *other;
+            }
+        }
+        const int moved = spelled[i].position;
         spelled[i].position = FoldIntoStaff(moved);
         track.notesMoved += spelled[i].position != moved ? 1 : 0;
     }

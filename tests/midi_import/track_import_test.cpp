@@ -205,6 +205,16 @@ TEST(ImportTrack, ASignHoldsToTheEndOfItsBar) {
     EXPECT_EQ(Pitches(track), (std::vector<int>{73, 73, 72, 72, 73}));
 }
 
+TEST(ImportTrack, ABlackKeyBelowTheStaffTakesTheNameThatKeepsItThere) {
+    // G#3 would stand below position 18; A flat 3 stands on it.
+    const ImportedTrack track = ImportBytes(Header(0, 1) + Track(NoteRun({72, 74, 56, 76}, 480)));
+    const ImportedEvent e = ReadImported(track.records.at(2));
+    EXPECT_EQ(e.position, 18);
+    EXPECT_EQ(e.sign, 2);
+    EXPECT_EQ(track.notesMoved, 0);
+    EXPECT_EQ(Pitches(track), (std::vector<int>{72, 74, 56, 76}));
+}
+
 TEST(ImportTrack, ChordsKeepTheirHighestNoteAndSayHowManyWereLeftOut) {
     QByteArray events;
     for (const int root : {60, 65, 67}) {
