@@ -33,7 +33,7 @@ std::optional<std::vector<ImportEntry>> MidiEntries(const QString& path, SmfFile
     file = std::move(read.file);
     std::vector<ImportEntry> entries = ListEntries(file);
     if (entries.empty()) {
-        error = QStringLiteral("Le fichier midi %1 ne contient aucune note.").arg(path);
+        error = NoNoteMessage(path, file);
         return std::nullopt;
     }
     return entries;

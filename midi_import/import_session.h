@@ -26,6 +26,7 @@ public:
     // The name shown in lblFichier: the name of the first track, or the file's name without its folder.
     const QString& Label() const { return label_; }
     const std::vector<ImportEntry>& Entries() const { return entries_; }
+    const SmfFile& File() const { return file_; }
     // The lines of the list.
     std::vector<QString> Listed() const;
 

@@ -50,3 +50,11 @@ MidiFileRead ReadMidiFile(const QString& path) {
     read.ok = true;
     return read;
 }
+
+QString NoNoteMessage(const QString& path, const SmfFile& file) {
+    if (file.damage.isEmpty()) {
+        return QStringLiteral("Le fichier midi %1 ne contient aucune note.").arg(path);
+    }
+    return QStringLiteral("Le fichier midi %1 ne contient aucune note lisible : il est endommagé (%2).")
+        .arg(path, file.damage);
+}

@@ -22,3 +22,6 @@ struct MidiFileRead {
 
 // Reads and parses the file; the bytes are not kept.
 MidiFileRead ReadMidiFile(const QString& path);
+
+// What to say of a file whose tracks hold no note (damaged or not).
+QString NoNoteMessage(const QString& path, const SmfFile& file);

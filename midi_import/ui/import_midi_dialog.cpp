@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/errors.h"
+#include "midi_import/midi_file_read.h"
 #include "platform/file_dialogs.h"
 #include "platform/media_player.h"
 #include "platform/prompts.h"
