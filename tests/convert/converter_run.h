@@ -4,6 +4,7 @@
 #include "support/build_folders.h"
 #include "support/failing_disk.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,16 @@ inline ConverterRun RunConverterProgram(const QStringList& arguments, ChildLimit
     run.exitCode = run.finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+// Writes `bytes` as the file `name` of `dir` and gives its path.
+inline QString PutInput(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+    return path;
 }
 
 // The converter's own lines on stderr.

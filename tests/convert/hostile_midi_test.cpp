@@ -35,12 +35,7 @@ const QByteArray kNotes = QByteArray::fromHex("0090485083608048400090"
                                               "00904d508360804d4000ff2f00");
 
 QString Put(const QTemporaryDir& dir, const QByteArray& bytes) {
-    const QString path = dir.filePath(QStringLiteral("in.mid"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-    }
-    return path;
+    return PutInput(dir, QStringLiteral("in.mid"), bytes);
 }
 
 QString Random(const QTemporaryDir& dir) {

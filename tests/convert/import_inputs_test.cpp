@@ -11,6 +11,8 @@
 #include "support/program_run.h"
 #include "support/wav_file.h"
 
+#include "midi_import/midi_bytes_fixture.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -171,11 +173,7 @@ TEST_F(ImportInputsTest, WhatDidNotComeInAsItIsIsSaid) {
     const QString input = Out("chords.mid");
     QFile file(input);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("4d546864000000060000000101e0"
-                                   "4d54726b00000026"
-                                   "00903c50009048508360803c4000804840"
-                                   "00903e5000904a508360803e4000804a40"
-                                   "00ff2f00"));
+    file.write(import_test::TwoChordsFile());
     file.close();
     const ProgramRun run = Convert({input, Out("out.mid")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();

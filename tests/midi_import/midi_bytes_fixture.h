@@ -64,4 +64,14 @@ inline QByteArray Note(int channel, int delay, int note, int duration) {
            B({0x80 | channel, note, 0x40});
 }
 
+// Two quarters, each a chord of two notes an octave apart (C4 with C5, D4 with D5): the lower notes are
+// left out of the melody.
+inline QByteArray TwoChordsFile() {
+    return QByteArray::fromHex("4d546864000000060000000101e0"
+                               "4d54726b00000026"
+                               "00903c50009048508360803c4000804840"
+                               "00903e5000904a508360803e4000804a40"
+                               "00ff2f00");
+}
+
 } // namespace import_test

@@ -15,6 +15,8 @@
 #include "support/fake_media_player.h"
 #include "support/fake_prompts.h"
 
+#include "midi_import/midi_bytes_fixture.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -156,12 +158,7 @@ TEST_F(ImportMidiDialogTest, ImporterTellsWhatDidNotComeInAsItIs) {
     const QString path = folder.filePath(QStringLiteral("chords.mid"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // C4 with C5, then D4 with D5, quarters.
-    file.write(QByteArray::fromHex("4d546864000000060000000101e0"
-                                   "4d54726b00000026"
-                                   "00903c50009048508360803c4000804840"
-                                   "00903e5000904a508360803e4000804a40"
-                                   "00ff2f00"));
+    file.write(import_test::TwoChordsFile());
     file.close();
     dialogs.openAnswers << path;
     QTest::mouseClick(dialog->cmdOpen, Qt::LeftButton);
