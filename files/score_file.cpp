@@ -94,10 +94,10 @@ void ReadScoreText(const FilesScope& scope, const QString& text) {
     ReadTempoAndSpacing(scope);
 }
 
-void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
+bool SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     if (!IsBackup && path.right(kBackupFileName.size()) == kBackupFileName) {
         MenuEnregistrerSous(scope);
-        return;
+        return false;
     }
     const QString error = WriteDocumentText(scope.writer, path, ScoreText(scope.score));
     if (!error.isEmpty()) {
@@ -106,7 +106,7 @@ void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
         } else {
             scope.errors.ReportError(15, kSource, error);
         }
-        return;
+        return false;
     }
     if (!IsBackup) {
         scope.core.CurrentFile = path;
@@ -115,6 +115,7 @@ void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     }
     scope.view.ProcessEvents();
     scope.view.RedrawScore();
+    return true;
 }
 
 void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup) {

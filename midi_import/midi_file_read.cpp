@@ -1,7 +1,7 @@
 // Reading a MIDI file for the import within its bound.
 #include "midi_import/midi_file_read.h"
 
-#include "files/document_file.h"
+#include "platform/document_reader.h"
 
 #include <QFile>
 #include <sys/stat.h>

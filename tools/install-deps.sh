@@ -10,7 +10,7 @@ PACKAGES=(
     fonts-liberation2 lilypond-fonts
     libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth imagemagick
-    xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info desktop-file-utils dpkg-dev
+    xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info desktop-file-utils dpkg-dev lintian
     python3-mido musescore3
     poppler-utils
 )
