@@ -131,28 +131,24 @@ LetterFlags SharpFlags(int fifths) {
 
 } // namespace
 
-SignWriter::SignWriter(int fifths)
-    : scratch_(std::make_unique<LayoutState>()), bar_(SharpFlags(fifths), SharpFlags(-fifths)) {}
-
-SignWriter::~SignWriter() = default;
+SignWriter::SignWriter(int fifths) : bar_(SharpFlags(fifths), SharpFlags(-fifths)) {}
 
 int SignWriter::SignFor(const Spelled& spelled) {
     const auto alterationWith = [&](int sign) {
         BarAccidentals trial = bar_;
-        trial.Apply(*scratch_, 0, spelled.position, sign);
-        const bool sharp =
-            scratch_->SharpInEffect[0][static_cast<size_t>(KeyLetterIndex(spelled.position, 1))];
-        const bool flat = scratch_->FlatInEffect[0][static_cast<size_t>(KeyLetterIndex(spelled.position, 2))];
+        const BarAccidentals::InEffect effect = trial.Apply(spelled.position, sign);
+        const bool sharp = effect.sharps[static_cast<size_t>(KeyLetterIndex(spelled.position, 1))];
+        const bool flat = effect.flats[static_cast<size_t>(KeyLetterIndex(spelled.position, 2))];
         return (sharp ? 1 : 0) - (flat ? 1 : 0);
     };
     int sign = 0;
     if (alterationWith(0) != spelled.alteration) {
         sign = spelled.alteration > 0 ? 1 : spelled.alteration < 0 ? 2 : 3;
     }
-    bar_.Apply(*scratch_, 0, spelled.position, sign);
+    bar_.Apply(spelled.position, sign);
     return sign;
 }
 
 void SignWriter::Rest(int position) {
-    bar_.Apply(*scratch_, 0, position, 0);
+    bar_.Apply(position, 0);
 }

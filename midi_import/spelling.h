@@ -5,7 +5,6 @@
 #include "render/layout_accidentals.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,7 +40,6 @@ int FoldIntoStaff(int position);
 class SignWriter {
 public:
     explicit SignWriter(int fifths);
-    ~SignWriter();
     // The sign (0 none, 1 sharp, 2 flat, 3 natural) of a note, then taken into the bar's state.
     int SignFor(const Spelled& spelled);
     // A rest at `position` counts as a record without a sign.
@@ -49,6 +47,5 @@ public:
     void CloseBar() { bar_.CloseBar(); }
 
 private:
-    std::unique_ptr<LayoutState> scratch_;
     BarAccidentals bar_;
 };

@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -77,16 +76,15 @@ inline std::vector<Sounded> SoundedNotes(const std::vector<QString>& records, in
         flats[static_cast<size_t>(k)] = k <= -fifths;
     }
     BarAccidentals bar(sharps, flats);
-    auto layout = std::make_unique<LayoutState>();
     std::vector<Sounded> notes;
     int64_t time = 0;
     for (const QString& record : records) {
         const ImportedEvent e = ReadImported(record);
         const int64_t units = UnitsOf(Piece{e.kind, e.dotted, e.triplet});
-        bar.Apply(*layout, 0, e.position, e.sign);
+        const BarAccidentals::InEffect effect = bar.Apply(e.position, e.sign);
         if (!e.rest) {
-            const bool sharp = layout->SharpInEffect[0][static_cast<size_t>(KeyLetterIndex(e.position, 1))];
-            const bool flat = layout->FlatInEffect[0][static_cast<size_t>(KeyLetterIndex(e.position, 2))];
+            const bool sharp = effect.sharps[static_cast<size_t>(KeyLetterIndex(e.position, 1))];
+            const bool flat = effect.flats[static_cast<size_t>(KeyLetterIndex(e.position, 2))];
             const int pitch = PitchOfSpelled({e.position, (sharp ? 1 : 0) - (flat ? 1 : 0)});
             if (e.slur && !notes.empty()) {
                 notes.back().length += units;
