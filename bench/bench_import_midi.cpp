@@ -6,6 +6,7 @@
 #include "files/document_file.h"
 #include "files/score_text.h"
 #include "median.h"
+#include "run_seconds.h"
 #include "support/test_app.h"
 
 #include <QElapsedTimer>
@@ -57,24 +58,6 @@ QByteArray MelodyFile() {
     return Chunk("MThd", QByteArray::fromHex("0001000201e0")) + Chunk("MTrk", tempo) + Chunk("MTrk", melody);
 }
 
-double RunSeconds(const QString& program, const QStringList& arguments, const QString& output) {
-    QFile::remove(output);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0 || !QFile::exists(output)) {
-        return -1;
-    }
-    return timer.nsecsElapsed() / 1e9;
-}
-
 // The notes (records that are no rest) of the score file written.
 int ImportedNotes(const QString& path) {
     std::vector<QString> partition(kRecordCount);
@@ -100,16 +83,9 @@ void BM_ImportMidiFileToScore(benchmark::State& state) {
     const QString theirs = t.Path(QStringLiteral("tune.mscx"));
     std::vector<double> oursRuns;
     std::vector<double> theirsRuns;
-    for (auto _ : state) {
-        const double oursSeconds = RunSeconds(converter, {tune, ours}, ours);
-        const double theirsSeconds = RunSeconds(mscore, {QStringLiteral("-o"), theirs, tune}, theirs);
-        if (oursSeconds < 0 || theirsSeconds < 0) {
-            state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
-            return;
-        }
-        state.SetIterationTime(oursSeconds);
-        oursRuns.push_back(oursSeconds);
-        theirsRuns.push_back(theirsSeconds);
+    if (!RunSideBySide(state, {converter, {tune, ours}, ours},
+                       {mscore, {QStringLiteral("-o"), theirs, tune}, theirs}, oursRuns, theirsRuns)) {
+        return;
     }
     if (ImportedNotes(ours) != kNotes) {
         state.SkipWithError("the score file does not hold every note of the file");
