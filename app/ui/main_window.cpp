@@ -101,10 +101,21 @@ void fMain::BuildMenus() {
     BuildEditMenus();
     BuildNoteMenus();
     AddEntry(mnuAffichage, QStringLiteral("Plein écran"), QKeySequence(Qt::CTRL | Qt::Key_F),
-             [this] { ShowFullScreen(ScoreViewScopeOf(app_), *scoreEditor_->View()); });
+             [this] { OpenFullScreen(); });
     mnuJournal = AddEntry(mnuAide, QStringLiteral("Voir le journal des erreurs"),
                           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenJournal(); });
     UpdateMenuBar();
+}
+
+// Closed, the full-screen window gives the keyboard back to the edit box, as a closing dialog does.
+void fMain::OpenFullScreen() {
+    fFull* full = ShowFullScreen(ScoreViewScopeOf(app_), *scoreEditor_->View());
+    connect(full, &fFull::closed, this, [this] {
+        activateWindow();
+        app_.core.EditFocus = true;
+        if (app_.core.ScoreLoaded)
+            app_.Cursor().FocusEditBox();
+    });
 }
 
 void fMain::BuildFileMenu() {

@@ -131,6 +131,7 @@ private:
     void BuildAssistantsMenu();
     void BuildHelpMenu();
     void OpenAbout();
+    void OpenFullScreen();
     void BuildStatusBar();
     // The quick-open pane shown: the score view and the play bar right of it.
     void PlaceQuickOpenPane();

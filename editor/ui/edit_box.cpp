@@ -134,7 +134,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const PlatformKey key = KeyFromQt(*event);
-    EditBoxKeyDown(scope, key.KeyCode, key.Shift);
+    EditBoxKeyDown(scope, key.KeyCode, key.Shift, event->isAutoRepeat());
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {

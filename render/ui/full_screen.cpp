@@ -12,6 +12,23 @@ namespace {
 
 constexpr int kScrollBarWidth = 17;
 
+bool IsModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 fFull::fFull(ScoreViewScope scope, ScoreViewShell& shell, QWidget* parent)
@@ -21,6 +38,9 @@ fFull::fFull(ScoreViewScope scope, ScoreViewShell& shell, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     vscr->setObjectName(QStringLiteral("vscr"));
     vscr->setPageStep(1);
+    // The keyboard stays with the window, whose every key closes it.
+    vscr->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(vscr, &QScrollBar::valueChanged, this, &fFull::Scrolled);
     scope_.core.EditFocus = false;
     CoverScreen();
@@ -66,13 +86,25 @@ void fFull::mousePressEvent(QMouseEvent*) {
     close();
 }
 
+// Any key closes the window, and goes no further: the score behind it is not seen, so no key may edit
+// it. Shift, Ctrl and the other modifiers wait for the key they go with.
 void fFull::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint()) {
+    event->accept();
+    if (!IsModifierKey(event->key()))
         close();
-        return;
+}
+
+void fFull::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+}
+
+// The window's own keys come first: no shortcut of another window acts while it shows.
+bool fFull::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::event(event);
 }
 
 void fFull::closeEvent(QCloseEvent* event) {
@@ -87,5 +119,9 @@ fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell) {
     auto* window = new fFull(scope, shell);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    // The window takes the keyboard from the main window: keys must not reach the hidden score.
+    window->raise();
+    window->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
     return window;
 }
