@@ -3,6 +3,7 @@
 
 #include "brisforge/ui/twips.h"
 #include "platform/qt/wait_for_answer.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -89,6 +90,8 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     connect(lstNote_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
     connect(ok_, &QToolButton::clicked, this, [this] { Answer(ChosenText()); });
     connect(cancel_, &QToolButton::clicked, this, [this] { Answer(QString()); });
+    AcceptOnEnter(this, ok_);
+    CancelOnEscape(this, [this] { cancel_->click(); });
 }
 
 QString NoteWindow::ChosenText() const {

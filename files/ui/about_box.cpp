@@ -144,6 +144,8 @@ fAPropos::fAPropos(QWidget* mainWindow, CoreState& core, Links links)
     close->setToolTip(QStringLiteral("Fermer"));
     close->setFixedSize(24, 24);
     connect(close, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(close);
+    SetCancelButton(close);
     layout->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 

@@ -5,6 +5,7 @@
 #include "output/print_commands.h"
 #include "output/print_score.h"
 #include "output/ui/printer_dialog.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidge
     vScroll->setRange(0, PreviewScrollMaximum(page_.height));
 
     connect(cmdFermer, &QPushButton::clicked, this, [this] { close(); });
+    CancelOnEscape(this);
     connect(cmdSuivante, &QPushButton::clicked, this, [this] {
         pages_.Next();
         Render();
@@ -88,6 +90,9 @@ fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidge
 void fPrintPreview::Open() {
     scope_.core.EditFocus = false;
     showMaximized();
+    // The preview takes the keyboard: its Escape closes it.
+    raise();
+    activateWindow();
     pages_.current = kPreviewPageLimit;
     pages_.count = kPreviewPageLimit;
     RenderPage(kPreviewPageLimit);

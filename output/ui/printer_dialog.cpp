@@ -84,6 +84,8 @@ fPrinter::fPrinter(OutputScope scope, PrinterService& printers, QWidget* mainWin
     connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
     connect(cmdImprimer, &QPushButton::clicked, this, [this] { Imprimer(); });
+    SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
 }
 
 void fPrinter::Open() {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,17 @@ TEST_F(ProbeWindowTest, TheRealChecksPassWithAnAudioOutput) {
         EXPECT_TRUE(lines[i].startsWith(QStringLiteral("- "))) << lines[i].toStdString();
     EXPECT_EQ(lines[6], kSuccessVerdict);
     EXPECT_TRUE(prompts.Asked().empty());
+}
+
+TEST_F(ProbeWindowTest, EnterRunsTheTest) {
+    tMain window(ComponentChecks(folder.path(), [] { return true; }), prompts);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.txtResult->setFocus();
+    QTest::keyClick(window.txtResult, Qt::Key_Return);
+    EXPECT_TRUE(window.Result().contains(kSuccessVerdict)) << window.Result().toStdString();
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(ProbeWindowTest, WithoutAnAudioOutputTheMediaLineFailsAndTwoRunsAppend) {
