@@ -249,6 +249,8 @@ void fMain::BuildToolbars() {
         OpenSignatureDialog(EditorScopeOf(app_));
     });
     tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_)); });
+    // The tempo is changed in the score's properties.
+    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_)); };
 
     for (const QString& description :
          {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
