@@ -36,6 +36,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -89,14 +90,18 @@ fMain::fMain(Application& app, QWidget* parent)
 fMain::~fMain() = default;
 
 void fMain::BuildMenus() {
-    mnuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
-    mnuEdition = menuBar()->addMenu(QStringLiteral("Edition"));
-    mnuPartition = menuBar()->addMenu(QStringLiteral("Partition"));
-    mnuNote = menuBar()->addMenu(QStringLiteral("Note"));
-    mnuEffet = menuBar()->addMenu(QStringLiteral("Effet"));
-    mnuAssistants = menuBar()->addMenu(QStringLiteral("Assistants"));
-    mnuAffichage = menuBar()->addMenu(QStringLiteral("Affichage"));
-    mnuAide = menuBar()->addMenu(QStringLiteral("Aide"));
+    // Each menu has an access key of its own (Alt and the underlined letter), and F10 opens the first.
+    mnuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    mnuEdition = menuBar()->addMenu(QStringLiteral("&Edition"));
+    mnuPartition = menuBar()->addMenu(QStringLiteral("&Partition"));
+    mnuNote = menuBar()->addMenu(QStringLiteral("&Note"));
+    mnuEffet = menuBar()->addMenu(QStringLiteral("Effe&t"));
+    mnuAssistants = menuBar()->addMenu(QStringLiteral("&Assistants"));
+    mnuAffichage = menuBar()->addMenu(QStringLiteral("Affi&chage"));
+    mnuAide = menuBar()->addMenu(QStringLiteral("Ai&de"));
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &fMain::OpenFirstMenu);
     BuildFileMenu();
     BuildEditMenus();
     BuildNoteMenus();
@@ -302,6 +307,16 @@ void fMain::UpdateMenuBar() {
         menu->menuAction()->setVisible(!menu->isEmpty());
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToHide, this, &fMain::MenuClosed, Qt::UniqueConnection);
+}
+
+void fMain::OpenFirstMenu() {
+    for (QAction* entry : menuBar()->actions()) {
+        if (entry->isVisible() && entry->menu()) {
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+            menuBar()->setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 // The menu is still closing (after Escape the menu bar takes the keyboard next, and a chosen entry's

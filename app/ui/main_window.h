@@ -122,6 +122,7 @@ protected:
 
 private:
     void MenuClosed();
+    void OpenFirstMenu();
     void TakeKeyboardBack();
     void BuildMenus();
     void BuildFileMenu();
