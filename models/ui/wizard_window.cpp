@@ -232,7 +232,7 @@ void fCreaMod::Refresh() {
         return;
     refreshing_ = true;
     WizardBoxes boxes = Boxes();
-    RefreshWizard(state_, boxes, scope_.model, scope_.programFolder, scope_.prompts);
+    RefreshWizard(state_, boxes, scope_.programFolder, scope_.prompts);
     ShowBoxes(boxes);
     ApplyDrawing();
     refreshing_ = false;
