@@ -133,7 +133,22 @@ void PlaybackUi::TempoFactorLabelClicked() {
     TempoFactorChanged(Context());
 }
 
+// A player that could not sound at the last play (its module or the audio output missing) is made again at
+// each play: what was put right since is found without restarting the program.
+void PlaybackUi::DropSilentPlayer() {
+    if (!player_ || player_->HasAudioOutput() || !factory_ || Context().playback.Playing)
+        return;
+    if (window_) {
+        window_->tmrLecture.stop();
+        window_->ticked = nullptr;
+        window_->closedByUser = nullptr;
+        delete window_.data();
+    }
+    player_.reset();
+}
+
 bool PlaybackUi::LoadWindow() {
+    DropSilentPlayer();
     if (!player_ && factory_)
         player_ = factory_();
     if (!player_)
