@@ -3,6 +3,7 @@
 #include "e2e_harness.h"
 #include "editor/clipboard.h"
 #include "editor/ui/toolbars.h"
+#include "support/ui/text_fits.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -191,6 +192,15 @@ std::vector<DialogKeyRun> DialogRuns() {
             runs.push_back({c, Qt::Key_Return, c.name + "_Enter"});
     }
     return runs;
+}
+
+// The print configuration shows its margin boxes and its qualities whole.
+TEST_F(E2eDialogKeysHarness, ThePrintConfigurationShowsItsBoxesWhole) {
+    Choose(window.mnuFichier, QStringLiteral("Configuration de l'impression..."));
+    QWidget* dialog = ShownWindow(QStringLiteral("fPrinter"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text_fits::WindowFaults(dialog), QStringList());
+    dialog->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeysTest, ::testing::ValuesIn(DialogRuns()),
