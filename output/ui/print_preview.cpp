@@ -47,8 +47,11 @@ fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidge
     QPalette workspace = pctFond->palette();
     workspace.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
     pctFond->setPalette(workspace);
+    // The pages show within the area the scroll bars frame, never under or past them.
+    pctVue = new QWidget(pctFond);
+    pctVue->setObjectName(QStringLiteral("pctVue"));
     for (int p = 0; p <= kPreviewPageLimit; ++p) {
-        pctTab[p] = new PagePicture(pctFond, true);
+        pctTab[p] = new PagePicture(pctVue, true);
         pctTab[p]->setObjectName(QStringLiteral("pctTab%1").arg(p));
         pctTab[p]->hide();
     }
@@ -112,6 +115,7 @@ void fPrintPreview::ArrangePanels() {
     const int barHeight = hScroll->sizeHint().height();
     hScroll->setGeometry(0, height - TwipsToPixels(60) - barHeight, std::max(0, width - TwipsToPixels(60)),
                          barHeight);
+    pctVue->setGeometry(0, 0, vScroll->x(), hScroll->y());
 }
 
 void fPrintPreview::RenderPage(int p) {

@@ -3,7 +3,11 @@
 #include "e2e_harness.h"
 #include "editor/clipboard.h"
 #include "editor/ui/toolbars.h"
+#include "output/ui/page_picture.h"
+#include "output/ui/print_preview.h"
 #include "support/ui/text_fits.h"
+
+#include <QScrollBar>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -201,6 +205,26 @@ TEST_F(E2eDialogKeysHarness, ThePrintConfigurationShowsItsBoxesWhole) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text_fits::WindowFaults(dialog), QStringList());
     dialog->close();
+}
+
+// The preview's page shows only within the frame of its scroll bars.
+TEST_F(E2eDialogKeysHarness, ThePreviewPageStaysAboveAndLeftOfTheScrollBars) {
+    Choose(window.mnuFichier, QStringLiteral("Aperçu avant impression..."));
+    auto* preview = dynamic_cast<fPrintPreview*>(ShownWindow(QStringLiteral("fPrintPreview")));
+    ASSERT_NE(preview, nullptr);
+    QTest::qWait(50); // the opening timer draws the first page
+    int pagesShown = 0;
+    for (PagePicture* page : preview->pctTab) {
+        if (!page->isVisible())
+            continue;
+        ++pagesShown;
+        const QRect shown =
+            page->visibleRegion().boundingRect().translated(page->mapTo(preview->pctFond, QPoint()));
+        EXPECT_LE(shown.bottom(), preview->hScroll->y() - 1) << "the page goes under the horizontal bar";
+        EXPECT_LE(shown.right(), preview->vScroll->x() - 1) << "the page goes under the vertical bar";
+    }
+    EXPECT_EQ(pagesShown, 1);
+    preview->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeysTest, ::testing::ValuesIn(DialogRuns()),
