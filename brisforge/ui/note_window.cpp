@@ -80,9 +80,12 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     const int buttonTop = margin + listHeight + Px(30, scale);
     ok_->setGeometry(margin, buttonTop, columnWidth, buttonHeight);
     cancel_->setGeometry(margin + columnWidth + gap, buttonTop, columnWidth, buttonHeight);
-    // The caption shares the title bar with the window's icon and buttons, each about a line high.
-    const QFontMetrics metrics(font());
-    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 4 * (metrics.height() + 6);
+    // The caption shares the title bar with the window's icon, its three buttons and their margins, about
+    // six lines high; window managers draw it bold.
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 6 * (metrics.height() + 6);
     setFixedSize(std::max({Px(1335, scale), 2 * margin + 2 * columnWidth + gap, captionWidth}),
                  std::max(Px(1650, scale), buttonTop + buttonHeight + Px(45, scale)));
 
