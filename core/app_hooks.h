@@ -10,6 +10,8 @@ struct AppHooks {
     std::function<void(bool AtStartup)> InitialiseState = [](bool) {};
     std::function<void()> LoadBackup = [] {};
     std::function<void()> RegisterFileTypes = [] {};
+    // Takes back what earlier versions registered wrongly under the user's data folder.
+    std::function<void()> RemoveEarlierFileTypes = [] {};
     std::function<void()> ClearModel = [] {};
     std::function<void()> CompleteModelFromScore = [] {};
     // A score just opened: the model its harmonica text names, from the folder "Modèles".

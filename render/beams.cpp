@@ -184,7 +184,7 @@ void DrawTripletMark(DrawingScope& scope, Surface& surface) {
     DrawArialText(scope, surface, QStringLiteral("3"), centreX - 40, markY - 90, 8, true, kWindowTextColor,
                   true);
 
-    const int firstKind = ExtractNote(scope.score, first, 0, scope.errors).ToInt().value_or(0);
+    const int firstKind = ExtractNote(scope.score, first, EventField::Kind, scope.errors).ToInt().value_or(0);
     if (firstKind != 3 && firstKind != 4) {
         surface.Line(centreX - h, markY, centreX - 70, markY, kWindowTextColor);
         surface.Line(centreX + 80, markY, centreX + h, markY, kWindowTextColor);

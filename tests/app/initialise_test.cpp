@@ -205,6 +205,23 @@ TEST_F(InitialiseTest, RegistersTheFileTypesUnlessSetting35IsOk) {
     }
 }
 
+// A registration done by an earlier version is looked at again at each start, never at a new score.
+TEST_F(InitialiseTest, AStartWithSetting35OkTakesBackEarlierFileTypes) {
+    const struct {
+        QString setting;
+        bool AtStartup;
+        int expected;
+    } cases[] = {{QStringLiteral("OK"), true, 1}, {QStringLiteral("OK"), false, 0}, {QString(), true, 0}};
+    for (const auto& c : cases) {
+        int calls = 0;
+        app.hooks.RemoveEarlierFileTypes = [&calls] { ++calls; };
+        settings.Set(FileTypesRegistered, c.setting);
+        settings.Set(CleanExit, QStringLiteral("OK"));
+        InitialiseState(app, c.AtStartup);
+        EXPECT_EQ(calls, c.expected) << c.setting.toStdString() << " " << c.AtStartup;
+    }
+}
+
 TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
     QStringList order;
     auto record = [&](const QString& name) {
@@ -391,7 +408,9 @@ TEST(HintTest, HintTexts) {
         {0, ""},
         {6, ""},
         {99, ""},
-        {101, ""},
+        {101, "Échec de la sauvegarde automatique ! Vérifiez que le disque n'est pas plein ou protégé en "
+              "écriture."},
+        {102, ""},
         {-1, ""},
     };
     for (const auto& [code, text] : cases)
@@ -428,3 +447,23 @@ TEST(InstrumentCodeTest, LeadingNumberInTwoHexDigits) {
 }
 
 } // namespace
+
+// The file a full disk left empty: the editor starts with the delivered display values, and says once
+// that its settings are damaged.
+TEST(InitialiseDamagedSettingsTest, AnEmptySettingsFileGivesTheDeliveredValuesAndCode25Once) {
+    TestApp t;
+    t.WriteFile(QStringLiteral("Param.rtf"), QByteArray());
+    t.app.display.LineHeight = 0;
+    t.app.display.ShowBarNumbers = false;
+
+    InitialiseState(t.app, true);
+
+    EXPECT_EQ(t.app.display.LineHeight, 2300);
+    EXPECT_TRUE(t.app.display.ShowBarNumbers);
+    EXPECT_EQ(t.app.display.LeftMargin, 300);
+    std::vector<QString> titles;
+    for (const auto& asked : t.prompts.Asked()) {
+        titles.push_back(asked.title);
+    }
+    EXPECT_EQ(titles, std::vector<QString>{QStringLiteral("Brisalto - Erreur #25")});
+}

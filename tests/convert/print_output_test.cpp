@@ -2,8 +2,10 @@
 // pdftotext and pdftoppm, the web page, the numbered bitmaps, and the refused options.
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
+#include "converter_run.h"
 #include "files/score_file.h"
 #include "support/build_folders.h"
+#include "support/pdf_page.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
 
@@ -29,13 +31,9 @@ protected:
     PrintOutputTest() {
         // The converter reads Param.rtf beside itself: a copy of the program and of the modules it loads
         // from its folder, in the test's folder, takes the test's settings.
-        converter = t.Path(QStringLiteral("brisalto-convert"));
-        for (const char* file :
-             {"brisalto-convert", "brisalto-convert-pictures.so", "brisalto-convert-sound.so"}) {
-            if (!QFile::copy(BuiltProgramFolder() + QLatin1Char('/') + QLatin1String(file),
-                             t.Path(QLatin1String(file)))) {
-                ADD_FAILURE() << "cannot copy " << file;
-            }
+        converter = CopyConverterInto(t.folder.path());
+        if (converter.isEmpty()) {
+            ADD_FAILURE() << "cannot copy the converter";
         }
     }
 
@@ -59,21 +57,6 @@ protected:
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
-    // The first page of `pdf` as pdftoppm renders it in grey at 600 dpi; null when it cannot.
-    QImage FirstPageAt600Dpi(const QString& pdf) {
-        const QString prefix = pdf + QStringLiteral(".page");
-        const ProgramRun render =
-            RunProgram(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                        QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix});
-        if (render.exitCode != 0)
-            return {};
-        // A whole sheet at 600 dpi is larger than Qt's default reading limit.
-        QImageReader::setAllocationLimit(512);
-        QImageReader reader(prefix + QStringLiteral(".png"));
-        return reader.read();
     }
 
     QString PageText(const QString& pdf, int page) {
@@ -165,7 +148,7 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-3"));
     const QString pdf = t.Path(QStringLiteral("net.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf}).exitCode, 0);
-    const QImage page = FirstPageAt600Dpi(pdf);
+    const QImage page = PdfPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     // A4 at 600 dpi.
     EXPECT_NEAR(page.width(), 4961, 2);
@@ -219,8 +202,9 @@ TEST_F(PrintOutputTest, BitmapsAreNumberedFromOne) {
         EXPECT_EQ(written[i], t.Path(QStringLiteral("Blues %1.bmp").arg(i + 1)));
         const QImage picture(written[i], "BMP");
         ASSERT_FALSE(picture.isNull()) << written[i].toStdString();
-        EXPECT_EQ(picture.width(), 667);  // 10000 / 15, a part of a pixel counting whole
-        EXPECT_EQ(picture.height(), 307); // 2 x 2300 / 15
+        EXPECT_EQ(picture.width(), 667); // 10000 / 15, a part of a pixel counting whole
+        // 2 x 2300 / 15, and the room above the first line from the second picture on.
+        EXPECT_EQ(picture.height(), i == 0 ? 307 : 334);
     }
     EXPECT_FALSE(QFileInfo::exists(t.Path(QStringLiteral("Blues %1.bmp").arg(written.size() + 1))));
 }
@@ -261,13 +245,24 @@ INSTANTIATE_TEST_SUITE_P(
                           "BitmapAt144Dpi", "d 1.bmp", {"--lines", "2", "--dpi", "144"}, QSize(1000, 460)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
-    // Best quality asks for 1200 dots an inch; --dpi 300 draws the 4-dot pen of the staff lines 4/300 inch
-    // thick: 8 pixels at 600 dpi.
-    t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-4"));
+struct PenDpiCase {
+    const char* name;
+    const char* quality;
+    const char* dpi;
+};
+
+class PdfPens : public PrintOutputTest, public ::testing::WithParamInterface<PenDpiCase> {};
+
+TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
+    // The 4-dot pen of the staff lines counts dots of 600 dpi at every resolution: 4 pixels at 600 dpi,
+    // whether the page is drawn at 150, 300 or 1200 dots an inch.
+    t.settings->ChangeParamètre(PrintQuality, QString::fromLatin1(GetParam().quality));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
-    ASSERT_EQ(Convert({WriteScore(20), pdf, QStringLiteral("--dpi"), QStringLiteral("300")}).exitCode, 0);
-    const QImage page = FirstPageAt600Dpi(pdf);
+    QStringList arguments{WriteScore(20), pdf};
+    if (*GetParam().dpi)
+        arguments << QStringLiteral("--dpi") << QString::fromLatin1(GetParam().dpi);
+    ASSERT_EQ(Convert(arguments).exitCode, 0);
+    const QImage page = PdfPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
     int blackRows = 0;
@@ -278,9 +273,16 @@ TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
         }
         blackRows += black > 2000;
     }
-    EXPECT_GE(blackRows, 7);
-    EXPECT_LE(blackRows, 9);
+    EXPECT_GE(blackRows, 3);
+    EXPECT_LE(blackRows, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, PdfPens,
+                         ::testing::Values(PenDpiCase{"Dpi300AtBestQuality", "-4", "300"},
+                                           PenDpiCase{"Dpi150AtBestQuality", "-4", "150"},
+                                           PenDpiCase{"DraftQuality", "-1", ""},
+                                           PenDpiCase{"BestQuality", "-4", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;
