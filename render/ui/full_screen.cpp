@@ -1,6 +1,8 @@
 // The full-screen window: laid out again for the screen's width at every paint, closed by a click or a key.
 #include "render/ui/full_screen.h"
 
+#include "platform/qt/qt_keys.h"
+
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,23 +13,6 @@
 namespace {
 
 constexpr int kScrollBarWidth = 17;
-
-bool IsModifierKey(int key) {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
