@@ -23,28 +23,6 @@ int Pixels(int twips, double unitTwips) {
     return static_cast<int>(std::lround(twips / unitTwips));
 }
 
-// Shift, Ctrl, Alt and the lock keys go with another key: pressed alone they enter nothing (Ctrl before
-// the Z of Ctrl+Z would otherwise commit the note, and its undo copy with it).
-bool IsModifier(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int ButtonCode(Qt::MouseButton button) {
     return button == Qt::RightButton ? kRightButton : kLeftButton;
 }
@@ -129,12 +107,14 @@ void EditBox::paintEvent(QPaintEvent*) {
 void EditBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // Without a score there is no note to enter.
+    // Shift, Ctrl and Alt pressed alone enter nothing: Ctrl before the Z of Ctrl+Z would otherwise commit
+    // the note, and its undo copy with it.
     const EditorScope scope = scope_();
-    if (!scope.core.ScoreLoaded || IsModifier(event->key())) {
+    if (!scope.core.ScoreLoaded || IsModifierKey(event->key())) {
         return;
     }
     const PlatformKey key = KeyFromQt(*event);
-    EditBoxKeyDown(scope, key.KeyCode, key.Shift);
+    EditBoxKeyDown(scope, key.KeyCode, key.Shift, event->isAutoRepeat());
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
