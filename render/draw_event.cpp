@@ -6,6 +6,7 @@
 #include "core/loose_value.h"
 #include "render/beams.h"
 #include "render/drawing_scope.h"
+#include "render/engraving.h"
 #include "render/event_geometry.h"
 #include "render/event_text.h"
 #include "render/glyphs.h"
@@ -143,15 +144,18 @@ bool DrawFollowingBarLine(DrawingScope& scope, Surface& surface, const DrawnEven
     if (next >= bars.size() || bars[next].X == 0) {
         return false;
     }
-    DrawBarLine(scope, surface, bars[next].X, LineTop(scope.display, bars[next].Line), e.barLine,
-                bars[next].Number);
+    DrawBarLine(scope, surface, bars[next].X, LineTop(scope.display, bars[next].Line), e.barLine);
     scope.draw.StaffEndX = bars[next].X;
     return true;
 }
 
 void DrawLedgerLines(Surface& surface, int p, int x, int lineTop) {
+    using namespace engraving;
+    const int half = kWholeHead.width / 2 + kLedgerReach;
     const auto ledger = [&](int offset) {
-        surface.Line(x - 10, lineTop + offset, x + 200, lineTop + offset, kWindowTextColor);
+        const int y = lineTop + offset;
+        surface.FillRect(x + 100 - half, y - kLedgerLine / 2, x + 100 + half,
+                         y + kLedgerLine - kLedgerLine / 2, kWindowTextColor);
     };
     if (p < 3) {
         ledger(120);

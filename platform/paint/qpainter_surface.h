@@ -40,6 +40,7 @@ public:
                 std::optional<double> startAngle = std::nullopt,
                 std::optional<double> endAngle = std::nullopt,
                 std::optional<double> aspect = std::nullopt) override;
+    void Fill(std::span<const TwipPoint> shape, Color color) override;
     void DrawPicture(Picture picture, int x, int y) override;
     void DrawPictureStretched(Picture picture, int x, int y, int width, int height) override;
     void SetCurrentPosition(int x, int y) override;
@@ -59,8 +60,6 @@ private:
     // The pen of slanted lines in `ink` at the current width, made again only when either changes.
     const QPen& LinePen(const QColor& ink);
     void PaintPicture(Picture picture, const QRectF& target);
-    // A note head drawn from its pixel design at resolutions near the design's; false elsewhere.
-    bool PaintPixelHead(Picture picture, const QRectF& target);
 
     QPainter& painter_;
     double unitTwips_;
@@ -84,6 +83,8 @@ private:
     Color clearedWith_ = kWhite;
 };
 
+// The box (twips) that holds the corners of a filled shape.
+QRectF BoundsOf(std::span<const TwipPoint> shape);
 // 0x00BBGGRR as a QColor.
 QColor ToQColor(Color color);
 // The font a FontSpec names, sized in twips (10 points = 200 twips).

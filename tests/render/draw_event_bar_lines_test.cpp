@@ -102,7 +102,7 @@ TEST_F(DrawEventTest, BarLineStandsOnItsOwnLine) {
 
 TEST_F(DrawEventTest, BarNumberZeroIsNotShown) {
     display.ShowBarNumbers = true;
-    DrawBarLine(scope, surface, BX, T, 1, 0);
+    DrawBarLine(scope, surface, BX, T, 1);
     EXPECT_EQ(surface.Calls(), Strokes({0}));
 }
 
