@@ -214,11 +214,18 @@ void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, i
     DrawArialText(scope, surface, e.holes, holesX, lineTop + 1200, 10, false, display.TabDigitColor, false);
 }
 
+// The chord name in its colour above the staff; the performance text upright in the note colour, above the
+// chord when there is one.
 void DrawTextAbove(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int x, int lineTop) {
-    const QString above = e.chord.isEmpty() ? e.text : e.chord + QStringLiteral("  ") + e.text;
-    if (!above.isEmpty()) {
-        DrawArialText(scope, surface, above, x + 50, lineTop - 200, 10, false, scope.display.ChordTextColor,
-                      true);
+    constexpr int kChordRow = -200;
+    constexpr int kTextRow = -420;
+    if (!e.chord.isEmpty()) {
+        DrawArialText(scope, surface, e.chord, x + 50, lineTop + kChordRow, 10, false,
+                      scope.display.ChordTextColor, true);
+    }
+    if (!e.text.isEmpty()) {
+        DrawArialText(scope, surface, e.text, x + 50, lineTop + (e.chord.isEmpty() ? kChordRow : kTextRow),
+                      10, false, kWindowTextColor, false);
     }
 }
 

@@ -15,6 +15,8 @@ constexpr int kBarGap = 48;
 constexpr int kStemLength = 420; // 3.5 spaces
 constexpr int kBeam = 60;        // 0.5 space
 constexpr int kBeamGap = 30;     // 0.25 space
+// A tie is this thick in its middle.
+constexpr int kTieMiddle = 24; // 0.2 space
 // A ledger line reaches this far past each side of the head.
 constexpr int kLedgerReach = 40;
 // The middle line of the staff below the line top, where stems of notes on ledger lines reach.

@@ -1,6 +1,8 @@
 // Drawing pages on a paged Qt device and writing PDF files whole.
 #include "platform/paint/paged_printer.h"
 
+#include "platform/paint/pdf_info.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <cmath>
@@ -81,8 +83,15 @@ void PdfPrinter::ApplyResolution(int dpi) {
     pdf_->setResolution(fixedDpi_ > 0 ? fixedDpi_ : dpi);
 }
 
+void PdfPrinter::SetDocumentInfo(const QString& title, const QString& author) {
+    title_ = title;
+    author_ = author;
+    pdf_->setTitle(title);
+}
+
 bool PdfPrinter::Finish() {
-    const ReplaceResult result = ReplaceFile(writer_, path_, buffer_.data());
+    const QByteArray document = WithDocumentInfo(buffer_.data(), title_, author_, QStringLiteral("Brisalto"));
+    const ReplaceResult result = ReplaceFile(writer_, path_, document);
     if (!result.ok) {
         SetError(result.error);
     }

@@ -56,6 +56,8 @@ public:
     ~PdfPrinter() override;
     // Draws at `dpi` whatever print quality is asked for; 0 goes back to the quality's resolution.
     void SetFixedResolution(int dpi) { fixedDpi_ = dpi; }
+    // The title and author the document information gives.
+    void SetDocumentInfo(const QString& title, const QString& author);
 
 protected:
     QPagedPaintDevice& Device() override { return *pdf_; }
@@ -68,4 +70,6 @@ private:
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> pdf_;
     int fixedDpi_ = 0;
+    QString title_;
+    QString author_;
 };

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <cmath>
 #include <numbers>
 
@@ -143,14 +144,13 @@ void QPainterSurface::Fill(std::span<const TwipPoint> shape, Color color) {
         painter_.setRenderHint(QPainter::Antialiasing, true);
         return;
     }
-    std::array<QPointF, 8> corners;
-    const size_t count = std::min(shape.size(), corners.size());
-    for (size_t i = 0; i < count; ++i) {
-        corners[i] = QPointF(shape[i].x, shape[i].y);
+    QVarLengthArray<QPointF, 32> corners;
+    for (const TwipPoint& corner : shape) {
+        corners.append(QPointF(corner.x, corner.y));
     }
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ink);
-    painter_.drawPolygon(corners.data(), int(count));
+    painter_.drawPolygon(corners.data(), int(corners.size()));
     painter_.setBrush(Qt::NoBrush);
 }
 
