@@ -14,6 +14,12 @@ QColor ToQColor(Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+QColor SeeThroughColor(Color color) {
+    QColor tint = ToQColor(color);
+    tint.setAlpha(110);
+    return tint;
+}
+
 QFont TwipsFont(const FontSpec& request) {
     QFont font(request.name.isEmpty() ? QStringLiteral("Arial") : request.name);
     font.setPixelSize(std::max(1, int(std::lround(request.size * 20))));

@@ -85,6 +85,8 @@ private:
 
 // The box (twips) that holds the corners of a filled shape.
 QRectF BoundsOf(std::span<const TwipPoint> shape);
+// The tint of a box laid over the score that lets the score show through.
+QColor SeeThroughColor(Color color);
 // 0x00BBGGRR as a QColor.
 QColor ToQColor(Color color);
 // The font a FontSpec names, sized in twips (10 points = 200 twips).
