@@ -9,9 +9,8 @@ class SettingsSource;
 constexpr int kMinimumZoomPercent = 50;
 constexpr int kMaximumZoomPercent = 400;
 constexpr int kDefaultZoomPercent = 100;
-// Twips a pixel of the score view at 100 %: a staff space of 12 pixels, heads of 13 and tab digits of 20,
-// so that the notation reads as well as the tablature.
-constexpr double kScreenTwipsPerPixel = 10;
+// Twips a pixel of the screen at 100 %.
+constexpr double kScreenTwipsPerPixel = 15;
 
 // The zoom a setting value asks for: 100 when it is missing, not a whole number or outside 50..400.
 int ZoomPercentFromSetting(const LooseValue& value);

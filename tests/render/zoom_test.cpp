@@ -57,12 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         return "From" + CaseNumber(info.param.from) + "_By" + CaseNumber(info.param.steps);
     });
 
-// At 100 % a staff space (120 twips) is 12 pixels and a tab digit (10 points) 20: the notation reads.
-TEST(ZoomTest, ScaleIsTenTwipsAPixelAtOneHundred) {
-    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(100), 10);
-    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(200), 5);
-    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(50), 20);
-    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(400), 2.5);
+TEST(ZoomTest, ScaleIsFifteenTwipsAPixelAtOneHundred) {
+    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(100), 15);
+    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(200), 7.5);
+    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(50), 30);
+    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(400), 3.75);
 }
 
 TEST(ZoomTest, AChangeIsWrittenAsSetting49AndTheEndsWriteNothing) {
