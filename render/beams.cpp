@@ -16,6 +16,9 @@
 namespace {
 
 constexpr double kSlopeLimit = 0.25;
+// A head closer than this to the trial beam line would have too short a stem: the beam is made flat. The
+// same share of the stem (two thirds) as in the original 240 of 350.
+constexpr double kFlattenWithin = 288;
 
 void EmptyBeamGroup(EventDrawState& group) {
     group.BeamCount = 0;
@@ -97,7 +100,7 @@ BeamLine PlaceBeam(const DrawingScope& scope, const GroupHeads& h, bool stemDown
     const double toBeam = stemDown ? engraving::kStemLength : -engraving::kStemLength;
     beam.c = y(iHigh) + toBeam - beam.s * x(iHigh);
     for (int k = 1; k <= h.n; ++k) {
-        if (std::fabs(beam.At(x(k)) - y(k)) < 240) {
+        if (std::fabs(beam.At(x(k)) - y(k)) < kFlattenWithin) {
             beam.s = 0;
         }
     }
