@@ -171,7 +171,8 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     EXPECT_NEAR(page.width(), 4961, 2);
     EXPECT_NEAR(page.height(), 7016, 2);
     // The first staff: line 1 starts at the top margin (1000) + 2300, its top staff line 360 lower; a staff
-    // line is a row of black pixels across the page, 4 dots thick at this resolution and no blur around.
+    // line is a row of black pixels across the page, 0.13 of a staff space (16 twips, 6.7 dots at this
+    // resolution) thick and no blur around.
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
     int blackRows = 0;
     int greyRows = 0;
@@ -186,8 +187,8 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
         blackRows += black > 2000;
         greyRows += grey > 2000;
     }
-    EXPECT_GE(blackRows, 3);
-    EXPECT_LE(blackRows, 5);
+    EXPECT_GE(blackRows, 6);
+    EXPECT_LE(blackRows, 8);
     EXPECT_LE(greyRows, 1);
 }
 
@@ -261,9 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "BitmapAt144Dpi", "d 1.bmp", {"--lines", "2", "--dpi", "144"}, QSize(1000, 460)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
-    // Best quality asks for 1200 dots an inch; --dpi 300 draws the 4-dot pen of the staff lines 4/300 inch
-    // thick: 8 pixels at 600 dpi.
+TEST_F(PrintOutputTest, StaffLinesKeepTheirThicknessWhateverTheDpi) {
+    // Best quality asks for 1200 dots an inch, --dpi 300 for 300: the staff line stays 16 twips (3.3 dots
+    // at 300 dpi, drawn as 3 or 4), 6 to 8 pixels at 600 dpi.
     t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-4"));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf, QStringLiteral("--dpi"), QStringLiteral("300")}).exitCode, 0);
@@ -278,7 +279,7 @@ TEST_F(PrintOutputTest, PdfPensFollowTheDpiAskedForWhateverTheQuality) {
         }
         blackRows += black > 2000;
     }
-    EXPECT_GE(blackRows, 7);
+    EXPECT_GE(blackRows, 5);
     EXPECT_LE(blackRows, 9);
 }
 
