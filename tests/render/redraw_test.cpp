@@ -498,3 +498,61 @@ INSTANTIATE_TEST_SUITE_P(Groups, OpenLastBarTest,
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// The bar-number texts drawn, in order.
+QStringList BarNumberTexts(const RecordingSurface& surface) {
+    QStringList numbers;
+    for (const QString& call : surface.CallsOf(QStringLiteral("text"))) {
+        if (call.contains(QStringLiteral(" Arial 7 "))) {
+            numbers << call;
+        }
+    }
+    return numbers;
+}
+
+struct BarNumberCase {
+    std::string name;
+    int signatureBar; // the bar-line field of the signature record
+};
+
+class BarNumberTest : public RedrawTest, public ::testing::WithParamInterface<BarNumberCase> {};
+
+// At the start of each line after the first, over the clef and left of every note, the number of the bar
+// that begins there; a bar line right after the signature closes no bar. None over any bar line.
+TEST_P(BarNumberTest, EachLineShowsTheNumberOfTheBarThatBeginsIt) {
+    display.ShowBarNumbers = true;
+    AddQuarters(40);
+    QStringList signature = score.Partition[1].split(QChar(kFieldSeparator));
+    signature[10] = QString::number(GetParam().signatureBar);
+    score.Partition[1] = signature.join(QChar(kFieldSeparator));
+    RecordingSurface surface(9000, 6 * 2300);
+    Redraw(surface);
+    ASSERT_GE(layout.LineCount, 3);
+    EXPECT_EQ(layout.BarPlace[2].X != 0, GetParam().signatureBar != 0) << "a bar line after the signature";
+    QStringList expected;
+    for (int n = 2; n <= layout.LineCount; ++n) {
+        int first = 2;
+        while (layout.EventPlace[first].Line != n) {
+            ++first;
+        }
+        // Four quarters a bar: the bar that begins at record `first`.
+        const int bar = (first - 2) / 4 + 1;
+        expected << QStringLiteral("text %1 %2 '%3' Arial 7 - c=%4")
+                        .arg(display.LeftMargin + 100)
+                        .arg(2300 * n + 20)
+                        .arg(bar)
+                        .arg(ColorText(display.BarNumberColor));
+        EXPECT_LT(display.LeftMargin + 100 + 200, layout.EventPlace[first].X + 100 - 80)
+            << "left of the line's first note";
+    }
+    EXPECT_EQ(BarNumberTexts(surface), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signatures, BarNumberTest,
+                         ::testing::Values(BarNumberCase{"NoBarAfterTheSignature", 0},
+                                           BarNumberCase{"BarAfterTheSignature", 1}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
