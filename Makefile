@@ -28,7 +28,7 @@ run: configure
 
 # The Debian package of the programs, their data and their desktop files: build/brisalto_<version>_<arch>.deb
 deb: configure
-	cmake --build build -j $(JOBS) --target bris_programs bris_desktop_files
+	cmake --build build -j $(JOBS) --target bris_programs bris_desktop_files bris_package_docs
 	cd build && cpack -G DEB
 
 test: deps
@@ -73,7 +73,7 @@ bench: configure bench-deps
 	    echo "== $$b"; $$b || exit 1; \
 	done
 
-format:
+format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:

@@ -33,14 +33,18 @@ void ConnectFileHooks(Application& app) {
     };
 }
 
+// Runs `step` on the file types of the user's desktop, when the program has one.
+void OnDesktopFileTypes(Application& app, void (*step)(FileTypesScope&)) {
+    if (!app.desktop)
+        return;
+    FileTypesScope scope{app.Settings(), app.desktop->processes, app.executableFolder, app.desktop->dataHome,
+                         app.desktop->systemDataDirs};
+    step(scope);
+}
+
 void ConnectDesktopHooks(Application& app) {
-    app.hooks.RegisterFileTypes = [&app] {
-        if (!app.desktop)
-            return;
-        FileTypesScope scope{app.Settings(), app.desktop->processes, app.executableFolder,
-                             app.desktop->dataHome};
-        RegisterFileTypes(scope);
-    };
+    app.hooks.RegisterFileTypes = [&app] { OnDesktopFileTypes(app, RegisterFileTypes); };
+    app.hooks.RemoveEarlierFileTypes = [&app] { OnDesktopFileTypes(app, RemoveEarlierTuningType); };
 }
 
 void ConnectWorkingTables(Application& app) {

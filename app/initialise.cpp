@@ -49,9 +49,11 @@ template <typename T, typename V> void AssignIfRead(T& target, const std::option
         target = *value;
 }
 
-void RegisterFileTypesIfNeeded(Application& app, const SettingReader& read) {
+void RegisterFileTypesIfNeeded(Application& app, const SettingReader& read, bool AtStartup) {
     if (read.Text(FileTypesRegistered) != QStringLiteral("OK"))
         app.hooks.RegisterFileTypes();
+    else if (AtStartup)
+        app.hooks.RemoveEarlierFileTypes();
 }
 
 void ResetNoteEntry(Application& app) {
@@ -184,7 +186,7 @@ void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, boo
 
 void InitialiseState(Application& app, bool AtStartup) {
     const SettingReader read(app.settings);
-    RegisterFileTypesIfNeeded(app, read);
+    RegisterFileTypesIfNeeded(app, read, AtStartup);
     app.core.UndoEnabled = false;
     app.core.Interactive = true;
     ResetNoteEntry(app);

@@ -39,10 +39,10 @@ void BM_ExtractNoteField10(benchmark::State& state) {
     ScoreState score;
     score.Partition[2] = kNoteRecord;
     for (auto _ : state) {
-        LooseValue value = ExtractNote(score, 2, 10, errors);
+        LooseValue value = ExtractNote(score, 2, EventField::BarLine, errors);
         benchmark::DoNotOptimize(value);
     }
-    if (ExtractNote(score, 2, 10, errors) != LooseValue::Text(QStringLiteral("1"))) {
+    if (ExtractNote(score, 2, EventField::BarLine, errors) != LooseValue::Text(QStringLiteral("1"))) {
         state.SkipWithError("the read gave a wrong result");
     }
 }

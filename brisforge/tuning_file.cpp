@@ -2,9 +2,9 @@
 #include "brisforge/tuning_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/document_reader.h"
 #include "platform/rich_text.h"
 
-#include <QFile>
 #include <cmath>
 #include <limits>
 
@@ -65,11 +65,8 @@ QByteArray TuningDocument(const TuningValues& table) {
 }
 
 bool ReadTuningFile(const QString& path, TuningValues& table) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    return ParseTuningText(ReadRichText(file.readAll()), table);
+    const DocumentRead read = ReadDocumentText(path);
+    return read.ok && ParseTuningText(read.text, table);
 }
 
 bool WriteTuningFile(FileWriter& writer, const QString& path, const TuningValues& table) {

@@ -19,7 +19,8 @@ bool ParseTuningText(const QString& text, TuningValues& table);
 
 // The whole RTF document written for `table`.
 QByteArray TuningDocument(const TuningValues& table);
-// Reads the document at `path` into `table`; false when it cannot be read or its text is faulty.
+// Reads the document at `path` into `table`; false when it cannot be read (not a regular file, larger than
+// any document) or its text is faulty.
 bool ReadTuningFile(const QString& path, TuningValues& table);
 // Replaces the file at `path` by the document of `table`; a failed write leaves the old file whole.
 bool WriteTuningFile(FileWriter& writer, const QString& path, const TuningValues& table);

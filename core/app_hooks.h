@@ -10,6 +10,8 @@ struct AppHooks {
     std::function<void(bool AtStartup)> InitialiseState = [](bool) {};
     std::function<void()> LoadBackup = [] {};
     std::function<void()> RegisterFileTypes = [] {};
+    // Takes back what earlier versions registered wrongly under the user's data folder.
+    std::function<void()> RemoveEarlierFileTypes = [] {};
     std::function<void()> ClearModel = [] {};
     std::function<void()> CompleteModelFromScore = [] {};
     // The note commit's model assistants on NoteBuffer before it is written at `target`: completion of the

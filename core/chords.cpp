@@ -8,7 +8,6 @@ namespace {
 
 // A part longer than this is taken for a text without separators.
 constexpr qsizetype kChordPartReadLimit = 10001;
-constexpr int kChordField = 11;
 
 LooseValue ReportChordFailure(ErrorReporter& errors, int index, int part, bool endless) {
     errors.Beep();
@@ -46,7 +45,7 @@ LooseValue ChordTextPart(const QString& chordText, int index, int part, ErrorRep
 }
 
 LooseValue ExtractAccord(ScoreState& score, int index, int part, ErrorReporter& errors) {
-    const LooseValue field = ExtractNote(score, index, kChordField, errors);
+    const LooseValue field = ExtractNote(score, index, EventField::Chord, errors);
     // NOTE: a record without field 11 has already been reported by ExtractNote: no second line.
     if (field.IsNumber()) {
         return LooseValue::Number(-1);

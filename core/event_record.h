@@ -26,6 +26,31 @@ enum class EventField : uint8_t {
 };
 inline constexpr int kEventFieldCount = 13;
 
+// The fields of the signature, record 1, that hold something; the others are always empty.
+enum class SignatureField : uint8_t {
+    Kind = 0,
+    Beats = 1,
+    Unit = 2,
+    Key = 3,
+    StrongBeats = 9,
+    BarLine = 10,
+};
+
+// A record's kind, its field 0: an event's written duration, or the signature (record 1 only).
+enum class RecordKind : int16_t {
+    Ronde = 0,
+    Blanche = 1,
+    Noire = 2,
+    Croche = 3,
+    DoubleCroche = 4,
+    Appogiature = 5,
+    Signature = 10,
+};
+// The code field 0 holds for a kind.
+constexpr int16_t KindCode(RecordKind kind) {
+    return static_cast<int16_t>(kind);
+}
+
 // How far a reading looks into a record: the whole of it, or only the characters the split into
 // NoteFields reads (the split stops before the 1000th character).
 enum class RecordReach : uint8_t { Whole, Split };
@@ -40,9 +65,14 @@ public:
     // The number of fields within reach (fields past kCutFields counted, not cut).
     int Count() const { return count_; }
     bool Present(int field) const { return field >= 0 && field < std::min(count_, kCutFields); }
+    bool Present(EventField field) const { return Present(static_cast<int>(field)); }
     // Field `field`, empty when the record does not hold it.
     QStringView View(int field) const;
     QString Text(int field) const { return View(field).toString(); }
+    QStringView View(EventField field) const { return View(static_cast<int>(field)); }
+    QString Text(EventField field) const { return Text(static_cast<int>(field)); }
+    QStringView View(SignatureField field) const { return View(static_cast<int>(field)); }
+    QString Text(SignatureField field) const { return Text(static_cast<int>(field)); }
     // Whether the record goes on past the reach.
     bool Truncated() const { return truncated_; }
 

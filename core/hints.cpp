@@ -37,6 +37,10 @@ QString HintText(int code) {
         return QStringLiteral("Cliquez sur le bouton 'Ok' ou appuyer sur Entrer pour valider la note.");
     case 100:
         return QStringLiteral("Sauvegarde automatique effectué !");
+    case 101:
+        return QStringLiteral(
+            "Échec de la sauvegarde automatique ! Vérifiez que le disque n'est pas plein ou "
+            "protégé en écriture.");
     default:
         return QString();
     }

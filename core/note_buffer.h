@@ -19,3 +19,7 @@ struct NoteBufferRecord {
     QString Chord;
     bool Slur = false;
 };
+
+// What a commit clears: holes, breath, accidental, bar line, chord, dot, slur and effect. Kind,
+// position, rest, triplet and text carry over to the next note.
+void ClearCommitted(NoteBufferRecord& buffer);

@@ -1,6 +1,7 @@
 // The score in memory: the records of Partition, their field access, new event slots and key letters.
 #pragma once
 
+#include "core/event_record.h"
 #include "core/loose_value.h"
 
 #include <QString>
@@ -50,6 +51,13 @@ struct ScoreState {
 // Field `field` of record `index` as text; the empty text for an empty record; -1 after a failure.
 // Field -1 splits the record into NoteFields and gives 0.
 LooseValue ExtractNote(ScoreState& score, int index, int field, ErrorReporter& errors);
+// The same, for a field named by the record kind it belongs to.
+inline LooseValue ExtractNote(ScoreState& score, int index, EventField field, ErrorReporter& errors) {
+    return ExtractNote(score, index, static_cast<int>(field), errors);
+}
+inline LooseValue ExtractNote(ScoreState& score, int index, SignatureField field, ErrorReporter& errors) {
+    return ExtractNote(score, index, static_cast<int>(field), errors);
+}
 // Splits record `index` into NoteFields; an empty record leaves them as they are.
 void ExtractNoteAll(ScoreState& score, int index, ErrorReporter& errors);
 // Field `field` of record 0; a missing field 6 gives the default spacing setting.

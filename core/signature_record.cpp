@@ -12,8 +12,8 @@ void ReadTimeSignature(ScoreState& score) {
     const RecordFields fields(record, RecordReach::Split);
     int16_t beats = 0;
     int16_t unit = 0;
-    FieldToInt(fields.View(1), beats);
-    FieldToInt(fields.View(2), unit);
+    FieldToInt(fields.View(SignatureField::Beats), beats);
+    FieldToInt(fields.View(SignatureField::Unit), unit);
     score.TimeSigBeats = beats;
     score.TimeSigUnit = unit;
 }

@@ -160,7 +160,8 @@ QString ChordAddCaption(bool hasChord) {
 }
 
 bool CurrentNoteHasChord(const EditorScope& scope) {
-    const LooseValue chord = ExtractNote(scope.score, scope.score.CurrentNote, 11, scope.errors);
+    const LooseValue chord =
+        ExtractNote(scope.score, scope.score.CurrentNote, EventField::Chord, scope.errors);
     return chord.IsText() && !chord.ToText().isEmpty();
 }
 

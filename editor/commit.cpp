@@ -20,7 +20,7 @@ void AppendField(QString& record, const QString& field) {
 // Field `field` of a record, or the empty text when the record has no such field. The signature keeps
 // what it holds; a short record 1 (a score written without key or strong-beat fields) must not gain
 // the failure value -1 in those fields.
-QString FieldOrEmpty(const QString& record, int field) {
+QString FieldOrEmpty(const QString& record, SignatureField field) {
     return RecordFields(record).Text(field);
 }
 
@@ -93,28 +93,17 @@ QString EventRecordText(const NoteBufferRecord& buffer) {
 QString SignatureRecordText(const ScoreState& score, int16_t BarLine) {
     const QString& current = score.Partition[1];
     QString record;
-    AppendField(record, QStringLiteral("10"));
+    AppendField(record, QString::number(KindCode(RecordKind::Signature)));
     AppendField(record, QString::number(score.TimeSigBeats));
     AppendField(record, QString::number(score.TimeSigUnit));
-    AppendField(record, FieldOrEmpty(current, 3));
+    AppendField(record, FieldOrEmpty(current, SignatureField::Key));
     for (int field = 4; field <= 8; ++field)
         AppendField(record, QString());
-    AppendField(record, FieldOrEmpty(current, 9));
+    AppendField(record, FieldOrEmpty(current, SignatureField::StrongBeats));
     AppendField(record, QString::number(BarLine));
     for (int field = 11; field <= 15; ++field)
         AppendField(record, QString());
     return record;
-}
-
-void ClearCommittedMembers(NoteBufferRecord& buffer) {
-    buffer.Holes.clear();
-    buffer.Breath = 0;
-    buffer.Accidental = 0;
-    buffer.BarLine = 0;
-    buffer.Chord.clear();
-    buffer.Dotted = false;
-    buffer.Slur = false;
-    buffer.Effect = 0;
 }
 
 void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw) {
@@ -132,7 +121,7 @@ void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw) {
     // The harmonica model completes itself and fills in the holes or the position before the write.
     scope.hooks.AssistNote(Advance, target);
     score.Partition[target] = EventRecordText(buffer);
-    ClearCommittedMembers(buffer);
+    ClearCommitted(buffer);
     scope.core.Dirty = true;
     if (Redraw)
         RedrawScoreView(scope);

@@ -19,6 +19,3 @@ QString EventRecordText(const NoteBufferRecord& buffer);
 // Record 1 rebuilt from the time signature in memory, its own key digits and strong-beat count, and
 // `BarLine` as the bar line before the first event; 16 fields.
 QString SignatureRecordText(const ScoreState& score, int16_t BarLine);
-// What a commit clears: holes, breath, accidental, bar line, chord, dot, slur and effect. Kind,
-// position, rest, triplet and text carry over to the next note.
-void ClearCommittedMembers(NoteBufferRecord& buffer);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/note_buffer.h"
+#include "platform/surface.h"
 #include "render/drawing_scope.h"
-#include "render/surface.h"
 
 #include <functional>
 #include <optional>

@@ -11,5 +11,5 @@ void CommitImportedNote(ScoreState& score, NoteBufferRecord& buffer) {
         return;
     }
     score.Partition[static_cast<size_t>(target)] = EventRecordText(buffer);
-    ClearCommittedMembers(buffer);
+    ClearCommitted(buffer);
 }

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int16_t kDoubleCroche = 4;
-constexpr int16_t kAppogiature = 5;
 constexpr int16_t kBend = 1;
 constexpr int16_t kLastEffect = 3;
 
@@ -31,7 +30,7 @@ std::optional<int16_t> PreviousEventPosition(const EditorScope& scope) {
     const int previous = scope.score.CurrentNote - 1;
     if (previous < 2)
         return std::nullopt;
-    const LooseValue field = ExtractNote(scope.score, previous, 1, scope.errors);
+    const LooseValue field = ExtractNote(scope.score, previous, EventField::Position, scope.errors);
     if (!field.IsText())
         return std::nullopt;
     return field.ToInt();
@@ -84,7 +83,7 @@ void ApplyToolbarButton(const EditorScope& scope, const QString& description) {
     static const QString kDurations[] = {QStringLiteral("Ronde"),     QStringLiteral("Blanche"),
                                          QStringLiteral("Noire"),     QStringLiteral("Croche"),
                                          QStringLiteral("DblCroche"), QStringLiteral("Appogiature")};
-    for (int16_t kind = 0; kind <= kAppogiature; ++kind) {
+    for (int16_t kind = 0; kind <= KindCode(RecordKind::Appogiature); ++kind) {
         if (description == kDurations[kind]) {
             buffer.Kind = kind;
             return;
@@ -117,7 +116,7 @@ void ApplyToolbarButton(const EditorScope& scope, const QString& description) {
 } // namespace
 
 void SetDuration(const EditorScope& scope, int16_t Kind) {
-    if (Kind < 0 || Kind > kAppogiature)
+    if (Kind < 0 || Kind > KindCode(RecordKind::Appogiature))
         return;
     scope.editor.NoteBuffer.Kind = Kind;
     ShowBuffer(scope);

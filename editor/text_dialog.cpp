@@ -6,11 +6,7 @@
 #include "editor/cursor_view.h"
 #include "editor/editor_scope.h"
 
-namespace {
-
-constexpr int kTextField = 8;
-
-} // namespace
+namespace {} // namespace
 
 QString StoredNoteText(const QString& typed) {
     QString text = typed;
@@ -21,7 +17,7 @@ QString StoredNoteText(const QString& typed) {
 
 QString TextDialogOpened(const EditorScope& scope) {
     scope.core.EditFocus = false;
-    const LooseValue text = ExtractNote(scope.score, scope.score.CurrentNote, kTextField, scope.errors);
+    const LooseValue text = ExtractNote(scope.score, scope.score.CurrentNote, EventField::Text, scope.errors);
     return text.IsText() ? text.ToText() : QString();
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kBackupHint = 100;
+constexpr int kBackupFailedHint = 101;
 
 } // namespace
 
@@ -16,8 +17,9 @@ QString BackupPath(const FilesScope& scope) {
 }
 
 void SaveBackup(const FilesScope& scope) {
-    SaveScore(scope, BackupPath(scope), true);
-    ShowHint(&scope.view, kBackupHint);
+    // A backup that could not be written says so: the user must not trust a copy that is not there.
+    const bool saved = SaveScore(scope, BackupPath(scope), true);
+    ShowHint(&scope.view, saved ? kBackupHint : kBackupFailedHint);
 }
 
 void LoadBackup(const FilesScope& scope) {

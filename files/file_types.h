@@ -1,8 +1,9 @@
-// The file types of the editor and of Brisforge on the freedesktop desktop: the shared MIME package, the
-// two desktop entries that open them, and their registration under the user's data folder.
+// The file types of the editor on the freedesktop desktop: the shared MIME package, the desktop entries of
+// the three programs, and their registration under the user's data folder.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class ProcessRunner;
@@ -17,13 +18,17 @@ struct RegisteredFileType {
     QString icon;    // the icon's name in the hicolor theme
 };
 
-// .bsl, .hrm and .md, in registration order.
-const std::array<RegisteredFileType, 3>& RegisteredFileTypes();
+// .bsl and .hrm, in registration order. A tuning file (".md") has no type of its own: it is plain rich
+// text that nothing tells from another RTF document, and a "*.md" glob would take every Markdown file.
+// Brisforge opens tuning files from its own dialog, its command line and the editor's menu.
+const std::array<RegisteredFileType, 2>& RegisteredFileTypes();
 
-// The shared-mime-info package of the three types. A tuning file is recognised by its RTF content behind
-// a low-weight "*.md" glob, so that Markdown files keep their own type.
+// The shared-mime-info package of the two score types.
 QString MimePackageXml();
-// The desktop entry of `program` (Brisalto or Brisforge), started as `executablePath` with the file.
+// The programs given a desktop entry: Brisalto, Brisforge and Brisprobe.
+const std::array<QString, 3>& DesktopPrograms();
+// The desktop entry of `program`, started as `executablePath` (with the file, for the editor and
+// Brisforge).
 QString DesktopEntry(const QString& program, const QString& executablePath);
 // `path` as one argument of a desktop entry's Exec line, quoted when it needs to be.
 QString DesktopExecArgument(const QString& path);
@@ -38,15 +43,28 @@ struct FileTypesScope {
     const QString& executableFolder;
     // The user's data folder: ~/.local/share, or $XDG_DATA_HOME.
     const QString& dataHome;
+    // The system's data folders ($XDG_DATA_DIRS), where an installed copy's entries are.
+    const QStringList& systemDataDirs;
 };
 
-// The user's desktop, as the program wires it: the tools that refresh its databases and its data folder.
+// The user's desktop, as the program wires it: the tools that refresh its databases and its data folders.
 struct DesktopPlaces {
     ProcessRunner& processes;
     QString dataHome;
+    QStringList systemDataDirs;
 };
 
-// Writes the MIME package, the desktop entries and the icons under the data folder, refreshes the
-// desktop's databases when their tools are installed, then sets setting 35 to "OK". Failures are not
-// reported: the editor works the same without the registration.
+// Whether an installed copy has put the MIME package into one of the system's data folders.
+bool SystemRegistrationExists(const QStringList& systemDataDirs);
+
+// Writes the MIME package, the desktop entries and the icons under the data folder, unless an installed
+// copy's system entries exist, refreshes the desktop's databases when their tools are installed, then
+// sets setting 35 to "OK". Failures are not reported: the editor works the same without the registration.
 void RegisterFileTypes(FileTypesScope& scope);
+
+// Earlier versions registered tuning files under the user's data folder with a "*.md" glob, which made
+// every Markdown file a tuning file for Qt programs. When that package is there and holds only this
+// program's types, it is written again without the tuning type (or removed, where the system's entries
+// stand in for it), Brisforge's entry loses the type, and the databases are refreshed. Anything else is
+// left alone.
+void RemoveEarlierTuningType(FileTypesScope& scope);

@@ -5,9 +5,18 @@
 #include "platform/shell.h"
 
 void OpenHelpPage(HelpScope& scope, const QString& page) {
-    if (!scope.shell.OpenDocument(scope.programFolder + QStringLiteral("/Aide/") + page))
+    switch (scope.shell.OpenDocument(scope.programFolder + QStringLiteral("/Aide/") + page)) {
+    case OpenResult::Opened:
+        break;
+    case OpenResult::Missing:
         scope.errors.ReportError(12, QStringLiteral("Aide"),
                                  QStringLiteral("Impossible de trouver le fichier '") + page + u'\'');
+        break;
+    case OpenResult::NoHandler:
+        scope.errors.ReportError(13, QStringLiteral("Aide"),
+                                 QStringLiteral("Impossible d'ouvrir le navigateur internet par défaut."));
+        break;
+    }
 }
 
 void RunTester(HelpScope& scope) {

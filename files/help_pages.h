@@ -15,8 +15,8 @@ struct HelpScope {
     ErrorReporter& errors;
 };
 
-// "Géneral" and "Edition d'une partition": opens Aide/<page> with the desktop's handler; code 12 with
-// source "Aide" when the page is missing or cannot be opened.
+// "Géneral" and "Edition d'une partition": opens Aide/<page> with the desktop's handler; with source
+// "Aide", code 12 when the page is missing and code 13 when no browser could be started for it.
 void OpenHelpPage(HelpScope& scope, const QString& page);
 inline const QString kGeneralHelpPage = QStringLiteral("General.htm");
 inline const QString kEditionHelpPage = QStringLiteral("Edition.htm");

@@ -1,6 +1,7 @@
 // What each symbol of a version-1 score does, step by step as the import commits it.
 #include "files/hrm_walk.h"
 
+#include "core/note_buffer.h"
 #include "core/score.h"
 
 #include <algorithm>
@@ -58,18 +59,6 @@ void ClearForEmptyRecord(NoteBufferRecord& buffer) {
     buffer.BarLine = 0;
     buffer.Text.clear();
     buffer.Rest = false;
-}
-
-// What the commit clears once the note is written.
-void ClearCommitted(NoteBufferRecord& buffer) {
-    buffer.Holes.clear();
-    buffer.Breath = 0;
-    buffer.Accidental = 0;
-    buffer.BarLine = 0;
-    buffer.Chord.clear();
-    buffer.Dotted = false;
-    buffer.Slur = false;
-    buffer.Effect = 0;
 }
 
 void SetKey(std::array<bool, 8>& key, int index) {

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kFirstEvent = 2;
-constexpr int16_t kSignatureKind = 10;
-constexpr int16_t kQuarterKind = 2;
 
 // Field `field` of record 0, or `design` when it cannot be read.
 QString PropertyText(const RecordDialogScope& scope, int field, const QString& design) {
@@ -84,8 +82,8 @@ void PropertiesClosed(const RecordDialogScope& scope, const PropertiesBoxes& box
     scope.score.Partition[0] = PropertiesRecord(boxes);
     scope.view.RedrawScore();
     scope.cursor.SelectNote(kFirstEvent, true);
-    if (scope.editor.NoteBuffer.Kind == kSignatureKind) {
-        scope.editor.NoteBuffer.Kind = kQuarterKind;
+    if (scope.editor.NoteBuffer.Kind == KindCode(RecordKind::Signature)) {
+        scope.editor.NoteBuffer.Kind = KindCode(RecordKind::Noire);
     }
     scope.core.Dirty = true;
     scope.view.SetTempoLabel(QString::number(scope.score.Tempo));

@@ -18,7 +18,7 @@ const QString kBackupFileName = QStringLiteral("backup.bsl");
 constexpr int kKeyDigits = 7;
 
 // The record 1 field as text, or nothing when the record has no such field.
-std::optional<QString> SignatureField(const FilesScope& scope, int field) {
+std::optional<QString> SignatureText(const FilesScope& scope, SignatureField field) {
     const LooseValue value = ExtractNote(scope.score, 1, field, scope.errors);
     if (value.IsNumber()) {
         return std::nullopt;
@@ -42,7 +42,7 @@ void ResetMirroredState(const FilesScope& scope) {
 }
 
 void ReadKeySignature(const FilesScope& scope) {
-    const std::optional<QString> digits = SignatureField(scope, 3);
+    const std::optional<QString> digits = SignatureText(scope, SignatureField::Key);
     if (!digits) {
         return;
     }
@@ -57,7 +57,7 @@ void ReadKeySignature(const FilesScope& scope) {
 }
 
 void ReadStrongBeats(const FilesScope& scope) {
-    const std::optional<QString> field = SignatureField(scope, 9);
+    const std::optional<QString> field = SignatureText(scope, SignatureField::StrongBeats);
     if (!field) {
         return;
     }
@@ -94,10 +94,10 @@ void ReadScoreText(const FilesScope& scope, const QString& text) {
     ReadTempoAndSpacing(scope);
 }
 
-void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
+bool SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     if (!IsBackup && path.right(kBackupFileName.size()) == kBackupFileName) {
         MenuEnregistrerSous(scope);
-        return;
+        return false;
     }
     const QString error = WriteDocumentText(scope.writer, path, ScoreText(scope.score));
     if (!error.isEmpty()) {
@@ -106,7 +106,7 @@ void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
         } else {
             scope.errors.ReportError(15, kSource, error);
         }
-        return;
+        return false;
     }
     if (!IsBackup) {
         scope.core.CurrentFile = path;
@@ -115,6 +115,7 @@ void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     }
     scope.view.ProcessEvents();
     scope.view.RedrawScore();
+    return true;
 }
 
 void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup) {

@@ -9,5 +9,7 @@ struct FilesScope;
 // spacing) over the values they hold; a text of the wrong format is reported and read as far as it goes.
 void ReadScoreText(const FilesScope& scope, const QString& text);
 
-void SaveScore(const FilesScope& scope, const QString& path, bool IsBackup);
+// Writes the score at `path`; false when that file was not written (a failed write leaves the previous
+// one; a non-backup save to a backup name goes to "Enregistrer sous..." instead).
+bool SaveScore(const FilesScope& scope, const QString& path, bool IsBackup);
 void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kBarLineField = 10;
-
 QStringList NumbersText(std::initializer_list<int> numbers) {
     QStringList texts;
     for (int n : numbers) {
@@ -34,7 +32,7 @@ void TakeCount(const QString& box, int16_t& value) {
 }
 
 int KeptBarLine(const RecordDialogScope& scope) {
-    const LooseValue code = ExtractNote(scope.score, 1, kBarLineField, scope.errors);
+    const LooseValue code = ExtractNote(scope.score, 1, SignatureField::BarLine, scope.errors);
     return code.ToInt().value_or(0);
 }
 

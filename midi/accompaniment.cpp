@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kChordNotes = 6;
-constexpr int kChordField = 11;
 constexpr int kAccompChannel = 2;
 // A chord part this long is not a chord part: the part reader gives up on it.
 constexpr qsizetype kChordPartGuard = 10001;
@@ -71,12 +70,12 @@ ChordNotes ReadChordNotes(ScoreState& score, ErrorReporter& errors, int record) 
     ChordNotes chord;
     const RecordFields fields(score.Partition[record]);
     std::array<QStringView, kChordNotes> codes;
-    if (fields.Present(kChordField) && SplitCodes(fields.View(kChordField), codes)) {
+    if (fields.Present(EventField::Chord) && SplitCodes(fields.View(EventField::Chord), codes)) {
         for (QStringView code : codes)
             Keep(chord, code);
         return chord;
     }
-    const LooseValue field = ExtractNote(score, record, kChordField, errors);
+    const LooseValue field = ExtractNote(score, record, EventField::Chord, errors);
     if (field.IsNumber())
         return chord; // the record has no chord field: the reader has reported it
     const QString text = field.ToText();

@@ -1,6 +1,7 @@
 // Event lengths in ticks and note numbers of the staff positions.
 #include "midi/event_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,18 +35,38 @@ int32_t TiedTicks(int kind, bool dotted, bool triplet) {
     return Shape(kKindTicks[kind], dotted, triplet);
 }
 
+std::optional<int32_t> QuarterMicroseconds(int tempo) {
+    if (tempo <= 0)
+        return std::nullopt;
+    constexpr double kMinuteMicroseconds = 60'000'000.0;
+    constexpr int32_t kLongestQuarter = 0xFFFFFF;
+    return std::min(RoundHalfEven(kMinuteMicroseconds / tempo), kLongestQuarter);
+}
+
+MidiTimeSignature TimeSignatureOf(int beats, int unit) {
+    constexpr int kLargestUnitPower = 6;
+    if (beats < 1 || beats > 255)
+        return {};
+    for (int power = 0; power <= kLargestUnitPower; ++power) {
+        if (unit == 1 << power)
+            return {beats, power};
+    }
+    return {};
+}
+
 StaffNote StaffPositionNote(int position) {
     if (position < 1 || position > 22)
-        return {position, 5};
+        return {position, 6};
     // The letters descend from D at position 1, one degree a step, period 7.
     constexpr std::array<int, 7> kSemitones = {2, 0, 11, 9, 7, 5, 4}; // D C B A G F E
     const int semitone = kSemitones[(position - 1) % 7];
-    int octave = 3;
+    // The staff sounds where the treble clef writes it: the C of the third space (9) is MIDI note 72.
+    int octave = 4;
     if (position <= 2)
-        octave = 6;
+        octave = 7;
     else if (position <= 9)
-        octave = 5;
+        octave = 6;
     else if (position <= 16)
-        octave = 4;
+        octave = 5;
     return {semitone, octave};
 }

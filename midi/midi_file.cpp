@@ -69,9 +69,9 @@ void ReportFileFailure(ErrorReporter& errors, int16_t code, const QString& path,
 
 MidiFileImage MakeMidiFile(MidiState& midi, ScoreState& score, ErrorReporter& errors) {
     MidiFileImage image;
-    WriteHexBytes(image.header, HeaderChunkText(midi.TrackCountText, score.Tempo));
+    WriteHexBytes(image.header, HeaderChunkText(midi.TrackCountText));
     image.tracks.reserve(midi.TrackEvents.size() / 3 + 512);
-    WriteHexBytes(image.tracks, ConductorTrackText());
+    WriteHexBytes(image.tracks, ConductorTrackText(score.Tempo, score.TimeSigBeats, score.TimeSigUnit));
     if (!WriteMelodyTrack(midi, image.tracks)) {
         image.failureCode = 2;
         return image;

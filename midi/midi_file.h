@@ -33,8 +33,9 @@ struct MidiFileImage {
     int16_t failureCode = 0;
     QByteArray Bytes() const { return header + tracks; }
 };
-// Reads Tempo, TrackCountText, TrackEvents, the codes and ChordTable; builds AccompEvents (reporting
-// code 6 when a chord cannot be played whole) and uses up AccompLeadIn.
+// Reads Tempo and the time signature (the conductor track's events), TrackCountText, TrackEvents, the codes
+// and ChordTable; builds AccompEvents (reporting code 6 when a chord cannot be played whole) and uses up
+// AccompLeadIn.
 MidiFileImage MakeMidiFile(MidiState& midi, ScoreState& score, ErrorReporter& errors);
 
 // Replaces the file at `path` (through a temporary file beside it) by the MIDI file of the current

@@ -4,6 +4,7 @@
 #include "midi/event_values.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,7 +14,10 @@ constexpr double kLongestTenth = 5000.0 * 360 * 10;
 } // namespace
 
 double AdvancePlayingTime(double seconds, int32_t ticks, int tempo) {
-    return seconds + static_cast<double>(ticks) / kQuarterTicks * 60 / tempo;
+    const std::optional<int32_t> quarter = QuarterMicroseconds(tempo);
+    if (!quarter)
+        return std::numeric_limits<double>::quiet_NaN();
+    return seconds + static_cast<double>(ticks) / kQuarterTicks * *quarter / 1e6;
 }
 
 bool MarkTimeMap(std::vector<int16_t>& TimeMap, double seconds, int record) {

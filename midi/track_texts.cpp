@@ -1,6 +1,7 @@
 // The header, the conductor track and the track set-ups as hex text.
 #include "midi/track_texts.h"
 
+#include "midi/event_values.h"
 #include "midi/hex_text.h"
 
 #include <algorithm>
@@ -30,17 +31,26 @@ void AppendBothChannels(QString& text, int a, int controller, int value) {
 
 } // namespace
 
-QString HeaderChunkText(const QString& trackCountText, int tempo) {
-    const int division = (tempo * 4) & 0xFFFF;
+QString HeaderChunkText(const QString& trackCountText) {
+    constexpr int division = kQuarterTicks;
     QString text = QStringLiteral("4D 54 68 64 00 00 00 06 00 01");
     AppendBytes(
         text, {0x00, static_cast<int>(HexTextValue(trackCountText) & 0xFF), division >> 8, division & 0xFF});
     return text;
 }
 
-QString ConductorTrackText() {
-    return QStringLiteral("4D 54 72 6B 00 00 00 17 00 FF 51 03 07 A1 20 00 FF 03 00 "
-                          "00 FF 58 04 04 02 07 A1 00 FF 2F 00");
+QString ConductorTrackText(int tempo, int beats, int unit) {
+    // A tempo no time can be given for keeps the MIDI default of 120 a minute; the build refuses it before.
+    const int32_t quarter = QuarterMicroseconds(tempo).value_or(500000);
+    const MidiTimeSignature signature = TimeSignatureOf(beats, unit);
+    constexpr int kClocksPerClick = 24;
+    constexpr int kThirtySecondsPerQuarter = 8;
+    QString text = QStringLiteral("4D 54 72 6B 00 00 00 17 00 FF 51 03");
+    AppendBytes(text, {quarter >> 16, (quarter >> 8) & 0xFF, quarter & 0xFF});
+    text.append(QLatin1String(" 00 FF 03 00 00 FF 58 04"));
+    AppendBytes(text, {signature.beats, signature.unitPower, kClocksPerClick, kThirtySecondsPerQuarter});
+    text.append(QLatin1String(" 00 FF 2F 00"));
+    return text;
 }
 
 QString TrackSetupText(const TrackSetup& setup) {

@@ -4,10 +4,11 @@
 
 #include <QString>
 
-// 4D 54 68 64, length 6, format 1, the track count, and the division Tempo x 4 ticks a quarter note.
-QString HeaderChunkText(const QString& trackCountText, int tempo);
-// The 31 bytes of the first track: tempo 500000 microseconds a quarter, an empty name, 4/4, the end.
-QString ConductorTrackText();
+// 4D 54 68 64, length 6, format 1, the track count, and the division of 480 ticks a quarter note.
+QString HeaderChunkText(const QString& trackCountText);
+// The 31 bytes of the first track: the tempo event of `tempo` beats a minute, an empty name, the time
+// signature `beats`/`unit` (with 24 MIDI clocks a click and 8 thirty-seconds a quarter), the end.
+QString ConductorTrackText(int tempo, int beats, int unit);
 
 // The 93 bytes that open a track: its name "Piste N", then for its two channels a pitch-bend range of 8
 // semitones, the wheel centred, the programs, the volume, the pan centred and controllers 93, 91, 92

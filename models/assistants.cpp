@@ -32,24 +32,25 @@ struct CompletedNote {
     bool bend = false;
 };
 
-int FieldInt(ScoreState& score, int index, int field, ErrorReporter& errors) {
+int FieldInt(ScoreState& score, int index, EventField field, ErrorReporter& errors) {
     return ExtractNote(score, index, field, errors).ToInt().value_or(0);
 }
 
 std::optional<CompletedNote> NoteOfRecord(const CompletionSource& source, int n) {
-    const LooseValue holes = ExtractNote(source.score, n, 2, source.errors);
+    const LooseValue holes = ExtractNote(source.score, n, EventField::Holes, source.errors);
     if (!holes.IsText())
         return std::nullopt;
-    const std::optional<int16_t> position = ExtractNote(source.score, n, 1, source.errors).ToInt();
+    const std::optional<int16_t> position =
+        ExtractNote(source.score, n, EventField::Position, source.errors).ToInt();
     if (!position)
         return std::nullopt;
     CompletedNote note;
     note.position = *position;
     note.holes = holes.ToText();
-    const LooseValue breath = ExtractNote(source.score, n, 3, source.errors);
+    const LooseValue breath = ExtractNote(source.score, n, EventField::Breath, source.errors);
     note.breath = breath.IsText() ? breath.ToText() : QString();
-    note.accidental = FieldInt(source.score, n, 4, source.errors);
-    note.bend = FieldInt(source.score, n, 9, source.errors) == 1;
+    note.accidental = FieldInt(source.score, n, EventField::Accidental, source.errors);
+    note.bend = FieldInt(source.score, n, EventField::Effect, source.errors) == 1;
     return note;
 }
 
@@ -250,8 +251,8 @@ int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const Not
     for (int k = target - 1; k >= 2; --k) {
         if (BarLineAfter(layout, k))
             break;
-        const std::optional<int16_t> kPosition = ExtractNote(score, k, 1, errors).ToInt();
-        const std::optional<int16_t> kSign = ExtractNote(score, k, 4, errors).ToInt();
+        const std::optional<int16_t> kPosition = ExtractNote(score, k, EventField::Position, errors).ToInt();
+        const std::optional<int16_t> kSign = ExtractNote(score, k, EventField::Accidental, errors).ToInt();
         if (kPosition && *kPosition == position && kSign && *kSign != 0) {
             accidental = *kSign;
             break;

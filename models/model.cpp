@@ -103,19 +103,26 @@ bool ReadModelText(ModelState& model, const QString& text) {
     return true;
 }
 
-void LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors) {
+bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors) {
     const DocumentRead read = ReadDocumentText(path);
     if (!read.ok) {
         errors.ReportError(Interactive ? 16 : 18, kSource, read.error, path);
-        return;
+        return false;
     }
-    if (!ReadModelText(model, read.text))
+    // Read aside: a rejected file must not leave the model half replaced.
+    ModelState readModel = model;
+    if (!ReadModelText(readModel, read.text)) {
         errors.ReportError(19, kSource, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
+        return false;
+    }
+    model = std::move(readModel);
+    return true;
 }
 
-void LoadModel(const ModelScope& scope, const QString& path) {
-    LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
+bool LoadModel(const ModelScope& scope, const QString& path) {
+    const bool loaded = LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
     ShowModelStatus(scope.view, scope.model);
+    return loaded;
 }
 
 QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text) {
@@ -133,8 +140,8 @@ bool OpenModelFromDialog(const ModelScope& scope) {
         scope.core.SaveCancelled = true;
         return false;
     }
-    LoadModel(scope, path);
-    if (scope.settings)
+    // Setting 17 names the model in use: a file refused leaves it on the previous one.
+    if (LoadModel(scope, path) && scope.settings)
         scope.settings->ChangeParamètre(LastModel, path);
     return true;
 }

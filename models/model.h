@@ -27,17 +27,19 @@ QString ModelFileText(const ModelState& model, const QString& name, const QStrin
 // Reads a model file's plain text into the model field by field; false when the text ends before field
 // 156 or the hole count is not a number. What was read before the fault stays in the model.
 bool ReadModelText(ModelState& model, const QString& text);
-// Reads the model file at `path`. Failures are reported: code 16 (Interactive) or 18 when the file
-// cannot be read (the model is unchanged), code 19 when it is short or malformed.
-void LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors);
-void LoadModel(const ModelScope& scope, const QString& path);
+// Reads the model file at `path`; false when it is refused, the model then unchanged. Failures are
+// reported: code 16 (Interactive) or 18 when the file cannot be read, code 19 when it is short or
+// malformed.
+bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors);
+bool LoadModel(const ModelScope& scope, const QString& path);
 // Writes the model file at `path` whole (the previous file stays when this fails); the empty text on
 // success, otherwise why it failed.
 QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text);
 
 // The folder the model dialogs open in: the program folder's "Modèles".
 QString ModelFolder(const QString& programFolder);
-// The "Ouvrir" button's steps up to the window: the open dialog, LoadModel and setting 17. False when
+// The "Ouvrir" button's steps up to the window: the open dialog, LoadModel and, when the model was read,
+// setting 17. False when
 // no file was chosen (SaveCancelled is then set).
 bool OpenModelFromDialog(const ModelScope& scope);
 // "Enregistrer": the save dialog and the file written from `text`; a failed write shows the message of

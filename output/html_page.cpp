@@ -34,11 +34,11 @@ void FlushBlock(QString& page, const TabLines& lines) {
     page += kLineEnd + kLineEnd;
 }
 
-QString Field(ScoreState& score, int record, int field, ErrorReporter& errors) {
+QString Field(ScoreState& score, int record, EventField field, ErrorReporter& errors) {
     return ExtractNote(score, record, field, errors).ToText();
 }
 
-bool FieldTrue(ScoreState& score, int record, int field, ErrorReporter& errors) {
+bool FieldTrue(ScoreState& score, int record, EventField field, ErrorReporter& errors) {
     return TextToBool(Field(score, record, field, errors)).value_or(false);
 }
 
@@ -132,13 +132,14 @@ QString HtmlPageText(ScoreState& score, const LayoutState& layout, ErrorReporter
         if (layout.BarPlace[j].X != 0) {
             lines.Append(QStringLiteral("| "), QStringLiteral("|-"), QStringLiteral("| "));
         }
-        const bool rest = FieldTrue(score, j, 6, errors);
-        const bool slur = FieldTrue(score, j, 12, errors);
+        const bool rest = FieldTrue(score, j, EventField::Rest, errors);
+        const bool slur = FieldTrue(score, j, EventField::Slur, errors);
         if (!rest && !slur) {
-            AppendHoles(lines, Field(score, j, 2, errors), TextToInt(Field(score, j, 3, errors)).value_or(0));
+            AppendHoles(lines, Field(score, j, EventField::Holes, errors),
+                        TextToInt(Field(score, j, EventField::Breath, errors)).value_or(0));
         }
-        const int kind = TextToInt(Field(score, j, 0, errors)).value_or(-1);
-        const int width = HtmlDurationWidth(kind, FieldTrue(score, j, 5, errors));
+        const int kind = TextToInt(Field(score, j, EventField::Kind, errors)).value_or(-1);
+        const int width = HtmlDurationWidth(kind, FieldTrue(score, j, EventField::Dotted, errors));
         lines.Append(QString(width, QLatin1Char(' ')), QString(width, QLatin1Char('-')),
                      QString(width, QLatin1Char(' ')));
     }

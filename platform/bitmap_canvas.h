@@ -1,7 +1,7 @@
 // An off-screen picture drawn through the surface at 15 twips a pixel and taken as a Windows bitmap.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // pages, the end of the document and a quality hint; and the system's printer or a PDF file instead.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 #include <memory>

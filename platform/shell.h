@@ -4,17 +4,24 @@
 
 #include <QString>
 
+// What became of a request to open a document.
+enum class OpenResult {
+    Opened,    // a handler took it
+    Missing,   // there is no such file
+    NoHandler, // the file is there but no program of the desktop could be started for it
+};
+
 class DesktopShell {
 public:
     virtual ~DesktopShell() = default;
     // Starts the program file at `path` with no arguments, never through a command interpreter;
     // false when the file is missing or cannot be started.
     virtual bool StartProgram(const QString& path) = 0;
-    // Opens the local file at `path` with the desktop's handler for its type; false when the file is
-    // missing or the request fails. A shell that opens nothing fails every request.
-    virtual bool OpenDocument(const QString& path) {
+    // Opens the local file at `path` with the desktop's handler for its type. A shell that opens nothing
+    // finds no handler for any file.
+    virtual OpenResult OpenDocument(const QString& path) {
         (void)path;
-        return false;
+        return OpenResult::NoHandler;
     }
     // Opens an address (web site, "mailto:") with the desktop's handler; false when the request fails.
     virtual bool OpenAddress(const QString& address) {

@@ -204,11 +204,11 @@ void DrawTripletMark(DrawingScope& scope, Surface& surface) {
         const int record = g.TripletList[k];
         xs[k] = places[record].X + 100;
         ys[k] = LineTop(scope.display, places[record].Line) +
-                60 * ExtractNote(scope.score, record, 1, scope.errors).ToInt().value_or(0);
+                60 * ExtractNote(scope.score, record, EventField::Position, scope.errors).ToInt().value_or(0);
     }
     const int first = g.TripletList[1];
     const int last = g.TripletList[count];
-    const int firstKind = ExtractNote(scope.score, first, 0, scope.errors).ToInt().value_or(0);
+    const int firstKind = ExtractNote(scope.score, first, EventField::Kind, scope.errors).ToInt().value_or(0);
     const bool beamed = (firstKind == 3 || firstKind == 4) && count > 1;
     const GroupHeads heads{xs.data(), ys.data(), count};
     const bool stemDown =

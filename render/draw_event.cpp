@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kSignatureKind = 10;
-
 // The fields of one record as drawn, read once so that later reads of neighbours leave them alone.
 struct DrawnEvent {
     int kind = 0;
@@ -250,7 +248,7 @@ void DrawEvent(DrawingScope& scope, Surface& surface, int i) {
     }
 
     bool joinedBeam = false;
-    if (e.kind == kSignatureKind) {
+    if (e.kind == KindCode(RecordKind::Signature)) {
         DrawSignature(scope, surface, e, x, lineTop);
     } else if (!e.rest) {
         joinedBeam = DrawNote(scope, surface, e, headX, headY);

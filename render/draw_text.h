@@ -1,8 +1,8 @@
 // The text primitive of the drawing: one text at a place or aligned between the margins.
 #pragma once
 
+#include "platform/surface.h"
 #include "render/display_state.h"
-#include "render/surface.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // all in Arial, printed through the redraw's text primitive.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 

@@ -18,7 +18,7 @@ int PositionOf(const DrawingScope& scope, int index) {
     if (!IsRecord(scope.score, index)) {
         return 0;
     }
-    return ExtractNote(scope.score, index, 1, scope.errors).ToInt().value_or(0);
+    return ExtractNote(scope.score, index, EventField::Position, scope.errors).ToInt().value_or(0);
 }
 
 int PlaceX(const DrawingScope& scope, int index) {

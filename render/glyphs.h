@@ -1,7 +1,7 @@
 // The glyph procedures: note heads, stems and flags, signs, rests, bar lines, slurs, arrows and effects.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 struct DrawingScope;
 

@@ -3,12 +3,12 @@
 
 #include "core/arithmetic.h"
 #include "core/errors.h"
+#include "platform/surface.h"
 #include "render/layout_accidentals.h"
 #include "render/layout_fields.h"
 #include "render/layout_justify.h"
 #include "render/layout_memo.h"
 #include "render/layout_slots.h"
-#include "render/surface.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The widths and durations of the kinds of records.
 #include "render/layout_slots.h"
 
+#include "core/event_record.h"
+
 #include <iterator>
 
 namespace {
@@ -28,8 +30,7 @@ SlotSize SlotFor(int kind, bool dotted, int beatWidth) {
         {20, 20, 1},    // double croche
         {18, 18, 0},    // appogiature
     };
-    constexpr int kSignatureKind = 10;
-    if (kind == kSignatureKind) {
+    if (kind == KindCode(RecordKind::Signature)) {
         return Scaled(30, beatWidth, 0);
     }
     if (kind < 0 || kind >= static_cast<int>(std::size(kSlots))) {

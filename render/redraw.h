@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/score.h"
 #include "core/settings_source.h"
+#include "platform/surface.h"
 #include "render/display_state.h"
 #include "render/draw_state.h"
 #include "render/drawing_scope.h"
@@ -12,7 +13,6 @@
 #include "render/layout_state.h"
 #include "render/score_header.h"
 #include "render/score_view_shell.h"
-#include "render/surface.h"
 
 // Everything one redraw reads and writes.
 struct RedrawScope {

@@ -3,7 +3,7 @@
 // pictures, paper and tests use the null shell.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The background picture tiled over a dialog.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 // The size of the background picture imgFond, in twips.
 constexpr int kBackgroundWidth = 9600;

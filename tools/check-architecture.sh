@@ -2,7 +2,7 @@
 # Checks the import graph of the sources: widgets only in ui/ folders (and platform/qt/, the widget
 # implementations of the platform interfaces), the core on the core and the platform alone, the file logic
 # on those and itself, no subsystem including or taking the application object of the composition root
-# (app/, and convert/, the converter's own root), and hooks wired only in app/. Usage: check-architecture.sh <source dir>
+# (app/, and convert/, the converter's own root), hooks wired only in app/, and no circle between folders. Usage: check-architecture.sh <source dir>
 set -uo pipefail
 cd "${1:?source dir}"
 status=0
@@ -65,6 +65,20 @@ while IFS= read -r file; do
     bad=$(grep -hE 'hooks\.[A-Za-z]+ *= ' "$file" | head -1)
     [ -n "$bad" ] && fail "a hook wired outside the composition root: $file: $bad"
 done < <(sources "${product[@]}")
+
+# No circle between folders: the graph of which folder includes which (a folder's ui/ and implementation
+# subfolders counted with it) must sort.
+folder_edges() {
+    while IFS= read -r file; do
+        from=${file%%/*}
+        grep -hoE '^#include "[a-z_]+/' "$file" | sed -E 's/^#include "([a-z_]+)\//\1/' | while read -r to; do
+            [ "$to" != "$from" ] && echo "$from $to"
+        done
+    done < <(sources "${product[@]}") | sort -u
+}
+if ! loop=$(folder_edges | tsort 2>&1 >/dev/null); then
+    fail "a circle between folders: $(echo "$loop" | grep -v 'input contains a loop' | sed 's/^tsort: //' | tr -s ' \n' ' ')"
+fi
 
 [ $status -eq 0 ] && echo "the import graph holds"
 exit $status

@@ -3,10 +3,16 @@
 # SECONDS; with EXECUTIONS, fuzzes each target instead until at least that many inputs have run, on one
 # worker per core, and prints the count.
 set -euo pipefail
-build=$1
+# Absolute: the many-workers run starts the target from a folder of its own.
+build=$(cd "$1" && pwd)
 seconds=$2
 executions=${3:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
+# What a sanitizer or libFuzzer prints when it finds a fault, whatever the exit status.
+# The inputs that failed are kept there, not in the folder the run started from.
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+faults='==[0-9]+==ERROR|ERROR: libFuzzer|deadly signal|runtime error:|Sanitizer: undefined-behavior'
 shopt -s nullglob
 targets=()
 for f in "$build"/fuzz/fuzz_*; do
@@ -25,10 +31,10 @@ fuzz_many() {
     workers=$(nproc)
     per=$(((executions + workers - 1) / workers))
     logs=$(mktemp -d)
-    (cd "$logs" && "$target" -jobs="$workers" -workers="$workers" -runs="$per" -timeout=10 -rss_limit_mb=2048 \
+    (cd "$logs" && "$target" -artifact_prefix="$artifacts/" -jobs="$workers" -workers="$workers" -runs="$per" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "$work" "$corpus" >/dev/null 2>&1) || true
-    if grep -lqE '==[0-9]+==ERROR|ERROR: libFuzzer|deadly signal' "$logs"/fuzz-*.log; then
-        grep -hE -A20 '==[0-9]+==ERROR|ERROR: libFuzzer|deadly signal' "$logs"/fuzz-*.log | head -40
+    if grep -lqE "$faults" "$logs"/fuzz-*.log; then
+        grep -hE -A20 "$faults" "$logs"/fuzz-*.log | head -40
         echo "== $name: FAILED"
         return 1
     fi
@@ -44,11 +50,14 @@ fuzz_for_seconds() {
     local target=$1 work=$2 corpus=$3 name=$4 log=$5 status=0
     {
         echo "== $name: replaying $corpus"
-        "$target" -runs=0 "$corpus" &&
+        "$target" -artifact_prefix="$artifacts/" -runs=0 "$corpus" &&
             echo "== $name: fuzzing for ${seconds}s" &&
-            "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" \
+            "$target" -artifact_prefix="$artifacts/" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" \
                 "$corpus"
     } >"$log" 2>&1 || status=$?
+    if [ "$status" -eq 0 ] && grep -qE "$faults" "$log"; then
+        status=1
+    fi
     echo "$status" >"$log.status"
 }
 
@@ -60,7 +69,12 @@ if [ -n "$executions" ]; then
         work="$build/corpus-work/${name#fuzz_}"
         mkdir -p "$work"
         echo "== $name: replaying $corpus"
-        "$t" -runs=0 "$corpus"
+        if ! "$t" -artifact_prefix="$artifacts/" -runs=0 "$corpus" >"$work.replay.log" 2>&1 || grep -qE "$faults" "$work.replay.log"; then
+            tail -n 60 "$work.replay.log"
+            echo "== $name: FAILED"
+            failed=$((failed + 1))
+            continue
+        fi
         fuzz_many "$t" "$work" "$corpus" "$name" || failed=$((failed + 1))
     done
 else

@@ -1,6 +1,6 @@
 // Writes the files an installation gives the desktop: write_desktop_files <folder> writes
-// <folder>/brisalto.xml (the MIME package) and the desktop entries brisalto.desktop and brisforge.desktop,
-// which start the launchers on the PATH.
+// <folder>/brisalto.xml (the MIME package) and the desktop entries brisalto.desktop, brisforge.desktop and
+// brisprobe.desktop, which start the launchers on the PATH.
 #include "files/file_types.h"
 
 #include <QCoreApplication>
@@ -26,11 +26,10 @@ int main(int argc, char** argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
-    const bool ok = Write(folder.filePath(kMimePackageName), MimePackageXml()) &&
-                    Write(folder.filePath(QStringLiteral("brisalto.desktop")),
-                          DesktopEntry(QStringLiteral("Brisalto"), QStringLiteral("brisalto"))) &&
-                    Write(folder.filePath(QStringLiteral("brisforge.desktop")),
-                          DesktopEntry(QStringLiteral("Brisforge"), QStringLiteral("brisforge")));
+    bool ok = Write(folder.filePath(kMimePackageName), MimePackageXml());
+    for (const QString& program : DesktopPrograms())
+        ok = ok && Write(folder.filePath(program.toLower() + QStringLiteral(".desktop")),
+                         DesktopEntry(program, program.toLower()));
     if (!ok) {
         std::fprintf(stderr, "cannot write into %s\n", argv[1]);
         return 1;

@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
     Application app(ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs);
     app.executableFolder = executableFolder;
     SystemProcessRunner processes;
-    DesktopPlaces desktop{processes, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QStringList systemDataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    systemDataDirs.removeAll(dataHome);
+    DesktopPlaces desktop{processes, dataHome, systemDataDirs};
     app.desktop = &desktop;
     app.choosers = &choosers;
     // Without its settings the editor cannot run: the missing-file message has said so.

@@ -1,7 +1,7 @@
 // The glyph pictures of the score (note heads, flags, rests, signs, clef, figures, paper), drawn as vectors.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QImage>
 #include <QRectF>

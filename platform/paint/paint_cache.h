@@ -1,7 +1,7 @@
 // What the QPainter surface keeps between redraws: fonts with their metrics, measured widths, laid-out texts.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/paint/paint_cache.h"
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QColor>
 #include <QFont>

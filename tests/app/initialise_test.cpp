@@ -205,6 +205,23 @@ TEST_F(InitialiseTest, RegistersTheFileTypesUnlessSetting35IsOk) {
     }
 }
 
+// A registration done by an earlier version is looked at again at each start, never at a new score.
+TEST_F(InitialiseTest, AStartWithSetting35OkTakesBackEarlierFileTypes) {
+    const struct {
+        QString setting;
+        bool AtStartup;
+        int expected;
+    } cases[] = {{QStringLiteral("OK"), true, 1}, {QStringLiteral("OK"), false, 0}, {QString(), true, 0}};
+    for (const auto& c : cases) {
+        int calls = 0;
+        app.hooks.RemoveEarlierFileTypes = [&calls] { ++calls; };
+        settings.Set(FileTypesRegistered, c.setting);
+        settings.Set(CleanExit, QStringLiteral("OK"));
+        InitialiseState(app, c.AtStartup);
+        EXPECT_EQ(calls, c.expected) << c.setting.toStdString() << " " << c.AtStartup;
+    }
+}
+
 TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
     QStringList order;
     auto record = [&](const QString& name) {
@@ -391,7 +408,9 @@ TEST(HintTest, HintTexts) {
         {0, ""},
         {6, ""},
         {99, ""},
-        {101, ""},
+        {101, "Échec de la sauvegarde automatique ! Vérifiez que le disque n'est pas plein ou protégé en "
+              "écriture."},
+        {102, ""},
         {-1, ""},
     };
     for (const auto& [code, text] : cases)

@@ -9,7 +9,9 @@
 #include "support/wav_file.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -78,12 +80,74 @@ TEST_F(SoundOutputTest, MidiFilePlaysTheScoreWithRepeatsAndKey) {
     const ProgramRun mido = RunProgram(kPython, {QStringLiteral("-c"), QString::fromLatin1(kMidoNotes), mid});
     ASSERT_EQ(mido.exitCode, 0) << "python3-mido cannot read the file: " << mido.errors.toStdString();
     const QStringList expected = {
-        "division 480",      "program 0 22",       "program 1 16",       "note 0 67 0.0 0.5",
-        "note 0 66 0.5 1.0", "note 0 64 1.0 1.25", "note 0 62 1.25 1.5", "note 0 67 1.5 2.0",
-        "note 0 66 2.0 2.5", "note 0 64 2.5 2.75", "note 0 62 2.75 3.0", "note 0 60 3.5 4.5",
-        "note 0 71 4.5 5.5",
+        "division 480",      "program 0 22",       "program 1 16",       "note 0 79 0.0 0.5",
+        "note 0 78 0.5 1.0", "note 0 76 1.0 1.25", "note 0 74 1.25 1.5", "note 0 79 1.5 2.0",
+        "note 0 78 2.0 2.5", "note 0 76 2.5 2.75", "note 0 74 2.75 3.0", "note 0 72 3.5 4.5",
+        "note 0 83 4.5 5.5",
     };
     EXPECT_EQ(mido.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected) << mido.out.toStdString();
+}
+
+// The C of the third space sounds as written, an octave above middle C (note 72), the C below the staff
+// as middle C (60); the C major chord over them stays below the melody (48, 52, 55).
+TEST_F(SoundOutputTest, TheStaffSoundsWhereTheTrebleClefWritesIt) {
+    t.app.score.Partition[1] = QStringLiteral("10¤4¤4¤0000000¤¤¤¤¤¤2¤0¤");
+    t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤C%30%34%37%%%%¤Faux¤");
+    t.app.score.Partition[3] = Event(2, 16);
+    for (int record = 4; record <= 9; ++record) {
+        t.app.score.Partition[record].clear();
+    }
+    const QString clef = t.Path(QStringLiteral("clef.bsl"));
+    SaveScore(FilesScopeOf(t.app), clef, false);
+    const QString mid = t.Path(QStringLiteral("clef.mid"));
+    const ProgramRun convert = RunProgram(kConverter, {clef, mid});
+    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
+
+    const ProgramRun mido = RunProgram(kPython, {QStringLiteral("-c"), QString::fromLatin1(kMidoNotes), mid});
+    ASSERT_EQ(mido.exitCode, 0) << mido.errors.toStdString();
+    const QStringList expected = {
+        "division 480", "program 0 22", "program 1 16",      "note 0 72 0.0 0.5", "note 0 60 0.5 1.0",
+        "program 2 0",  "program 3 0",  "note 2 48 0.0 1.0", "note 2 52 0.0 1.0", "note 2 55 0.0 1.0",
+    };
+    EXPECT_EQ(mido.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected) << mido.out.toStdString();
+}
+
+// The strength of the frequency `hertz` in the first channel's samples from `from` to `to` seconds
+// (Goertzel's single-frequency transform, per sample).
+double Strength(const WavSound& sound, double hertz, double from, double to) {
+    const double w = 2 * std::numbers::pi * hertz / sound.sampleRate;
+    double s1 = 0;
+    double s2 = 0;
+    const auto first = static_cast<size_t>(from * sound.sampleRate);
+    const auto last = static_cast<size_t>(to * sound.sampleRate);
+    for (size_t i = first; i < last; ++i) {
+        const double s0 = sound.samples[i * sound.channels] + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return std::sqrt(s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) / double(last - first);
+}
+
+// The sound itself is at the written pitch: a whole note on the C of the third space sounds C5
+// (523.25 Hz), not the C4 (261.63 Hz) an octave below.
+TEST_F(SoundOutputTest, WavFileSoundsTheWrittenPitch) {
+    t.app.score.Partition[1] = QStringLiteral("10¤4¤4¤0000000¤¤¤¤¤¤2¤0¤");
+    t.app.score.Partition[2] = Event(0, 9);
+    for (int record = 3; record <= 9; ++record) {
+        t.app.score.Partition[record].clear();
+    }
+    const QString c5 = t.Path(QStringLiteral("c5.bsl"));
+    SaveScore(FilesScopeOf(t.app), c5, false);
+    const QString wav = t.Path(QStringLiteral("c5.wav"));
+    const ProgramRun convert = RunProgram(kConverter, {c5, wav});
+    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
+    const std::optional<WavSound> sound = ReadWav(wav);
+    ASSERT_TRUE(sound.has_value());
+    ASSERT_GE(sound->Seconds(), 1.5);
+    // The held part of the note, past its attack.
+    const double written = Strength(*sound, 523.25, 0.5, 1.5);
+    const double octaveBelow = Strength(*sound, 261.63, 0.5, 1.5);
+    EXPECT_GT(written, 5 * octaveBelow) << "C5 " << written << ", C4 " << octaveBelow;
 }
 
 TEST_F(SoundOutputTest, WavFileSoundsAsLongAsTheScorePlays) {

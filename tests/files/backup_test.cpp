@@ -6,6 +6,7 @@
 #include "files/file_menu.h"
 #include "files/score_text.h"
 #include "platform/rich_text.h"
+#include "support/failing_disk.h"
 #include "support/faulty_file_writer.h"
 #include "support/test_app.h"
 
@@ -15,6 +16,8 @@
 namespace {
 
 const QString kHint = QStringLiteral("Sauvegarde automatique effectué !");
+const QString kFailedHint = QStringLiteral(
+    "Échec de la sauvegarde automatique ! Vérifiez que le disque n'est pas plein ou protégé en écriture.");
 
 class BackupTest : public testing::Test {
 protected:
@@ -69,7 +72,7 @@ TEST_F(BackupTest, BackupDoesNotTouchFileState) {
     EXPECT_EQ(recent, 0);
 }
 
-TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndStillShowsTheHint) {
+TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndSaysItFailed) {
     const QByteArray previous = WriteRichText(QStringLiteral("old"));
     t.WriteFile(QStringLiteral("backup.bsl"), previous);
     FaultyFileWriter writer(FaultyFileWriter::Fault::AfterBytes, 50);
@@ -78,7 +81,36 @@ TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndStillShowsTheHint) {
     EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
     EXPECT_EQ(t.prompts.Beeps(), 1);
     EXPECT_TRUE(t.prompts.Asked().empty());
-    EXPECT_EQ(t.view.statusPanels[2], kHint);
+    EXPECT_EQ(t.view.statusPanels[2], kFailedHint);
+}
+
+// On a disk that really takes no more bytes (a child whose files cannot grow, a full tmpfs): the previous
+// backup stays byte for byte and the status bar says the backup failed.
+TEST_F(BackupTest, BackupOnARealFullDiskSaysItFailed) {
+    const QByteArray previous = WriteRichText(QStringLiteral("old"));
+    t.WriteFile(QStringLiteral("backup.bsl"), previous);
+    const ChildOutcome child = RunWhereFilesCannotGrow([&] {
+        SaveBackup(FilesScopeOf(t.app));
+        return (t.view.statusPanels[2] + QStringLiteral("|") + QString::number(t.prompts.Beeps())).toUtf8();
+    });
+    ASSERT_TRUE(child.exited);
+    EXPECT_EQ(QString::fromUtf8(child.report), kFailedHint + QStringLiteral("|1"));
+    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
+}
+
+TEST(BackupOnAFullFileSystem, SaysItFailedAndKeepsThePreviousBackup) {
+    FullFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    TestApp t(disk.Path(QString()));
+    InitialiseState(t.app, false);
+    t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    const QByteArray previous = WriteRichText(QStringLiteral("old"));
+    t.WriteFile(QStringLiteral("backup.bsl"), previous);
+    ASSERT_TRUE(disk.Fill());
+    SaveBackup(FilesScopeOf(t.app));
+    EXPECT_EQ(t.view.statusPanels[2], kFailedHint);
+    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
 }
 
 TEST_F(BackupTest, LoadBackupReadsTheCopyAndShowsItInTheCaption) {

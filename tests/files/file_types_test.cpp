@@ -1,11 +1,13 @@
 // The MIME package, the desktop entries and what the registration writes and runs.
 #include "files/file_types.h"
 
+#include "earlier_registration.h"
 #include "support/fake_process_runner.h"
 #include "support/memory_settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"Semicolon", QStringLiteral("/a;rm/B"), QStringLiteral("\"/a;rm/B\"")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MimePackage, NamesTheThreeTypesWithTheirGlobsAndIcons) {
+TEST(MimePackage, NamesTheTwoScoreTypesWithTheirGlobsAndIcons) {
     const QString xml = MimePackageXml();
     EXPECT_TRUE(xml.contains(QStringLiteral("<mime-type type=\"application/x-brisalto-score\">\n"
                                             "    <comment>Fichier Brisalto 2</comment>\n"
@@ -57,19 +59,13 @@ TEST(MimePackage, NamesTheThreeTypesWithTheirGlobsAndIcons) {
         << qPrintable(xml);
     EXPECT_TRUE(xml.contains(QStringLiteral("<comment>Fichier Brisalto 1</comment>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<glob pattern=\"*.hrm\"/>")));
-    // The tuning type: below Markdown's glob, chosen by the RTF content.
-    EXPECT_TRUE(
-        xml.contains(QStringLiteral("<mime-type type=\"application/x-brisalto-tuning\">\n"
-                                    "    <comment>Modèles Brisalto</comment>\n"
-                                    "    <sub-class-of type=\"application/rtf\"/>\n"
-                                    "    <icon name=\"brismod\"/>\n"
-                                    "    <glob pattern=\"*.md\" weight=\"10\"/>\n"
-                                    "    <magic priority=\"40\">\n"
-                                    "      <match type=\"string\" value=\"{\\\\rtf\" offset=\"0\"/>\n")))
-        << qPrintable(xml);
+    // No type for tuning files: a "*.md" glob would take every Markdown file.
+    EXPECT_FALSE(xml.contains(QStringLiteral("*.md"))) << qPrintable(xml);
+    EXPECT_FALSE(xml.contains(QStringLiteral("tuning")));
+    EXPECT_EQ(xml.count(QStringLiteral("<mime-type ")), 2);
 }
 
-TEST(DesktopEntries, EachProgramOpensItsOwnTypesWithTheFileAsOneArgument) {
+TEST(DesktopEntries, EachProgramHasItsEntryAndOnlyTheEditorOpensTypes) {
     const QString editor = DesktopEntry(QStringLiteral("Brisalto"), QStringLiteral("/opt/b b/Brisalto"));
     EXPECT_TRUE(editor.contains(QStringLiteral("\nExec=\"/opt/b b/Brisalto\" %f\n"))) << qPrintable(editor);
     EXPECT_TRUE(editor.contains(
@@ -78,9 +74,13 @@ TEST(DesktopEntries, EachProgramOpensItsOwnTypesWithTheFileAsOneArgument) {
     EXPECT_TRUE(editor.contains(QStringLiteral("\nIcon=brisalto\n")));
     const QString forge = DesktopEntry(QStringLiteral("Brisforge"), QStringLiteral("/opt/Brisforge"));
     EXPECT_TRUE(forge.contains(QStringLiteral("\nExec=/opt/Brisforge %f\n")));
-    EXPECT_TRUE(forge.contains(QStringLiteral("\nMimeType=application/x-brisalto-tuning;\n")));
+    EXPECT_FALSE(forge.contains(QStringLiteral("MimeType="))) << qPrintable(forge);
     EXPECT_TRUE(forge.contains(QStringLiteral("\nComment=Modèles d'harmonica pour Brisalto\n")));
     EXPECT_TRUE(forge.contains(QStringLiteral("\nIcon=brismod\n")));
+    const QString probe = DesktopEntry(QStringLiteral("Brisprobe"), QStringLiteral("/opt/Brisprobe"));
+    EXPECT_TRUE(probe.contains(QStringLiteral("\nName=Brisprobe\n")));
+    EXPECT_TRUE(probe.contains(QStringLiteral("\nExec=/opt/Brisprobe\n"))) << qPrintable(probe);
+    EXPECT_FALSE(probe.contains(QStringLiteral("MimeType=")));
 }
 
 class RegisterFileTypesTest : public ::testing::Test {
@@ -94,12 +94,32 @@ protected:
         file.write("png");
     }
     void Register(FakeProcessRunner& runner) {
-        FileTypesScope scope{settings, runner, programs, dataHome};
+        FileTypesScope scope{settings, runner, programs, dataHome, systemDataDirs};
         RegisterFileTypes(scope);
     }
+    void RemoveEarlier(FakeProcessRunner& runner) {
+        FileTypesScope scope{settings, runner, programs, dataHome, systemDataDirs};
+        RemoveEarlierTuningType(scope);
+    }
+    // An installed copy's package in one of the system's data folders.
+    void InstallSystemPackage() {
+        const QString path = systemDataDirs[1] + QStringLiteral("/mime/packages/brisalto.xml");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        Write(path, MimePackageXml());
+    }
+    static void Write(const QString& path, const QString& text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QString Package() const { return dataHome + QStringLiteral("/mime/packages/brisalto.xml"); }
+    QString ForgeEntry() const { return dataHome + QStringLiteral("/applications/brisforge.desktop"); }
     QTemporaryDir root;
     QString programs = root.filePath(QStringLiteral("lib/brisalto"));
     QString dataHome = root.filePath(QStringLiteral("share"));
+    QStringList systemDataDirs{root.filePath(QStringLiteral("usr/local/share")),
+                               root.filePath(QStringLiteral("usr/share"))};
     MemorySettings settings;
 };
 
@@ -111,6 +131,8 @@ TEST_F(RegisterFileTypesTest, WritesThePackageTheEntriesAndTheIconsThenMarksSett
               DesktopEntry(QStringLiteral("Brisalto"), programs + QStringLiteral("/Brisalto")));
     EXPECT_EQ(Read(dataHome + QStringLiteral("/applications/brisforge.desktop")),
               DesktopEntry(QStringLiteral("Brisforge"), programs + QStringLiteral("/Brisforge")));
+    EXPECT_EQ(Read(dataHome + QStringLiteral("/applications/brisprobe.desktop")),
+              DesktopEntry(QStringLiteral("Brisprobe"), programs + QStringLiteral("/Brisprobe")));
     EXPECT_EQ(Read(dataHome + QStringLiteral("/icons/hicolor/48x48/apps/brisalto.png")),
               QStringLiteral("png"));
     EXPECT_EQ(settings.Value(FileTypesRegistered), QStringLiteral("OK"));
@@ -139,5 +161,66 @@ TEST_F(RegisterFileTypesTest, AnUnwritableDataFolderStillMarksTheRegistrationDon
     Register(runner);
     EXPECT_EQ(settings.Value(FileTypesRegistered), QStringLiteral("OK"));
 }
+
+TEST_F(RegisterFileTypesTest, AnInstalledCopysSystemEntriesLeaveTheUsersFolderAlone) {
+    InstallSystemPackage();
+    FakeProcessRunner runner(
+        {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")});
+    Register(runner);
+    EXPECT_FALSE(QFileInfo::exists(dataHome));
+    EXPECT_TRUE(runner.calls.empty());
+    EXPECT_EQ(settings.Value(FileTypesRegistered), QStringLiteral("OK"));
+}
+
+TEST_F(RegisterFileTypesTest, AnEarlierTuningTypeIsWrittenAgainWithoutIt) {
+    Write(Package(), kEarlierPackage);
+    Write(ForgeEntry(), EarlierForgeEntry(QStringLiteral("/old/Brisforge")));
+    FakeProcessRunner runner({QStringLiteral("update-mime-database")});
+    RemoveEarlier(runner);
+    EXPECT_EQ(Read(Package()), MimePackageXml());
+    EXPECT_EQ(Read(ForgeEntry()),
+              DesktopEntry(QStringLiteral("Brisforge"), programs + QStringLiteral("/Brisforge")));
+    ASSERT_EQ(runner.calls.size(), 1u);
+    EXPECT_EQ(runner.calls[0].arguments, QStringList{dataHome + QStringLiteral("/mime")});
+    EXPECT_TRUE(settings.Changes().empty());
+}
+
+TEST_F(RegisterFileTypesTest, AnEarlierTuningTypeGoesWhereTheSystemsEntriesStandIn) {
+    InstallSystemPackage();
+    Write(Package(), kEarlierPackage);
+    Write(ForgeEntry(), EarlierForgeEntry(QStringLiteral("/old/Brisforge")));
+    FakeProcessRunner runner;
+    RemoveEarlier(runner);
+    EXPECT_FALSE(QFileInfo::exists(Package()));
+    EXPECT_FALSE(QFileInfo::exists(ForgeEntry()));
+}
+
+// What is not this program's, or holds no tuning type, stays byte for byte.
+struct ForeignCase {
+    const char* name;
+    QString package;
+};
+
+class LeftAloneTest : public RegisterFileTypesTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(LeftAloneTest, IsNotTouched) {
+    Write(Package(), GetParam().package);
+    Write(ForgeEntry(), QStringLiteral("[Desktop Entry]\nName=Brisforge\nMimeType=text/x-mine;\n"));
+    FakeProcessRunner runner({QStringLiteral("update-mime-database")});
+    RemoveEarlier(runner);
+    EXPECT_EQ(Read(Package()), GetParam().package);
+    EXPECT_EQ(Read(ForgeEntry()), QStringLiteral("[Desktop Entry]\nName=Brisforge\nMimeType=text/x-mine;\n"));
+    EXPECT_TRUE(runner.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, LeftAloneTest,
+    ::testing::Values(ForeignCase{"Current", MimePackageXml()},
+                      ForeignCase{"AnotherProgramsTypeBeside",
+                                  QString(kEarlierPackage)
+                                      .replace(QStringLiteral("application/x-brisalto-v1-score"),
+                                               QStringLiteral("text/x-other"))},
+                      ForeignCase{"NotAPackage", QStringLiteral("application/x-brisalto-tuning")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

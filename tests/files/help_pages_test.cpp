@@ -87,6 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("* Brisalto - Impossible d'ouvrir le logiciel de messagerie par défaut.\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A page that is there but finds no browser: code 13 from "Aide", not the missing-file code 12.
+TEST(HelpPageWithoutBrowser, ReportsCode13) {
+    FakePrompts prompts;
+    ErrorReporter errors{prompts};
+    RecordingDesktopShell shell(false);
+    shell.documentFailure = OpenResult::NoHandler;
+    const QString folder = QStringLiteral("/usr/share/brisalto");
+    HelpScope scope{folder, folder, shell, errors};
+    OpenHelpPage(scope, kGeneralHelpPage);
+    EXPECT_EQ(shell.requests, QStringList{QStringLiteral("open /usr/share/brisalto/Aide/General.htm")});
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(prompts.Asked()[0].title, QStringLiteral("Aide - Erreur #13"));
+    EXPECT_EQ(prompts.Asked()[0].text,
+              QStringLiteral("Impossible d'ouvrir le navigateur internet pas défaut."));
+    EXPECT_EQ(errors.Journal(),
+              QStringLiteral("* Aide - Impossible d'ouvrir le navigateur internet par défaut.\r\n"));
+}
+
 } // namespace
 
 namespace {

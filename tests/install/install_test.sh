@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed copy: cmake --install into a temporary prefix, then, for a fresh user account, the editor
 # started from bin/ with a score on its command line (its own program folder filled, the file types
-# registered, the score drawn), and the converter from bin/.
+# registered, the score drawn), the converter from bin/, and an account the installed entries serve.
 # install_test.sh <build folder> <score.bsl>
 set -euo pipefail
 build=$1
@@ -65,4 +65,14 @@ if command -v xvfb-run > /dev/null && command -v import > /dev/null && command -
     [ "${differing%% *}" -gt 2000 ] 2>/dev/null || fail "the score is not drawn ($differing pixels differ)"
     [ -z "${BRIS_SHOT_DIR:-}" ] || cp "$work/score.png" "$BRIS_SHOT_DIR/installed-score.png"
 fi
+# An account whose desktop reads the installation's share/ as it reads /usr/share: the installed entries
+# serve it, and nothing is registered in its own data folder.
+export HOME=$work/home2 XDG_DATA_HOME=$work/home2/.local/share XDG_CONFIG_HOME=$work/home2/.config
+mkdir -p "$HOME"
+XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share" QT_QPA_PLATFORM=offscreen run_editor
+[ -f "$XDG_DATA_HOME/brisalto/Param.rtf" ] || fail "no program folder for the second account"
+grep -q 'OK' "$XDG_DATA_HOME/brisalto/Param.rtf" || fail "the second account's registration is not marked done"
+for d in mime applications icons; do
+    [ ! -e "$XDG_DATA_HOME/$d" ] || fail "$d was written for an account the installation serves"
+done
 echo "1 passed, 0 failed"

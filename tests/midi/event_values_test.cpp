@@ -43,18 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.triplet ? "_Triplet" : "");
     });
 
+// The treble clef's pitches: the C of the third space (9) is 72, the C below the staff (16) is 60.
 TEST(StaffPositionNote, FollowsTheTable) {
-    const int expected[] = {74, 72, 71, 69, 67, 65, 64, 62, 60, 59, 57,
-                            55, 53, 52, 50, 48, 47, 45, 43, 41, 40, 38};
+    const int expected[] = {86, 84, 83, 81, 79, 77, 76, 74, 72, 71, 69,
+                            67, 65, 64, 62, 60, 59, 57, 55, 53, 52, 50};
     for (int p = 1; p <= 22; ++p) {
         EXPECT_EQ(StaffPositionNote(p).Number(), expected[p - 1]) << "position " << p;
     }
 }
 
-TEST(StaffPositionNote, OtherPositionsAreSemitonesOfOctaveFive) {
-    EXPECT_EQ(StaffPositionNote(0).Number(), 60);
-    EXPECT_EQ(StaffPositionNote(23).Number(), 83);
-    EXPECT_EQ(StaffPositionNote(-3).Number(), 57);
+TEST(StaffPositionNote, OtherPositionsAreSemitonesOfOctaveSix) {
+    EXPECT_EQ(StaffPositionNote(0).Number(), 72);
+    EXPECT_EQ(StaffPositionNote(23).Number(), 95);
+    EXPECT_EQ(StaffPositionNote(-3).Number(), 69);
 }
 
 TEST(AddNoteEvent, AppendsDelayNoteOnDurationNoteOff) {

@@ -49,21 +49,23 @@ TEST_F(IndependentReaderTest, MelodyWithRestSlurAndTriplets) {
             Ev{2, 16, false, false, false, 0, QString(), true}, Ev{3, 6, false, false, true},
             Ev{3, 5, false, false, true}, Ev{3, 4, false, false, true}});
     score.Tempo = 100;
+    score.TimeSigBeats = 3;
     const QStringList expected = {
-        QStringLiteral("format 1 tracks 2 division 400"),
+        QStringLiteral("format 1 tracks 2 division 480"),
         QStringLiteral("track 0 name ''"),
-        QStringLiteral("tempo 500000"),
+        QStringLiteral("tempo 600000"),
+        QStringLiteral("time signature 3/4 clocks 24 thirty-seconds 8"),
         QStringLiteral("end 0"),
         QStringLiteral("track 1 name 'Piste 1'"),
         QStringLiteral("program channel 0 program 22"),
         QStringLiteral("program channel 1 program 16"),
         QStringLiteral("volume channel 0 value 100"),
         QStringLiteral("volume channel 1 value 100"),
-        QStringLiteral("note channel 0 note 60 start 0 duration 480 velocity 95"),
-        QStringLiteral("note channel 0 note 48 start 1440 duration 1200 velocity 95"),
-        QStringLiteral("note channel 0 note 65 start 2640 duration 160 velocity 95"),
-        QStringLiteral("note channel 0 note 67 start 2800 duration 160 velocity 95"),
-        QStringLiteral("note channel 0 note 69 start 2960 duration 160 velocity 95"),
+        QStringLiteral("note channel 0 note 72 start 0 duration 480 velocity 95"),
+        QStringLiteral("note channel 0 note 60 start 1440 duration 1200 velocity 95"),
+        QStringLiteral("note channel 0 note 77 start 2640 duration 160 velocity 95"),
+        QStringLiteral("note channel 0 note 79 start 2800 duration 160 velocity 95"),
+        QStringLiteral("note channel 0 note 81 start 2960 duration 160 velocity 95"),
         QStringLiteral("end 3120"),
     };
     EXPECT_EQ(ReadBack(), expected);
@@ -107,7 +109,7 @@ TEST_F(IndependentReaderTest, LongNotesAndRests) {
     }
     const QStringList read = ReadBack();
     EXPECT_TRUE(
-        read.contains(QStringLiteral("note channel 0 note 60 start 17280 duration 17280 velocity 95")))
+        read.contains(QStringLiteral("note channel 0 note 72 start 17280 duration 17280 velocity 95")))
         << read.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.back(), QStringLiteral("end 34560"));
 }

@@ -48,40 +48,44 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"QuarterNote",
                  {kQuarterC},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60}))},
         FileCase{"HalfRestThenDottedQuarter",
                  {Ev{1, 9, false, true}, Ev{2, 16, true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x87, 0x40}, 0x30, {0x85, 0x50}))},
+                     Track(MelodySetup(), Note({0x87, 0x40}, 0x3C, {0x85, 0x50}))},
         FileCase{"TripletEighth",
                  {Ev{3, 9, false, false, true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x81, 0x20}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x81, 0x20}))},
         FileCase{"DottedTripletQuarterIsAQuarter",
                  {Ev{2, 9, true, false, true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60}))},
         FileCase{"SlurredQuartersAreOneHalfNote",
                  {kQuarterC, Ev{2, 9, false, false, false, 0, QString(), true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x87, 0x40}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x87, 0x40}))},
         FileCase{"TwoNotes",
                  {Ev{3, 16}, Ev{4, 1}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x30, {0x81, 0x70}) + Note({0x00}, 0x4A, {0x78}))},
+                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x81, 0x70}) + Note({0x00}, 0x56, {0x78}))},
         FileCase{"CMajorChordOnTheOnlyNote",
                  {Ev{2, 9, false, false, false, 0, kCMajor}},
                  Header(3, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})) +
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})) +
                      Track(AccompSetup(), Chord({0x00}, {0x30, 0x34, 0x37, 0x30}, {0x83, 0x60}))},
+        // The factor scales the tempo event (60 a minute: a second a quarter), not the division.
         FileCase{"HalfTempoFactor",
                  {kQuarterC},
-                 Header(2, 0x00, 0xF0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})),
+                 Header(2, 0x01, 0xE0) + Conductor(1000000) +
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})),
                  120,
                  0.5},
+        // 60,000,000 / 90 = 666,666.67 microseconds a quarter, to the nearest.
         FileCase{"Tempo90",
                  {kQuarterC},
-                 Header(2, 0x01, 0x68) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})),
+                 Header(2, 0x01, 0xE0) + Conductor(666667) +
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})),
                  90},
         // Nine slurred whole notes: 17280 ticks need three bytes.
         FileCase{"TieOverSixteenThousandTicks",
@@ -94,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Ev{0, 9, false, false, false, 0, QString(), true},
                   Ev{0, 9, false, false, false, 0, QString(), true}},
                  Header(2, 0x01, 0xE0) + Conductor() +
-                     Track(MelodySetup(), Note({0x00}, 0x3C, {0x81, 0x87, 0x00}))},
+                     Track(MelodySetup(), Note({0x00}, 0x48, {0x81, 0x87, 0x00}))},
         // A sharp in force at the record (from the layout) raises the note; a flat lowers it.
         FileCase{"SharpInEffect",
                  {Ev{2, 13}},
-                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x36, {0x83, 0x60})),
+                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x42, {0x83, 0x60})),
                  120,
                  1.0,
                  [](LayoutState& l) { l.SharpInEffect[2][1] = true; }},
         FileCase{"FlatInEffect",
                  {Ev{2, 10}},
-                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3A, {0x83, 0x60})),
+                 Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x46, {0x83, 0x60})),
                  120,
                  1.0,
                  [](LayoutState& l) { l.FlatInEffect[2][1] = true; }}),
@@ -115,10 +119,62 @@ TEST_F(MidiTest, SingleQuarterNoteFileIs159Bytes) {
     ASSERT_EQ(Create(), MidiWritten);
     const QByteArray file = File();
     EXPECT_EQ(file.size(), 159);
+    EXPECT_EQ(FromByteArray(file.mid(12, 2)), (Bytes{0x01, 0xE0})) << "480 ticks a quarter";
+    EXPECT_EQ(FromByteArray(file.mid(26, 3)), (Bytes{0x07, 0xA1, 0x20})) << "500,000 microseconds a quarter";
+    EXPECT_EQ(FromByteArray(file.mid(37, 4)), (Bytes{0x04, 0x02, 0x18, 0x08})) << "4/4";
+    EXPECT_EQ(FromByteArray(file.mid(146, 9)), (Bytes{0x00, 0x90, 0x48, 0x5F, 0x83, 0x60, 0x80, 0x48, 0x50}));
     EXPECT_EQ(FromByteArray(file.mid(45, 8)), (Bytes{0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x6A}));
     EXPECT_EQ(midi.TimeMap[5], 2);
     EXPECT_EQ(midi.TrackCountText, QStringLiteral("02"));
 }
+
+// The conductor track carries the score's tempo and time signature as a notation program reads them.
+struct ConductorCase {
+    const char* name;
+    int16_t tempo;
+    int16_t beats;
+    int16_t unit;
+    uint32_t quarter; // microseconds
+    uint8_t writtenBeats;
+    uint8_t unitPower;
+};
+
+class ConductorTest : public MidiTest, public ::testing::WithParamInterface<ConductorCase> {};
+
+TEST_P(ConductorTest, TempoAndTimeSignatureOfTheScore) {
+    const ConductorCase& c = GetParam();
+    Add(kQuarterC);
+    score.Tempo = c.tempo;
+    score.TimeSigBeats = c.beats;
+    score.TimeSigUnit = c.unit;
+    ASSERT_EQ(Create(), MidiWritten);
+    const QByteArray file = File();
+    EXPECT_EQ(FromByteArray(file.left(14)), Header(2, 0x01, 0xE0)) << "the division is always 480";
+    EXPECT_EQ(FromByteArray(file.mid(14, 31)), Conductor(c.quarter, c.writtenBeats, c.unitPower));
+    EXPECT_EQ(file.size(), 159);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, ConductorTest,
+                         ::testing::Values(
+                             // 833,333.3 to the nearest.
+                             ConductorCase{"Tempo72ThreeFour", 72, 3, 4, 833333, 3, 2},
+                             ConductorCase{"Tempo160SixEight", 160, 6, 8, 375000, 6, 3},
+                             ConductorCase{"Tempo100TwoTwo", 100, 2, 2, 600000, 2, 1},
+                             ConductorCase{"FiveSixteen", 120, 5, 16, 500000, 5, 4},
+                             ConductorCase{"SixteenOne", 120, 16, 1, 500000, 16, 0},
+                             // 60,000,000 / 7 = 8,571,428.57: the nearest is 8,571,429.
+                             ConductorCase{"Tempo7", 7, 4, 4, 8571429, 4, 2},
+                             // 20,000,000 does not fit the tempo event's three bytes: the slowest it holds.
+                             ConductorCase{"Tempo3IsTheSlowestTheFileHolds", 3, 4, 4, 0xFFFFFF, 4, 2},
+                             ConductorCase{"Tempo500", 500, 4, 4, 120000, 4, 2},
+                             // Signatures a MIDI file cannot hold are written 4/4.
+                             ConductorCase{"UnitThreeIsWrittenFourFour", 120, 3, 3, 500000, 4, 2},
+                             ConductorCase{"UnitZeroIsWrittenFourFour", 120, 3, 0, 500000, 4, 2},
+                             ConductorCase{"NoBeatsIsWrittenFourFour", 120, 0, 4, 500000, 4, 2},
+                             ConductorCase{"NegativeBeatsAreWrittenFourFour", 120, -3, 8, 500000, 4, 2}),
+                         [](const ::testing::TestParamInfo<ConductorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MidiTest, TrackEventsOfOneQuarterNote) {
     Add(kQuarterC);
@@ -132,7 +188,7 @@ TEST_F(MidiTest, TrackEventsOfOneQuarterNote) {
     } refusing;
     MidiContext context{midi, score, layout, errors, prompts, refusing};
     EXPECT_EQ(CreateMidi(context, kPath, true, 2, false), MidiFailed);
-    EXPECT_EQ(midi.TrackEvents, QStringLiteral(" 00 90 3C 5F 83 60 80 3C 50"));
+    EXPECT_EQ(midi.TrackEvents, QStringLiteral(" 00 90 48 5F 83 60 80 48 50"));
 }
 
 TEST_F(MidiTest, ChordTrackLengthIs124) {
@@ -157,7 +213,7 @@ TEST_F(MidiTest, TheInstrumentAndVolumeCodesGoIntoTheSetUps) {
     ASSERT_EQ(Create(), MidiWritten);
     const Bytes expected =
         Header(3, 0x01, 0xE0) + Conductor() +
-        Track(TrackSetUp(0x31, 0, 0x16, 0x10, 0x7D), Note({0x00}, 0x3C, {0x83, 0x60})) +
+        Track(TrackSetUp(0x31, 0, 0x16, 0x10, 0x7D), Note({0x00}, 0x48, {0x83, 0x60})) +
         Track(TrackSetUp(0x32, 2, 0x18, 0x18, 0x32), Chord({0x00}, {0x30, 0x34, 0x37, 0x30}, {0x83, 0x60}));
     EXPECT_EQ(FromByteArray(File()), expected);
 }
@@ -195,7 +251,7 @@ TEST_F(MidiTest, PlayingFromTheMiddleStartsThere) {
     ASSERT_EQ(Create(true, 3), MidiWritten);
     const Bytes expected =
         Header(2, 0x01, 0xE0) + Conductor() +
-        Track(MelodySetup(), Note({0x00}, 0x30, {0x83, 0x60}) + Note({0x00}, 0x4A, {0x83, 0x60}));
+        Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60}) + Note({0x00}, 0x56, {0x83, 0x60}));
     EXPECT_EQ(FromByteArray(File()), expected);
 }
 
@@ -203,7 +259,7 @@ TEST_F(MidiTest, PlayingFromTheSignatureStartsAtTheFirstEvent) {
     Add(kQuarterC);
     ASSERT_EQ(Create(true, 1), MidiWritten);
     EXPECT_EQ(FromByteArray(File()),
-              Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x3C, {0x83, 0x60})));
+              Header(2, 0x01, 0xE0) + Conductor() + Track(MelodySetup(), Note({0x00}, 0x48, {0x83, 0x60})));
 }
 
 TEST_F(MidiTest, RestsBeforeANoteOverSixteenThousandTicks) {
@@ -213,7 +269,7 @@ TEST_F(MidiTest, RestsBeforeANoteOverSixteenThousandTicks) {
     Add(kQuarterC);
     ASSERT_EQ(Create(), MidiWritten);
     EXPECT_EQ(FromByteArray(File()), Header(2, 0x01, 0xE0) + Conductor() +
-                                         Track(MelodySetup(), Note({0x81, 0x87, 0x00}, 0x3C, {0x83, 0x60})));
+                                         Track(MelodySetup(), Note({0x81, 0x87, 0x00}, 0x48, {0x83, 0x60})));
 }
 
 } // namespace

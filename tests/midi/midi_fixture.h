@@ -152,11 +152,40 @@ inline Bytes Header(uint8_t tracks, uint8_t divisionHigh, uint8_t divisionLow) {
             0x06, 0x00, 0x01, 0x00, tracks, divisionHigh, divisionLow};
 }
 
-inline Bytes Conductor() {
-    return {0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x17,                          // chunk of 23 bytes
-            0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                                // tempo 500000
-            0x00, 0xFF, 0x03, 0x00,                                                  // empty name
-            0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x07, 0xA1, 0x00, 0xFF, 0x2F, 0x00}; // 4/4, end
+// The first track: the tempo event (microseconds a quarter), an empty name, the time signature (beats,
+// the power of two of the unit, 24 MIDI clocks a click, 8 thirty-seconds a quarter), the end.
+inline Bytes Conductor(uint32_t quarter = 500000, uint8_t beats = 4, uint8_t unitPower = 2) {
+    return {0x4D,
+            0x54,
+            0x72,
+            0x6B,
+            0x00,
+            0x00,
+            0x00,
+            0x17, // chunk of 23 bytes
+            0x00,
+            0xFF,
+            0x51,
+            0x03,
+            uint8_t(quarter >> 16),
+            uint8_t(quarter >> 8),
+            uint8_t(quarter), // tempo
+            0x00,
+            0xFF,
+            0x03,
+            0x00, // empty name
+            0x00,
+            0xFF,
+            0x58,
+            0x04,
+            beats,
+            unitPower,
+            0x18,
+            0x08, // time signature
+            0x00,
+            0xFF,
+            0x2F,
+            0x00}; // end
 }
 
 // The set-up of a track over channels a and a + 1 (0-based).

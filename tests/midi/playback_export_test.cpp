@@ -35,14 +35,14 @@ TEST_F(ExportTest, WritesTheFileTheDialogNames) {
 
 TEST_F(ExportTest, IgnoresTheTempoFactor) {
     LoadScore(2);
+    shell.tempoFactor = QStringLiteral("0.5");
     const QString path = t.Path(QStringLiteral("piece.mid"));
     t.fileDialogs.saveAnswers << path;
     ExportMid();
     const QByteArray bytes = t.ReadFile(path);
-    ASSERT_GE(bytes.size(), 14);
-    // Division Tempo x 4 = 480 at tempo 120.
-    EXPECT_EQ(static_cast<unsigned char>(bytes[12]), 0x01);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[13]), 0xE0);
+    ASSERT_GE(bytes.size(), 29);
+    // The tempo event of tempo 120, 500,000 microseconds a quarter, not the 1,000,000 of half the speed.
+    EXPECT_EQ(bytes.mid(22, 7), QByteArray::fromHex("00FF510307A120"));
 }
 
 TEST_F(ExportTest, ACancelledDialogWritesNothingAndLeavesTheCursor) {

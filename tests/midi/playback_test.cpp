@@ -275,6 +275,11 @@ TEST_F(PlaybackTest, ANewTempoFactorGoesOnFromTheNoteHeard) {
     // At half the speed the first note from record 4 ends at one second.
     EXPECT_EQ(t.app.midi.TimeMap[10], 4);
     EXPECT_EQ(t.app.midi.TimeMap[5], 0);
+    // The file played says so: 1,000,000 microseconds a quarter (60 a minute) at 480 ticks a quarter.
+    const QByteArray played = t.ReadFile(shell.player.file);
+    ASSERT_GE(played.size(), 29);
+    EXPECT_EQ(played.mid(12, 2), QByteArray::fromHex("01E0"));
+    EXPECT_EQ(played.mid(22, 7), QByteArray::fromHex("00FF51030F4240"));
 }
 
 TEST_F(PlaybackTest, TheTickSetsTheVolumeOfTheLabel) {

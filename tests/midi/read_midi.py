@@ -17,6 +17,10 @@ def describe(path):
             now += message.time
             if message.type == "set_tempo":
                 lines.append(f"tempo {message.tempo}")
+            elif message.type == "time_signature":
+                lines.append(f"time signature {message.numerator}/{message.denominator} "
+                             f"clocks {message.clocks_per_click} "
+                             f"thirty-seconds {message.notated_32nd_notes_per_beat}")
             elif message.type == "program_change":
                 lines.append(f"program channel {message.channel} program {message.program}")
             elif message.type == "control_change" and message.control == 7:

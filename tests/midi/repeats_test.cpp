@@ -31,8 +31,8 @@ protected:
         return records;
     }
     static int NoteOf(int p) {
-        const int notes[] = {74, 72, 71, 69, 67, 65, 64, 62, 60, 59, 57,
-                             55, 53, 52, 50, 48, 47, 45, 43, 41, 40, 38};
+        const int notes[] = {86, 84, 83, 81, 79, 77, 76, 74, 72, 71, 69,
+                             67, 65, 64, 62, 60, 59, 57, 55, 53, 52, 50};
         return notes[p - 1];
     }
     // Builds with a writer that keeps TrackEvents by refusing the file, and gives the records played.
@@ -230,7 +230,7 @@ TEST_F(RepeatTest, ARecordWhoseKindIsNotANumberFailsWithCode7) {
 }
 
 TEST_F(RepeatTest, ANoteOutsideTheMidiRangeFailsWithCode7) {
-    Add(Ev{2, 70}); // 60 + 70 is past note 127
+    Add(Ev{2, 70}); // 72 + 70 is past note 127
     EXPECT_EQ(Create(), MidiFailed);
     ASSERT_EQ(prompts.Asked().size(), 1u);
     EXPECT_EQ(prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #7"));
@@ -244,7 +244,7 @@ TEST_F(RepeatTest, ShortRecordsReadTheMissingFieldsAsEmpty) {
     score.Partition[next++] = kSlotPlaceholderRecord;
     ASSERT_EQ(Create(), MidiWritten);
     EXPECT_EQ(FromByteArray(File()), Header(2, 0x01, 0xE0) + Conductor() +
-                                         Track(MelodySetup(), Note({0x83, 0x60}, 0x43, {0x83, 0x60})));
+                                         Track(MelodySetup(), Note({0x83, 0x60}, 0x4F, {0x83, 0x60})));
     EXPECT_TRUE(errors.Journal().isEmpty());
 }
 

@@ -1,6 +1,6 @@
 // The roundings of playing time: the tempo multiplied by the play bar's factor (to an integer, halves to
-// even) and the time map's tenths (to the nearest, halves to even), at tempi where truncating or rounding
-// halves up would give other values.
+// even), its quarter in whole microseconds, and the time map's tenths (to the nearest, halves to even), at
+// tempi where truncating or rounding halves up would give other values.
 #include "midi/time_map.h"
 #include "midi_fixture.h"
 
@@ -27,9 +27,10 @@ TEST_P(TimeRoundingTest, TempoAndTimeMapRoundToTheNearestHalvesToEven) {
     score.Tempo = int16_t(c.tempo);
     AddAll({Ev{c.kind, 9}, Ev{c.kind, 9}, Ev{c.kind, 9}, Ev{c.kind, 9}});
     ASSERT_EQ(Create(true, 2, c.factor != 1.0, c.factor), MidiWritten);
-    // The division is four times the tempo played.
+    // The tempo event carries the tempo played: 60,000,000 / tempo microseconds a quarter, to the nearest.
     const QByteArray file = File();
-    EXPECT_EQ((uint8_t(file[12]) << 8) | uint8_t(file[13]), 4 * c.playedTempo);
+    EXPECT_EQ((uint8_t(file[26]) << 16) | (uint8_t(file[27]) << 8) | uint8_t(file[28]),
+              std::lround(60e6 / c.playedTempo));
     EXPECT_EQ(score.Tempo, c.tempo) << "the score keeps its own tempo";
     std::vector<int> tenths;
     for (int tenth = 0; tenth < int(midi.TimeMap.size()); ++tenth) {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"Tempo90Times07", 90, 0.7, 2, 63, {10, 19, 29, 38}},
         // Eighths of a third of a second: 3.3, 6.7, 10 and 13.3 tenths.
         RoundingCase{"EighthsAtTempo90", 90, 1.0, 3, 90, {3, 7, 10, 13}},
-        // Eighths of 0.4167 s: the third ends at 12.5 tenths exactly, which goes to the even 12.
+        // Eighths of 0.4167 s (833,333 microseconds a quarter): the third ends at 12.499995 tenths, 12.
         RoundingCase{"EighthsAtTempo72", 72, 1.0, 3, 72, {4, 8, 12, 17}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,7 +44,7 @@ TEST_F(WriteMidiFileTest, ATempoOf0IsTakenAs90) {
     score.Tempo = 0;
     EXPECT_EQ(WriteMidiFile(midi, score, errors, DefaultFileWriter(), path), 0);
     EXPECT_EQ(score.Tempo, 90);
-    EXPECT_EQ(FromByteArray(OnDisk().left(14)), Header(2, 0x01, 0x68));
+    EXPECT_EQ(FromByteArray(OnDisk().left(14 + 31)), Header(2, 0x01, 0xE0) + Conductor(666667));
 }
 
 struct FaultCase {

@@ -23,10 +23,10 @@ struct Duration {
 constexpr Duration kDurations[] = {{3, false}, {2, false}, {2, true}, {1, false},
                                    {1, true},  {0, false}, {0, true}};
 
-// E4 (position 7, note 0x40) cannot follow a duration whose second byte is 0x40 (blanche, dotted ronde):
+// E4 (position 14, note 0x40) cannot follow a duration whose second byte is 0x40 (blanche, dotted ronde):
 // that byte reads as the note itself.
 bool Representable(int position, const Duration& d) {
-    return !(position == 7 && ((d.kind == 1 && !d.dotted) || (d.kind == 0 && d.dotted)));
+    return !(position == 14 && ((d.kind == 1 && !d.dotted) || (d.kind == 0 && d.dotted)));
 }
 
 struct RoundTripCase {

@@ -2,6 +2,7 @@
 #include "app/models_scope_of.h"
 #include "model_fixture.h"
 #include "models/model.h"
+#include "models/model_status.h"
 #include "platform/rich_text.h"
 #include "support/case_name.h"
 #include "support/faulty_file_writer.h"
@@ -161,17 +162,6 @@ TEST_F(LoadModelTest, WrittenFileLoadsBack) {
     EXPECT_TRUE(ReadRichText(t.ReadFile(path)).startsWith(QStringLiteral("Marine Band¤Ab¤10¤")));
 }
 
-TEST_F(LoadModelTest, ShortFileReportsCode19) {
-    const QString path =
-        t.WriteFile(QStringLiteral("short.hm2"), WriteRichText(QStringLiteral("a¤b¤10¤4¤1¤")));
-    LoadModel(ModelScopeOf(t.app), path);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].title, QStringLiteral("Brisalto - Erreur #19"));
-    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
-    EXPECT_EQ(t.app.model.ModelName, QStringLiteral("a"));
-    EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][0], QStringLiteral("4"));
-}
-
 struct MissingCase {
     bool interactive;
     int code;
@@ -223,14 +213,49 @@ TEST_F(LoadModelTest, OpenDialogAsksInTheModelFolderAndStoresSetting17) {
     EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), path);
 }
 
-TEST_F(LoadModelTest, MalformedFileFromTheDialogStillRecordsThePath) {
-    const QString path = t.WriteFile(QStringLiteral("bad.hm2"), WriteRichText(QStringLiteral("x¤y¤")));
+// A file refused with code 19 leaves the model in use whole: its cells, name, key and hole count, the
+// status bar naming it, and setting 17 on its file.
+struct RejectedCase {
+    const char* name;
+    QString text;
+};
+
+class RejectedModelTest : public ::testing::TestWithParam<RejectedCase> {};
+
+TEST_P(RejectedModelTest, LeavesThePreviousModelWhole) {
+    TestApp t;
+    ModelState previous;
+    previous.ModelName = QStringLiteral("Marine Band");
+    previous.ModelKey = QStringLiteral("C");
+    previous.ModelHoles = 10;
+    SetCell(previous, 9, 1, QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("0"));
+    SetCell(previous, 16, 3, QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1"));
+    const QString kept = t.WriteFile(QStringLiteral("marine.hm2"), WriteRichText(ModelFileText(previous)));
+    t.fileDialogs.openAnswers = {kept};
+    ASSERT_TRUE(OpenModelFromDialog(ModelScopeOf(t.app)));
+    const ModelState loaded = t.app.model;
+    const QString path = t.WriteFile(QStringLiteral("bad.hm2"), WriteRichText(GetParam().text));
     t.fileDialogs.openAnswers = {path};
     OpenModelFromDialog(ModelScopeOf(t.app));
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].title, QStringLiteral("Brisalto - Erreur #19"));
-    EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), path);
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #19"));
+    EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
+    EXPECT_EQ(t.app.model.ModelTable, loaded.ModelTable);
+    EXPECT_EQ(t.app.model.ModelName, QStringLiteral("Marine Band"));
+    EXPECT_EQ(t.app.model.ModelKey, QStringLiteral("C"));
+    EXPECT_EQ(t.app.model.ModelHoles, 10);
+    EXPECT_EQ(ModelStatusText(t.app.model), QStringLiteral("Modèle : Marine Band (C)"));
+    EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RejectedModelTest,
+    ::testing::Values(RejectedCase{"Short", QStringLiteral("TRONQUE¤D¤10¤4¤1¤")},
+                      RejectedCase{"TwoFields", QStringLiteral("x¤y¤")},
+                      RejectedCase{"HolesNoNumber", QStringLiteral("Nom¤C¤dix¤") + NumberedFields(153)},
+                      RejectedCase{"LastFieldOpen", QStringLiteral("Nom¤C¤10¤") + NumberedFields(152) +
+                                                        QStringLiteral("f153")}),
+    [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadModelTest, CancelledOpenLeavesTheModelAndSetsSaveCancelled) {
     const QString before = t.app.settings->ExtractParamètre(LastModel).ToText();

@@ -70,11 +70,19 @@ TEST_F(FluidPlayerTest, PositionFollowsTheRenderedSound) {
 }
 
 TEST_F(FluidPlayerTest, PositionUsesTheFilesDivision) {
-    // Tempo 60 in the score: a division of 240 ticks a quarter, each quarter one second.
+    // A division of 240 ticks a quarter at 500,000 microseconds a quarter: each 480-tick note one second.
     Open(Melody(4, 480, 240));
     ASSERT_TRUE(player.Play());
     Advance(1.5);
     EXPECT_NEAR(player.CurrentPosition(), 1.5, 0.02);
+}
+
+TEST_F(FluidPlayerTest, PositionUsesTheFilesTempo) {
+    // Tempo 72 as the score writes it: 833,333 microseconds a quarter at 480 ticks a quarter.
+    Open(Melody(4, 480, 480, 833333));
+    ASSERT_TRUE(player.Play());
+    Advance(2.5);
+    EXPECT_NEAR(player.CurrentPosition(), 2.5, 0.02);
 }
 
 TEST_F(FluidPlayerTest, PauseHoldsThePlaceAndPlayResumesIt) {

@@ -12,15 +12,17 @@ public:
         requests << QStringLiteral("start ") + path;
         return succeeds_;
     }
-    bool OpenDocument(const QString& path) override {
+    OpenResult OpenDocument(const QString& path) override {
         requests << QStringLiteral("open ") + path;
-        return succeeds_;
+        return succeeds_ ? OpenResult::Opened : documentFailure;
     }
     bool OpenAddress(const QString& address) override {
         requests << QStringLiteral("address ") + address;
         return succeeds_;
     }
     QStringList requests;
+    // What a failed OpenDocument answers.
+    OpenResult documentFailure = OpenResult::Missing;
 
 private:
     bool succeeds_;

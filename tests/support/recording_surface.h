@@ -1,7 +1,7 @@
 // A drawing surface that records one line of text per call, for golden-text drawing tests.
 #pragma once
 
-#include "render/surface.h"
+#include "platform/surface.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,10 +4,14 @@
 #include "app/hooks.h"
 #include "platform/rich_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
-TestApp::TestApp() : app(folder.path(), prompts, fileDialogs) {
+TestApp::TestApp() : TestApp(QDir::tempPath()) {}
+
+TestApp::TestApp(const QString& parent)
+    : folder(parent + QStringLiteral("/brisalto-XXXXXX")), app(folder.path(), prompts, fileDialogs) {
     if (!QFile::copy(QStringLiteral(BRIS_SOURCE_DIR "/data/Param.rtf"), SettingsPath())) {
         ADD_FAILURE() << "cannot copy data/Param.rtf into " << folder.path().toStdString();
     }

@@ -17,6 +17,8 @@
 class TestApp {
 public:
     TestApp();
+    // The program folder made inside `parent` (a full disk's, say) instead of the system's temporary folder.
+    explicit TestApp(const QString& parent);
 
     // A path inside the program folder.
     QString Path(const QString& name) const;

@@ -9,6 +9,7 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -131,6 +132,41 @@ TEST_F(HarmonicaTest, ANewScoreWithSetting46ShowsItAgain) {
 namespace {
 
 // Setting 46 left true by the last run: the start-up opens the window near the lower right corner.
+// The marker's arrow as drawn: navy for every note but a bend (effect 1), which is red; wah-wah (2) and
+// slide (3) are no bends.
+struct MarkerColourCase {
+    const char* name;
+    int effect;
+    QColor colour;
+};
+
+class MarkerColourTest : public HarmonicaTest, public ::testing::WithParamInterface<MarkerColourCase> {};
+
+TEST_P(MarkerColourTest, OnlyABendIsRed) {
+    fHarmo* harmo = Open();
+    ASSERT_NE(harmo, nullptr);
+    SelectNoteWith(QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤%1¤0¤¤Faux¤").arg(GetParam().effect));
+    ASSERT_EQ(harmo->State().SelTrou, 4);
+    const QImage drawn = reinterpret_cast<QWidget*>(harmo->pctSelect)->grab().toImage();
+    int wanted = 0;
+    int other = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            wanted += pixel == GetParam().colour;
+            other += pixel == QColor(255, 0, 0) || pixel == QColor(0, 0, 128);
+        }
+    EXPECT_GT(wanted, 0);
+    EXPECT_EQ(other, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, MarkerColourTest,
+                         ::testing::Values(MarkerColourCase{"None", 0, QColor(0, 0, 128)},
+                                           MarkerColourCase{"Bend", 1, QColor(255, 0, 0)},
+                                           MarkerColourCase{"WahWah", 2, QColor(0, 0, 128)},
+                                           MarkerColourCase{"Slide", 3, QColor(0, 0, 128)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HarmonicaStartUp, Setting46OpensItNearTheLowerRightCorner) {
     TestApp t;
     t.settings->ChangeParamètre(ShowVirtualHarmonica, QStringLiteral("Vrai"));

@@ -4,10 +4,14 @@
 #include "app/ui/program.h"
 #include "editor/ui/toolbars.h"
 #include "files/ui/about_box.h"
+#include "support/shell_script.h"
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,6 +49,23 @@ TEST_F(HelpMenuTest, AMissingHelpPageReportsCode12FromAide) {
     EXPECT_EQ(t.app.errors.Journal(),
               QStringLiteral("* Aide - Impossible de trouver le fichier 'General.htm'\r\n"
                              "* Aide - Impossible de trouver le fichier 'Edition.htm'\r\n"));
+}
+
+// A page that is there while no browser can start (the desktop's xdg-open ends with its "no program"
+// status): code 13, not silence.
+TEST_F(HelpMenuTest, APageWithoutABrowserReportsCode13FromAide) {
+    QDir(t.folder.path()).mkdir(QStringLiteral("Aide"));
+    t.WriteFile(QStringLiteral("Aide/General.htm"), QByteArrayLiteral("<html lang=\"fr\"></html>"));
+    QTemporaryDir bin;
+    ASSERT_TRUE(WriteShellScript(bin.filePath(QStringLiteral("xdg-open")), QStringLiteral("exit 3")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    Entry(QStringLiteral("Géneral"))->trigger();
+    qputenv("PATH", path);
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Aide - Erreur #13"));
+    EXPECT_EQ(t.prompts.Asked()[0].text,
+              QStringLiteral("Impossible d'ouvrir le navigateur internet pas défaut."));
 }
 
 TEST_F(HelpMenuTest, TheMenuEntryAndTheButtonOpenOneAboutBox) {

@@ -6,11 +6,13 @@
 #include "editor/undo.h"
 #include "models/ui/retab_windows.h"
 #include "models/ui/wizard_window.h"
+#include "support/hostile_files.h"
 #include "support/test_app.h"
 #include "support/ui/spin_steps.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,5 +234,39 @@ TEST_P(WizardReferenceSpin, MovesTheNoteTheWayTheStepPoints) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, WizardReferenceSpin, testing::ValuesIn(kSpinSteps),
                          [](const auto& info) { return SpinStepName(info.param); });
+
+// A tuning that is no document is refused in time: a link to /dev/zero is listed and gives the tuning
+// message, a pipe named ".md" is not even listed; the other tunings still load.
+struct HostileTuning {
+    const char* name;
+    bool (*make)(const QString& path);
+    bool listed;
+};
+
+class WizardHostileTuning : public WizardWindow, public testing::WithParamInterface<HostileTuning> {};
+
+TEST_P(WizardHostileTuning, RefusedInTimeWithTheTuningMessage) {
+    const QString path = t.Path(QStringLiteral("Modèles/Accordage.md"));
+    ASSERT_TRUE(GetParam().make(path));
+    const PipeReleaser releaser(path);
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<fCreaMod> wizard = OpenWizard();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(Items(wizard->cmbAccordage).contains("Accordage"), GetParam().listed);
+    EXPECT_EQ(wizard->cmbAccordage->currentText(), GetParam().listed ? "Accordage" : "Country");
+    EXPECT_EQ(t.prompts.Texts().empty(), !GetParam().listed);
+    for (const QString& text : t.prompts.Texts())
+        EXPECT_EQ(text, "Impossible d'ouvrir le modèle d'accordage !");
+    wizard->cmbAccordage->setCurrentText(QStringLiteral("Richter"));
+    wizard->scrNRefer->setValue(9);
+    EXPECT_TRUE(Items(wizard->cmbNoteRefer).contains("4 soufflé"));
+    wizard->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WizardHostileTuning,
+                         testing::Values(HostileTuning{"Pipe", MakePipe, false},
+                                         HostileTuning{"DevZero", MakeLinkToDevZero, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
