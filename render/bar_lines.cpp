@@ -1,6 +1,6 @@
 // The bar lines with their thick strokes, repeat dots, repeat counts and bar numbers.
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
-#include "render/engraving.h"
 #include "render/event_text.h"
 #include "render/glyphs.h"
 

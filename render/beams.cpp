@@ -2,8 +2,8 @@
 #include "render/beams.h"
 
 #include "core/arithmetic.h"
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
-#include "render/engraving.h"
 #include "render/event_geometry.h"
 #include "render/event_text.h"
 #include "render/glyphs.h"

@@ -1,6 +1,6 @@
 // The marks around the notes: slurs, breath arrows, bend circles, wah-wah and slide effects.
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
-#include "render/engraving.h"
 #include "render/event_geometry.h"
 #include "render/glyphs.h"
 

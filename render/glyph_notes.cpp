@@ -1,7 +1,7 @@
 // Note heads, notes with their stems and flags, signs, dots, rests and the time-signature figures.
 #include "core/arithmetic.h"
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
-#include "render/engraving.h"
 #include "render/glyphs.h"
 
 #include <algorithm>

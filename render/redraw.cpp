@@ -1,9 +1,9 @@
 // The score redraw and the drawing of one text line: clef, key signature, records and staff.
 #include "render/redraw.h"
 
+#include "platform/engraving.h"
 #include "render/beams.h"
 #include "render/draw_event.h"
-#include "render/engraving.h"
 #include "render/glyphs.h"
 #include "render/layout.h"
 #include "render/score_header.h"

@@ -2,9 +2,9 @@
 // engraved music font, figures, the wah-wah mark and a paper texture, all scaled to their boxes in twips.
 #include "platform/paint/glyph_art.h"
 
+#include "platform/engraving.h"
 #include "platform/paint/music_font.h"
 #include "platform/paint/paper_texture.h"
-#include "render/engraving.h"
 
 #include <QFont>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
 #include "files/score_file.h"
-#include "render/engraving.h"
+#include "platform/engraving.h"
 #include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/test_app.h"

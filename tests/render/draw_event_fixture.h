@@ -3,10 +3,10 @@
 
 #include "core/errors.h"
 #include "core/score.h"
+#include "platform/engraving.h"
 #include "render/beams.h"
 #include "render/draw_event.h"
 #include "render/drawing_scope.h"
-#include "render/engraving.h"
 #include "render/glyphs.h"
 #include "support/fake_prompts.h"
 #include "support/memory_settings.h"

@@ -2,8 +2,8 @@
 // that fit, the staff ends, the key signature, the heading, the text alignment and the background tiling.
 #include "core/errors.h"
 #include "core/score.h"
+#include "platform/engraving.h"
 #include "render/draw_text.h"
-#include "render/engraving.h"
 #include "render/event_draw_state.h"
 #include "render/redraw.h"
 #include "render/tile_background.h"

@@ -1,9 +1,9 @@
 // The QPainter surface on pictures: twips to pixels, sharp lines at pixel ratios 1 and 2, pen widths,
 // colours, circles and arcs, fonts and text widths, and the note heads' pixel shapes.
+#include "platform/engraving.h"
 #include "platform/paint/glyph_art.h"
 #include "platform/paint/paint_cache.h"
 #include "platform/paint/qpainter_surface.h"
-#include "render/engraving.h"
 
 #include <QFontInfo>
 #include <QImage>
