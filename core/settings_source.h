@@ -60,11 +60,12 @@ enum SettingIndex : int {
     // Values past the 49 that every settings file holds: older files lack them, and a missing one reads
     // as the empty text without a report.
     ZoomPercent = 49, // scale of the score view, 50..400; 100 when missing or unusable
+    PrinterChoice,    // the printer chosen in the print configuration; empty: the system's default
 };
 // The values every settings file holds (0..48).
 constexpr int kSettingCount = 49;
 // The values a single change writes back: those 49 and the later ones.
-constexpr int kWrittenSettingCount = 50;
+constexpr int kWrittenSettingCount = 51;
 
 class SettingsSource {
 public:

@@ -1,6 +1,7 @@
 // The "Fichier" menu: new, open, save and save as, with the question about unsaved changes.
 #include "files/file_menu.h"
 
+#include "core/dialog_names.h"
 #include "files/backup.h"
 #include "files/files_scope.h"
 #include "files/score_file.h"
@@ -62,8 +63,8 @@ void MenuOuvrir(const FilesScope& scope) {
         return;
     }
     scope.cursor.HideEditBox();
-    const QString name =
-        scope.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kScoreFilter, QString()});
+    const QString name = scope.fileDialogs.AskOpenFile(
+        {QStringLiteral("Ouvrir"), QString(), kScoreFilter, DialogFolder(scope.core, scope.settings)});
     if (!name.isEmpty()) {
         OpenScore(scope, name, false);
     }
@@ -78,8 +79,12 @@ void MenuEnregistrer(const FilesScope& scope) {
 }
 
 void MenuEnregistrerSous(const FilesScope& scope) {
-    const QString name =
-        scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(), kScoreFilter, QString()});
+    // A name typed without an extension gets ".bsl": the open dialog, the quick-open pane and the command
+    // line only find scores by it.
+    const QString name = WithDefaultExtension(
+        scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(), kScoreFilter,
+                                       DialogFolder(scope.core, scope.settings)}),
+        QStringLiteral(".bsl"));
     if (name.isEmpty()) {
         scope.core.SaveCancelled = true;
         return;

@@ -87,7 +87,7 @@ constexpr int kVolumeSliderMax = 51;
 // The line heights "Valider" accepts.
 constexpr int kLineHeightMin = 2000;
 constexpr int kLineHeightMax = 5000;
-// Fields the dialog writes after value 48: the zoom, then empty ones.
+// Fields the dialog writes after value 48: the zoom, the chosen printer, then empty ones.
 constexpr int kOptionsExtraFields = 66;
 // The sizes the size boxes offer.
 const QStringList& FontSizeChoices();

@@ -1,6 +1,7 @@
 // Drawing the score as numbered pictures.
 #include "output/bitmap_export.h"
 
+#include "core/dialog_names.h"
 #include "output/output_scope.h"
 
 #include <cmath>
@@ -12,8 +13,8 @@ const QString kSource = QStringLiteral("Brisalto");
 } // namespace
 
 QString BitmapFileName(const QString& path, int i) {
-    return path.left(std::max<qsizetype>(0, path.size() - 4)) + QLatin1Char(' ') + QString::number(i) +
-           QStringLiteral(".bmp");
+    const QString kept = path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? path.chopped(4) : path;
+    return kept + QLatin1Char(' ') + QString::number(i) + QStringLiteral(".bmp");
 }
 
 int LastRecordLine(const OutputScope& scope) {
@@ -68,9 +69,12 @@ bool ExporterCommand(OutputScope& scope, BitmapCanvas& canvas, int widthTwips, i
         scope.prompts.Beep();
         return false;
     }
+    // ".bmp" is added before the name is used: the pictures' names drop exactly those four characters.
     const QString path =
-        scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(),
-                                       QStringLiteral("Fichiers bitmap (*.bmp)|*.bmp"), QString()});
+        WithExtension(scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(),
+                                                     QStringLiteral("Fichiers bitmap (*.bmp)|*.bmp"),
+                                                     DialogFolder(scope.core, scope.settings)}),
+                      QStringLiteral(".bmp"));
     if (path.isEmpty()) {
         scope.core.SaveCancelled = true;
         return false;

@@ -15,7 +15,8 @@ constexpr int kExportWidthStep = 1000;
 constexpr int kExportDefaultWidth = 10000;
 constexpr int kExportMaximumLines = 9;
 
-// Picture i of the chosen path: the path without its last four characters, a space, i and ".bmp".
+// Picture i of the chosen path: the path without its ".bmp" (any case), a space, i and ".bmp"; a path
+// without one is kept whole, so a name is never cut into.
 QString BitmapFileName(const QString& path, int i);
 // The text line of the last record of the score (the record before the first empty one from record 2).
 int LastRecordLine(const OutputScope& scope);

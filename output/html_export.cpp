@@ -1,6 +1,7 @@
 // Writing the web page of the score.
 #include "output/html_export.h"
 
+#include "core/dialog_names.h"
 #include "output/html_page.h"
 #include "output/output_scope.h"
 
@@ -38,8 +39,11 @@ void ExportHtml(OutputScope& scope, const QString& path) {
 
 void MenuExportHtml(OutputScope& scope) {
     scope.host.SaveUndo();
-    const QString name = scope.fileDialogs.AskSaveFile(
-        {QStringLiteral("Enregistrer"), QString(), QStringLiteral("Fichier html | *.html"), QString()});
+    const QString name =
+        WithDefaultExtension(scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(),
+                                                            QStringLiteral("Fichier html | *.html"),
+                                                            DialogFolder(scope.core, scope.settings)}),
+                             QStringLiteral(".html"));
     if (name.isEmpty()) {
         return;
     }

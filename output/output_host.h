@@ -1,6 +1,6 @@
 // What printing and export ask of the editor around them: the cursor, the backup and undo snapshots,
-// the score view's redraw, pending events and the sending window. The main window implements it; the
-// converter and tests use the null host.
+// the score view's redraw, pending events, the sending window and the print configuration. The main window
+// implements it; the converter and tests use the null host.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,10 @@ public:
     // The window fEnvoiPrinter telling that data goes to the printer, shown without blocking.
     virtual void ShowSendingWindow() = 0;
     virtual void SetSendingText(const QString& text) = 0;
+    // Closes fEnvoiPrinter at once: a box shown after it is never under it.
+    virtual void CloseSendingWindow() = 0;
+    // Opens the print configuration dialog, where the printer is chosen.
+    virtual void ShowPrinterConfiguration() = 0;
 };
 
 class NullOutputHost : public OutputHost {
@@ -32,4 +36,6 @@ public:
     void RedrawScoreView() override {}
     void ShowSendingWindow() override {}
     void SetSendingText(const QString&) override {}
+    void CloseSendingWindow() override {}
+    void ShowPrinterConfiguration() override {}
 };

@@ -123,7 +123,10 @@ bool PrintScore(OutputScope& scope, int copies, Printer& target, bool Preview, i
     // The layout tables describe the paper until the screen is laid out again: the cursor needs the screen's.
     scope.host.RedrawScoreView();
     scope.host.SelectNote(2, true);
-    scope.host.SetSendingText(QStringLiteral("Impression en cours de ") + QString::number(pages) +
-                              QStringLiteral(" pages."));
+    // A document that did not go out is told by its own message, never as being printed.
+    if (sent) {
+        scope.host.SetSendingText(QStringLiteral("Impression en cours de ") + QString::number(pages) +
+                                  QStringLiteral(" pages."));
+    }
     return sent;
 }

@@ -34,6 +34,8 @@ PrinterDialogValues LoadPrinterDialog(SettingsSource& settings) {
         const LooseValue value = settings.ExtractParamètre(index);
         return value.IsText() && value.ToText() == QStringLiteral("Vrai");
     };
+    const LooseValue printer = settings.ExtractParamètre(PrinterChoice);
+    values.printer = printer.IsText() ? printer.ToText() : QString();
     values.title = on(PrintFooterTitle);
     values.author = on(PrintFooterAuthor);
     values.page = on(PrintFooterPage);
@@ -50,6 +52,9 @@ void SavePrinterDialog(SettingsSource& settings, const PrinterDialogValues& valu
     settings.ChangeParamètre(PrintFooterTitle, word(values.title));
     settings.ChangeParamètre(PrintFooterAuthor, word(values.author));
     settings.ChangeParamètre(PrintFooterPage, word(values.page));
+    if (!values.printer.isEmpty()) {
+        settings.ChangeParamètre(PrinterChoice, values.printer);
+    }
 }
 
 std::optional<int> CopiesOf(const QString& text) {

@@ -13,6 +13,7 @@ struct PrinterDialogValues {
     QString left;    // "Marge à gauche :"
     QString right;   // "Marge à droite :"
     QString quality; // the entry shown in "Qualité :"
+    QString printer; // the printer chosen; empty: none chosen (the system's default is used)
     bool title = false;
     bool author = false;
     bool page = false;
@@ -27,7 +28,8 @@ int QualityOfEntry(const QString& text);
 
 // The dialog as it opens.
 PrinterDialogValues LoadPrinterDialog(SettingsSource& settings);
-// "Valider": the quality, the four margins as typed and the three footer switches.
+// "Valider": the quality, the four margins as typed, the three footer switches and, when one is chosen,
+// the printer.
 void SavePrinterDialog(SettingsSource& settings, const PrinterDialogValues& values);
 // The number in "Copies :", or nothing when it is not a whole number.
 std::optional<int> CopiesOf(const QString& text);

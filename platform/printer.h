@@ -1,10 +1,11 @@
 // The printing service as the logic asks it: pages of a known size drawn through the surface, new
-// pages, the end of the document and a quality hint; and the system's printer or a PDF file instead.
+// pages, the end of the document and a quality hint; the system's printers or a PDF file instead.
 #pragma once
 
 #include "platform/surface.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // One document being printed.
@@ -35,12 +36,17 @@ struct PageSize {
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    // The page of the default printer; where none is installed, the page of the PDF file.
-    virtual PageSize DefaultPageSize() const = 0;
-    // The name of the system's default printer; empty where no printer is installed.
+    // The printers installed, the system's default first, then the others in the system's order; empty
+    // where none is installed.
+    virtual QStringList PrinterNames() const = 0;
+    // The name of the system's default printer; empty where none is the default.
     virtual QString DefaultPrinterName() const = 0;
-    // A document for the default printer.
-    virtual std::unique_ptr<Printer> OpenPrinter() = 0;
+    // The page of printer `name`; the page of the PDF file for the empty name or a printer that does not
+    // tell.
+    virtual PageSize PageSizeOf(const QString& name) const = 0;
+    // A document for printer `name`, sent as a job called `jobName`. Its EndDocument is false when the
+    // print server refused the job or the job failed, with the server's reason in ErrorString.
+    virtual std::unique_ptr<Printer> OpenPrinter(const QString& name, const QString& jobName) = 0;
     // A document written as a PDF file at `path` (replaced whole once the document ends).
     virtual std::unique_ptr<Printer> OpenPdfFile(const QString& path) = 0;
 };

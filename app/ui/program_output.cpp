@@ -13,8 +13,9 @@
 #include "editor/undo.h"
 #include "files/backup.h"
 #include "output/ui/sending_window.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/cups/cups_printer.h"
 
+#include <QApplication>
 #include <QMenu>
 
 void ProgramOutputHost::SelectNote(int index, bool show) {
@@ -38,8 +39,16 @@ void ProgramOutputHost::RedrawScoreView() {
 }
 
 void ProgramOutputHost::ShowSendingWindow() {
+    // Over the window printing was started from (the main window or the preview): a tool window brings
+    // its parent to the front with it.
+    QWidget* front = QApplication::activeWindow();
+    QWidget* parent = front && front->isVisible() && front->windowType() == Qt::Window ? front : &window_;
+    if (sending_ && sending_->parentWidget() != parent) {
+        sending_->close();
+        sending_.clear();
+    }
     if (!sending_) {
-        sending_ = new fEnvoiPrinter(app_.core, &window_);
+        sending_ = new fEnvoiPrinter(app_.core, parent);
     }
     sending_->Open();
 }
@@ -47,6 +56,18 @@ void ProgramOutputHost::ShowSendingWindow() {
 void ProgramOutputHost::SetSendingText(const QString& text) {
     if (sending_) {
         sending_->SetText(text);
+    }
+}
+
+void ProgramOutputHost::CloseSendingWindow() {
+    if (sending_) {
+        sending_->close();
+    }
+}
+
+void ProgramOutputHost::ShowPrinterConfiguration() {
+    if (windows_) {
+        windows_->ConfigurationDeLImpression();
     }
 }
 
@@ -63,8 +84,9 @@ OutputScope ScopeOf(Application& app, OutputHost& host) {
 ProgramOutput::ProgramOutput(Application& app, fMain& window, std::unique_ptr<PrinterService> printers)
     : host_(app, window) {
     FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
-    printers_ = printers ? std::move(printers) : std::make_unique<QtPrinterService>(writer);
+    printers_ = printers ? std::move(printers) : std::make_unique<CupsPrinterService>(writer);
     windows_ = std::make_unique<OutputWindows>(ScopeOf(app, host_), *printers_, &window);
+    host_.SetWindows(*windows_);
     EditBox* box = window.ScoreEditor() ? window.ScoreEditor()->Box() : nullptr;
     windows_->AfterConfiguration = [box] {
         if (box)

@@ -23,16 +23,21 @@ public:
     void RedrawScoreView() override;
     void ShowSendingWindow() override;
     void SetSendingText(const QString& text) override;
+    void CloseSendingWindow() override;
+    void ShowPrinterConfiguration() override;
+    // The windows the configuration opens through, once they exist.
+    void SetWindows(OutputWindows& windows) { windows_ = &windows; }
 
 private:
     Application& app_;
     fMain& window_;
     QPointer<fEnvoiPrinter> sending_;
+    OutputWindows* windows_ = nullptr;
 };
 
 class ProgramOutput {
 public:
-    // `printers` null: the system's printers through Qt.
+    // `printers` null: the system's printers through CUPS.
     ProgramOutput(Application& app, fMain& window, std::unique_ptr<PrinterService> printers = nullptr);
     ~ProgramOutput();
 

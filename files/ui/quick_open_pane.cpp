@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -57,6 +58,7 @@ QuickOpenPane::QuickOpenPane(CoreState& core, std::function<QStringList()> drive
     setPalette(QPalette(Qt::white));
     hide();
     BuildLists();
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { FolderChangedOnDisk(); });
     SetFolder(QString());
 }
 
@@ -107,6 +109,11 @@ void QuickOpenPane::BuildLists() {
 
 void QuickOpenPane::SetFolder(const QString& folder) {
     folder_ = ReadableFolderOr(folder, ReadableFolderOr(folder_, QDir::homePath()));
+    if (watcher_.directories() != QStringList{folder_}) {
+        if (!watcher_.directories().isEmpty())
+            watcher_.removePaths(watcher_.directories());
+        watcher_.addPath(folder_);
+    }
     ShowFolders();
     ShowFiles();
     drvSearch->setCurrentIndex(static_cast<int>(drives_.indexOf(DriveOf(folder_, drives_))));
@@ -140,8 +147,32 @@ void QuickOpenPane::ChooseFile(const QListWidgetItem* item) {
 }
 
 void QuickOpenPane::ShowFiles() {
+    const QString current = lstSearch->currentItem() ? lstSearch->currentItem()->text() : QString();
     lstSearch->clear();
     lstSearch->addItems(ScoreFilesIn(folder_));
+    // Reading the list again keeps the user's place in it.
+    const QList<QListWidgetItem*> kept = lstSearch->findItems(current, Qt::MatchExactly);
+    if (!current.isEmpty() && !kept.isEmpty())
+        lstSearch->setCurrentItem(kept.constFirst());
+}
+
+void QuickOpenPane::FolderChangedOnDisk() {
+    // A folder removed meanwhile gives way to its nearest readable parent, as SetFolder does.
+    if (!QFileInfo(folder_).isDir()) {
+        QDir parent(folder_);
+        while (!parent.exists() && parent.cdUp()) {
+        }
+        SetFolder(parent.path());
+        return;
+    }
+    ShowFolders();
+    ShowFiles();
+}
+
+void QuickOpenPane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ShowFolders();
+    ShowFiles();
 }
 
 void QuickOpenPane::resizeEvent(QResizeEvent* event) {

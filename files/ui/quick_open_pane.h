@@ -2,6 +2,7 @@
 // lists, and the strip along the right edge that changes the pane's width.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -48,6 +49,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The lists are read again: files saved or removed while the pane was hidden show as they are.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +58,8 @@ private:
     void ShowDrives();
     void ShowFolders();
     void ShowFiles();
+    // The folder changed on disk: its subfolders and files read again.
+    void FolderChangedOnDisk();
     // Hands the file of `item` (none for null) to FileChosen.
     void ChooseFile(const QListWidgetItem* item);
     // The title strip, the lists and the width strip follow the pane's size.
@@ -66,5 +71,7 @@ private:
     std::function<QStringList()> readDrives_;
     QStringList drives_;
     QString folder_;
+    // Watches folder_, so that a score saved into it (by this program or another) appears at once.
+    QFileSystemWatcher watcher_;
     int widthTwips_ = kWidthTwips;
 };

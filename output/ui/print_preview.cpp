@@ -19,7 +19,8 @@ constexpr int kOpeningDelayMs = 10;
 } // namespace
 
 fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), scope_(scope), printers_(printers), page_(printers.DefaultPageSize()) {
+    : QWidget(mainWindow, Qt::Window), scope_(scope), printers_(printers),
+      page_(ChosenPageSize(scope.settings, printers)) {
     setObjectName(QStringLiteral("fPrintPreview"));
     setWindowTitle(QStringLiteral("Aperçu avant impression"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int kWidthTwips = 4785;
-constexpr int kHeightTwips = 4065;
+// One row taller than the configuration's design, for the printer list.
+constexpr int kHeightTwips = 4065 + 400;
 
 QLineEdit* CentredBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -60,6 +61,8 @@ fPrinter::fPrinter(OutputScope scope, PrinterService& printers, QWidget* mainWin
     footerGrid->addWidget(chkAuteur, 0, 1);
     footerGrid->addWidget(chkPage, 1, 0, 1, 2);
 
+    cmbImprimante = new QComboBox(this);
+    cmbImprimante->setObjectName(QStringLiteral("cmbImprimante"));
     txtCopies = CentredBox(this);
     txtCopies->setText(QStringLiteral("1"));
     cmdValider = new QPushButton(QStringLiteral("Valider"), this);
@@ -72,11 +75,13 @@ fPrinter::fPrinter(OutputScope scope, PrinterService& printers, QWidget* mainWin
     grid->setContentsMargins(8, 6, 8, 6);
     grid->addWidget(configuration, 0, 0, 1, 3);
     grid->addWidget(footer, 1, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Copies :"), this), 2, 0);
-    grid->addWidget(txtCopies, 2, 1);
-    grid->addWidget(cmdValider, 3, 0);
-    grid->addWidget(cmdAnnuler, 3, 1);
-    grid->addWidget(cmdImprimer, 3, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Imprimante :"), this), 2, 0);
+    grid->addWidget(cmbImprimante, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Copies :"), this), 3, 0);
+    grid->addWidget(txtCopies, 3, 1);
+    grid->addWidget(cmdValider, 4, 0);
+    grid->addWidget(cmdAnnuler, 4, 1);
+    grid->addWidget(cmdImprimer, 4, 2);
 
     for (QLineEdit* box : {txtHaut, txtBas, txtGauche, txtDroite, txtCopies}) {
         box->installEventFilter(this);
@@ -97,7 +102,20 @@ void fPrinter::Open() {
     chkTitre->setChecked(values.title);
     chkAuteur->setChecked(values.author);
     chkPage->setChecked(values.page);
+    ShowPrinters();
     ShowCentred();
+}
+
+void fPrinter::ShowPrinters() {
+    cmbImprimante->clear();
+    const QStringList installed = printers_.PrinterNames();
+    cmbImprimante->addItems(installed);
+    cmbImprimante->setEnabled(!installed.isEmpty());
+    cmbImprimante->setToolTip(installed.isEmpty()
+                                  ? QStringLiteral("Aucune imprimante : le document sera enregistré en PDF")
+                                  : QStringLiteral("L'imprimante du document"));
+    // Several printers without a default and none chosen yet: nothing is chosen for the user.
+    cmbImprimante->setCurrentIndex(int(installed.indexOf(ChosenPrinter(scope_.settings, printers_))));
 }
 
 PrinterDialogValues fPrinter::Values() const {
@@ -110,6 +128,7 @@ PrinterDialogValues fPrinter::Values() const {
     values.title = chkTitre->isChecked();
     values.author = chkAuteur->isChecked();
     values.page = chkPage->isChecked();
+    values.printer = cmbImprimante->currentIndex() >= 0 ? cmbImprimante->currentText() : QString();
     return values;
 }
 

@@ -1,4 +1,4 @@
-// The print configuration dialog fPrinter: print margins, quality, footer parts and copies.
+// The print configuration dialog fPrinter: print margins, quality, footer parts, printer and copies.
 #pragma once
 
 #include "files/ui/tiled_window.h"
@@ -27,6 +27,8 @@ public:
     QCheckBox* chkTitre;
     QCheckBox* chkAuteur;
     QCheckBox* chkPage;
+    // The system's printers, the default first.
+    QComboBox* cmbImprimante;
     QLineEdit* txtCopies;
     QPushButton* cmdValider;
     QPushButton* cmdAnnuler;
@@ -37,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowPrinters();
     void Valider();
     void Imprimer();
 

@@ -27,7 +27,8 @@ void PagedPrinter::MakeSurface() {
     QPagedPaintDevice& device = Device();
     const double unitTwips = 1440.0 / std::max(1, device.logicalDpiX());
     const QSizeF sizeInUnits(PageWidth() / unitTwips, PageHeight() / unitTwips);
-    surface_ = std::make_unique<QPainterSurface>(painter_, sizeInUnits, unitTwips);
+    surface_ =
+        std::make_unique<QPainterSurface>(painter_, sizeInUnits, unitTwips, 1, nullptr, kPaperPenUnitTwips);
 }
 
 Surface* PagedPrinter::Page() {
@@ -70,28 +71,39 @@ bool PagedPrinter::EndDocument() {
     return Finish();
 }
 
-PdfPrinter::PdfPrinter(const QString& path, FileWriter& writer) : path_(path), writer_(writer) {
+MemoryPdfPrinter::MemoryPdfPrinter(PageSize sheet) {
     buffer_.open(QIODevice::WriteOnly);
     pdf_ = std::make_unique<QPdfWriter>(&buffer_);
-    pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // The standard size within a point of the sheet (A4 for the PDF sheet), else the sheet itself.
+    const QPageSize size(QSizeF(sheet.width / 20.0, sheet.height / 20.0), QPageSize::Point, QString(),
+                         QPageSize::FuzzyMatch);
+    pdf_->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf_->setCreator(QStringLiteral("Brisalto"));
 }
 
-PdfPrinter::~PdfPrinter() = default;
+MemoryPdfPrinter::~MemoryPdfPrinter() = default;
 
-void PdfPrinter::ApplyResolution(int dpi) {
+void MemoryPdfPrinter::ApplyResolution(int dpi) {
     pdf_->setResolution(fixedDpi_ > 0 ? fixedDpi_ : dpi);
 }
 
-void PdfPrinter::SetDocumentInfo(const QString& title, const QString& author) {
+void MemoryPdfPrinter::SetDocumentInfo(const QString& title, const QString& author) {
     title_ = title;
     author_ = author;
     pdf_->setTitle(title);
 }
 
+QByteArray MemoryPdfPrinter::Document() const {
+    if (title_.isEmpty() && author_.isEmpty()) {
+        return buffer_.data();
+    }
+    return WithDocumentInfo(buffer_.data(), title_, author_, QStringLiteral("Brisalto"));
+}
+
+PdfPrinter::PdfPrinter(const QString& path, FileWriter& writer) : path_(path), writer_(writer) {}
+
 bool PdfPrinter::Finish() {
-    const QByteArray document = WithDocumentInfo(buffer_.data(), title_, author_, QStringLiteral("Brisalto"));
-    const ReplaceResult result = ReplaceFile(writer_, path_, document);
+    const ReplaceResult result = ReplaceFile(writer_, path_, Document());
     if (!result.ok) {
         SetError(result.error);
     }

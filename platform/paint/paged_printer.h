@@ -1,5 +1,5 @@
-// Printers that draw on a paged Qt device (a PDF writer, a system printer) through the QPainter surface,
-// one dot of the chosen resolution a unit, on the whole sheet.
+// Printers that draw on a paged Qt device (a PDF writer, a print job) through the QPainter surface, one
+// dot of the chosen resolution a unit, on the whole sheet; pens count dots of 600 dpi at every resolution.
 #pragma once
 
 #include "platform/atomic_file.h"
@@ -47,13 +47,16 @@ private:
 
 // The A4 sheet of the PDF files, in twips.
 constexpr PageSize kPdfPageSize{11906, 16838};
+// What one unit of a pen width is on paper: a dot of 600 dpi, whatever the print quality, so that a line
+// keeps its width on the page at every quality.
+constexpr double kPaperPenUnitTwips = 1440.0 / 600;
 
-// A document written as a PDF file: drawn in memory, then put at its path whole through the file
-// writer, so a failed write leaves the previous file.
-class PdfPrinter : public PagedPrinter {
+// A document drawn as PDF in memory, on a sheet of the given size; what becomes of it once it ends is the
+// subclass's.
+class MemoryPdfPrinter : public PagedPrinter {
 public:
-    PdfPrinter(const QString& path, FileWriter& writer);
-    ~PdfPrinter() override;
+    explicit MemoryPdfPrinter(PageSize sheet = kPdfPageSize);
+    ~MemoryPdfPrinter() override;
     // Draws at `dpi` whatever print quality is asked for; 0 goes back to the quality's resolution.
     void SetFixedResolution(int dpi) { fixedDpi_ = dpi; }
     // The title and author the document information gives.
@@ -62,14 +65,27 @@ public:
 protected:
     QPagedPaintDevice& Device() override { return *pdf_; }
     void ApplyResolution(int dpi) override;
-    bool Finish() override;
+    // The whole document once the painter has ended, with its title and author.
+    QByteArray Document() const;
 
 private:
-    QString path_;
-    FileWriter& writer_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> pdf_;
     int fixedDpi_ = 0;
     QString title_;
     QString author_;
+};
+
+// A document written as a PDF file: drawn in memory, then put at its path whole through the file
+// writer, so a failed write leaves the previous file.
+class PdfPrinter : public MemoryPdfPrinter {
+public:
+    PdfPrinter(const QString& path, FileWriter& writer);
+
+protected:
+    bool Finish() override;
+
+private:
+    QString path_;
+    FileWriter& writer_;
 };

@@ -40,8 +40,9 @@ void InstallFontSubstitutions() {
 }
 
 QPainterSurface::QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double unitTwips,
-                                 double devicePixelRatio, PaintCache* cache)
-    : painter_(painter), unitTwips_(unitTwips), devicePixelsPerTwip_(devicePixelRatio / unitTwips),
+                                 double devicePixelRatio, PaintCache* cache, double penUnitTwips)
+    : painter_(painter), unitTwips_(unitTwips), penUnitTwips_(penUnitTwips > 0 ? penUnitTwips : unitTwips),
+      devicePixelsPerTwip_(devicePixelRatio / unitTwips),
       width_(int(std::lround(sizeInUnits.width() * unitTwips))),
       height_(int(std::lround(sizeInUnits.height() * unitTwips))),
       ownCache_(cache ? nullptr : std::make_unique<PaintCache>()), cache_(cache ? *cache : *ownCache_) {

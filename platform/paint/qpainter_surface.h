@@ -18,8 +18,10 @@ public:
     // printer dot: 1440 / dpi), with `devicePixelRatio` device pixels per unit; the surface covers
     // `sizeInUnits` from the painter's origin. Pen widths count units ("pixels" of that target).
     // `cache`, when given, keeps fonts, widths and laid-out texts from one redraw to the next.
+    // `penUnitTwips`, when given, is what a pen width counts instead of the unit: on paper the pens keep
+    // their width whatever the resolution drawn at.
     QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double unitTwips, double devicePixelRatio = 1,
-                    PaintCache* cache = nullptr);
+                    PaintCache* cache = nullptr, double penUnitTwips = 0);
     ~QPainterSurface() override;
     QPainterSurface(const QPainterSurface&) = delete;
     QPainterSurface& operator=(const QPainterSurface&) = delete;
@@ -52,7 +54,7 @@ public:
 
 private:
     // The pen width in twips.
-    double PenTwips() const { return pen_ * unitTwips_; }
+    double PenTwips() const { return pen_ * penUnitTwips_; }
     // A coordinate moved onto the device pixel grid, so that a straight line of the current width stays
     // sharp.
     double Snapped(double twips) const;
@@ -63,6 +65,7 @@ private:
 
     QPainter& painter_;
     double unitTwips_;
+    double penUnitTwips_;
     double devicePixelsPerTwip_;
     int width_;
     int height_;

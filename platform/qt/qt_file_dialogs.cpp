@@ -1,6 +1,7 @@
 // The open and save dialogs shown with QFileDialog.
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -87,8 +88,9 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     dialog->setDefaultSuffix(QString());
     if (!request.filter.isEmpty())
         dialog->setNameFilters(QtFileFilter(request.filter).split(QStringLiteral(";;")));
-    if (!request.initialFolder.isEmpty())
-        dialog->setDirectory(request.initialFolder);
+    // Without a folder of its own a dialog would start in the working folder: the program folder, which
+    // an installed copy cannot write to.
+    dialog->setDirectory(request.initialFolder.isEmpty() ? QDir::homePath() : request.initialFolder);
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
     FitPlaces(*dialog);

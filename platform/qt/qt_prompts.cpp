@@ -85,8 +85,16 @@ int AnswerFromButton(QMessageBox::StandardButton button, PromptButtons buttons) 
     return AnswerOk;
 }
 
+QWidget* QtPrompts::BoxParent() const {
+    QWidget* front = QApplication::activeWindow();
+    // Tool windows close themselves (and their children with them): never a box's parent.
+    if (front && front->isVisible() && front->windowType() == Qt::Window)
+        return front;
+    return parent_;
+}
+
 int QtPrompts::Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) {
-    const auto box = BuildMessageBox(title, text, buttons, icon, parent_);
+    const auto box = BuildMessageBox(title, text, buttons, icon, BoxParent());
     const auto pressed = static_cast<QMessageBox::StandardButton>(box->exec());
     return AnswerFromButton(pressed, buttons);
 }
@@ -97,7 +105,7 @@ void QtPrompts::Beep() {
 
 std::optional<QString> QtPrompts::AskText(const QString& title, const QString& prompt) {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(BoxParent(), title, prompt, QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return text;

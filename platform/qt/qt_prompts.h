@@ -11,7 +11,7 @@ class QWidget;
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
-    // The window the boxes are centred on.
+    // The window the boxes are centred on when no other window of the program is in front.
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) override;
@@ -19,6 +19,10 @@ public:
     std::optional<QString> AskText(const QString& title, const QString& prompt) override;
 
 private:
+    // The window in front when it is a main window of the program (the print preview), else the parent:
+    // a box over the window it answers keeps that window in front when it closes.
+    QWidget* BoxParent() const;
+
     QWidget* parent_;
 };
 

@@ -4,6 +4,7 @@
 #include "app/initialise.h"
 #include "files/score_file.h"
 #include "support/build_folders.h"
+#include "support/pdf_page.h"
 #include "support/program_run.h"
 #include "support/test_app.h"
 
@@ -59,21 +60,6 @@ protected:
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
-    // The first page of `pdf` as pdftoppm renders it in grey at 600 dpi; null when it cannot.
-    QImage FirstPageAt600Dpi(const QString& pdf) {
-        const QString prefix = pdf + QStringLiteral(".page");
-        const ProgramRun render =
-            RunProgram(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                        QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix});
-        if (render.exitCode != 0)
-            return {};
-        // A whole sheet at 600 dpi is larger than Qt's default reading limit.
-        QImageReader::setAllocationLimit(512);
-        QImageReader reader(prefix + QStringLiteral(".png"));
-        return reader.read();
     }
 
     QString PageText(const QString& pdf, int page) {
@@ -165,7 +151,7 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-3"));
     const QString pdf = t.Path(QStringLiteral("net.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf}).exitCode, 0);
-    const QImage page = FirstPageAt600Dpi(pdf);
+    const QImage page = PdfPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     // A4 at 600 dpi.
     EXPECT_NEAR(page.width(), 4961, 2);
@@ -262,13 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
                           "BitmapAt144Dpi", "d 1.bmp", {"--lines", "2", "--dpi", "144"}, QSize(1000, 460)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrintOutputTest, StaffLinesKeepTheirThicknessWhateverTheDpi) {
-    // Best quality asks for 1200 dots an inch, --dpi 300 for 300: the staff line stays 16 twips (3.3 dots
-    // at 300 dpi, drawn as 3 or 4), 6 to 8 pixels at 600 dpi.
-    t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-4"));
+struct PenDpiCase {
+    const char* name;
+    const char* quality;
+    const char* dpi;
+};
+
+class PdfPens : public PrintOutputTest, public ::testing::WithParamInterface<PenDpiCase> {};
+
+TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
+    // The staff line is a band of the engraver's 0.13 space (16 twips, 6.7 pixels at 600 dpi) whether the
+    // page is drawn at 150, 300 or 1200 dots an inch: rounded to whole dots of the page's resolution, 5 to
+    // 9 pixels at 600 dpi.
+    t.settings->ChangeParamètre(PrintQuality, QString::fromLatin1(GetParam().quality));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
-    ASSERT_EQ(Convert({WriteScore(20), pdf, QStringLiteral("--dpi"), QStringLiteral("300")}).exitCode, 0);
-    const QImage page = FirstPageAt600Dpi(pdf);
+    QStringList arguments{WriteScore(20), pdf};
+    if (*GetParam().dpi)
+        arguments << QStringLiteral("--dpi") << QString::fromLatin1(GetParam().dpi);
+    ASSERT_EQ(Convert(arguments).exitCode, 0);
+    const QImage page = PdfPageAt600Dpi(pdf);
     ASSERT_FALSE(page.isNull());
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
     int blackRows = 0;
@@ -282,6 +280,13 @@ TEST_F(PrintOutputTest, StaffLinesKeepTheirThicknessWhateverTheDpi) {
     EXPECT_GE(blackRows, 5);
     EXPECT_LE(blackRows, 9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, PdfPens,
+                         ::testing::Values(PenDpiCase{"Dpi300AtBestQuality", "-4", "300"},
+                                           PenDpiCase{"Dpi150AtBestQuality", "-4", "150"},
+                                           PenDpiCase{"DraftQuality", "-1", ""},
+                                           PenDpiCase{"BestQuality", "-4", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;

@@ -165,13 +165,12 @@ TEST_F(FileMenuTest, CancelledOpenDialogLeavesAnEmptyUnloadedScore) {
 }
 
 TEST_F(FileMenuTest, EnregistrerSousAsksForNameWithTheScoreFilter) {
-    const QString chosen = t.Path(QStringLiteral("nom"));
+    const QString chosen = t.Path(QStringLiteral("nom.bsl"));
     t.fileDialogs.saveAnswers << chosen;
     MenuEnregistrerSous(FilesScopeOf(t.app));
     ASSERT_EQ(t.fileDialogs.saveRequests.size(), 1u);
     EXPECT_EQ(t.fileDialogs.saveRequests[0].title, QStringLiteral("Enregistrer"));
     EXPECT_EQ(t.fileDialogs.saveRequests[0].filter, QStringLiteral("Fichiers Brisalto 2 (*.bsl)|*.bsl"));
-    // No extension is added to the name typed.
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(t.app.core.CurrentFile, chosen);
     EXPECT_FALSE(t.app.core.Dirty);

@@ -213,7 +213,7 @@ TEST_F(OptionsTest, ASliderAtTwentyStoresSixtyFourAndReopensAtTwenty) {
 }
 
 TEST_F(OptionsTest, ValiderWritesEveryFieldInIndexOrderAndKeepsWhatTheDialogDoesNotOwn) {
-    // A file as a later version leaves it: a zoom after value 48, then the empty fields.
+    // A file as a later version leaves it: a zoom and a printer after value 48, then the empty fields.
     QStringList written = Fields();
     written[LastModel] = "/models/lee oskar.hm2";
     written[PrintQuality] = "-2";
@@ -221,8 +221,9 @@ TEST_F(OptionsTest, ValiderWritesEveryFieldInIndexOrderAndKeepsWhatTheDialogDoes
     written[RecentFile4] = "/scores/four.bsl";
     written[PrintFooterAuthor] = "Faux";
     written[CleanExit] = "OPEN";
-    written << "140";
-    t.WriteSettingsText(SettingsText(written, 65));
+    written << "140"
+            << "Bureau";
+    t.WriteSettingsText(SettingsText(written, 64));
     t.app.model.AutoTabOn = true;
     t.app.model.AutoNoteOn = false;
     t.app.model.ModelBuildOn = true;
@@ -299,7 +300,8 @@ TEST_F(OptionsTest, ValiderWritesEveryFieldInIndexOrderAndKeepsWhatTheDialogDoes
                          "Vrai",
                          "Vrai",
                          "/scores",
-                         "140"};
+                         "140",
+                         "Bureau"};
     while (expected.size() < 115)
         expected << QString();
     EXPECT_EQ(Fields(), expected);

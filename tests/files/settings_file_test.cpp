@@ -182,9 +182,9 @@ TEST_F(SettingsFileTest, AHeldFileReadsItsOwnChanges) {
     EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
-TEST_F(SettingsFileTest, ChangeWritesThe49FieldsAndTheZoomAndKeepsTheOthers) {
-    // The options dialog leaves 66 empty fields after value 48; a single change keeps the first of them,
-    // the zoom, and drops the rest.
+TEST_F(SettingsFileTest, ChangeWritesThe49FieldsTheZoomAndThePrinterAndKeepsTheOthers) {
+    // The options dialog leaves 66 empty fields after value 48; a single change keeps the first two of
+    // them, the zoom and the chosen printer, and drops the rest.
     QStringList values;
     for (int i = 0; i < kSettingCount; ++i) {
         values << QStringLiteral("v%1").arg(i);
@@ -193,24 +193,28 @@ TEST_F(SettingsFileTest, ChangeWritesThe49FieldsAndTheZoomAndKeepsTheOthers) {
     ASSERT_EQ(FileText(), SettingsText(values) + QString(66, kSep));
     t.settings->ChangeParamètre(LastModel, QStringLiteral("/Modèles/Richter en C.hm2"));
     values[LastModel] = QStringLiteral("/Modèles/Richter en C.hm2");
-    EXPECT_EQ(FileText(), SettingsText(values + QStringList{QString()}));
+    EXPECT_EQ(FileText(), SettingsText(values + QStringList{QString(), QString()}));
     EXPECT_EQ(FileText().count(kSep), kWrittenSettingCount);
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
 
-TEST_F(SettingsFileTest, TheZoomIsKeptByEveryChangeAndMissingFromOlderFilesWithoutAReport) {
+TEST_F(SettingsFileTest, TheZoomAndThePrinterAreKeptByEveryChangeAndMissingFromOlderFilesWithoutAReport) {
     // The delivered file, like those of older versions, ends at value 48.
     EXPECT_EQ(t.settings->ExtractParamètre(ZoomPercent), LooseValue::Text(QString()));
+    EXPECT_EQ(t.settings->ExtractParamètre(PrinterChoice), LooseValue::Text(QString()));
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
 
     t.settings->ChangeParamètre(ZoomPercent, QStringLiteral("150"));
+    t.settings->ChangeParamètre(PrinterChoice, QStringLiteral("Bureau"));
     t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     EXPECT_EQ(t.settings->ExtractParamètre(ZoomPercent).ToText(), QStringLiteral("150"));
+    EXPECT_EQ(t.settings->ExtractParamètre(PrinterChoice).ToText(), QStringLiteral("Bureau"));
     EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     QStringList expected = DeliveredSettings();
     expected[CleanExit] = QStringLiteral("OPEN");
-    EXPECT_EQ(FileText(), SettingsText(expected + QStringList{QStringLiteral("150")}));
+    EXPECT_EQ(FileText(),
+              SettingsText(expected + QStringList{QStringLiteral("150"), QStringLiteral("Bureau")}));
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
 
@@ -221,8 +225,9 @@ TEST_F(SettingsFileTest, ChangeOfShortFileFillsTheMissingValuesWithZero) {
     for (int i = 0; i < 47; ++i) {
         expected << (i == 3 ? QStringLiteral("new") : QStringLiteral("v%1").arg(i));
     }
-    // Values 47 and 48 are reported and read as 0; the zoom is simply absent and stays empty.
-    expected << QStringLiteral("0") << QStringLiteral("0") << QString();
+    // Values 47 and 48 are reported and read as 0; the zoom and the printer are simply absent and stay
+    // empty.
+    expected << QStringLiteral("0") << QStringLiteral("0") << QString() << QString();
     EXPECT_EQ(FileText(), SettingsText(expected));
     EXPECT_EQ(t.prompts.Asked().size(), 2u);
 }

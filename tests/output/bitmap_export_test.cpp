@@ -130,7 +130,7 @@ struct NameCase {
 
 class BitmapFileNames : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(BitmapFileNames, DropTheLastFourCharactersAndAddTheNumber) {
+TEST_P(BitmapFileNames, DropTheirBmpAndAddTheNumber) {
     EXPECT_EQ(BitmapFileName(QString::fromUtf8(GetParam().path), GetParam().i),
               QString::fromUtf8(GetParam().expected));
 }
@@ -138,8 +138,11 @@ TEST_P(BitmapFileNames, DropTheLastFourCharactersAndAddTheNumber) {
 INSTANTIATE_TEST_SUITE_P(Names, BitmapFileNames,
                          ::testing::Values(NameCase{"First", "/tmp/Blues.bmp", 1, "/tmp/Blues 1.bmp"},
                                            NameCase{"Tenth", "/tmp/Blues.bmp", 10, "/tmp/Blues 10.bmp"},
-                                           NameCase{"OtherSuffix", "/tmp/Air.jpeg", 2, "/tmp/Air. 2.bmp"},
-                                           NameCase{"ShortPath", "ab", 1, " 1.bmp"}),
+                                           NameCase{"UpperCaseBmp", "/tmp/Blues.BMP", 1, "/tmp/Blues 1.bmp"},
+                                           NameCase{"OtherSuffix", "/tmp/Air.jpeg", 2, "/tmp/Air.jpeg 2.bmp"},
+                                           NameCase{"NoSuffixKeepsTheFolder", "/home/ab", 1,
+                                                    "/home/ab 1.bmp"},
+                                           NameCase{"ShortPath", "ab", 1, "ab 1.bmp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportLimits, ComeFromTheMaximisedWindow) {

@@ -22,6 +22,8 @@ public:
     void RedrawScoreView() override { ++redraws; }
     void ShowSendingWindow() override { ++sendingShown; }
     void SetSendingText(const QString& text) override { sendingTexts << text; }
+    void CloseSendingWindow() override { ++sendingClosed; }
+    void ShowPrinterConfiguration() override { ++configurationsShown; }
 
     std::vector<std::pair<int, bool>> selected;
     int processed = 0;
@@ -30,6 +32,8 @@ public:
     int redraws = 0;
     int sendingShown = 0;
     QStringList sendingTexts;
+    int sendingClosed = 0;
+    int configurationsShown = 0;
 };
 
 // An event record: kind, staff position, holes, breath, dotted, rest and slur.

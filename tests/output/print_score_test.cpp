@@ -192,15 +192,24 @@ TEST_F(PrintScoreTest, PrinterThatRefusesPrintsNothingAndSaysSo) {
     EXPECT_EQ(f.draw.PenWidth, 1);
 }
 
-// A printer service with no printer installed, handing out recording printers.
-class NoPrinterService : public PrinterService {
+// A print service of named queues handing out recording printers; none installed unless given.
+class FakePrinterService : public PrinterService {
 public:
-    NoPrinterService(const DisplayState& display, const DrawState& draw) : display_(display), draw_(draw) {}
-    PageSize DefaultPageSize() const override { return {11906, 16838}; }
-    QString DefaultPrinterName() const override { return printerName; }
-    std::unique_ptr<Printer> OpenPrinter() override {
-        ++printersOpened;
-        return std::make_unique<RecordingPrinter>(display_, draw_);
+    FakePrinterService(const DisplayState& display, const DrawState& draw) : display_(display), draw_(draw) {}
+    QStringList PrinterNames() const override { return installed; }
+    QString DefaultPrinterName() const override { return byDefault; }
+    PageSize PageSizeOf(const QString& name) const override {
+        return name == QStringLiteral("Lettre") ? PageSize{12240, 15840} : PageSize{11906, 16838};
+    }
+    std::unique_ptr<Printer> OpenPrinter(const QString& name, const QString& jobName) override {
+        jobs.push_back({name, jobName});
+        auto printer = std::make_unique<RecordingPrinter>(display_, draw_);
+        if (refusing.contains(name)) {
+            printer->failEnd = true;
+            printer->error = QStringLiteral("l'imprimante ") + name +
+                             QStringLiteral(" a refusé le travail : la file est fermée pour maintenance");
+        }
+        return printer;
     }
     std::unique_ptr<Printer> OpenPdfFile(const QString& path) override {
         pdfPaths << path;
@@ -208,9 +217,17 @@ public:
         printer->failEnd = failPdf;
         return printer;
     }
-    QString printerName;
+    void Install(const QStringList& names, const QString& defaultName = QString()) {
+        installed = names;
+        byDefault = defaultName;
+    }
+
+    QStringList installed;
+    QString byDefault;
+    QStringList refusing;
+    // Printer and job name of every document opened.
+    std::vector<std::pair<QString, QString>> jobs;
     QStringList pdfPaths;
-    int printersOpened = 0;
     bool failPdf = false;
 
 private:
@@ -220,33 +237,34 @@ private:
 
 TEST_F(PrintScoreTest, ImprimerAnsweredNoPrintsNothing) {
     f.FillQuarters(4);
-    NoPrinterService printers(f.display, f.draw);
-    printers.printerName = QStringLiteral("Bureau");
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install({QStringLiteral("Bureau")}, QStringLiteral("Bureau"));
     f.prompts.QueueAnswer(AnswerNo);
     OutputScope scope = f.Scope();
     MenuImprimer(scope, printers);
     ASSERT_EQ(f.prompts.Asked().size(), 1u);
     EXPECT_EQ(f.prompts.Asked()[0].text, QStringLiteral("Confirmer l'impression du document en cours ?"));
     EXPECT_EQ(f.prompts.Asked()[0].icon, PromptIcon::Question);
-    EXPECT_EQ(printers.printersOpened, 0);
+    EXPECT_TRUE(printers.jobs.empty());
     EXPECT_EQ(f.host.sendingShown, 0);
 }
 
 TEST_F(PrintScoreTest, ImprimerAnsweredYesUsesTheDefaultPrinter) {
     f.FillQuarters(4);
-    NoPrinterService printers(f.display, f.draw);
-    printers.printerName = QStringLiteral("Bureau");
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install({QStringLiteral("Bureau")}, QStringLiteral("Bureau"));
     f.prompts.QueueAnswer(AnswerYes);
     OutputScope scope = f.Scope();
     MenuImprimer(scope, printers);
-    EXPECT_EQ(printers.printersOpened, 1);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].first, QStringLiteral("Bureau"));
     EXPECT_TRUE(printers.pdfPaths.isEmpty());
     EXPECT_EQ(f.prompts.Asked().size(), 1u);
 }
 
 TEST_F(PrintScoreTest, WithoutAPrinterThePdfFileChosenIsToldToTheUser) {
     f.FillQuarters(4);
-    NoPrinterService printers(f.display, f.draw);
+    FakePrinterService printers(f.display, f.draw);
     f.fileDialogs.saveAnswers << f.Path(QStringLiteral("sortie.pdf"));
     OutputScope scope = f.Scope();
     PrintDocument(scope, printers, 1);
@@ -260,7 +278,7 @@ TEST_F(PrintScoreTest, WithoutAPrinterThePdfFileChosenIsToldToTheUser) {
 
 TEST_F(PrintScoreTest, WithoutAPrinterCancellingTheFilePrintsNothing) {
     f.FillQuarters(4);
-    NoPrinterService printers(f.display, f.draw);
+    FakePrinterService printers(f.display, f.draw);
     OutputScope scope = f.Scope();
     PrintDocument(scope, printers, 1);
     EXPECT_TRUE(printers.pdfPaths.isEmpty());
@@ -268,9 +286,111 @@ TEST_F(PrintScoreTest, WithoutAPrinterCancellingTheFilePrintsNothing) {
     EXPECT_EQ(f.host.sendingShown, 0);
 }
 
+TEST_F(PrintScoreTest, AJobTheServerRefusesIsReportedAloneWithItsReason) {
+    f.FillQuarters(40);
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install({QStringLiteral("Fermée")}, QStringLiteral("Fermée"));
+    printers.refusing << QStringLiteral("Fermée");
+    int closedWhenAsked = -1;
+    f.prompts.WhenAsked = [&](const AskedPrompt&) { closedWhenAsked = f.host.sendingClosed; };
+    OutputScope scope = f.Scope();
+    PrintDocument(scope, printers, 1);
+    EXPECT_EQ(f.host.sendingShown, 1);
+    EXPECT_TRUE(f.host.sendingTexts.isEmpty()) << f.host.sendingTexts.join(u'|').toStdString();
+    ASSERT_EQ(f.prompts.Asked().size(), 1u);
+    EXPECT_EQ(f.prompts.Asked()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(f.prompts.Asked()[0].text,
+              QStringLiteral("Impossible d'imprimer le document : l'imprimante Fermée a refusé le travail : "
+                             "la file est fermée pour maintenance"));
+    // The failure is never under the sending window.
+    EXPECT_EQ(closedWhenAsked, 1);
+}
+
+TEST_F(PrintScoreTest, AJobThatGoesOutIsToldInTheSendingWindowOnly) {
+    f.FillQuarters(4);
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install({QStringLiteral("Bureau")}, QStringLiteral("Bureau"));
+    OutputScope scope = f.Scope();
+    PrintDocument(scope, printers, 1);
+    EXPECT_EQ(f.host.sendingTexts, QStringList{QStringLiteral("Impression en cours de 1 pages.")});
+    EXPECT_EQ(f.host.sendingClosed, 0);
+    EXPECT_TRUE(f.prompts.Asked().empty());
+}
+
+TEST_F(PrintScoreTest, ThePdfFileIsNamedInABoxOfItsOwn) {
+    f.FillQuarters(4);
+    FakePrinterService printers(f.display, f.draw);
+    f.fileDialogs.saveAnswers << f.Path(QStringLiteral("sortie.pdf"));
+    int closedWhenAsked = -1;
+    f.prompts.WhenAsked = [&](const AskedPrompt&) { closedWhenAsked = f.host.sendingClosed; };
+    OutputScope scope = f.Scope();
+    PrintDocument(scope, printers, 1);
+    ASSERT_EQ(f.prompts.Asked().size(), 1u);
+    EXPECT_EQ(closedWhenAsked, 1);
+}
+
+TEST_F(PrintScoreTest, SeveralPrintersWithoutADefaultAskTheUserToChoose) {
+    f.FillQuarters(4);
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install({QStringLiteral("Atelier"), QStringLiteral("Bureau")});
+    OutputScope scope = f.Scope();
+    PrintDocument(scope, printers, 1);
+    EXPECT_TRUE(printers.jobs.empty());
+    EXPECT_EQ(f.host.sendingShown, 0);
+    ASSERT_EQ(f.prompts.Asked().size(), 1u);
+    EXPECT_TRUE(f.prompts.Asked()[0].text.contains(QStringLiteral("Configuration de l'impression")));
+    EXPECT_EQ(f.host.configurationsShown, 1);
+}
+
+struct ChoiceCase {
+    const char* name;
+    QStringList installed;
+    QString byDefault;
+    QString chosen; // setting PrinterChoice
+    QString used;   // empty: none
+};
+
+class PrinterChoiceTest : public PrintScoreTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(PrinterChoiceTest, PicksThePrinter) {
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install(GetParam().installed, GetParam().byDefault);
+    f.settings.Set(PrinterChoice, GetParam().chosen);
+    EXPECT_EQ(ChosenPrinter(f.settings, printers), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printers, PrinterChoiceTest,
+    ::testing::Values(ChoiceCase{"NoneInstalled", {}, QString(), QString(), QString()},
+                      ChoiceCase{"TheDefault", {"A", "B"}, "B", QString(), "B"},
+                      ChoiceCase{"TheChosenOverTheDefault", {"A", "B"}, "B", "A", "A"},
+                      ChoiceCase{"AChosenOneRemovedSinceGivesTheDefault", {"A", "B"}, "B", "Z", "B"},
+                      ChoiceCase{"TheOnlyOne", {"A"}, QString(), QString(), "A"},
+                      ChoiceCase{
+                          "SeveralWithoutDefaultNorChoice", {"A", "B"}, QString(), QString(), QString()},
+                      ChoiceCase{"SeveralWithoutDefaultButChosen", {"A", "B"}, QString(), "B", "B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintScoreTest, TheJobIsNamedAfterTheTitleElseTheFileElseTheProgram) {
+    FakePrinterService printers(f.display, f.draw);
+    printers.Install({QStringLiteral("Bureau")}, QStringLiteral("Bureau"));
+    f.FillQuarters(4);
+    OutputScope scope = f.Scope();
+    PrintDocument(scope, printers, 1);
+    f.score.Partition[0] = PropertiesRecord(QString(), QStringLiteral("Auteur"), QString());
+    f.core.CurrentFile = f.Path(QStringLiteral("When the Saints.bsl"));
+    PrintDocument(scope, printers, 1);
+    f.core.CurrentFile.clear();
+    PrintDocument(scope, printers, 1);
+    ASSERT_EQ(printers.jobs.size(), 3u);
+    EXPECT_EQ(printers.jobs[0].second, QStringLiteral("Titre"));
+    EXPECT_EQ(printers.jobs[1].second, QStringLiteral("When the Saints"));
+    EXPECT_EQ(printers.jobs[2].second, QStringLiteral("Brisalto"));
+}
+
 TEST_F(PrintScoreTest, PdfThatCannotBeWrittenIsReported) {
     f.FillQuarters(4);
-    NoPrinterService printers(f.display, f.draw);
+    FakePrinterService printers(f.display, f.draw);
     printers.failPdf = true;
     const QString path = f.Path(QStringLiteral("sortie.pdf"));
     f.fileDialogs.saveAnswers << path;

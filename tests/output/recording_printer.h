@@ -50,7 +50,7 @@ public:
         ++ended;
         return !failEnd;
     }
-    QString ErrorString() const override { return QStringLiteral("refusé"); }
+    QString ErrorString() const override { return error; }
 
     // The footer printed on page i: its only italic text.
     QString Footer(int i) const {
@@ -68,6 +68,7 @@ public:
     int ended = 0;
     bool refuse = false;
     bool failEnd = false;
+    QString error = QStringLiteral("refusé");
 
 private:
     void Close() {

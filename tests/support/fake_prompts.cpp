@@ -11,6 +11,9 @@ FakePrompts::~FakePrompts() {
 
 int FakePrompts::Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) {
     asked_.push_back({title, text, buttons, icon});
+    if (WhenAsked) {
+        WhenAsked(asked_.back());
+    }
     if (buttons == PromptButtons::Ok) {
         return AnswerOk;
     }

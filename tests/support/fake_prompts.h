@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
     // Forgets the boxes shown and the beeps (the queue stays).
     void ClearRecord();
+    // Called as each box is shown, before it is answered: what else is on screen at that moment.
+    std::function<void(const AskedPrompt&)> WhenAsked;
 
 private:
     std::deque<int> answers_;

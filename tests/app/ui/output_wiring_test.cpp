@@ -77,6 +77,32 @@ TEST_F(OutputWiringTest, ConfigurationAndPreviewOpenTheirWindows) {
     EXPECT_EQ(preview->lblPage->text(), QStringLiteral("Page 1 / 1"));
 }
 
+// Which window a window manager puts in front is tried on a real display; offscreen shows that the PDF
+// file's box is alone on screen.
+TEST_F(OutputWiringTest, PrintingFromThePreviewShowsOneMessageAtATime) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    Entry(window.mnuFichier, QStringLiteral("Aperçu avant impression..."))->trigger();
+    auto* preview = window.findChild<fPrintPreview*>(QStringLiteral("fPrintPreview"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->tmrOuverture.isActive(); }, 30000));
+    preview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    // The sending window is up while the box naming the PDF file is answered.
+    bool sendingShownWithTheBox = true;
+    t.prompts.WhenAsked = [&](const AskedPrompt& asked) {
+        if (asked.icon == PromptIcon::Information)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("fEnvoiPrinter"))
+                    sendingShownWithTheBox = w->isVisible();
+    };
+    t.prompts.QueueAnswer(AnswerYes);
+    t.fileDialogs.saveAnswers << t.Path(QStringLiteral("apercu.pdf"));
+    preview->cmdImprimer->click();
+    ASSERT_TRUE(t.ReadFile(t.Path(QStringLiteral("apercu.pdf"))).startsWith("%PDF-"));
+    EXPECT_FALSE(sendingShownWithTheBox);
+}
+
 TEST_F(OutputWiringTest, WebPageEntryWritesThePage) {
     const QString path = t.Path(QStringLiteral("page.html"));
     t.fileDialogs.saveAnswers << path;

@@ -178,6 +178,27 @@ TEST_F(QuickOpenTest, TheListsFollowTheDriveAndTheFolder) {
     EXPECT_EQ(pane->drvSearch->currentIndex(), 0);
 }
 
+TEST_F(QuickOpenTest, TheFileListShowsTheFolderAsItIsNow) {
+    Start();
+    Window().SetQuickOpenFolder(folder);
+    Entry()->trigger();
+    ASSERT_TRUE(pane->isVisible());
+    // A score saved from the editor into the folder shown.
+    t.fileDialogs.saveAnswers << folder + QStringLiteral("/Nouveau");
+    for (QAction* action : Window().mnuFichier->actions())
+        if (action->text() == QStringLiteral("Enregistrer sous..."))
+            action->trigger();
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return Items(pane->lstSearch).contains(QStringLiteral("Nouveau.bsl")); }));
+    // One written by another program while the pane is hidden, and one removed.
+    Entry()->trigger();
+    ASSERT_FALSE(pane->isVisible());
+    t.WriteFile(QStringLiteral("partitions/Ailleurs.bsl"), "x");
+    QFile::remove(folder + QStringLiteral("/Blues.bsl"));
+    Entry()->trigger();
+    EXPECT_EQ(Items(pane->lstSearch), QStringList({"Ailleurs.bsl", "autre.BSL", "Nouveau.bsl"}));
+}
+
 TEST_F(QuickOpenTest, TheDriveListTakesTheKeyboardFromTheEditBox) {
     Start();
     Entry()->trigger();

@@ -26,9 +26,10 @@ namespace {
 // The system without a printer: the PDF files are the real ones.
 class PdfOnlyPrinters : public PrinterService {
 public:
-    PageSize DefaultPageSize() const override { return kPdfPageSize; }
+    QStringList PrinterNames() const override { return {}; }
     QString DefaultPrinterName() const override { return QString(); }
-    std::unique_ptr<Printer> OpenPrinter() override { return nullptr; }
+    PageSize PageSizeOf(const QString&) const override { return kPdfPageSize; }
+    std::unique_ptr<Printer> OpenPrinter(const QString&, const QString&) override { return nullptr; }
     std::unique_ptr<Printer> OpenPdfFile(const QString& path) override {
         return std::make_unique<PdfPrinter>(path, DefaultFileWriter());
     }

@@ -104,4 +104,13 @@ TEST(QtFileDialogsTest, TheSaveDialogAddsNoExtensionAndLeavesTheReplaceQuestionT
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
 }
 
+TEST(QtFileDialogsTest, WithoutAFolderTheDialogStartsAtHomeNotInTheWorkingFolder) {
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const auto open = BuildFileDialog({QStringLiteral("Ouvrir"), QString(), QString(), QString()}, false);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QDir(open->directory()).canonicalPath(), QDir::home().canonicalPath());
+}
+
 } // namespace
