@@ -34,7 +34,7 @@ QString Note(int kind, int position, bool slur = false, bool triplet = false, in
 // Two bars of 4/4 in C. Head centres, in twips right of the staff's left edge: a quarter G4 (1050), four
 // sixteenths under the staff (1650 .. 2550, stems up to the middle line), a half G4 (2850) and the end
 // of phrase (thin then thick) at 3650; a quarter A4 tied to the next (3900, 4500), three triplet eighths
-// G4 (5100 .. 5700) and a quarter.
+// D5 (5100 .. 5700, stems down) and a quarter.
 const QStringList kEvents = {Note(2, 12),
                              Note(4, 16),
                              Note(4, 16),
@@ -43,9 +43,9 @@ const QStringList kEvents = {Note(2, 12),
                              Note(1, 12, false, false, 3),
                              Note(2, 11),
                              Note(2, 11, true),
-                             Note(3, 12, false, true),
-                             Note(3, 12, false, true),
-                             Note(3, 12, false, true),
+                             Note(3, 8, false, true),
+                             Note(3, 8, false, true),
+                             Note(3, 8, false, true),
                              Note(2, 12)};
 
 bool Dark(const QImage& image, int x, int y) {
@@ -245,22 +245,20 @@ TEST_P(EngravingPictureTest, TheTieRunsFromHeadToHeadBelowThemAwayFromTheStems) 
 }
 
 TEST_P(EngravingPictureTest, TheTripletFigureStandsJustPastTheBeam) {
-    // Stems up: the beam above the heads, its outer edge (the tips) 300 below the line top; the figure
-    // stands above it, within a space, between the first and the last stems.
+    // Stems down: the beam under the heads, its outer edge (the tips) 900 below the line top, under the
+    // staff; the figure stands below it, within a space, between the first and the last stems.
     int top = -1;
-    int bottom = -1;
-    for (int y = staff.Y(0); y < staff.Y(300 - 10); ++y) {
+    for (int y = staff.Y(900 + 10); y < staff.Y(900 + 300); ++y) {
         for (int x = staff.X(5300); x <= staff.X(5650); ++x) {
             if (Dark(image, x, y)) {
                 top = top < 0 ? y : top;
-                bottom = y;
             }
         }
     }
-    ASSERT_GE(top, 0) << "the figure above the beam";
-    EXPECT_LE(Spaces(staff.Y(300) - bottom), 1.0) << "close to the beam";
-    // Nothing on the heads' side, under the staff.
-    for (int y = staff.Y(852); y <= staff.Y(1100); ++y) {
+    ASSERT_GE(top, 0) << "the figure below the beam";
+    EXPECT_LE(Spaces(top - staff.Y(900)), 1.0) << "close to the beam";
+    // Nothing on the heads' side, above the staff.
+    for (int y = staff.Y(0); y <= staff.Y(340); ++y) {
         for (int x = staff.X(5300); x <= staff.X(5650); ++x) {
             ASSERT_FALSE(Dark(image, x, y)) << x << "," << y;
         }
