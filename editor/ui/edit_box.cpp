@@ -66,18 +66,25 @@ void EditBox::PrepareImage() {
     FitToZoom();
     const double ratio = devicePixelRatioF();
     if (image_.isNull() || image_.size() != size() * ratio) {
-        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
     }
 }
 
 void EditBox::PaintNote() {
     PrepareImage();
+    const std::optional<DrawingScope> drawing = drawing_();
+    const NoteBufferRecord& buffer = scope_().editor.NoteBuffer;
+    if (drawing && EditBoxSeesThrough(*drawing, buffer, drawing->score.CurrentNote)) {
+        image_.fill(SeeThroughColor(kEditBoxColor));
+        update();
+        return;
+    }
     QPainter painter(&image_);
     QPainterSurface surface(painter, QSizeF(size()), UnitTwips(), devicePixelRatioF());
     // NOTE: without the settings there is nothing to draw with: the box shows its background.
-    if (const std::optional<DrawingScope> drawing = drawing_()) {
-        DrawEditBox(*drawing, scope_().editor.NoteBuffer, surface);
+    if (drawing) {
+        DrawEditBox(*drawing, buffer, surface);
     } else {
         ClearEditBox(surface);
     }
