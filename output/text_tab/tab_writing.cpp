@@ -1,11 +1,11 @@
 // Writing tab notes and a score as a text tab.
-#include "text_tab/tab_writing.h"
+#include "output/text_tab/tab_writing.h"
 
 #include "core/event_record.h"
 #include "core/score.h"
 #include "core/staff_pitch.h"
+#include "output/text_tab/tab_pitch.h"
 #include "render/layout_state.h"
-#include "text_tab/tab_pitch.h"
 
 #include <QStringList>
 
