@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "app/model_bend_depth.h"
 #include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
@@ -34,7 +35,9 @@
 struct Application {
     Application(QString programFolder, Prompts& prompts, FileDialogs& fileDialogs)
         : programFolder(std::move(programFolder)), executableFolder(this->programFolder), prompts(prompts),
-          fileDialogs(fileDialogs), errors(prompts) {}
+          fileDialogs(fileDialogs), errors(prompts) {
+        draw.Bends = &modelBends;
+    }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -96,6 +99,8 @@ struct Application {
     ModelState model;
 
 private:
+    // The tablature's bends measured on the model above.
+    ModelBendDepth modelBends{model, score};
     NoSettings noSettings;
     NullMainView noView;
     NullCursorView noCursorView;

@@ -15,7 +15,7 @@ const QString kSource = QStringLiteral("Brisalto");
 } // namespace
 
 bool WriteHtmlPage(OutputScope& scope, const QString& path, QString& error) {
-    const QString page = HtmlPageText(scope.score, scope.layout, scope.errors, scope.settings);
+    const QString page = HtmlPageText(scope.score, scope.layout, scope.draw.BendDepths(), scope.errors, scope.settings);
     const ReplaceResult written = ReplaceFile(scope.fileWriter, path, HtmlPageBytes(page));
     error = written.error;
     return written.ok;

@@ -4,13 +4,16 @@
 #include "core/loose_value.h"
 #include "core/score.h"
 #include "platform/cp1252.h"
+#include "render/bend_depth.h"
 #include "render/layout_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
+constexpr int kBendEffect = 1;
 
 // The three texts of one layout line: holes blown, the dashed line, holes drawn.
 struct TabLines {
@@ -42,16 +45,32 @@ bool FieldTrue(ScoreState& score, int record, EventField field, ErrorReporter& e
     return TextToBool(Field(score, record, field, errors)).value_or(false);
 }
 
-// The holes of a record that is neither a rest nor slurred; the widths under them count the holes
-// text as typed, at most five characters.
-void AppendHoles(TabLines& lines, const QString& holes, int breath) {
+// The holes of a record that is neither a rest nor slurred, with the marks of its bend's depth after them;
+// the widths under them count the holes text as typed, at most five characters. Gives the line the holes
+// stand on: 0 none, 1 top, 3 bottom.
+int AppendHoles(TabLines& lines, const QString& holes, int breath, const QString& marks) {
     const int w = std::min<int>(int(holes.size()), 5);
-    const QString escaped = HtmlEscaped(holes);
+    const QString escaped = HtmlEscaped(holes) + marks;
     if (breath == 1) {
         lines.Append(escaped, QString(w, QLatin1Char('-')), QString(w, QLatin1Char(' ')));
-    } else if (breath == 2) {
-        lines.Append(QString(w, QLatin1Char(' ')), QString(w, QLatin1Char('-')), escaped);
+        return 1;
     }
+    if (breath == 2) {
+        lines.Append(QString(w, QLatin1Char(' ')), QString(w, QLatin1Char('-')), escaped);
+        return 3;
+    }
+    return 0;
+}
+
+// The duration's spaces and dashes. The marks of a bend on the holes' line take room from its spaces;
+// where they are more than the duration has, the two other lines widen by the rest so that the columns
+// stay aligned.
+void AppendDuration(TabLines& lines, int width, int holesLine, int marks) {
+    const int taken = holesLine == 0 ? 0 : std::min(marks, width);
+    const int others = holesLine == 0 ? width : std::max(marks, width);
+    const auto spaces = [](int n) { return QString(n, QLatin1Char(' ')); };
+    lines.Append(spaces(holesLine == 1 ? width - taken : others), QString(others, QLatin1Char('-')),
+                 spaces(holesLine == 3 ? width - taken : others));
 }
 
 QString Property(const ScoreState& score, int field, ErrorReporter& errors, SettingsSource& settings) {
@@ -107,8 +126,8 @@ int HtmlDurationWidth(int kind, bool dotted) {
     return dotted ? int(std::nearbyint(width * 1.5)) : width;
 }
 
-QString HtmlPageText(ScoreState& score, const LayoutState& layout, ErrorReporter& errors,
-                     SettingsSource& settings) {
+QString HtmlPageText(ScoreState& score, const LayoutState& layout, const BendDepthSource& bends,
+                     ErrorReporter& errors, SettingsSource& settings) {
     const QString title = Property(score, 0, errors, settings);
     const QString author = Property(score, 1, errors, settings);
     const QString comments = Property(score, 2, errors, settings);
@@ -134,14 +153,20 @@ QString HtmlPageText(ScoreState& score, const LayoutState& layout, ErrorReporter
         }
         const bool rest = FieldTrue(score, j, EventField::Rest, errors);
         const bool slur = FieldTrue(score, j, EventField::Slur, errors);
+        int holesLine = 0;
+        QString marks;
         if (!rest && !slur) {
-            AppendHoles(lines, Field(score, j, EventField::Holes, errors),
-                        TextToInt(Field(score, j, EventField::Breath, errors)).value_or(0));
+            const QString holes = Field(score, j, EventField::Holes, errors);
+            const int breath = TextToInt(Field(score, j, EventField::Breath, errors)).value_or(0);
+            if (TextToInt(Field(score, j, EventField::Effect, errors)).value_or(0) == kBendEffect) {
+                const int position = TextToInt(Field(score, j, EventField::Position, errors)).value_or(0);
+                marks = BendMarks(BendSemitonesOf(bends, layout, j, holes, breath, position));
+            }
+            holesLine = AppendHoles(lines, holes, breath, marks);
         }
         const int kind = TextToInt(Field(score, j, EventField::Kind, errors)).value_or(-1);
         const int width = HtmlDurationWidth(kind, FieldTrue(score, j, EventField::Dotted, errors));
-        lines.Append(QString(width, QLatin1Char(' ')), QString(width, QLatin1Char('-')),
-                     QString(width, QLatin1Char(' ')));
+        AppendDuration(lines, width, holesLine, int(marks.size()));
     }
     FlushBlock(page, lines);
     page += QStringLiteral("</PRE></BODY></HTML>");

@@ -6,6 +6,7 @@
 #include "core/loose_value.h"
 #include "platform/engraving.h"
 #include "render/beams.h"
+#include "render/bend_depth.h"
 #include "render/drawing_scope.h"
 #include "render/event_geometry.h"
 #include "render/event_text.h"
@@ -195,6 +196,20 @@ void TripletBookkeeping(DrawingScope& scope, Surface& surface, const DrawnEvent&
     }
 }
 
+constexpr int kHolesRow = 1200;
+constexpr int kHolesSize = 10;
+
+// The depth of a bend written after its holes as players write it ("3''" a whole step), in the effect's
+// colour.
+void DrawBendMarks(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, int holesX,
+                   int lineTop) {
+    const int semitones =
+        BendSemitonesOf(scope.draw.BendDepths(), scope.layout, i, e.holes, e.breath, e.position);
+    const int holesWidth = surface.TextWidth(e.holes, FontSpec{QStringLiteral("Arial"), kHolesSize});
+    DrawArialText(scope, surface, BendMarks(semitones), holesX + holesWidth, lineTop + kHolesRow, kHolesSize,
+                  false, scope.display.EffectColor, false);
+}
+
 // Hole numbers and breath arrows (or the chromatic marks), the effect and the hole text.
 void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, int x, int lineTop) {
     const DisplayState& display = scope.display;
@@ -204,12 +219,16 @@ void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, i
         // In chromatic notation a circled hole number means draw.
         DrawBendCircle(scope, surface, x, lineTop);
     }
-    if (i > 1 && e.effect != 0 && !(e.effect == 1 && e.slur)) {
-        DrawEffect(scope, surface, e.effect, x, lineTop, i, false);
-    }
+    const bool bent = i > 1 && e.effect == 1 && !e.slur;
     // A single digit is centred under the head.
     const int holesX = e.holes.size() > 1 ? x : x + 60;
-    DrawArialText(scope, surface, e.holes, holesX, lineTop + 1200, 10, false, display.TabDigitColor, false);
+    if (bent && display.NotationType == 1) {
+        DrawBendMarks(scope, surface, e, i, holesX, lineTop);
+    } else if (i > 1 && e.effect != 0 && !(e.effect == 1 && e.slur)) {
+        DrawEffect(scope, surface, e.effect, x, lineTop, i, false);
+    }
+    DrawArialText(scope, surface, e.holes, holesX, lineTop + kHolesRow, kHolesSize, false,
+                  display.TabDigitColor, false);
 }
 
 // The chord name in its colour above the staff; the performance text upright in the note colour, above the

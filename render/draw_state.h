@@ -1,5 +1,8 @@
-// The working values of the score redraw: pen widths, the staff end, the last line drawn, the wait animation.
+// The working values of the score redraw: pen widths, the staff end, the last line drawn, the wait animation,
+// and where the depth of the bends is asked.
 #pragma once
+
+#include "render/bend_depth.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,4 +18,8 @@ struct DrawState {
     // The import's wait message, animated by the redraws requested while the import runs.
     QString WaitText;
     int16_t WaitTicks = 0;
+    // The harmonica model's answer to how deep each bend goes; null when no model is wired.
+    const BendDepthSource* Bends = nullptr;
+
+    const BendDepthSource& BendDepths() const { return Bends ? *Bends : kNoBendDepth; }
 };

@@ -112,3 +112,8 @@ void BarAccidentals::Store(LayoutState& layout) const {
     layout.BarFlats = Flags(flats_);
     layout.BarNaturals = Flags(naturals_);
 }
+
+int AlterInForce(const LayoutState& layout, int index, int position) {
+    return (layout.SharpInEffect[index][KeyLetterIndex(position, 1)] ? 1 : 0) -
+           (layout.FlatInEffect[index][KeyLetterIndex(position, 2)] ? 1 : 0);
+}

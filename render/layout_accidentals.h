@@ -47,3 +47,6 @@ private:
     std::array<uint8_t, kPositions> sharpLetter_{};
     std::array<uint8_t, kPositions> flatLetter_{};
 };
+
+// The alteration (-1, 0, +1) the layout found in force at record `index` for staff position `position`.
+int AlterInForce(const LayoutState& layout, int index, int position);

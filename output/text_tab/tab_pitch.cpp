@@ -4,7 +4,6 @@
 #include "core/score.h"
 #include "models/assistants.h"
 #include "models/model_state.h"
-#include "render/layout_state.h"
 
 int AlterWritten(const TabKey& key, int position, int accidental) {
     switch (accidental) {
@@ -18,11 +17,6 @@ int AlterWritten(const TabKey& key, int position, int accidental) {
         return (key.KeySharps[KeyLetterIndex(position, 1)] ? 1 : 0) -
                (key.KeyFlats[KeyLetterIndex(position, 2)] ? 1 : 0);
     }
-}
-
-int AlterInForce(const LayoutState& layout, int index, int position) {
-    return (layout.SharpInEffect[index][KeyLetterIndex(position, 1)] ? 1 : 0) -
-           (layout.FlatInEffect[index][KeyLetterIndex(position, 2)] ? 1 : 0);
 }
 
 std::optional<SpelledPitch> UnbentNote(ModelState& model, const TabKey& key, const QString& holes,

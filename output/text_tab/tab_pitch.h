@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/staff_pitch.h"
+#include "render/layout_accidentals.h"
 
 #include <QString>
 #include <array>
@@ -17,10 +18,6 @@ struct TabKey {
 // The alteration the key gives position `position`, or that `accidental` (0 none, 1 sharp, 2 flat,
 // 3 natural) writes over it.
 int AlterWritten(const TabKey& key, int position, int accidental);
-
-struct LayoutState;
-// The alteration (-1, 0, +1) the layout found in force at record `index` for staff position `position`.
-int AlterInForce(const LayoutState& layout, int index, int position);
 
 // The unbent note the model plays with `holes` and `breath`, through auto-note (the model's results
 // change); nothing when the model has none.

@@ -2,6 +2,7 @@
 // score's texts and the single-byte encoding.
 #include "output/html_page.h"
 #include "output_fixture.h"
+#include "render/bend_depth.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_P(HtmlBlocks, GiveTheTablatureTextsOfEachLine) {
     OutputFixture f;
     f.score.Partition[0] = PropertiesRecord(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("C"));
     Place(f, GetParam().events);
-    const QString page = HtmlPageText(f.score, f.layout, f.errors, f.settings);
+    const QString page = HtmlPageText(f.score, f.layout, kNoBendDepth, f.errors, f.settings);
     EXPECT_EQ(page, Heading(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("C")) +
                         Blocks(GetParam().blocks) + QStringLiteral("</PRE></BODY></HTML>"));
 }
@@ -111,12 +112,71 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"| 4  |", "|----|", "|    |"}, {"|    |", "|----|", "| 5  |"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every bend answered as `depth` semitones deep.
+class FixedBendDepth final : public BendDepthSource {
+public:
+    explicit FixedBendDepth(int depth) : depth_(depth) {}
+    int Semitones(const QString&, int, int) const override { return depth_; }
+
+private:
+    int depth_;
+};
+
+EventSpec Bent(EventSpec e) {
+    e.effect = 1;
+    return e;
+}
+
+struct BendCase {
+    const char* name;
+    int depth;
+    EventSpec event;
+    std::array<const char*, 3> block;
+};
+
+class HtmlBends : public ::testing::TestWithParam<BendCase> {};
+
+// The marks take the room of the duration's spaces on the holes' line; where the duration has fewer
+// spaces than marks, the other two lines widen with them and the columns stay aligned.
+TEST_P(HtmlBends, WriteTheDepthAfterTheHoles) {
+    OutputFixture f;
+    f.score.Partition[0] = PropertiesRecord(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("C"));
+    Place(f, {{GetParam().event}, {Note(2, "5", 1)}});
+    const QString page =
+        HtmlPageText(f.score, f.layout, FixedBendDepth(GetParam().depth), f.errors, f.settings);
+    EXPECT_EQ(page, Heading(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("C")) +
+                        Blocks({GetParam().block}) + QStringLiteral("</PRE></BODY></HTML>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, HtmlBends,
+    ::testing::Values(
+        BendCase{
+            "HalfStepDrawnBlanche", 1, Bent(Note(1, "3", 2)), {"|      5  |", "|---------|", "| 3'      |"}},
+        BendCase{
+            "WholeStepDrawnBlanche", 2, Bent(Note(1, "3", 2)), {"|      5  |", "|---------|", "| 3''     |"}},
+        BendCase{"StepAndAHalfDrawnBlanche",
+                 3,
+                 Bent(Note(1, "3", 2)),
+                 {"|      5  |", "|---------|", "| 3'''    |"}},
+        BendCase{
+            "WholeStepBlownQuarter", 2, Bent(Note(2, "10", 1)), {"| 10''5  |", "|--------|", "|        |"}},
+        // A croche has one space: the second and third marks widen the block by two.
+        BendCase{
+            "StepAndAHalfOnACroche", 3, Bent(Note(3, "3", 2)), {"|     5  |", "|--------|", "| 3'''   |"}},
+        BendCase{"RestShowsNoBend", 2, Rest(Bent(Note(2, "3", 2))), {"|   5  |", "|------|", "|      |"}},
+        BendCase{"SlurredNoteShowsNoBend",
+                 2,
+                 Slurred(Bent(Note(2, "3", 2))),
+                 {"|   5  |", "|------|", "|      |"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HtmlPage, EscapesTheScoreTextsSoTheyCannotAddMarkup) {
     OutputFixture f;
     f.score.Partition[0] = PropertiesRecord(QStringLiteral("<script>alert(\"x\")</script>"),
                                             QStringLiteral("Tom & Jerry"), QStringLiteral("<b>gras</b>"));
     Place(f, {{Note(2, "<4", 1)}});
-    const QString page = HtmlPageText(f.score, f.layout, f.errors, f.settings);
+    const QString page = HtmlPageText(f.score, f.layout, kNoBendDepth, f.errors, f.settings);
     EXPECT_FALSE(page.contains(QStringLiteral("<script")));
     EXPECT_FALSE(page.contains(QStringLiteral("<b>")));
     EXPECT_TRUE(
@@ -134,7 +194,7 @@ TEST(HtmlPage, PropertyThatCannotBeReadGivesMinusOne) {
     // A record 0 that ends before its first field.
     f.score.Partition[0] = QStringLiteral("sans séparateur");
     f.layout.LastEvent = 1;
-    const QString page = HtmlPageText(f.score, f.layout, f.errors, f.settings);
+    const QString page = HtmlPageText(f.score, f.layout, kNoBendDepth, f.errors, f.settings);
     EXPECT_TRUE(
         page.startsWith(QStringLiteral("<HTML><HEAD><META charset=\"windows-1252\"><TITLE>-1 - -1</TITLE>")))
         << page.toStdString();

@@ -14,7 +14,7 @@ QString EventRecord(const EventSpec& event) {
                              word(event.rest),
                              QStringLiteral("Faux"),
                              QString(),
-                             QStringLiteral("0"),
+                             QString::number(event.effect),
                              QStringLiteral("0"),
                              QString(),
                              word(event.slur)};

@@ -36,7 +36,7 @@ public:
     int configurationsShown = 0;
 };
 
-// An event record: kind, staff position, holes, breath, dotted, rest and slur.
+// An event record: kind, staff position, holes, breath, dotted, rest, effect and slur.
 struct EventSpec {
     int kind = 2;
     QString holes = QStringLiteral("4");
@@ -45,6 +45,7 @@ struct EventSpec {
     bool rest = false;
     bool slur = false;
     int position = 10;
+    int effect = 0; // 1 bend
 };
 QString EventRecord(const EventSpec& event);
 // Record 0 with a title, author and comments.

@@ -1,5 +1,6 @@
 // The marks around a note: tablature holes and arrows, chromatic notation, effects, slurs, texts above.
 #include "draw_event_fixture.h"
+#include "render/bend_depth.h"
 #include "support/case_name.h"
 
 #include <QPoint>
@@ -144,13 +145,11 @@ TEST_P(DrawEffectTest, EffectMarkOfTheNotation) {
     EXPECT_EQ(pictures, c.pictures);
 }
 
-const QString kBendCircle =
-    QStringLiteral("circle %1 %2 r=112 c=FF0000 a=-..- asp=- w=1").arg(X + 100).arg(Y + 1310);
-
 INSTANTIATE_TEST_SUITE_P(
     Effects, DrawEffectTest,
     ::testing::Values(
-        EffectCase{1, 1, {}, {kBendCircle}, {}},
+        // A bend is marked after the holes (BendMarksTest), no longer circled.
+        EffectCase{1, 1, {}, {}, {}},
         // In chromatic notation a bend is a small down arrow: shaft at X + 110 from Y + 1460 to Y + 1580.
         EffectCase{2, 1, Arrow(2, X + 80, Y + 1380, 80, QStringLiteral("0000FF")), {}, {}},
         EffectCase{1, 2, {}, {}, {PictureCall(QStringLiteral("Wah"), X + 40, Y + 1800)}},
@@ -301,6 +300,78 @@ TEST_F(DrawMarksTest, SlurredNoteShowsItsTieButNoTablatureNorBend) {
     EXPECT_EQ(Starting(calls, QStringLiteral("text")),
               QStringList{TextCall(X + 1060, Y + 1200, QString(), 10, QStringLiteral("-"),
                                    QStringLiteral("00AA00"))});
+}
+
+// Answers every bend with `depth` and keeps what it was asked.
+class RecordingBendDepth final : public BendDepthSource {
+public:
+    explicit RecordingBendDepth(int depth) : depth_(depth) {}
+    int Semitones(const QString& holes, int breath, int pitch) const override {
+        asked << QStringLiteral("%1 %2 %3").arg(holes).arg(breath).arg(pitch);
+        return depth_;
+    }
+    mutable QStringList asked;
+
+private:
+    int depth_;
+};
+
+struct BendMarksCase {
+    const char* name;
+    int depth;
+    QString holes;
+    QString marks;
+    int marksX; // the holes' place and width on the recording surface (100 a character)
+};
+
+class BendMarksTest : public DrawMarksTest, public ::testing::WithParamInterface<BendMarksCase> {};
+
+// A bend is written as players write it: the holes, then one mark a semitone in the effect colour, and
+// no circle.
+TEST_P(BendMarksTest, TheHolesCarryOneMarkASemitone) {
+    const BendMarksCase c = GetParam();
+    const RecordingBendDepth depths(c.depth);
+    draw.Bends = &depths;
+    Put(2, Ev{.holes = c.holes, .breath = 2, .effect = 1}, X);
+    const QStringList calls = Draw(2);
+    EXPECT_TRUE(Starting(calls, QStringLiteral("circle")).isEmpty()) << calls.join('\n').toStdString();
+    const QStringList texts = Starting(calls, QStringLiteral("text"));
+    EXPECT_TRUE(texts.contains(
+        TextCall(c.marksX, Y + 1200, c.marks, 10, QStringLiteral("-"), QStringLiteral("FF0000"))))
+        << texts.join('\n').toStdString();
+    EXPECT_EQ(depths.asked, QStringList{c.holes + QStringLiteral(" 2 71")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, BendMarksTest,
+    ::testing::Values(BendMarksCase{"HalfStep", 1, QStringLiteral("3"), "'", X + 160},
+                      BendMarksCase{"WholeStep", 2, QStringLiteral("3"), "''", X + 160},
+                      BendMarksCase{"StepAndAHalf", 3, QStringLiteral("3"), "'''", X + 160},
+                      BendMarksCase{"TwoDigitHole", 2, QStringLiteral("10"), "''", X + 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawMarksTest, TheBendIsMeasuredFromTheNoteWithTheAccidentalsInForce) {
+    const RecordingBendDepth depths(1);
+    draw.Bends = &depths;
+    Put(2, Ev{.holes = QStringLiteral("3"), .breath = 2, .effect = 1}, X);
+    layout.FlatInEffect[2][KeyLetterIndex(10, 2)] = true;
+    Draw(2);
+    EXPECT_EQ(depths.asked, QStringList{QStringLiteral("3 2 70")}) << "B flat";
+}
+
+TEST_F(DrawMarksTest, WithoutAModelEveryBendIsAHalfStep) {
+    Put(2, Ev{.holes = QStringLiteral("4"), .breath = 2, .effect = 1}, X);
+    EXPECT_TRUE(Starting(Draw(2), QStringLiteral("text"))
+                    .contains(TextCall(X + 160, Y + 1200, QStringLiteral("'"), 10, QStringLiteral("-"),
+                                       QStringLiteral("FF0000"))));
+}
+
+TEST_F(DrawMarksTest, ChromaticNotationKeepsItsBendArrowAndNoMarks) {
+    display.NotationType = 2;
+    Put(2, Ev{.holes = QStringLiteral("4"), .breath = 1, .effect = 1}, X);
+    const QStringList calls = Draw(2);
+    EXPECT_EQ(Starting(calls, QStringLiteral("text")).size(), 1) << calls.join('\n').toStdString();
+    EXPECT_FALSE(MarkLines(calls).isEmpty()) << "the small arrow";
 }
 
 struct AboveCase {
