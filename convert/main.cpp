@@ -23,9 +23,11 @@
 #include "files/score_file.h"
 #include "files/settings_file.h"
 #include "midi_import/musicxml/musicxml_import.h"
+#include "models/score_model.h"
 #include "output/bitmap_export.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -93,14 +95,26 @@ bool WriteOwnOutput(Application& app, const ConvertOptions& options, ConsoleProm
     }
 }
 
-// The model of the text tab's pitches and of the tablature's bends: a text tab input needs it, the outputs
-// that write tablature use it when it can be read (one named by --model must be). It is read after the
-// score: a new score empties the model.
+// The model of the text tab's pitches and of the tablature's bends: `--model`, else the one model of
+// "Modèles" the score names, else the last model the editor opened, else the delivered C Richter. A text tab
+// input has read it already. The outputs that write tablature use it when it can be read (one named by
+// --model must be); the drawn ones and the web page go without one when there is no file to read, and then
+// mark every bend a half step. It is read after the score: a new score empties the model.
 bool LoadModelFor(Application& app, const ConvertOptions& options, OutputKind kind, QString& error) {
-    if (IsTextTabPath(options.scorePath) || (kind != OutputKind::MusicXml && kind != OutputKind::TextTab)) {
+    const bool written = kind == OutputKind::MusicXml || kind == OutputKind::TextTab;
+    const bool drawn = kind == OutputKind::Picture || kind == OutputKind::Pdf ||
+                       kind == OutputKind::Bitmaps || kind == OutputKind::WebPage;
+    if (IsTextTabPath(options.scorePath) || (!written && !drawn)) {
         return true;
     }
-    return LoadTabModel(app, options.modelPath, error) || options.modelPath.isEmpty();
+    const QStringList named = ModelFilesNamedByScore(app.score, app.programFolder);
+    const QString given = !options.modelPath.isEmpty() ? options.modelPath
+                          : named.size() == 1          ? named.front()
+                                                       : QString();
+    if (drawn && given.isEmpty() && !QFileInfo(TabModelPath(app, given)).isFile()) {
+        return true;
+    }
+    return LoadTabModel(app, given, error) || options.modelPath.isEmpty();
 }
 
 // The outputs drawn or written line by line for a width: their notes are lost where a bar does not fit.

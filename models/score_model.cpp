@@ -36,12 +36,24 @@ QString KeptModelStatusText(const QString& modelStatus, const QString& harmonica
     return modelStatus + QStringLiteral(", gardé : plusieurs modèles") + name;
 }
 
+namespace {
+
+QString HarmonicaOf(const ScoreState& score) {
+    return RecordFields(score.Partition[0]).Text(kHarmonicaField).trimmed();
+}
+
+} // namespace
+
+QStringList ModelFilesNamedByScore(const ScoreState& score, const QString& programFolder) {
+    return ModelFilesNamed(ModelFolder(programFolder), HarmonicaOf(score));
+}
+
 void LoadModelNamedByScore(const ModelScope& scope) {
-    const QString harmonica = RecordFields(scope.score.Partition[0]).Text(kHarmonicaField).trimmed();
+    const QString harmonica = HarmonicaOf(scope.score);
     // A score that names no harmonica says nothing of the model in use.
     if (harmonica.isEmpty())
         return;
-    const QStringList named = ModelFilesNamed(ModelFolder(scope.programFolder), harmonica);
+    const QStringList named = ModelFilesNamedByScore(scope.score, scope.programFolder);
     if (named.size() == 1) {
         LoadModel(scope, named.front());
         return;
