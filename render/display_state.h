@@ -1,6 +1,8 @@
 // The display settings mirrored in memory, read by the layout and the drawing.
 #pragma once
 
+#include "render/zoom.h"
+
 #include <array>
 #include <cstdint>
 
@@ -21,7 +23,7 @@ struct DisplayState {
     int16_t NotationType = 1;    // 1 diatonic, 2 chromatic tablature
     int16_t RepaintOnChange = 0; // 0 or 1
     // The score view's scale in percent (setting 49), 50..400.
-    int16_t ZoomPercent = 100;
+    int16_t ZoomPercent = kDefaultZoomPercent;
     // Heights of the key-signature signs, entries 1..7.
     std::array<int16_t, 8> KeySigY{0, 360, 540, 300, 480, 660, 420, 600};
 };

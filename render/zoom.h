@@ -8,7 +8,7 @@ class SettingsSource;
 
 constexpr int kMinimumZoomPercent = 50;
 constexpr int kMaximumZoomPercent = 400;
-constexpr int kDefaultZoomPercent = 100;
+constexpr int kDefaultZoomPercent = 150;
 // Twips a pixel of the screen at 100 %.
 constexpr double kScreenTwipsPerPixel = 15;
 

@@ -1,5 +1,6 @@
 // The score view's zoom: its setting read with a default, its steps, its scale, its change written back.
 #include "core/settings_source.h"
+#include "platform/engraving.h"
 #include "render/display_state.h"
 #include "render/zoom.h"
 #include "support/case_name.h"
@@ -17,19 +18,19 @@ struct SettingCase {
 
 class ZoomSettingTest : public ::testing::TestWithParam<SettingCase> {};
 
-TEST_P(ZoomSettingTest, UnusableValuesReadAsOneHundred) {
+TEST_P(ZoomSettingTest, UnusableValuesReadAsTheDefaultViewSize) {
     EXPECT_EQ(ZoomPercentFromSetting(GetParam().value), GetParam().zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ZoomSettingTest,
-    ::testing::Values(SettingCase{"Missing", LooseValue::Text(QString()), 100},
-                      SettingCase{"FailedRead", LooseValue::Number(0), 100},
-                      SettingCase{"Word", LooseValue::Text(QStringLiteral("grand")), 100},
-                      SettingCase{"Fraction", LooseValue::Text(QStringLiteral("150.5")), 100},
-                      SettingCase{"TooSmall", LooseValue::Text(QStringLiteral("49")), 100},
-                      SettingCase{"TooLarge", LooseValue::Text(QStringLiteral("401")), 100},
-                      SettingCase{"Huge", LooseValue::Text(QStringLiteral("1e300")), 100},
+    ::testing::Values(SettingCase{"Missing", LooseValue::Text(QString()), kDefaultZoomPercent},
+                      SettingCase{"FailedRead", LooseValue::Number(0), kDefaultZoomPercent},
+                      SettingCase{"Word", LooseValue::Text(QStringLiteral("grand")), kDefaultZoomPercent},
+                      SettingCase{"Fraction", LooseValue::Text(QStringLiteral("150.5")), kDefaultZoomPercent},
+                      SettingCase{"TooSmall", LooseValue::Text(QStringLiteral("49")), kDefaultZoomPercent},
+                      SettingCase{"TooLarge", LooseValue::Text(QStringLiteral("401")), kDefaultZoomPercent},
+                      SettingCase{"Huge", LooseValue::Text(QStringLiteral("1e300")), kDefaultZoomPercent},
                       SettingCase{"Smallest", LooseValue::Text(QStringLiteral("50")), 50},
                       SettingCase{"Largest", LooseValue::Text(QStringLiteral("400")), 400},
                       SettingCase{"OffTheLadder", LooseValue::Text(QStringLiteral(" 130 ")), 130}),
@@ -64,8 +65,18 @@ TEST(ZoomTest, ScaleIsFifteenTwipsAPixelAtOneHundred) {
     EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(400), 3.75);
 }
 
+TEST(ZoomTest, TheDefaultViewSizeGivesTheStaffTheRoomOfTheTabDigits) {
+    // Tab digits are 10-point text: 13 pixels at 15 twips a pixel. A staff space of 12 pixels and heads of
+    // 13 read beside them; 100 % gave 8 and 9.
+    EXPECT_DOUBLE_EQ(ZoomedTwipsPerPixel(kDefaultZoomPercent), 10);
+    EXPECT_EQ(DisplayState{}.ZoomPercent, kDefaultZoomPercent);
+    EXPECT_GE(engraving::kSpace / ZoomedTwipsPerPixel(kDefaultZoomPercent), 12);
+    EXPECT_GE(engraving::kBlackHead.height / ZoomedTwipsPerPixel(kDefaultZoomPercent), 13);
+}
+
 TEST(ZoomTest, AChangeIsWrittenAsSetting49AndTheEndsWriteNothing) {
     DisplayState display;
+    display.ZoomPercent = 100;
     MemorySettings settings = MemorySettings::WithDefaults();
     EXPECT_TRUE(ChangeZoom(display, settings, 2));
     EXPECT_EQ(display.ZoomPercent, 125);

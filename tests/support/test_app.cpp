@@ -22,6 +22,11 @@ TestApp::TestApp(const QString& parent)
     ConnectHooks(app);
 }
 
+void TestApp::ViewAtOneHundredPercent() {
+    settings->ChangeParamètre(ZoomPercent, QStringLiteral("100"));
+    app.display.ZoomPercent = 100;
+}
+
 QString TestApp::Path(const QString& name) const {
     return folder.path() + QLatin1Char('/') + name;
 }

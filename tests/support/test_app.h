@@ -28,6 +28,9 @@ public:
     QByteArray ReadFile(const QString& path) const;
     // Replaces the settings file by one whose text is `text`.
     void WriteSettingsText(const QString& text) const;
+    // The score view at 100 %, 15 twips a pixel, kept as setting 49 for every reset: the scale at which the
+    // window tests give the pixel places of the score.
+    void ViewAtOneHundredPercent();
 
     QTemporaryDir folder;
     FakePrompts prompts;

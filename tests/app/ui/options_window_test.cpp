@@ -32,6 +32,7 @@ class OptionsWindowTest : public ::testing::Test {
 protected:
     OptionsWindowTest() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
         t.app.choosers = &choosers;
+        t.ViewAtOneHundredPercent();
         program.StartUp(false);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }

@@ -76,7 +76,12 @@ protected:
 };
 
 TEST_F(ScoreZoomTest, ControlAndTheWheelScaleTheScoreAndKeepTheZoom) {
-    ASSERT_EQ(t.app.display.ZoomPercent, 100); // the delivered file holds no zoom
+    // The delivered file holds no zoom: the default view size, 10 twips a pixel.
+    ASSERT_EQ(t.app.display.ZoomPercent, 150);
+    EXPECT_TRUE(InkOnRow(TopStaffRow(150)));
+    EXPECT_EQ(Box()->size(), QSize(30, 200));
+    Wheel(-3);
+    ASSERT_EQ(t.app.display.ZoomPercent, 100);
     EXPECT_TRUE(InkOnRow(TopStaffRow(100)));
     EXPECT_EQ(Box()->size(), QSize(20, 133));
 
@@ -110,27 +115,27 @@ TEST_F(ScoreZoomTest, ControlPlusAndMinusZoomFromTheEditBox) {
     ASSERT_TRUE(Box()->hasFocus());
     const QString before = t.app.score.Partition[2];
     QTest::keyClick(Box(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(t.app.display.ZoomPercent, 110);
+    EXPECT_EQ(t.app.display.ZoomPercent, 175);
     QTest::keyClick(Box(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(t.app.display.ZoomPercent, 200);
+    QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(t.app.display.ZoomPercent, 125);
-    QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(t.app.display.ZoomPercent, 90);
-    EXPECT_EQ(StoredZoom(), QStringLiteral("90"));
+    EXPECT_EQ(StoredZoom(), QStringLiteral("125"));
     // Ctrl+0, on the main keyboard or the keypad, gives the default view size back.
     QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(t.app.display.ZoomPercent, 100);
-    EXPECT_EQ(StoredZoom(), QStringLiteral("100"));
+    EXPECT_EQ(t.app.display.ZoomPercent, 150);
+    EXPECT_EQ(StoredZoom(), QStringLiteral("150"));
     QTest::keyClick(Box(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
-    EXPECT_EQ(t.app.display.ZoomPercent, 100);
+    EXPECT_EQ(t.app.display.ZoomPercent, 150);
     // The keys enter nothing into the note.
     EXPECT_EQ(t.app.score.Partition[2], before);
 }
 
 TEST_F(ScoreZoomTest, AClickOnTheZoomedScoreSelectsTheNoteUnderIt) {
-    Wheel(5); // 200 %
+    Wheel(2); // 200 %
     ASSERT_EQ(t.app.display.ZoomPercent, 200);
     const EventSlot& place = t.app.layout.EventPlace[5];
     ASSERT_EQ(place.Line, 1);
@@ -141,18 +146,18 @@ TEST_F(ScoreZoomTest, AClickOnTheZoomedScoreSelectsTheNoteUnderIt) {
 
 TEST_F(ScoreZoomTest, EveryResetReadsTheZoomKeptInTheSettings) {
     Wheel(3);
-    ASSERT_EQ(t.app.display.ZoomPercent, 150);
+    ASSERT_EQ(t.app.display.ZoomPercent, 250);
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(t.app.display.ZoomPercent, 150);
+    EXPECT_EQ(t.app.display.ZoomPercent, 250);
 
-    // A value that is no zoom reads as 100 %.
+    // A value that is no zoom reads as the default view size.
     QStringList values = DeliveredSettings();
     values << QStringLiteral("beaucoup");
     t.WriteSettingsText(values.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator));
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
     QTest::qWait(20);
-    EXPECT_EQ(t.app.display.ZoomPercent, 100);
-    EXPECT_TRUE(InkOnRow(TopStaffRow(100)));
+    EXPECT_EQ(t.app.display.ZoomPercent, 150);
+    EXPECT_TRUE(InkOnRow(TopStaffRow(150)));
 }
 
 } // namespace

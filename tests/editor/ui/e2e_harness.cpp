@@ -20,6 +20,7 @@ constexpr int kActivationPatienceMs = 60000;
 } // namespace
 
 EditorHarness::EditorHarness() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
+    t.ViewAtOneHundredPercent();
     program.StartUp(false);
     window.resize(1280, 800);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kActivationPatienceMs));

@@ -50,6 +50,7 @@ protected:
     EditBoxTest()
         : editor(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
                  new ScoreView(ScoreViewScopeOf(t.app))) {
+        t.ViewAtOneHundredPercent();
         view.editor = &editor;
         t.app.view = &view;
         t.app.cursorView = &editor;

@@ -54,6 +54,7 @@ protected:
                       return std::unique_ptr<MediaPlayer>(std::move(fake));
                   }),
           window(program.window), playback(&program.playback) {
+        t.ViewAtOneHundredPercent();
         program.StartUp(false);
         window.resize(1280, 800);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

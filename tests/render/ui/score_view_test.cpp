@@ -27,6 +27,7 @@ QString Quarter(int position) {
 class ScoreViewTest : public ::testing::Test {
 protected:
     ScoreViewTest() {
+        t.ViewAtOneHundredPercent();
         t.app.score.Partition[0] = kDefaultPropertiesRecord;
         t.app.score.Partition[1] = kDefaultSignatureRecord;
     }
