@@ -55,6 +55,21 @@ bool CheckBitmapOptions(const ConvertOptions& options, bool widthGiven, QString&
     return true;
 }
 
+// The ranking reads a score and writes nothing: one path, and no option of the outputs.
+std::optional<ConvertOptions> WhichHarmonicaOptions(ConvertOptions options, const QStringList& paths,
+                                                    bool outputOptions, QString& error) {
+    if (paths.size() != 1) {
+        error = kUsage;
+        return std::nullopt;
+    }
+    if (outputOptions || options.dpi != 0) {
+        error = QStringLiteral("--which-harmonica writes no output: --width, --lines and --dpi do not apply");
+        return std::nullopt;
+    }
+    options.scorePath = paths[0];
+    return options;
+}
+
 } // namespace
 
 std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, QString& error) {
@@ -108,6 +123,8 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.dpi = *dpi;
+        } else if (argument == QStringLiteral("--which-harmonica")) {
+            options.whichHarmonica = true;
         } else if (argument.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -115,6 +132,8 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             paths << argument;
         }
     }
+    if (options.whichHarmonica)
+        return WhichHarmonicaOptions(options, paths, widthGiven || linesGiven, error);
     if (paths.size() != 2) {
         error = kUsage;
         return std::nullopt;

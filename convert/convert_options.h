@@ -1,5 +1,6 @@
 // The command line of brisalto-convert: IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html
-// [--width TWIPS] [--track N] [--dpi N], or IN OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N].
+// [--width TWIPS] [--track N] [--dpi N], or IN OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N], or
+// IN --which-harmonica [--track N].
 #pragma once
 
 #include <QString>
@@ -17,6 +18,8 @@ struct ConvertOptions {
     // Dots per inch of the .png, .bmp and .pdf outputs; 0 when not given: the screen's 96 for pictures,
     // the print quality's for PDF.
     int dpi = 0;
+    // No output: the ranking of the harmonicas that play the score, printed as a table.
+    bool whichHarmonica = false;
 };
 
 constexpr int kMinimumWidthTwips = 1500;

@@ -11,6 +11,7 @@
 #include "convert/convert_paths.h"
 #include "convert/convert_sound.h"
 #include "convert/convert_web_page.h"
+#include "convert/convert_which_harmonica.h"
 #include "convert/score_input.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
     // Refused before anything is read or written: the previous output stays as it was.
-    if (const QString problem = ConvertPathsProblem(*options); !problem.isEmpty()) {
+    const bool ranking = options->whichHarmonica;
+    if (const QString problem = ranking ? QString() : ConvertPathsProblem(*options); !problem.isEmpty()) {
         return Fail(problem);
     }
     // Imported inputs are checked by their own readers.
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
         return Fail(problem);
     }
     // The module before the application object: the pictures need a QGuiApplication.
-    const OutputKind kind = *OutputKindOf(options->outputPath);
+    const OutputKind kind = ranking ? OutputKind::Score : *OutputKindOf(options->outputPath);
     const ConvertModule* module = nullptr;
     if (const QString name = ConvertModuleName(kind); !name.isEmpty()) {
         module = LoadConvertModule(name, error);
@@ -128,6 +130,10 @@ int main(int argc, char** argv) {
     }
     if (!loaded) {
         return Fail(prompts.messages.isEmpty() ? inputError : prompts.messages.last());
+    }
+    if (ranking) {
+        PrintHarmonicaRanking(app, *options);
+        return 0;
     }
     QStringList written;
     QString outputError;
