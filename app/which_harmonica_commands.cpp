@@ -11,7 +11,7 @@ HarmonicaRanking RankOpenScore(Application& app) {
     LayOutScoreView(EditorScopeOf(app));
     HarmonicaRanking ranking;
     ranking.tunings = ReadTunings(ModelFolder(app.programFolder));
-    ranking.fits = RankHarmonicas(PitchesOfScore(app.score, app.layout), ranking.tunings);
+    ranking.fits = RankHarmonicas(PitchesOfScore(app.score, app.layout, app.errors), ranking.tunings);
     return ranking;
 }
 

@@ -12,6 +12,6 @@ void PrintHarmonicaRanking(Application& app, const ConvertOptions& options) {
     // The accidentals in force come from the layout, as the MIDI file plays them.
     LayOutScoreAsShown(app, options.widthTwips);
     const std::vector<RankedTuning> tunings = ReadTunings(ModelFolder(app.programFolder));
-    const QString table = RankingTable(RankHarmonicas(PitchesOfScore(app.score, app.layout), tunings));
+    const QString table = RankingTable(RankHarmonicas(PitchesOfScore(app.score, app.layout, app.errors), tunings));
     std::fputs(table.toLocal8Bit().constData(), stdout);
 }

@@ -2,7 +2,9 @@
 #include "models/harmonica_ranking.h"
 
 #include "core/event_record.h"
+#include "core/note_buffer.h"
 #include "core/score.h"
+#include "models/assistants.h"
 #include "models/tuning_pitches.h"
 #include "models/tuning_search.h"
 #include "models/wizard.h"
@@ -137,10 +139,10 @@ int ScorePitches::Total() const {
     return total;
 }
 
-ScorePitches PitchesOfScore(const ScoreState& score, const LayoutState& layout) {
+ScorePitches PitchesOfScore(ScoreState& score, const LayoutState& layout, ErrorReporter& errors) {
     ScorePitches pitches;
     pitches.keyClass = KeyClassOf(score);
-    const EventFieldSet wanted{EventField::Position, EventField::Rest};
+    const EventFieldSet wanted{EventField::Position, EventField::Accidental, EventField::Rest};
     for (int i = 2; i <= kLastRecord && !score.Partition[i].isEmpty(); ++i) {
         const EventFields event = ReadEventRecord(score.Partition[i], RecordReach::Whole, wanted);
         if (event.Rest)
@@ -150,12 +152,12 @@ ScorePitches PitchesOfScore(const ScoreState& score, const LayoutState& layout) 
             ++pitches.offStaff;
             continue;
         }
-        int pitch = StaffPitch(kLowestPosition - position);
-        if (layout.SharpInEffect[i][KeyLetterIndex(position, 1)])
-            ++pitch;
-        if (layout.FlatInEffect[i][KeyLetterIndex(position, 2)])
-            --pitch;
-        pitches.Add(pitch);
+        // The note as auto-tab asks the model for it, so that the model of a row plays what it counts.
+        NoteBufferRecord note;
+        note.Position = event.Position;
+        note.Accidental = event.Accidental;
+        const int row = ModelRowOfAccidental(AccidentalForAutoTab(score, layout, note, i, errors));
+        pitches.Add(StaffPitch(kLowestPosition - position, row));
     }
     return pitches;
 }

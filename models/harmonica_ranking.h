@@ -12,9 +12,11 @@
 
 struct ScoreState;
 struct LayoutState;
+class ErrorReporter;
 
 // The notes of a score counted by the pitch they sound, in semitones from the "Do" of staff position 16
-// (MIDI 60), with the accidentals in force that the last layout recorded.
+// (MIDI 60), read as auto-tab reads them: a note's own sign, else the key's, else that of an earlier note
+// of its bar at the same position (the bar lines from the last layout).
 struct ScorePitches {
     static constexpr int kLowest = -4; // the flat of position 18
     static constexpr int kSpan = 32;   // up to the sharp of position 1
@@ -27,7 +29,7 @@ struct ScorePitches {
     void Add(int pitch) { ++count[pitch - kLowest]; }
     int Total() const;
 };
-ScorePitches PitchesOfScore(const ScoreState& score, const LayoutState& layout);
+ScorePitches PitchesOfScore(ScoreState& score, const LayoutState& layout, ErrorReporter& errors);
 
 // A tuning as its file holds it, for a harmonica in C.
 struct RankedTuning {
