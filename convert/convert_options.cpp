@@ -8,7 +8,8 @@ namespace {
 const QString kUsage = QStringLiteral(
     "usage: brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html "
     "[--width TWIPS] [--track N] [--dpi N]\n"
-    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N]");
+    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N]\n"
+    "       brisalto-convert IN.bsl|IN.mid|IN.hrm --which-harmonica [--track N]");
 
 // The whole number after an option, or nothing with `error` set.
 std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
