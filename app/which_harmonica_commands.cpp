@@ -6,6 +6,7 @@
 #include "app/retab_commands.h"
 #include "editor/cursor.h"
 #include "models/model.h"
+#include "models/model_status.h"
 
 HarmonicaRanking RankOpenScore(Application& app) {
     LayOutScoreView(EditorScopeOf(app));
@@ -21,5 +22,6 @@ void ChooseHarmonica(Application& app, RetabWindows& windows, const HarmonicaRan
         return;
     app.hooks.SaveBackup();
     BuildFitModel(app.model, fit, ranking.tunings[fit.tuning].table);
+    ShowModelStatus(app.View(), app.model);
     RetabWithOneUndo(app, windows);
 }

@@ -6,6 +6,7 @@
 #include "core/event_record.h"
 #include "editor/cursor.h"
 #include "editor/ui/transpose_dialog.h"
+#include "models/model_status.h"
 #include "models/ui/which_harmonica_window.h"
 #include "support/test_app.h"
 
@@ -115,6 +116,8 @@ TEST_F(PracticeWindowsTest, ChoosingAHarmonicaRetabsTheScoreForItInOneUndoStep) 
         QTest::qWaitFor([this] { return !window.findChild<fQuelHarmonica*>("fQuelHarmonica"); }, 2000));
     EXPECT_EQ(t.app.model.ModelName, QStringLiteral("Country"));
     EXPECT_EQ(t.app.model.ModelKey, QStringLiteral("C"));
+    EXPECT_EQ(window.StatusPanel(kModelPanel), ModelStatusText(t.app.model));
+    EXPECT_NE(window.StatusPanel(kModelPanel), QStringLiteral("Modèle : aucun"));
     EXPECT_EQ(Tablature(), QStringList({"3-", "4+", "4-", "5+", "5-", "6+", "6-", "7-"}));
     EXPECT_TRUE(t.app.core.EditFocus);
     Undo();
@@ -150,6 +153,9 @@ TEST_F(PracticeWindowsTest, TransposerShowsTheNewKeyAndTransposesInOneUndoStep) 
     EXPECT_TRUE(t.prompts.Asked().empty());
     Undo();
     EXPECT_EQ(t.app.score.Partition, before);
+    // The key in force is the score's again: the layout draws one sharp.
+    EXPECT_TRUE(t.app.score.KeySharps[1]);
+    EXPECT_FALSE(t.app.score.KeySharps[2]);
 }
 
 } // namespace
