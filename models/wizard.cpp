@@ -99,8 +99,7 @@ int WizardHoleCount(const QString& txtNbTrous) {
     return TextToInt(txtNbTrous).value_or(0);
 }
 
-bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, const QString& programFolder,
-                   Prompts& prompts) {
+bool RefreshWizard(WizardState& state, WizardBoxes& boxes, const QString& programFolder, Prompts& prompts) {
     if (boxes.cmbAccordage.isEmpty() && !boxes.accordageList.isEmpty())
         boxes.cmbAccordage = boxes.accordageList.front();
     const bool read = LoadTuning(ModelFolder(programFolder) + boxes.cmbAccordage + QStringLiteral(".md"),
@@ -113,9 +112,6 @@ bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, co
     TransposeTuning(state.TuningTable, boxes.cmbTona);
     BuildReferenceList(state, std::clamp(boxes.scrNRefer, 0, kReferenceTop));
     boxes.cmbNoteRefer.clear();
-    model.ModelName = boxes.cmbAccordage;
-    model.ModelKey = boxes.cmbTona;
-    model.ModelHoles = static_cast<int16_t>(WizardHoleCount(boxes.txtNbTrous));
     return read;
 }
 
@@ -138,5 +134,8 @@ bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& 
     const int octaves = reference ? StaffPitch(state.R) - *reference : 0;
     const int holeCount = std::clamp(WizardHoleCount(boxes.txtNbTrous), 0, int(kTuningHoleCount));
     FillModelCells(model, pitches, octaves, holeCount, kModelShownNotes - 1);
+    model.ModelName = boxes.cmbAccordage;
+    model.ModelKey = boxes.cmbTona;
+    model.ModelHoles = static_cast<int16_t>(WizardHoleCount(boxes.txtNbTrous));
     return true;
 }

@@ -1,5 +1,5 @@
 // Loading the player module and making its player; a stand-in that plays nothing when it is missing.
-#include "app/ui/player_module.h"
+#include "platform/player_module.h"
 
 #include <QLibrary>
 
