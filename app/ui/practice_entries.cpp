@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/transpose_commands.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_entry.h"
 #include "app/which_harmonica_commands.h"
 #include "editor/ui/transpose_dialog.h"
 #include "models/ui/which_harmonica_window.h"
@@ -48,9 +49,7 @@ void AddTransposeEntry(fMain& window, Application& app) {
         });
     // After "Propriétés": the entries that change the score as a whole stand together.
     const QList<QAction*> entries = window.mnuPartition->actions();
-    for (qsizetype i = 0; i + 1 < entries.size(); ++i)
-        if (entries[i]->text() == QStringLiteral("Propriétés")) {
-            window.mnuPartition->insertAction(entries[i + 1], entry);
-            break;
-        }
+    const qsizetype after = entries.indexOf(EntryOf(window.mnuPartition, QStringLiteral("Propriétés"))) + 1;
+    if (after > 0 && after < entries.size() - 1)
+        window.mnuPartition->insertAction(entries[after], entry);
 }

@@ -2,6 +2,7 @@
 // the open score, a row chosen re-tabulating the score for that harmonica, the transposition dialog's
 // preview and its OK; each undone by one "Annuler".
 #include "app/editor_scope_of.h"
+#include "app/ui/menu_entry.h"
 #include "app/ui/program.h"
 #include "core/event_record.h"
 #include "editor/cursor.h"
@@ -53,12 +54,7 @@ protected:
         t.app.core.Dirty = false;
         window.close();
     }
-    QAction* Entry(QMenu* menu, const QString& caption) const {
-        for (QAction* action : menu->actions())
-            if (action->text() == caption)
-                return action;
-        return nullptr;
-    }
+    QAction* Entry(QMenu* menu, const QString& caption) const { return EntryOf(menu, caption); }
     template <typename Window> Window* Open(QMenu* menu, const QString& caption, const char* name) {
         QAction* entry = Entry(menu, caption);
         EXPECT_NE(entry, nullptr) << caption.toStdString();
