@@ -1,14 +1,14 @@
 // Writing the score as MusicXML with QXmlStreamWriter, which escapes every text it writes.
-#include "musicxml/musicxml_writer.h"
+#include "output/musicxml/musicxml_writer.h"
 
 #include "core/event_record.h"
 #include "core/score.h"
 #include "core/staff_pitch.h"
 #include "midi/event_values.h"
-#include "musicxml/musicxml_values.h"
+#include "output/musicxml/musicxml_values.h"
+#include "output/text_tab/tab_pitch.h"
+#include "output/text_tab/tab_writing.h"
 #include "render/layout_state.h"
-#include "text_tab/tab_pitch.h"
-#include "text_tab/tab_writing.h"
 
 #include <QIODevice>
 #include <QXmlStreamWriter>

@@ -1,7 +1,7 @@
 // Writing the score as a MusicXML file: plain (.musicxml, .xml) or compressed (.mxl), replaced whole.
 #pragma once
 
-#include "musicxml/musicxml_writer.h"
+#include "output/musicxml/musicxml_writer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
 // Turning the notes of a text tab into event records.
-#include "text_tab/tab_import.h"
+#include "midi_import/text_tab/tab_import.h"
 
 #include "core/note_buffer.h"
 #include "core/score.h"
 #include "core/staff_pitch.h"
 #include "editor/commit.h"
 #include "models/model_state.h"
+#include "output/text_tab/tab_pitch.h"
 #include "render/layout_accidentals.h"
-#include "text_tab/tab_pitch.h"
 
 #include <cmath>
 #include <optional>

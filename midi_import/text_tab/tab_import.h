@@ -2,7 +2,7 @@
 // bar lines where the text puts them, and the signs the staff needs to sound the pitch.
 #pragma once
 
-#include "text_tab/tab_tokens.h"
+#include "midi_import/text_tab/tab_tokens.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // MusicXML names of the score's values.
-#include "musicxml/musicxml_values.h"
+#include "output/musicxml/musicxml_values.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Model pitches of tab notes.
-#include "text_tab/tab_pitch.h"
+#include "output/text_tab/tab_pitch.h"
 
 #include "core/score.h"
 #include "models/assistants.h"

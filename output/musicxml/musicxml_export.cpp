@@ -1,7 +1,7 @@
 // The MusicXML file written whole through the atomic writer.
-#include "musicxml/musicxml_export.h"
+#include "output/musicxml/musicxml_export.h"
 
-#include "musicxml/mxl_container.h"
+#include "output/musicxml/mxl_container.h"
 #include "platform/atomic_file.h"
 
 #include <QFileInfo>

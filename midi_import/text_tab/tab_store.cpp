@@ -1,5 +1,5 @@
 // Writing a text tab's records into Partition.
-#include "text_tab/tab_store.h"
+#include "midi_import/text_tab/tab_store.h"
 
 #include "core/score.h"
 #include "files/properties.h"

@@ -1,5 +1,5 @@
 // Reading the tokens of a text tab.
-#include "text_tab/tab_tokens.h"
+#include "midi_import/text_tab/tab_tokens.h"
 
 #include <optional>
 

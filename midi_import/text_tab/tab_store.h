@@ -1,7 +1,7 @@
 // A text tab's records written into the score as a new score's events and title.
 #pragma once
 
-#include "text_tab/tab_import.h"
+#include "midi_import/text_tab/tab_import.h"
 
 struct ScoreState;
 

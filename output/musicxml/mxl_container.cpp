@@ -1,5 +1,5 @@
 // Building the .mxl archive in memory with libzip.
-#include "musicxml/mxl_container.h"
+#include "output/musicxml/mxl_container.h"
 
 #include <zip.h>
 
