@@ -5,6 +5,7 @@
 #include "app/editor_scope_of.h"
 #include "app/retab_commands.h"
 #include "editor/cursor.h"
+#include "editor/transpose.h"
 #include "models/model.h"
 #include "models/model_status.h"
 
@@ -13,6 +14,7 @@ HarmonicaRanking RankOpenScore(Application& app) {
     HarmonicaRanking ranking;
     ranking.tunings = ReadTunings(ModelFolder(app.programFolder));
     ranking.fits = RankHarmonicas(PitchesOfScore(app.score, app.layout, app.errors), ranking.tunings);
+    ranking.scoreKey = KeySignatureText(app.score.KeySharps, app.score.KeyFlats);
     return ranking;
 }
 

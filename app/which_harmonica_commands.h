@@ -4,6 +4,7 @@
 #include "models/harmonica_ranking.h"
 #include "models/retab.h"
 
+#include <QString>
 #include <vector>
 
 struct Application;
@@ -12,6 +13,8 @@ struct Application;
 struct HarmonicaRanking {
     std::vector<RankedTuning> tunings;
     std::vector<HarmonicaFit> fits;
+    // The key signature the positions are counted from, as the window names it.
+    QString scoreKey;
 };
 
 // The ranking of the open score, laid out afresh on the score view so that the accidentals in force are

@@ -28,7 +28,7 @@ void AddWhichHarmonicaEntry(fMain& window, Application& app, RetabWindows& windo
                     [&window, &app, &windows] {
                         auto ranking = std::make_shared<HarmonicaRanking>(RankOpenScore(app));
                         fQuelHarmonica* shown = OpenWhichHarmonica(
-                            ranking->fits,
+                            ranking->fits, ranking->scoreKey,
                             [&app, &windows, ranking](const HarmonicaFit& fit) {
                                 ChooseHarmonica(app, windows, *ranking, fit);
                                 // The wait window of the re-tabulation took the keyboard.

@@ -16,15 +16,16 @@ const QString kName = QStringLiteral("fQuelHarmonica");
 
 } // namespace
 
-fQuelHarmonica::fQuelHarmonica(std::vector<HarmonicaFit> fits,
+fQuelHarmonica::fQuelHarmonica(std::vector<HarmonicaFit> fits, const QString& scoreKey,
                                std::function<void(const HarmonicaFit&)> choose, QWidget* parent)
     : TiledWindow(parent, QStringLiteral("Quel harmonica ?"), kWidthTwips, kHeightTwips, true, false),
       fits_(std::move(fits)), choose_(std::move(choose)) {
     setObjectName(kName);
     lblRanking =
-        new QLabel(QStringLiteral("Les harmonicas qui jouent la partition, du meilleur au moins bon : "
-                                  "le moins de notes impossibles, puis de notes tirées, puis "
-                                  "d'overblows."),
+        new QLabel(QStringLiteral("Armure de la partition : %1. Les harmonicas qui la jouent, du meilleur au "
+                                  "moins bon : le moins de notes impossibles, puis de notes tirées, puis "
+                                  "d'overblows.")
+                       .arg(scoreKey),
                    this);
     lblRanking->setWordWrap(true);
     grdHarmonicas = new QTableWidget(this);
@@ -89,11 +90,11 @@ void fQuelHarmonica::Choose() {
 
 void fQuelHarmonica::Closed(bool) {}
 
-fQuelHarmonica* OpenWhichHarmonica(std::vector<HarmonicaFit> fits,
+fQuelHarmonica* OpenWhichHarmonica(std::vector<HarmonicaFit> fits, const QString& scoreKey,
                                    std::function<void(const HarmonicaFit&)> choose, QWidget* mainWindow) {
     if (fQuelHarmonica* open = FindOpenWindow<fQuelHarmonica>(mainWindow, kName))
         open->CloseFromButton();
-    auto* window = new fQuelHarmonica(std::move(fits), std::move(choose), mainWindow);
+    auto* window = new fQuelHarmonica(std::move(fits), scoreKey, std::move(choose), mainWindow);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->ShowCentred();
     return window;

@@ -13,9 +13,10 @@ class QTableWidget;
 
 class fQuelHarmonica : public TiledWindow {
 public:
-    // `choose` runs with the row chosen ("Choisir" or a double click), after the window has closed.
-    fQuelHarmonica(std::vector<HarmonicaFit> fits, std::function<void(const HarmonicaFit&)> choose,
-                   QWidget* parent);
+    // `scoreKey` names the key signature the positions count from; `choose` runs with the row chosen
+    // ("Choisir" or a double click), after the window has closed.
+    fQuelHarmonica(std::vector<HarmonicaFit> fits, const QString& scoreKey,
+                   std::function<void(const HarmonicaFit&)> choose, QWidget* parent);
 
     QLabel* lblRanking;
     QTableWidget* grdHarmonicas;
@@ -34,5 +35,5 @@ private:
 };
 
 // Opens the window over `mainWindow` (the one already open is closed first).
-fQuelHarmonica* OpenWhichHarmonica(std::vector<HarmonicaFit> fits,
+fQuelHarmonica* OpenWhichHarmonica(std::vector<HarmonicaFit> fits, const QString& scoreKey,
                                    std::function<void(const HarmonicaFit&)> choose, QWidget* mainWindow);

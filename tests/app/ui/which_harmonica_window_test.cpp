@@ -88,6 +88,8 @@ TEST_F(PracticeWindowsTest, ChoosingAHarmonicaRetabsTheScoreForItInOneUndoStep) 
         Open<fQuelHarmonica>(window.mnuAssistants, QStringLiteral("Quel harmonica ?"), "fQuelHarmonica");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Quel harmonica ?"));
+    EXPECT_TRUE(shown->lblRanking->text().startsWith(
+        QStringLiteral("Armure de la partition : 1 dièse (Sol majeur).")));
     QTableWidget* grid = shown->grdHarmonicas;
     ASSERT_EQ(grid->rowCount(), 5 * 12);
     EXPECT_EQ(grid->horizontalHeaderItem(7)->text(), QStringLiteral("Impossibles"));
