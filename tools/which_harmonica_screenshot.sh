@@ -4,14 +4,9 @@
 # and shot; with a second picture, Partition > "Transposer..." too. Needs xvfb, xauth, openbox, xdotool and
 # imagemagick.
 set -euo pipefail
-build=$(cd "$1" && pwd)
 out=$(realpath -m "$2")
 transpose=$(realpath -m "${3:-}")
-root=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$build/bin/." "$work/"
-cd "$work"
+source "$(dirname "$0")/screenshot_program_copy.sh"
 mkdir -m 700 runtime
 export XDG_RUNTIME_DIR=$work/runtime
 xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
