@@ -215,3 +215,77 @@ TEST(TranspositionIntervals, AreNamedInFrenchWithTheirSize) {
 }
 
 } // namespace
+
+namespace {
+
+// The semitone a note sounds, as the layout's accidentals in force play it (0 the C of position 16).
+int Sounding(const Score& score, int index) {
+    static constexpr int kNaturals[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int position = ReadEventRecord(score.t.app.score.Partition[index]).Position;
+    const int letter = 16 - position;
+    const int octave = letter >= 0 ? letter / 7 : -((-letter + 6) / 7);
+    const LayoutState& layout = score.t.app.layout;
+    return kNaturals[letter - 7 * octave] + 12 * octave +
+           (layout.SharpInEffect[index][KeyLetterIndex(position, 1)] ? 1 : 0) -
+           (layout.FlatInEffect[index][KeyLetterIndex(position, 2)] ? 1 : 0);
+}
+
+struct Direction {
+    const char* name;
+    int sign;
+};
+
+class EveryInterval : public testing::TestWithParam<std::tuple<NamedInterval, Direction>> {};
+
+// A tune in D major with chromatic signs, naturals and bar lines: every note, once transposed and laid
+// out again, sounds the interval away from where it sounded (an octave less for a note brought back).
+TEST_P(EveryInterval, EveryNoteSoundsTheIntervalAway) {
+    const auto& [named, direction] = GetParam();
+    const TransposeInterval interval{direction.sign * named.interval.steps,
+                                     direction.sign * named.interval.semitones};
+    Score score(QStringLiteral("1100000"), {{9},
+                                            {6, 3},
+                                            {6},
+                                            {13, 1, 1},
+                                            {13},
+                                            {6},
+                                            {10, 2},
+                                            {3, 1},
+                                            {10},
+                                            {12, 3, 1},
+                                            {5},
+                                            {12},
+                                            {2},
+                                            {17},
+                                            {14, 2},
+                                            {7}});
+    std::vector<int> before;
+    for (int i = 2; i <= 17; ++i)
+        before.push_back(Sounding(score, i));
+    TransposePlan plan;
+    score.Transposed(interval, plan);
+    ASSERT_TRUE(plan.ok);
+    LayOutScoreView(EditorScopeOf(score.t.app));
+    for (int i = 2; i <= 17; ++i) {
+        const int moved = Sounding(score, i) - before[i - 2] - interval.semitones;
+        const bool left = std::find(plan.leaving.begin(), plan.leaving.end(), i) != plan.leaving.end();
+        if (left)
+            EXPECT_TRUE(moved != 0 && moved % 12 == 0) << "note " << i - 1 << " moved " << moved;
+        else
+            EXPECT_EQ(moved, 0) << "note " << i - 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, EveryInterval,
+                         testing::Combine(testing::ValuesIn(TransposeIntervals()),
+                                          testing::Values(Direction{"Up", 1}, Direction{"Down", -1})),
+                         [](const auto& info) {
+                             QString name =
+                                 std::get<0>(info.param).name + QLatin1String(std::get<1>(info.param).name);
+                             name.remove(QLatin1Char(' '));
+                             name.replace(QStringLiteral("è"), QStringLiteral("e"));
+                             name.replace(QStringLiteral("é"), QStringLiteral("e"));
+                             return name.toStdString();
+                         });
+
+} // namespace
