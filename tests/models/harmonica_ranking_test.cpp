@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +183,26 @@ TEST(HarmonicaTunings, StandardTuningsComeFirstThenTheUsersOwn) {
     for (const RankedTuning& tuning : Delivered())
         names << tuning.name;
     EXPECT_EQ(names, QStringList({"Richter", "Paddy Richter", "Country", "Natural Minor", "Melody Maker"}));
+}
+
+// The user's own tunings rank beside the delivered ones; a file that is no tuning is left out.
+TEST(HarmonicaTunings, TheUsersOwnTakePartAndUnreadableOnesAreLeftOut) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(DeliveredModelsFolder() + "Richter.md", folder.filePath("Richter.md")));
+    ASSERT_TRUE(QFile::copy(DeliveredModelsFolder() + "Country.md", folder.filePath("Mon accordage.md")));
+    QFile broken(folder.filePath("Cassé.md"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\\rtf1 pas un accordage}");
+    broken.close();
+    const std::vector<RankedTuning> tunings = ReadTunings(folder.path());
+    QStringList names;
+    for (const RankedTuning& tuning : tunings)
+        names << tuning.name;
+    EXPECT_EQ(names, QStringList({"Richter", "Mon accordage"}));
+    Tune tune(1, {{10}, {9}, {8}, {7}, {6}, {5}, {4}, {3}});
+    const std::vector<HarmonicaFit> ranking = RankHarmonicas(tune.Pitches(), tunings);
+    ASSERT_EQ(ranking.size(), 24u);
+    EXPECT_EQ(FitText(ranking[RankOf(ranking, "Mon accordage", "C")]), "Mon accordage C 2e 3-7 8/0/0/0");
 }
 
 // Every harmonica's model, built from its row, plays each note of a chromatic tune as the row counts it:
