@@ -1,14 +1,10 @@
 // The depth of the bends on the converter's pictures and web page, measured on the model the score names:
 // on hole 3 drawn of the C Richter (B4 unbent), B flat is 3', A 3'' and A flat 3'''.
-#include "app/files_scope_of.h"
-#include "app/initialise.h"
-#include "files/score_file.h"
+#include "picture_at_600_dpi.h"
 #include "support/build_folders.h"
 #include "support/program_run.h"
-#include "support/test_app.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -72,52 +68,20 @@ std::vector<int> MarksAfterEachDigit(const QImage& image, int top, int bottom) {
     return marks;
 }
 
-struct Output {
-    const char* name;
-    bool pdf;
-};
-
-class BendMarksPictureTest : public ::testing::TestWithParam<Output> {
+class BendMarksPictureTest : public ::testing::TestWithParam<PictureOutput> {
 protected:
     void SetUp() override {
-        InitialiseState(t.app, false);
         // The score names the delivered model.
-        t.app.score.Partition[0] = QStringLiteral("Bends¤Brisalto¤¤Richter en C¤¤120¤150¤");
-        for (int i = 0; i < kEvents.size(); ++i) {
-            t.app.score.Partition[2 + i] = kEvents[i];
-        }
-        score = t.Path(QStringLiteral("bends.bsl"));
-        SaveScore(FilesScopeOf(t.app), score, false);
-    }
-
-    QImage Picture() {
-        const QString png = t.Path(QStringLiteral("bends.png"));
-        if (GetParam().pdf) {
-            const QString pdf = t.Path(QStringLiteral("bends.pdf"));
-            EXPECT_EQ(RunProgram(converter, {score, pdf}).exitCode, 0);
-            EXPECT_EQ(RunProgram(QStringLiteral("pdftoppm"),
-                                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                                  QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf,
-                                  t.Path(QStringLiteral("bends"))})
-                          .exitCode,
-                      0);
-        } else {
-            EXPECT_EQ(RunProgram(converter, {score, png, QStringLiteral("--width"), QStringLiteral("9000"),
-                                             QStringLiteral("--dpi"), QStringLiteral("600")})
-                          .exitCode,
-                      0);
-        }
-        QImageReader::setAllocationLimit(512);
-        return QImageReader(png).read();
+        score = SavedScore(t, QStringLiteral("Bends¤Brisalto¤¤Richter en C¤¤120¤150¤"), kEvents,
+                           QStringLiteral("bends.bsl"));
     }
 
     TestApp t;
     QString score;
-    const QString converter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 };
 
 TEST_P(BendMarksPictureTest, EachBentHoleCarriesOneMarkASemitone) {
-    const QImage image = Picture();
+    const QImage image = PictureAt600Dpi(score, t.Path(QStringLiteral("bends")), GetParam().pdf);
     ASSERT_FALSE(image.isNull());
     const int topLine = TopLineRow(image);
     ASSERT_GE(topLine, 0);
@@ -129,7 +93,8 @@ TEST_P(BendMarksPictureTest, EachBentHoleCarriesOneMarkASemitone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, BendMarksPictureTest,
-                         ::testing::Values(Output{"Png", false}, Output{"PdfThroughPdftoppm", true}),
+                         ::testing::Values(PictureOutput{"Png", false},
+                                           PictureOutput{"PdfThroughPdftoppm", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Harmonica {
@@ -143,14 +108,9 @@ class BendMarksWebPageTest : public ::testing::TestWithParam<Harmonica> {};
 // program folder's settings remember no model).
 TEST_P(BendMarksWebPageTest, TheWebPageCarriesTheDepths) {
     TestApp t;
-    InitialiseState(t.app, false);
-    t.app.score.Partition[0] =
-        QStringLiteral("Bends¤Brisalto¤¤%1¤¤120¤150¤").arg(QString::fromUtf8(GetParam().text));
-    for (int i = 0; i < kEvents.size(); ++i) {
-        t.app.score.Partition[2 + i] = kEvents[i];
-    }
-    const QString score = t.Path(QStringLiteral("bends.bsl"));
-    SaveScore(FilesScopeOf(t.app), score, false);
+    const QString score =
+        SavedScore(t, QStringLiteral("Bends¤Brisalto¤¤%1¤¤120¤150¤").arg(QString::fromUtf8(GetParam().text)),
+                   kEvents, QStringLiteral("bends.bsl"));
     const QString html = t.Path(QStringLiteral("bends.html"));
     ASSERT_EQ(RunProgram(BuiltProgramFolder() + QStringLiteral("/brisalto-convert"), {score, html}).exitCode,
               0);

@@ -1,16 +1,10 @@
 // The engraving measured on the converter's pictures at 600 dpi, as a PNG and as a PDF page rendered by
 // pdftoppm: head height, stem length and thickness, beams and thick bar lines as one solid run, tie ends
 // at the heads, the triplet figure on the beam side.
-#include "app/files_scope_of.h"
-#include "app/initialise.h"
-#include "files/score_file.h"
+#include "picture_at_600_dpi.h"
 #include "platform/engraving.h"
-#include "support/build_folders.h"
-#include "support/program_run.h"
-#include "support/test_app.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -114,40 +108,12 @@ std::optional<Staff> FindStaff(const QImage& image) {
     return std::nullopt;
 }
 
-struct Output {
-    const char* name;
-    bool pdf;
-};
-
-class EngravingPictureTest : public ::testing::TestWithParam<Output> {
+class EngravingPictureTest : public ::testing::TestWithParam<PictureOutput> {
 protected:
     void SetUp() override {
-        InitialiseState(t.app, false);
-        t.app.score.Partition[0] = QStringLiteral("Gravure¤Brisalto¤¤Richter en Do¤¤120¤150¤");
-        for (int i = 0; i < kEvents.size(); ++i) {
-            t.app.score.Partition[2 + i] = kEvents[i];
-        }
-        const QString score = t.Path(QStringLiteral("gravure.bsl"));
-        SaveScore(FilesScopeOf(t.app), score, false);
-        const QString converter = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
-        const QString png = t.Path(QStringLiteral("gravure.png"));
-        if (GetParam().pdf) {
-            const QString pdf = t.Path(QStringLiteral("gravure.pdf"));
-            ASSERT_EQ(RunProgram(converter, {score, pdf}).exitCode, 0);
-            ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"),
-                                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
-                                  QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf,
-                                  t.Path(QStringLiteral("gravure"))})
-                          .exitCode,
-                      0);
-        } else {
-            ASSERT_EQ(RunProgram(converter, {score, png, QStringLiteral("--width"), QStringLiteral("9000"),
-                                             QStringLiteral("--dpi"), QStringLiteral("600")})
-                          .exitCode,
-                      0);
-        }
-        QImageReader::setAllocationLimit(512);
-        image = QImageReader(png).read();
+        const QString score = SavedScore(t, QStringLiteral("Gravure¤Brisalto¤¤Richter en Do¤¤120¤150¤"),
+                                         kEvents, QStringLiteral("gravure.bsl"));
+        image = PictureAt600Dpi(score, t.Path(QStringLiteral("gravure")), GetParam().pdf);
         ASSERT_FALSE(image.isNull());
         const std::optional<Staff> found = FindStaff(image);
         ASSERT_TRUE(found);
@@ -266,7 +232,7 @@ TEST_P(EngravingPictureTest, TheTripletFigureStandsJustPastTheBeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, EngravingPictureTest,
-                         ::testing::Values(Output{"Png", false}, Output{"Pdf", true}),
+                         ::testing::Values(PictureOutput{"Png", false}, PictureOutput{"Pdf", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
