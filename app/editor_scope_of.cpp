@@ -4,21 +4,9 @@
 #include "app/application.h"
 
 EditorScope EditorScopeOf(Application& app) {
-    return EditorScope{app.core,
-                       app.score,
-                       app.editor,
-                       app.editOps,
-                       app.display,
-                       app.layout,
-                       app.draw,
-                       app.errors,
-                       app.prompts,
-                       app.View(),
-                       app.Cursor(),
-                       app.Dialogs(),
-                       app.ScoreDialogsOrNone(),
-                       app.hooks,
-                       app.programFolder};
+    return EditorScope{app.core,        app.score,        app.editor,        app.editOps, app.display,
+                       app.layout,      app.draw,         app.errors,        app.prompts, *app.view,
+                       *app.cursorView, *app.editDialogs, *app.scoreDialogs, app.hooks,   app.programFolder};
 }
 
 EditorScopeSource EditorScopeSourceOf(Application& app) {
@@ -27,8 +15,6 @@ EditorScopeSource EditorScopeSourceOf(Application& app) {
 
 DrawingScopeSource EditBoxDrawingOf(Application& app) {
     return [&app]() -> std::optional<DrawingScope> {
-        if (!app.settings)
-            return std::nullopt;
         return DrawingScope{app.score, app.core,      app.display, app.layout,
                             app.draw,  app.eventDraw, app.errors,  *app.settings};
     };

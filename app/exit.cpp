@@ -21,14 +21,13 @@ bool SaveAsEnregistrer(Application& app) {
 }
 
 void Write(Application& app, int index, const QString& value) {
-    if (app.settings)
-        app.settings->ChangeParamètre(index, value);
+    app.settings->ChangeParamètre(index, value);
 }
 
 void WriteExitSettings(Application& app) {
-    const QString volume = app.view ? app.view->VolumeLabel() : QString();
-    const bool quickOpen = app.view && app.view->QuickOpenVisible();
-    const QString folder = app.view ? app.view->QuickOpenFolder() : QString();
+    const QString volume = app.view->VolumeLabel();
+    const bool quickOpen = app.view->QuickOpenVisible();
+    const QString folder = app.view->QuickOpenFolder();
     Write(app, Volume, volume);
     Write(app, CleanExit, QStringLiteral("OK"));
     Write(app, ShowQuickOpen, BoolText(quickOpen));

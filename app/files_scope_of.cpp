@@ -4,13 +4,12 @@
 #include "app/application.h"
 
 FilesScope FilesScopeOf(Application& app) {
-    return FilesScope{
-        app.core,    app.score,         app.errors,          app.Settings(), app.settings != nullptr,
-        app.prompts, app.fileDialogs,   app.Writer(),        app.View(),     app.Cursors(),
-        app.hooks,   app.programFolder, app.executableFolder};
+    return FilesScope{app.core,        app.score,       app.errors,        *app.settings,
+                      app.prompts,     app.fileDialogs, *app.fileWriter,   *app.view,
+                      *app.editCursor, app.hooks,       app.programFolder, app.executableFolder};
 }
 
 RecordDialogScope RecordDialogScopeOf(Application& app) {
-    return RecordDialogScope{app.core,       app.score,  app.editor,    app.errors,
-                             app.Settings(), app.View(), app.Cursors(), app.display.RepaintOnChange};
+    return RecordDialogScope{app.core,      app.score, app.editor,      app.errors,
+                             *app.settings, *app.view, *app.editCursor, app.display.RepaintOnChange};
 }

@@ -26,25 +26,11 @@ void ConnectFileHooks(Application& app) {
     app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
     app.hooks.AddRecentFile = [&app](const QString& path) {
-        AddRecentFile(RecentFilesScope{app.Settings(), app.RecentMenu()}, path);
+        AddRecentFile(RecentFilesScope{*app.settings, *app.recentMenu}, path);
     };
     app.hooks.RefreshRecentMenu = [&app] {
-        RefreshRecentMenu(RecentFilesScope{app.Settings(), app.RecentMenu()});
+        RefreshRecentMenu(RecentFilesScope{*app.settings, *app.recentMenu});
     };
-}
-
-// Runs `step` on the file types of the user's desktop, when the program has one.
-void OnDesktopFileTypes(Application& app, void (*step)(FileTypesScope&)) {
-    if (!app.desktop)
-        return;
-    FileTypesScope scope{app.Settings(), app.desktop->processes, app.executableFolder, app.desktop->dataHome,
-                         app.desktop->systemDataDirs};
-    step(scope);
-}
-
-void ConnectDesktopHooks(Application& app) {
-    app.hooks.RegisterFileTypes = [&app] { OnDesktopFileTypes(app, RegisterFileTypes); };
-    app.hooks.RemoveEarlierFileTypes = [&app] { OnDesktopFileTypes(app, RemoveEarlierTuningType); };
 }
 
 void ConnectWorkingTables(Application& app) {
@@ -52,15 +38,14 @@ void ConnectWorkingTables(Application& app) {
         ResetLayoutState(app.layout);
         ResetEventDrawState(app.eventDraw);
         ResetMidiState(app.midi);
-        if (app.settings)
-            ReadMidiCodes(app.midi, *app.settings);
+        ReadMidiCodes(app.midi, *app.settings);
     };
 }
 
 void ConnectModelHooks(Application& app) {
     app.hooks.ClearModel = [&app] {
         ResetModelState(app.model);
-        ShowModelStatus(app.View(), app.model);
+        ShowModelStatus(*app.view, app.model);
     };
     app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelScopeOf(app)); };
     app.hooks.AssistNote = [&app](bool advance, int target) {
@@ -74,7 +59,7 @@ void ConnectModelHooks(Application& app) {
 // The subsystems below the editor move the cursor through the editor's own procedures.
 void ConnectEditCursor(Application& app) {
     app.editorCursor = std::make_unique<EditorCursor>(EditorScopeSourceOf(app));
-    app.editCursor = app.editorCursor.get();
+    app.editCursor.Wire(*app.editorCursor);
 }
 
 } // namespace
@@ -84,10 +69,22 @@ void ConnectHooks(Application& app) {
     ConnectWorkingTables(app);
     ConnectModelHooks(app);
     ConnectEditCursor(app);
-    ConnectDesktopHooks(app);
 }
 
-void ConnectConverterHooks(Application& app) {
-    ConnectHooks(app);
-    app.hooks.AddRecentFile = [](const QString&) {};
+namespace {
+
+// Runs `step` on the file types of the user's desktop.
+void OnDesktopFileTypes(Application& app, const DesktopPlaces& desktop, void (*step)(FileTypesScope&)) {
+    FileTypesScope scope{*app.settings, desktop.processes, app.executableFolder, desktop.dataHome,
+                         desktop.systemDataDirs};
+    step(scope);
+}
+
+} // namespace
+
+void ConnectDesktopHooks(Application& app, const DesktopPlaces& desktop) {
+    app.hooks.RegisterFileTypes = [&app, desktop] { OnDesktopFileTypes(app, desktop, RegisterFileTypes); };
+    app.hooks.RemoveEarlierFileTypes = [&app, desktop] {
+        OnDesktopFileTypes(app, desktop, RemoveEarlierTuningType);
+    };
 }

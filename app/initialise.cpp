@@ -18,15 +18,12 @@ const QString kRecoveryQuestion =
     QStringLiteral("La fermeture précédente de Brisalto semble ne pas s'ètre effectué correctement. "
                    "Souhaitez-vous charger la sauvegarde automatique du dernier travail en cours ?");
 
-// Each setting is read from the file at the moment it is used; a missing settings source reads as
-// a failed read.
+// Each setting is read from the file at the moment it is used; without a settings file every read fails.
 class SettingReader {
 public:
-    explicit SettingReader(SettingsSource* settings) : settings_(settings) {}
+    explicit SettingReader(SettingsSource& settings) : settings_(settings) {}
 
-    LooseValue Value(int index) const {
-        return settings_ ? settings_->ExtractParamètre(index) : LooseValue::Number(0);
-    }
+    LooseValue Value(int index) const { return settings_.ExtractParamètre(index); }
     QString Text(int index) const { return Value(index).ToText(); }
     std::optional<int16_t> Int(int index) const { return Value(index).ToInt(); }
     // A failed read gives 0, which reads as false.
@@ -41,7 +38,7 @@ public:
     }
 
 private:
-    SettingsSource* settings_;
+    SettingsSource& settings_;
 };
 
 template <typename T, typename V> void AssignIfRead(T& target, const std::optional<V>& value) {
@@ -68,7 +65,7 @@ void ResetNoteEntry(Application& app) {
     buffer.Triplet = false;
     buffer.Rest = false;
     app.editor.SelectionStart = 0;
-    app.Cursor().FrameSelection(0, 0);
+    app.cursorView->FrameSelection(0, 0);
 }
 
 void ResetSpacingAndTime(Application& app, const SettingReader& read) {
@@ -153,27 +150,21 @@ void OfferRecovery(Application& app, const SettingReader& read) {
 }
 
 void MarkRunning(Application& app) {
-    if (app.settings)
-        app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
 }
 
 void RestoreQuickOpenPane(Application& app, const SettingReader& read) {
-    if (!app.view)
-        return;
     app.view->ShowQuickOpen(read.Bool(ShowQuickOpen));
     app.view->SetQuickOpenFolder(read.Text(QuickOpenFolder));
 }
 
 void ShowVersion(Application& app) {
-    if (!app.view)
-        return;
     app.view->SetCaption(VersionCaption());
     app.view->SetStatusPanel(1, QStringLiteral("Brisalto v ") + kVersionText);
 }
 
 void ShowVolume(Application& app, const SettingReader& read) {
-    if (app.view)
-        app.view->SetVolumeLabel(read.Text(Volume));
+    app.view->SetVolumeLabel(read.Text(Volume));
 }
 
 void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, bool AtStartup) {
@@ -185,7 +176,7 @@ void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, boo
 } // namespace
 
 void InitialiseState(Application& app, bool AtStartup) {
-    const SettingReader read(app.settings);
+    const SettingReader read(*app.settings);
     RegisterFileTypesIfNeeded(app, read, AtStartup);
     app.core.UndoEnabled = false;
     app.core.Interactive = true;

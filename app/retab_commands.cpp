@@ -46,7 +46,7 @@ void RetabRecord(Application& app, int i) {
 }
 
 void ProcessEvents(Application& app) {
-    app.View().ProcessEvents();
+    app.view->ProcessEvents();
 }
 
 // One undo copy of the score as it is, then the commits of the re-tabulation take none of their own.

@@ -1,9 +1,8 @@
 // brisalto-convert: reads a score file, a MIDI file (one track imported) or a version-1 score, and writes
 // it as a score file, as one PNG picture (heading included), as its MIDI file, its sound as WAV, its printed
 // pages as PDF, its web page or its numbered bitmap pictures, without a display.
-#include "app/application.h"
+#include "app/assembly.h"
 #include "app/files_scope_of.h"
-#include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_input.h"
 #include "convert/convert_module.h"
@@ -111,15 +110,13 @@ int main(int argc, char** argv) {
     ConsolePrompts prompts;
     NoFileDialogs fileDialogs;
     const QString folder = QCoreApplication::applicationDirPath();
-    Application app(folder, prompts, fileDialogs);
     bool settingsMissing = false;
-    SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
-    app.settings = &settings;
+    AssemblyParts parts{folder, prompts, fileDialogs};
+    parts.converter = true;
+    AssembledApplication assembled(parts, [&] { settingsMissing = true; });
+    Application& app = assembled.app;
     // Nothing writes the settings while a conversion runs: they are read once.
-    const SettingsHold heldSettings(settings);
-    ConnectConverterHooks(app);
-    // No window: the score drawn is never selected in, the cursor stays where the reset left it.
-    app.editCursor = nullptr;
+    const SettingsHold heldSettings(*assembled.settingsFile);
 
     QString inputError;
     const bool loaded = LoadConvertInput(app, options->scorePath, options->track, inputError);

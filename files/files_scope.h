@@ -22,9 +22,6 @@ struct FilesScope {
     ScoreState& score;
     ErrorReporter& errors;
     SettingsSource& settings;
-    // False before a settings file is wired: reading a score then keeps the tempo and spacing it holds
-    // instead of taking the values an absent file would give.
-    bool settingsWired;
     Prompts& prompts;
     FileDialogs& fileDialogs;
     FileWriter& writer;

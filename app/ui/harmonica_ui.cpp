@@ -37,7 +37,7 @@ HarmonicaUi::~HarmonicaUi() {
 void HarmonicaUi::Open(bool atStartup) {
     if (!window_) {
         window_ =
-            new fHarmo(&main_, HarmonicaScope{app_.editor.NoteBuffer, app_.core, app_.Settings(), *this});
+            new fHarmo(&main_, HarmonicaScope{app_.editor.NoteBuffer, app_.core, *app_.settings, *this});
     }
     window_->Open();
     if (atStartup)

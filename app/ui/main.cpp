@@ -1,10 +1,8 @@
 // Main: the editor's entry point.
-#include "app/application.h"
-#include "app/hooks.h"
+#include "app/assembly.h"
 #include "app/ui/player_module.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
-#include "files/settings_file.h"
 #include "files/ui/assoc_window.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
@@ -26,19 +24,16 @@ int main(int argc, char** argv) {
     QtChoosers choosers;
     // A portable copy keeps its settings beside itself; an installed one gives each user a folder.
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    Application app(ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs);
-    app.executableFolder = executableFolder;
     SystemProcessRunner processes;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QStringList systemDataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     systemDataDirs.removeAll(dataHome);
-    DesktopPlaces desktop{processes, dataHome, systemDataDirs};
-    app.desktop = &desktop;
-    app.choosers = &choosers;
     // Without its settings the editor cannot run: the missing-file message has said so.
-    SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { std::exit(EXIT_FAILURE); });
-    app.settings = &settings;
-    ConnectHooks(app);
+    AssembledApplication assembled(
+        AssemblyParts{ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs,
+                      executableFolder, DesktopPlaces{processes, dataHome, systemDataDirs}, &choosers},
+        [] { std::exit(EXIT_FAILURE); });
+    Application& app = assembled.app;
 
     // The player is made when playback first needs it.
     EditorProgram program(app, [executableFolder] {
@@ -59,7 +54,7 @@ int main(int argc, char** argv) {
     choosers.SetParent(&program.window);
     {
         // Nothing else writes the settings while the program starts: they are read once.
-        const SettingsHold startUp(settings);
+        const SettingsHold startUp(*assembled.settingsFile);
         program.Start(true, CommandLineText(QCoreApplication::arguments()));
     }
     return qtApp.exec();

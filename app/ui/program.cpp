@@ -41,10 +41,10 @@ EditorProgram::~EditorProgram() {
 }
 
 void EditorProgram::ConnectWindows() {
-    app.view = &window;
-    app.cursorView = window.ScoreEditor();
-    app.editDialogs = window.EditDialogsHost();
-    app.scoreDialogs = window.ScoreDialogsHost();
+    app.view.Wire(window);
+    app.cursorView.Wire(*window.ScoreEditor());
+    app.editDialogs.Wire(*window.EditDialogsHost());
+    app.scoreDialogs.Wire(*window.ScoreDialogsHost());
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
     AddZoomShortcuts(app, window);
     AssistantMenu* assistants = window.Assistants();
@@ -56,12 +56,12 @@ void EditorProgram::ConnectWindows() {
 
 // The windows go before the application: nothing may call into them afterwards.
 void EditorProgram::Disconnect() {
-    if (app.view == &window)
-        app.view = nullptr;
-    if (app.cursorView == window.ScoreEditor())
-        app.cursorView = nullptr;
-    app.editDialogs = nullptr;
-    app.scoreDialogs = nullptr;
+    app.view.Unwire(window);
+    // Without a view behind it the edit box has nothing to blink.
+    window.ScoreEditor()->Box()->Edit.stop();
+    app.cursorView.Unwire(*window.ScoreEditor());
+    app.editDialogs.Unwire();
+    app.scoreDialogs.Unwire();
     app.hooks.UpdateEditToolbar = [] {};
     app.hooks.ShowAssistantSwitches = [&model = app.model](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(model, autoTab, autoNote, modelBuild);
@@ -73,7 +73,7 @@ void EditorProgram::StartUp(bool maximised) {
     Show(maximised);
     window.ProcessEvents();
     window.RedrawScore();
-    ShowHint(app.view, 1);
+    ShowHint(*app.view, 1);
 }
 
 void EditorProgram::Start(bool maximised, const QString& commandLine) {
@@ -86,7 +86,7 @@ void EditorProgram::Start(bool maximised, const QString& commandLine) {
     // score at once. The open asks nothing and takes no backup, as the timer's does.
     InitialiseState(app, true);
     Show(maximised);
-    ShowHint(app.view, 1);
+    ShowHint(*app.view, 1);
     OpenCommandLineFile(app, commandLine);
     window.StartTimers(QString());
 }
@@ -103,10 +103,6 @@ void EditorProgram::Show(bool maximised) {
 
 QString CommandLineText(const QStringList& arguments) {
     return arguments.mid(1).join(QLatin1Char(' '));
-}
-
-QString SettingsPath(const QString& programFolder) {
-    return programFolder + QStringLiteral("/Param.rtf");
 }
 
 namespace {
@@ -151,6 +147,6 @@ void EditorProgram::ConnectPlayback() {
              wait->setText(text);
              wait->adjustSize();
          },
-         [this](const QString& caption) { app.View().SetCaption(caption); },
+         [this](const QString& caption) { app.view->SetCaption(caption); },
          [this](int steps) { ZoomScoreView(app, window, steps); }});
 }

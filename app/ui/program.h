@@ -55,5 +55,3 @@ private:
 
 // The command line as the file opener takes it: the arguments after the program's name, one text.
 QString CommandLineText(const QStringList& arguments);
-// The settings file of a program folder.
-QString SettingsPath(const QString& programFolder);

@@ -11,7 +11,7 @@
 #include <QShortcut>
 
 void ZoomScoreView(Application& app, fMain& window, int steps) {
-    if (!app.settings || !ChangeZoom(app.display, *app.settings, steps))
+    if (!ChangeZoom(app.display, *app.settings, steps))
         return;
     window.RedrawScore();
     // While playing, the playback places its own marks; the cursor comes back when it stops.

@@ -26,8 +26,8 @@ class ExitTest : public ::testing::Test {
 protected:
     ExitTest() {
         settings.Set(CleanExit, QStringLiteral("OPEN"));
-        app.settings = &settings;
-        app.view = &view;
+        app.settings.Wire(settings);
+        app.view.Wire(view);
         view.volumeLabel = QStringLiteral("85");
         view.quickOpenVisible = true;
         view.quickOpenFolder = QStringLiteral("/home/u/partitions");
@@ -175,7 +175,7 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
     t.app.score.Partition[1] = kDefaultSignatureRecord;
     t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.core.Dirty = true;
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.view.volumeLabel = QStringLiteral("64");
     t.view.quickOpenFolder = QStringLiteral("/srv/musique");
     t.prompts.QueueAnswer(AnswerYes);
@@ -187,10 +187,10 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
     t.app.score.Partition.assign(kRecordCount, QString());
     OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
-    EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("64"));
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
-    EXPECT_EQ(t.settings->ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(Volume).ToText(), QStringLiteral("64"));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
+    EXPECT_EQ(t.settings.ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
 }
 
 TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
@@ -200,7 +200,7 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     const QString edited = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.score.Partition[2] = edited;
     t.app.core.Dirty = true;
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerYes);
 
     EXPECT_FALSE(CloseMainWindow(t.app));
@@ -208,7 +208,7 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_EQ(t.app.score.Partition[2], edited);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     ASSERT_GE(t.prompts.Asked().size(), 2u);
     EXPECT_TRUE(
         t.prompts.Asked()[1].text.startsWith(QStringLiteral("Impossible d'enregistrer le document.")));
@@ -217,7 +217,7 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     t.prompts.ClearRecord();
     t.prompts.QueueAnswer(AnswerNo);
     EXPECT_TRUE(CloseMainWindow(t.app));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
 }
 
 } // namespace

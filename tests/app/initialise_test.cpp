@@ -21,8 +21,8 @@ const QString kVersionCaption = QStringLiteral("Brisalto v2.2");
 class InitialiseTest : public ::testing::Test {
 protected:
     InitialiseTest() {
-        app.settings = &settings;
-        app.view = &view;
+        app.settings.Wire(settings);
+        app.view.Wire(view);
     }
 
     // Leaves every value the reset touches away from its reset value.
@@ -183,8 +183,8 @@ TEST_F(InitialiseTest, AnUnreadableSettingSkipsItsStepAndTheResetGoesOn) {
 }
 
 TEST_F(InitialiseTest, RunsWithoutSettingsOrWindow) {
-    app.settings = nullptr;
-    app.view = nullptr;
+    app.settings.Unwire();
+    app.view.Unwire();
     // A failed read of the crash marker is not "OK": the backup is offered.
     prompts.QueueAnswer(AnswerNo);
     InitialiseState(app, true);
@@ -378,7 +378,7 @@ TEST(InitialiseRecoveryTest, YesLoadsTheBackupAndTheVersionCaptionFollows) {
         t.view.calls.lastIndexOf(QStringLiteral("SetCaption ") + kVersionCaption);
     EXPECT_GE(backupCaption, 0);
     EXPECT_GT(versionCaption, backupCaption);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST(InitialiseRecoveryTest, NoLeavesAnEmptyUnloadedScore) {
@@ -393,7 +393,7 @@ TEST(InitialiseRecoveryTest, NoLeavesAnEmptyUnloadedScore) {
     EXPECT_FALSE(t.app.core.ScoreLoaded);
     EXPECT_TRUE(t.app.score.Partition[2].isEmpty());
     EXPECT_EQ(t.app.score.Partition[0], kDefaultPropertiesRecord);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST(HintTest, HintTexts) {
@@ -422,11 +422,11 @@ TEST(HintTest, ShowHintWritesTheSecondPanel) {
     FakeFileDialogs dialogs;
     FakeMainView view;
     Application app(QString(), prompts, dialogs);
-    app.view = &view;
+    app.view.Wire(view);
     view.statusPanels[1] = QStringLiteral("Brisalto v 2.2");
-    ShowHint(app.view, 3);
+    ShowHint(*app.view, 3);
     EXPECT_EQ(view.statusPanels[2], HintText(3));
-    ShowHint(app.view, 7);
+    ShowHint(*app.view, 7);
     EXPECT_TRUE(view.statusPanels[2].isEmpty());
     EXPECT_EQ(view.statusPanels[1], QStringLiteral("Brisalto v 2.2"));
 }

@@ -40,12 +40,12 @@ public:
 
     void WriteRecent(const Four& paths) {
         for (int slot = 0; slot < 4; ++slot)
-            t.settings->ChangeParamètre(RecentFile1 + slot, paths[slot]);
+            t.settings.ChangeParamètre(RecentFile1 + slot, paths[slot]);
     }
     Four ReadRecent() {
         Four paths;
         for (int slot = 0; slot < 4; ++slot)
-            paths[slot] = t.settings->ExtractParamètre(RecentFile1 + slot).ToText();
+            paths[slot] = t.settings.ExtractParamètre(RecentFile1 + slot).ToText();
         return paths;
     }
     // The caption of each entry, empty for a hidden one.
