@@ -14,3 +14,7 @@ std::optional<OutputKind> OutputKindOf(const QString& path);
 
 // Why the converter cannot run on these paths, or the empty text.
 QString ConvertPathsProblem(const ConvertOptions& options);
+
+// Why `output` cannot be written for `input`: the same path, or the same file (device and inode) through a
+// hard or symbolic link; or the empty text.
+QString SameFileProblem(const QString& input, const QString& output);

@@ -19,7 +19,7 @@ struct Application;
 
 class EditorProgram {
 public:
-    // The main window and playback over `app`, whose hooks ConnectHooks has connected; `makePlayer`
+    // The main window and playback over `app`, assembled for the editor; `makePlayer`
     // makes the media player when playback first needs one.
     EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer);
     ~EditorProgram();
