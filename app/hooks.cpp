@@ -83,7 +83,10 @@ void OnDesktopFileTypes(Application& app, const DesktopPlaces& desktop, void (*s
 } // namespace
 
 void ConnectDesktopHooks(Application& app, const DesktopPlaces& desktop) {
-    app.hooks.RegisterFileTypes = [&app, desktop] { OnDesktopFileTypes(app, desktop, RegisterFileTypes); };
+    app.hooks.RegisterFileTypes = [&app, desktop] {
+        app.hooks.ShowFileTypeRegistration();
+        OnDesktopFileTypes(app, desktop, RegisterFileTypes);
+    };
     app.hooks.RemoveEarlierFileTypes = [&app, desktop] {
         OnDesktopFileTypes(app, desktop, RemoveEarlierTuningType);
     };

@@ -10,6 +10,8 @@ struct AppHooks {
     std::function<void(bool AtStartup)> InitialiseState = [](bool) {};
     std::function<void()> LoadBackup = [] {};
     std::function<void()> RegisterFileTypes = [] {};
+    // Shows, while the file types are registered, the window that says so.
+    std::function<void()> ShowFileTypeRegistration = [] {};
     // Takes back what earlier versions registered wrongly under the user's data folder.
     std::function<void()> RemoveEarlierFileTypes = [] {};
     std::function<void()> ClearModel = [] {};

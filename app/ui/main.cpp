@@ -3,7 +3,6 @@
 #include "app/ui/player_module.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
-#include "files/ui/assoc_window.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_choosers.h"
@@ -44,12 +43,6 @@ int main(int argc, char** argv) {
         return player;
     });
     prompts.SetParent(&program.window);
-    // The first start shows its registration window for a second while the types are written.
-    app.hooks.RegisterFileTypes = [registerFileTypes = app.hooks.RegisterFileTypes, &program] {
-        (new fAssoc(&program.window))->Open();
-        program.window.ProcessEvents();
-        registerFileTypes();
-    };
     fileDialogs.SetParent(&program.window);
     choosers.SetParent(&program.window);
     {

@@ -11,6 +11,7 @@
 #include "app/ui/score_zoom.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
+#include "files/ui/assoc_window.h"
 #include "midi/export.h"
 #include "midi/midi_state.h"
 #include "midi/ui/playback_ui.h"
@@ -46,6 +47,11 @@ void EditorProgram::ConnectWindows() {
     app.editDialogs.Wire(*window.EditDialogsHost());
     app.scoreDialogs.Wire(*window.ScoreDialogsHost());
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
+    // The first start shows its registration window for a second while the types are written.
+    app.hooks.ShowFileTypeRegistration = [this] {
+        (new fAssoc(&window))->Open();
+        window.ProcessEvents();
+    };
     AddZoomShortcuts(app, window);
     AssistantMenu* assistants = window.Assistants();
     app.hooks.ShowAssistantSwitches = [this, assistants](bool autoTab, bool autoNote, bool modelBuild) {
@@ -63,6 +69,7 @@ void EditorProgram::Disconnect() {
     app.editDialogs.Unwire();
     app.scoreDialogs.Unwire();
     app.hooks.UpdateEditToolbar = [] {};
+    app.hooks.ShowFileTypeRegistration = [] {};
     app.hooks.ShowAssistantSwitches = [&model = app.model](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(model, autoTab, autoNote, modelBuild);
     };
