@@ -23,6 +23,7 @@
 #include "platform/choosers.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
+#include "platform/text_clipboard.h"
 #include "render/display_state.h"
 #include "render/draw_state.h"
 #include "render/event_draw_state.h"
@@ -58,6 +59,7 @@ private:
     NullEditCursor noEditCursor;
     NullRecentMenuView noRecentMenu;
     NoChoosers noChoosers;
+    NoTextClipboard noClipboard;
 
 public:
     // The services, each its null object until the assembly or the main window wires it.
@@ -77,6 +79,8 @@ public:
     Wired<RecentMenuView> recentMenu{noRecentMenu};
     // The font and colour choosers of the options dialog; the null object cancels every choice.
     Wired<Choosers> choosers{noChoosers};
+    // The system clipboard of the text tabs; the null object pastes nothing.
+    Wired<TextClipboard> textClipboard{noClipboard};
     // The editor's edit cursor, made with the hooks for editCursor.
     std::unique_ptr<EditCursor> editorCursor;
 

@@ -21,6 +21,8 @@ void AssembledApplication::Connect(const AssemblyParts& parts, SettingsSource& s
     app.settings.Wire(settings);
     if (parts.choosers)
         app.choosers.Wire(*parts.choosers);
+    if (parts.textClipboard)
+        app.textClipboard.Wire(*parts.textClipboard);
     ConnectHooks(app);
     if (parts.desktop)
         ConnectDesktopHooks(app, *parts.desktop);

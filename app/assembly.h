@@ -23,6 +23,8 @@ struct AssemblyParts {
     std::optional<DesktopPlaces> desktop = std::nullopt;
     // The font and colour choosers of the options dialog; none cancels every choice.
     Choosers* choosers = nullptr;
+    // The system clipboard of the text tabs; none pastes nothing.
+    TextClipboard* textClipboard = nullptr;
     // The converter: the scores it reads and writes leave the editor's recent files alone, and with no
     // window the score drawn is never selected in, the cursor staying where the reset left it.
     bool converter = false;

@@ -5,11 +5,13 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "usage: brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html "
-    "[--width TWIPS] [--track N] [--dpi N] [--max-minutes N]\n"
-    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N]\n"
-    "       brisalto-convert --help | --version");
+const QString kUsage =
+    QStringLiteral("usage: brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt "
+                   "OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt "
+                   "[--width TWIPS] [--track N] [--dpi N] [--max-minutes N] [--model FILE.hm2]\n"
+                   "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt OUT.bmp --lines N [--width TWIPS] "
+                   "[--track N] [--dpi N]\n"
+                   "       brisalto-convert --help | --version");
 
 // The whole number after an option, or nothing with `error` set.
 std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
@@ -124,6 +126,12 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.dpi = *dpi;
+        } else if (argument == QStringLiteral("--model")) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("--model needs a model file");
+                return std::nullopt;
+            }
+            options.modelPath = arguments[++i];
         } else if (argument == QStringLiteral("--max-minutes")) {
             const std::optional<int> minutes =
                 OptionNumber(arguments, i, QStringLiteral("a number of minutes"), error);

@@ -1,6 +1,6 @@
-// The command line of brisalto-convert: IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html
-// [--width TWIPS] [--track N] [--dpi N] [--max-minutes N], or IN OUT.bmp --lines N [--width TWIPS] [--track
-// N]
+// The command line of brisalto-convert: IN.bsl|IN.mid|IN.hrm|IN.txt
+// OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt [--width TWIPS] [--track N]
+// [--dpi N] [--max-minutes N] [--model FILE.hm2], or IN OUT.bmp --lines N [--width TWIPS] [--track N]
 // [--dpi N]; --help and --version alone.
 #pragma once
 
@@ -29,6 +29,8 @@ struct ConvertOptions {
     // Dots per inch of the .png, .bmp and .pdf outputs; 0 when not given: the screen's 96 for pictures,
     // the print quality's for PDF.
     int dpi = 0;
+    // The harmonica model of a text tab's pitches and of the bends' depths; empty when not given.
+    QString modelPath;
     // The longest sound the .wav output writes, in minutes.
     int maxMinutes = kDefaultSoundMinutes;
 };

@@ -68,6 +68,12 @@ std::optional<OutputKind> OutputKindOf(const QString& path) {
     if (suffix == QLatin1String("bmp")) {
         return OutputKind::Bitmaps;
     }
+    if (suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl")) {
+        return OutputKind::MusicXml;
+    }
+    if (suffix == QLatin1String("txt")) {
+        return OutputKind::TextTab;
+    }
     return std::nullopt;
 }
 
@@ -87,7 +93,7 @@ QString ConvertPathsProblem(const ConvertOptions& options) {
     }
     if (!OutputKindOf(output)) {
         return QStringLiteral("cannot write %1: the output must end in .bsl, .png, .mid, .wav, .pdf, .html, "
-                              ".htm or .bmp")
+                              ".htm, .bmp, .musicxml, .mxl or .txt")
             .arg(output);
     }
     if (const QString problem = SameFileProblem(score, output); !problem.isEmpty()) {

@@ -1,9 +1,12 @@
-// brisalto-convert: reads a score file, a MIDI file (one track imported) or a version-1 score, and writes
-// it as a score file, as one PNG picture (heading included), as its MIDI file, its sound as WAV, its printed
-// pages as PDF, its web page or its numbered bitmap pictures, without a display.
+// brisalto-convert: reads a score file, a MIDI file (one track imported), a version-1 score or a text tab,
+// and writes it as a score file, as one PNG picture (heading included), as its MIDI file, its sound as WAV,
+// its printed pages as PDF, its web page, its numbered bitmap pictures, MusicXML or a text tab, without a
+// display.
 #include "app/assembly.h"
+#include "app/exchange_commands.h"
 #include "app/files_scope_of.h"
 #include "convert/console_services.h"
+#include "convert/convert_exchange.h"
 #include "convert/convert_input.h"
 #include "convert/convert_module.h"
 #include "convert/convert_options.h"
@@ -55,7 +58,7 @@ QString WithCause(const QString& what, const Application& app) {
 
 // Writes an output of the program itself (the score, its MIDI file, its web page), as a module's write does.
 bool WriteOwnOutput(Application& app, const ConvertOptions& options, ConsolePrompts& prompts,
-                    QStringList& written, QString& error) {
+                    QStringList& written, QString& error, QStringList& warnings) {
     switch (*OutputKindOf(options.outputPath)) {
     case OutputKind::Score: {
         // The messages of the input (notes left out) stay to be told.
@@ -77,15 +80,30 @@ bool WriteOwnOutput(Application& app, const ConvertOptions& options, ConsoleProm
         }
         written << options.outputPath;
         return true;
+    case OutputKind::MusicXml:
+        return WriteMusicXmlOutput(app, options, error, warnings);
+    case OutputKind::TextTab:
+        return WriteTabOutput(app, options, error);
     default:
         error = QStringLiteral("cannot write %1 without its module").arg(options.outputPath);
         return false;
     }
 }
 
+// The model of the text tab's pitches and of the tablature's bends: a text tab input needs it, the outputs
+// that write tablature use it when it can be read (one named by --model must be). It is read after the
+// score: a new score empties the model.
+bool LoadModelFor(Application& app, const ConvertOptions& options, OutputKind kind, QString& error) {
+    if (IsTextTabPath(options.scorePath) || (kind != OutputKind::MusicXml && kind != OutputKind::TextTab)) {
+        return true;
+    }
+    return LoadTabModel(app, options.modelPath, error) || options.modelPath.isEmpty();
+}
+
 // The outputs drawn or written line by line for a width: their notes are lost where a bar does not fit.
 bool LaysOutForTheWidth(OutputKind kind) {
-    return kind == OutputKind::Picture || kind == OutputKind::WebPage || kind == OutputKind::Bitmaps;
+    return kind == OutputKind::Picture || kind == OutputKind::WebPage || kind == OutputKind::Bitmaps ||
+           kind == OutputKind::MusicXml || kind == OutputKind::TextTab;
 }
 
 // Why the score cannot be laid out for the output's width: a bar wider than a line, or the empty text.
@@ -154,8 +172,9 @@ int main(int argc, char** argv) {
         return Fail(problem);
     }
     // Imported inputs are checked by their own readers.
-    if (const QString problem =
-            IsImportInput(options->scorePath) ? QString() : ScoreInputProblem(options->scorePath);
+    if (const QString problem = IsImportInput(options->scorePath) || IsTextTabPath(options->scorePath)
+                                    ? QString()
+                                    : ScoreInputProblem(options->scorePath);
         !problem.isEmpty()) {
         return Fail(problem);
     }
@@ -194,7 +213,12 @@ int main(int argc, char** argv) {
         return Fail(settingsProblem);
     }
     QString inputError;
-    const bool loaded = LoadConvertInput(app, options->scorePath, options->track, inputError);
+    QStringList warnings;
+    const bool loaded =
+        IsTextTabPath(options->scorePath)
+            ? ImportTabInput(app, options->scorePath, options->modelPath, inputError, warnings)
+            : LoadConvertInput(app, options->scorePath, options->track, inputError) &&
+                  LoadModelFor(app, *options, kind, inputError);
     if (!loaded) {
         return Fail(prompts.messages.isEmpty() ? inputError : WithCause(inputError, app));
     }
@@ -205,8 +229,9 @@ int main(int argc, char** argv) {
     }
     QStringList written;
     QString outputError;
-    const bool ok = module != nullptr ? module->write(app, *options, written, outputError)
-                                      : WriteOwnOutput(app, *options, prompts, written, outputError);
+    const bool ok = module != nullptr
+                        ? module->write(app, *options, written, outputError)
+                        : WriteOwnOutput(app, *options, prompts, written, outputError, warnings);
     if (!ok) {
         return Fail(outputError);
     }
@@ -214,7 +239,7 @@ int main(int argc, char** argv) {
         !rawOutput.Finish(written.isEmpty() ? QStringList{options->outputPath} : written, outputError)) {
         return Fail(outputError);
     }
-    Warn(prompts.messages);
+    Warn(warnings + prompts.messages);
     // The printed outputs list their files, by the names given.
     for (const QString& file : written) {
         const QByteArray name = rawOutput.Needed() ? rawOutput.GivenName(file) : file.toLocal8Bit();

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_french.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_text_clipboard.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -27,10 +28,12 @@ int main(int argc, char** argv) {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QStringList systemDataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     systemDataDirs.removeAll(dataHome);
+    QtTextClipboard clipboard;
     // Without its settings the editor cannot run: the missing-file message has said so.
     AssembledApplication assembled(
         AssemblyParts{ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs,
-                      executableFolder, DesktopPlaces{processes, dataHome, systemDataDirs}, &choosers},
+                      executableFolder, DesktopPlaces{processes, dataHome, systemDataDirs}, &choosers,
+                      &clipboard},
         [] { std::exit(EXIT_FAILURE); });
     Application& app = assembled.app;
 

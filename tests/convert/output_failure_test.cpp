@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Bitmaps", "out.bmp", "out 1.bmp", {"--lines", "1"}, "File too large", "No space left on device"},
         OutputCase{"Pdf", "out.pdf", "out.pdf", {}, "cannot write the PDF file", "cannot write the PDF file"},
         OutputCase{
-            "WebPage", "out.html", "out.html", {}, "cannot write the web page", "cannot write the web page"}),
+            "WebPage", "out.html", "out.html", {}, "cannot write the web page", "cannot write the web page"},
+        OutputCase{
+            "MusicXml", "out.musicxml", "out.musicxml", {}, "File too large", "No space left on device"},
+        OutputCase{
+            "CompressedMusicXml", "out.mxl", "out.mxl", {}, "File too large", "No space left on device"},
+        OutputCase{"TextTab", "out.txt", "out.txt", {}, "File too large", "No space left on device"}),
     [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
 
 class TallestScoreTest : public testing::Test {
