@@ -1,8 +1,11 @@
 // Speed and peak memory of brisalto-convert printing a full score (4998 events) to a PDF file, side by
-// side with MuseScore 3 engraving the same notes from MusicXML to PDF, whole processes each. The
-// counter brisalto_per_mscore3 is the ratio of their times (the target is at most 0.1) and
-// brisalto_peak_MiB the converter's peak resident memory (the target is under 100).
+// side with MuseScore 3 engraving the same notes from its own format (.mscx, written once outside the
+// timing) and, for comparison, from MusicXML, whose import is most of MuseScore's time; whole processes
+// each. The counter brisalto_per_mscore3 is the ratio of our time to MuseScore's from its own file (the
+// target is at most 0.1) and brisalto_peak_MiB the converter's peak resident memory (the target is under
+// 100).
 #include "convert_scores.h"
+#include "run_seconds.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,27 +85,37 @@ void BM_ConvertFullScoreToPdf(benchmark::State& state) {
         state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
         return;
     }
+    const QString mscx = t.Path(QStringLiteral("full.mscx"));
+    if (!WriteMscx(mscore, musicXml, mscx)) {
+        state.SkipWithError("mscore3 cannot write its own file");
+        return;
+    }
     const QString ours = t.Path(QStringLiteral("brisalto.pdf"));
     const QString theirs = t.Path(QStringLiteral("mscore3.pdf"));
+    const QString fromMusicXml = t.Path(QStringLiteral("mscore3-musicxml.pdf"));
     double oursTotal = 0;
     double theirsTotal = 0;
+    double musicXmlTotal = 0;
     double peak = 0;
     for (auto _ : state) {
         const Measured o = RunMeasured(converter, {score, ours}, ours);
-        const Measured m = RunMeasured(mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs);
-        if (o.seconds < 0 || m.seconds < 0) {
+        const Measured m = RunMeasured(mscore, {QStringLiteral("-o"), theirs, mscx}, theirs);
+        const Measured x = RunMeasured(mscore, {QStringLiteral("-o"), fromMusicXml, musicXml}, fromMusicXml);
+        if (o.seconds < 0 || m.seconds < 0 || x.seconds < 0) {
             state.SkipWithError(o.seconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
             return;
         }
         state.SetIterationTime(o.seconds);
         oursTotal += o.seconds;
         theirsTotal += m.seconds;
+        musicXmlTotal += x.seconds;
         peak = std::max(peak, o.peakMiB);
     }
     const double iterations = double(state.iterations());
     state.counters["brisalto_ms"] = 1000 * oursTotal / iterations;
     state.counters["mscore3_ms"] = 1000 * theirsTotal / iterations;
     state.counters["brisalto_per_mscore3"] = oursTotal / theirsTotal;
+    state.counters["mscore3_from_musicxml_ms"] = 1000 * musicXmlTotal / iterations;
     state.counters["brisalto_peak_MiB"] = peak;
     state.counters["brisalto_pages"] = PdfPages(ours);
     state.counters["mscore3_pages"] = PdfPages(theirs);

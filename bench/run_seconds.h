@@ -28,6 +28,12 @@ inline double RunSeconds(const QString& program, const QStringList& arguments, c
     return timer.nsecsElapsed() / 1e9;
 }
 
+// MuseScore's own file (.mscx) of the notes of `musicXml`, written once at `mscx` outside any timing, so
+// that MuseScore is timed converting its own format; false when it cannot write it.
+inline bool WriteMscx(const QString& mscore, const QString& musicXml, const QString& mscx) {
+    return RunSeconds(mscore, {QStringLiteral("-o"), mscx, musicXml}, mscx) >= 0;
+}
+
 // One conversion of each program a benchmark iteration, ours timed for the benchmark; each command is the
 // program, its arguments, then the file it must write. The seconds of every run of each. False, with the
 // state's error set, when a run failed.
