@@ -3,10 +3,21 @@
 
 #include "app/application.h"
 
+namespace {
+
+EditorHooks EditorHooksOf(Application& app) {
+    AppHooks& hooks = app.hooks;
+    return EditorHooks{hooks.AssistNote, hooks.ShowHoleOnHarmonica, hooks.UpdateEditToolbar,
+                       hooks.SaveBackup};
+}
+
+} // namespace
+
 EditorScope EditorScopeOf(Application& app) {
-    return EditorScope{app.core,        app.score,        app.editor,        app.editOps, app.display,
-                       app.layout,      app.draw,         app.errors,        app.prompts, *app.view,
-                       *app.cursorView, *app.editDialogs, *app.scoreDialogs, app.hooks,   app.programFolder};
+    return EditorScope{app.core,          app.score,          app.editor,       app.editOps,
+                       app.display,       app.layout,         app.draw,         app.errors,
+                       app.prompts,       *app.view,          *app.cursorView,  *app.editDialogs,
+                       *app.scoreDialogs, EditorHooksOf(app), app.programFolder};
 }
 
 EditorScopeSource EditorScopeSourceOf(Application& app) {

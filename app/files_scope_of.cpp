@@ -3,10 +3,19 @@
 
 #include "app/application.h"
 
+namespace {
+
+FileHooks FileHooksOf(AppHooks& hooks) {
+    return FileHooks{hooks.InitialiseState, hooks.AddRecentFile, hooks.CompleteModelFromScore};
+}
+
+} // namespace
+
 FilesScope FilesScopeOf(Application& app) {
-    return FilesScope{app.core,        app.score,       app.errors,        *app.settings,
-                      app.prompts,     app.fileDialogs, *app.fileWriter,   *app.view,
-                      *app.editCursor, app.hooks,       app.programFolder, app.executableFolder};
+    return FilesScope{
+        app.core,          app.score,           app.errors, *app.settings,   app.prompts,
+        app.fileDialogs,   *app.fileWriter,     *app.view,  *app.editCursor, FileHooksOf(app.hooks),
+        app.programFolder, app.executableFolder};
 }
 
 RecordDialogScope RecordDialogScopeOf(Application& app) {

@@ -3,7 +3,6 @@
 // const&, the scope being fixed while what it refers to is read and written.
 #pragma once
 
-#include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
 #include "core/errors.h"
@@ -15,6 +14,15 @@
 #include "platform/prompts.h"
 
 #include <QString>
+#include <functional>
+
+// The calls the file procedures make upward, and only those: the reset of the whole application for a new
+// or opened score, the recent files of the File menu, the completion of the harmonica model from a score.
+struct FileHooks {
+    const std::function<void(bool AtStartup)>& InitialiseState;
+    const std::function<void(const QString& path)>& AddRecentFile;
+    const std::function<void()>& CompleteModelFromScore;
+};
 
 // The score file, the backup, the File menu, the command line and the companion programs.
 struct FilesScope {
@@ -28,7 +36,7 @@ struct FilesScope {
     MainView& view;
     // The editor's cursor: a loaded score selects its first event.
     EditCursor& cursor;
-    AppHooks& hooks;
+    FileHooks hooks;
     // The program folder: backup.bsl is there.
     const QString& programFolder;
     // The folder of the programs: Brisforge is there.
