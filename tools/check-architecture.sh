@@ -77,6 +77,14 @@ while IFS= read -r file; do
     [ -n "$bad" ] && fail "a wired service tested against null outside the composition root: $file: $bad"
 done < <(sources "${product[@]}" fuzz)
 
+# The hooks are the composition root's: a subsystem's scope carries the few calls upward it makes, never
+# the whole set (through which it could reach the reset of the whole application).
+while IFS= read -r file; do
+    case "$file" in app/* | core/app_hooks.h) continue ;; esac
+    bad=$(grep -hE '#include "core/app_hooks.h"|\bAppHooks\b' "$file" | head -1)
+    [ -n "$bad" ] && fail "a subsystem takes the whole set of hooks: $file: $bad"
+done < <(sources "${product[@]}")
+
 # Every entry point that builds an application builds it through the one assembly, which alone connects the
 # hooks: the programs' and drivers' main, the fuzz targets and the tests' TestApp.
 while IFS= read -r file; do
