@@ -6,7 +6,8 @@
 namespace {
 
 FileHooks FileHooksOf(AppHooks& hooks) {
-    return FileHooks{hooks.InitialiseState, hooks.AddRecentFile, hooks.CompleteModelFromScore};
+    return FileHooks{hooks.InitialiseState, hooks.AddRecentFile, hooks.LoadModelOfScore,
+                     hooks.CompleteModelFromScore};
 }
 
 } // namespace

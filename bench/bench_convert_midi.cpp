@@ -43,24 +43,23 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     }
     const QString mscx = t.Path(QStringLiteral("full.mscx"));
     if (!WriteMscx(mscore, musicXml, mscx)) {
-        state.SkipWithError("mscore3 cannot write its own file");
+        state.SkipWithError("mscore3 could not write its .mscx file");
         return;
     }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
-    SideBySideRuns runs;
-    if (!RunSideBySide(state, {converter, score, ours, ours},
-                       {mscore, QStringLiteral("-o"), theirs, mscx, theirs}, runs)) {
+    std::vector<double> oursRuns;
+    std::vector<double> theirsRuns;
+    if (!RunSideBySide(state, {converter, {score, ours}, ours},
+                       {mscore, {QStringLiteral("-o"), theirs, mscx}, theirs}, oursRuns, theirsRuns)) {
         return;
     }
     const QString fromMusicXml = t.Path(QStringLiteral("mscore3-musicxml.mid"));
     std::vector<double> musicXmlRuns;
-    for (std::size_t i = 0; i < runs.theirs.size(); ++i) {
+    for (std::size_t i = 0; i < theirsRuns.size(); ++i) {
         musicXmlRuns.push_back(
             RunSeconds(mscore, {QStringLiteral("-o"), fromMusicXml, musicXml}, fromMusicXml));
     }
-    const std::vector<double>& oursRuns = runs.ours;
-    const std::vector<double>& theirsRuns = runs.theirs;
     const double oursLength = PlayingSeconds(ours);
     const double theirsLength = PlayingSeconds(theirs);
     if (std::abs(oursLength - theirsLength) > 1.0) {

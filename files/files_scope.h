@@ -17,10 +17,12 @@
 #include <functional>
 
 // The calls the file procedures make upward, and only those: the reset of the whole application for a new
-// or opened score, the recent files of the File menu, the completion of the harmonica model from a score.
+// or opened score, the recent files of the File menu, the harmonica model a score names and its completion
+// from the score.
 struct FileHooks {
     const std::function<void(bool AtStartup)>& InitialiseState;
     const std::function<void(const QString& path)>& AddRecentFile;
+    const std::function<void()>& LoadModelOfScore;
     const std::function<void()>& CompleteModelFromScore;
 };
 

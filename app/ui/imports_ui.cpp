@@ -118,6 +118,8 @@ void ImportsUi::StartMidiImport() {
         EndWaitMessage(EditorScopeOf(app_));
         // The imported score is not saved yet: leaving asks first.
         app_.core.Dirty = true;
+        // The play bar shows the tempo the file brought.
+        app_.view->SetTempoLabel(QString::number(app_.score.Tempo));
         app_.view->RedrawScore();
     });
     // A dialog gone before its track was in leaves no message behind.

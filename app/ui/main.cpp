@@ -1,8 +1,8 @@
 // Main: the editor's entry point.
 #include "app/assembly.h"
-#include "app/ui/player_module.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
+#include "platform/player_module.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_choosers.h"

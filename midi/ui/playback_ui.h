@@ -75,6 +75,7 @@ private:
     void ResetButtonsAndLabels();
     void Hover(PlayButton button);
     int16_t LabelPopup(const QLabel* label, int value);
+    void DropSilentPlayer();
 
     ContextSource contextOf_;
     PlayBar& tPlay_;
