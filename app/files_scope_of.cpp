@@ -19,6 +19,10 @@ FilesScope FilesScopeOf(Application& app) {
         app.programFolder, app.executableFolder};
 }
 
+RecentFilesScope RecentFilesScopeOf(Application& app) {
+    return RecentFilesScope{*app.settings, *app.recentMenu};
+}
+
 RecordDialogScope RecordDialogScopeOf(Application& app) {
     return RecordDialogScope{app.core,      app.score, app.editor,      app.errors,
                              *app.settings, *app.view, *app.editCursor, app.display.RepaintOnChange};

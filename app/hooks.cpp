@@ -26,28 +26,10 @@ void ConnectFileHooks(Application& app) {
     app.hooks.LoadBackup = [&app] { LoadBackup(FilesScopeOf(app)); };
     app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
-    app.hooks.AddRecentFile = [&app](const QString& path) {
-        AddRecentFile(RecentFilesScope{*app.settings, *app.recentMenu}, path);
-    };
-    app.hooks.RefreshRecentMenu = [&app] {
-        RefreshRecentMenu(RecentFilesScope{*app.settings, *app.recentMenu});
-    };
-}
-
-void ConnectWorkingTables(Application& app) {
-    app.hooks.ResetWorkingTables = [&app] {
-        ResetLayoutState(app.layout);
-        ResetEventDrawState(app.eventDraw);
-        ResetMidiState(app.midi);
-        ReadMidiCodes(app.midi, *app.settings);
-    };
+    app.hooks.AddRecentFile = [&app](const QString& path) { AddRecentFile(RecentFilesScopeOf(app), path); };
 }
 
 void ConnectModelHooks(Application& app) {
-    app.hooks.ClearModel = [&app] {
-        ResetModelState(app.model);
-        ShowModelStatus(*app.view, app.model);
-    };
     app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelScopeOf(app)); };
     app.hooks.LoadModelOfScore = [&app] { LoadModelNamedByScore(ModelScopeOf(app)); };
     app.hooks.AssistNote = [&app](bool advance, int target) {
@@ -68,7 +50,6 @@ void ConnectEditCursor(Application& app) {
 
 void ConnectHooks(Application& app) {
     ConnectFileHooks(app);
-    ConnectWorkingTables(app);
     ConnectModelHooks(app);
     ConnectEditCursor(app);
 }

@@ -2,8 +2,15 @@
 #include "app/initialise.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "core/main_view.h"
 #include "editor/edit_ops_state.h"
+#include "files/recent_files.h"
+#include "midi/midi_state.h"
+#include "models/model_state.h"
+#include "models/model_status.h"
+#include "render/event_draw_state.h"
+#include "render/layout_state.h"
 #include "render/zoom.h"
 
 #include <cstdint>
@@ -175,6 +182,18 @@ void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, boo
 
 } // namespace
 
+void ResetModel(Application& app) {
+    ResetModelState(app.model);
+    ShowModelStatus(*app.view, app.model);
+}
+
+void ResetWorkingTables(Application& app) {
+    ResetLayoutState(app.layout);
+    ResetEventDrawState(app.eventDraw);
+    ResetMidiState(app.midi);
+    ReadMidiCodes(app.midi, *app.settings);
+}
+
 void InitialiseState(Application& app, bool AtStartup) {
     const SettingReader read(*app.settings);
     RegisterFileTypesIfNeeded(app, read, AtStartup);
@@ -185,18 +204,18 @@ void InitialiseState(Application& app, bool AtStartup) {
     app.display.ShowBarNumbers = read.Bool(ShowBarNumbersSetting);
     // The model stays from score to score: a new or opened score goes on with the harmonica in use.
     if (AtStartup)
-        app.hooks.ClearModel();
+        ResetModel(app);
     app.editor.NoteBuffer.Effect = 0;
     ResetAssistantSwitches(app, read);
     ResetFlagsAndWorkingValues(app);
     ResetKeySignature(app);
     ResetMargins(app, read);
-    app.hooks.ResetWorkingTables();
+    ResetWorkingTables(app);
     EmptyScore(app);
     ResetEditOpsState(app.editOps, AtStartup);
     ReadDisplayColours(app, read);
     WriteDefaultRecords(app);
-    app.hooks.RefreshRecentMenu();
+    RefreshRecentMenu(RecentFilesScopeOf(app));
     app.hooks.UpdateEditToolbar();
     app.core.UndoEnabled = true;
     if (AtStartup) {

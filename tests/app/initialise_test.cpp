@@ -2,7 +2,9 @@
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
+#include "files/recent_files.h"
 #include "files/score_file.h"
+#include "models/model_status.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"
 #include "support/fake_prompts.h"
@@ -222,25 +224,92 @@ TEST_F(InitialiseTest, AStartWithSetting35OkTakesBackEarlierFileTypes) {
     }
 }
 
-TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
+// What the reset asks of the services, named by the step that asks it, with whether undo was on: the model
+// panel (the model emptied), the MIDI instrument read (the working tables emptied) and the File menu's
+// recent entries.
+class ResetSteps {
+public:
+    explicit ResetSteps(const Application& app) : app_(app) {}
+    void Note(const QString& step) {
+        const QString entry = step + (app_.core.UndoEnabled ? " undo-on" : " undo-off");
+        if (order.isEmpty() || order.last() != entry)
+            order << entry;
+    }
     QStringList order;
-    auto record = [&](const QString& name) {
-        return [&order, name, this] { order << name + (app.core.UndoEnabled ? " undo-on" : " undo-off"); };
-    };
-    app.hooks.RegisterFileTypes = record(QStringLiteral("RegisterFileTypes"));
-    app.hooks.ClearModel = record(QStringLiteral("ClearModel"));
-    app.hooks.ResetWorkingTables = record(QStringLiteral("ResetWorkingTables"));
-    app.hooks.RefreshRecentMenu = record(QStringLiteral("RefreshRecentMenu"));
-    app.hooks.UpdateEditToolbar = record(QStringLiteral("UpdateEditToolbar"));
-    settings.Set(FileTypesRegistered, QString());
-    app.core.UndoEnabled = true;
 
-    InitialiseState(app, false);
+private:
+    const Application& app_;
+};
 
-    // The model stays from score to score; only the start-up empties it.
-    EXPECT_EQ(order, QStringList({"RegisterFileTypes undo-on", "ResetWorkingTables undo-off",
-                                  "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
-    EXPECT_TRUE(app.core.UndoEnabled);
+class StepView : public FakeMainView {
+public:
+    explicit StepView(ResetSteps& steps) : steps_(steps) {}
+    void SetStatusPanel(int panel, const QString& text) override {
+        if (panel == kModelPanel)
+            steps_.Note(QStringLiteral("ResetModel"));
+        FakeMainView::SetStatusPanel(panel, text);
+    }
+
+private:
+    ResetSteps& steps_;
+};
+
+class StepSettings : public MemorySettings {
+public:
+    StepSettings(const MemorySettings& settings, ResetSteps& steps)
+        : MemorySettings(settings), steps_(steps) {}
+    LooseValue ExtractParamètre(int index) override {
+        if (index == MainInstrument)
+            steps_.Note(QStringLiteral("ResetWorkingTables"));
+        return MemorySettings::ExtractParamètre(index);
+    }
+
+private:
+    ResetSteps& steps_;
+};
+
+class StepRecentMenu : public RecentMenuView {
+public:
+    explicit StepRecentMenu(ResetSteps& steps) : steps_(steps) {}
+    void ShowRecentEntry(int, const QString&, bool) override {
+        steps_.Note(QStringLiteral("RefreshRecentMenu"));
+    }
+
+private:
+    ResetSteps& steps_;
+};
+
+TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
+    for (const bool atStartup : {false, true}) {
+        ResetSteps steps(app);
+        StepView stepView(steps);
+        StepSettings stepSettings(settings, steps);
+        StepRecentMenu recentMenu(steps);
+        app.view.Wire(stepView);
+        app.settings.Wire(stepSettings);
+        app.recentMenu.Wire(recentMenu);
+        app.hooks.RegisterFileTypes = [&steps] { steps.Note(QStringLiteral("RegisterFileTypes")); };
+        app.hooks.UpdateEditToolbar = [&steps] { steps.Note(QStringLiteral("UpdateEditToolbar")); };
+        app.hooks.LoadBackup = [] {};
+        stepSettings.Set(FileTypesRegistered, QString());
+        stepSettings.Set(CleanExit, QStringLiteral("OK"));
+        app.core.UndoEnabled = true;
+
+        InitialiseState(app, atStartup);
+
+        // The model stays from score to score; only the start-up empties it.
+        QStringList expected{"RegisterFileTypes undo-on"};
+        if (atStartup)
+            expected << "ResetModel undo-off";
+        expected << "ResetWorkingTables undo-off"
+                 << "RefreshRecentMenu undo-off"
+                 << "UpdateEditToolbar undo-off";
+        EXPECT_EQ(steps.order, expected) << atStartup;
+        EXPECT_TRUE(app.core.UndoEnabled);
+        app.view.Wire(view);
+        app.settings.Wire(settings);
+        app.recentMenu.Unwire();
+    }
 }
 
 TEST_F(InitialiseTest, TheAssistantSwitchesFollowSettings15_16And18) {
