@@ -11,19 +11,14 @@
 #include "files/file_menu.h"
 #include "files/file_types.h"
 #include "files/recent_files.h"
-#include "midi/midi_state.h"
 #include "models/assistant_switches.h"
 #include "models/assistants.h"
-#include "models/model_status.h"
 #include "models/score_model.h"
-#include "render/event_draw_state.h"
-#include "render/layout_state.h"
 
 namespace {
 
 void ConnectFileHooks(Application& app) {
     app.hooks.InitialiseState = [&app](bool AtStartup) { InitialiseState(app, AtStartup); };
-    app.hooks.LoadBackup = [&app] { LoadBackup(FilesScopeOf(app)); };
     app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
     app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
     app.hooks.AddRecentFile = [&app](const QString& path) { AddRecentFile(RecentFilesScopeOf(app), path); };

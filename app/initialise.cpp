@@ -5,6 +5,7 @@
 #include "app/files_scope_of.h"
 #include "core/main_view.h"
 #include "editor/edit_ops_state.h"
+#include "files/backup.h"
 #include "files/recent_files.h"
 #include "midi/midi_state.h"
 #include "models/model_state.h"
@@ -153,7 +154,7 @@ void OfferRecovery(Application& app, const SettingReader& read) {
     app.core.LastAnswer =
         app.prompts.Ask(kProgramName, kRecoveryQuestion, PromptButtons::YesNo, PromptIcon::Error);
     if (app.core.LastAnswer == AnswerYes)
-        app.hooks.LoadBackup();
+        LoadBackup(FilesScopeOf(app));
 }
 
 void MarkRunning(Application& app) {

@@ -8,7 +8,6 @@
 struct AppHooks {
     // The reset of the whole application state (a new, opened or imported score; start-up).
     std::function<void(bool AtStartup)> InitialiseState = [](bool) {};
-    std::function<void()> LoadBackup = [] {};
     std::function<void()> RegisterFileTypes = [] {};
     // Shows, while the file types are registered, the window that says so.
     std::function<void()> ShowFileTypeRegistration = [] {};

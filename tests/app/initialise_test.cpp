@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
+#include "files/backup.h"
 #include "files/recent_files.h"
 #include "files/score_file.h"
 #include "models/model_status.h"
@@ -11,6 +12,7 @@
 #include "support/memory_settings.h"
 #include "support/test_app.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,11 +59,25 @@ protected:
             record = QStringLiteral("2¤9¤4¤1¤");
     }
 
+    // A backup of one note in the program folder; the score is left empty.
+    void WriteBackup() {
+        app.score.Partition[0] = kDefaultPropertiesRecord;
+        app.score.Partition[1] = kDefaultSignatureRecord;
+        app.score.Partition[2] = kBackupNote;
+        SaveBackup(FilesScopeOf(app));
+        app.score.Partition[2].clear();
+        view.calls.clear();
+    }
+    // How many times the backup was loaded since WriteBackup.
+    int Loads() const { return int(view.calls.count(QStringLiteral("SetCaption Copie de sauvegarde"))); }
+
+    static inline const QString kBackupNote = QStringLiteral("2¤12¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     MemorySettings settings = MemorySettings::WithDefaults();
     FakePrompts prompts;
     FakeFileDialogs dialogs;
     FakeMainView view;
-    Application app{QStringLiteral("/no/such/folder"), prompts, dialogs};
+    QTemporaryDir folder;
+    Application app{folder.path(), prompts, dialogs};
 };
 
 TEST_F(InitialiseTest, ResetGivesEveryStateValueItsResetValue) {
@@ -290,7 +306,6 @@ TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
         app.recentMenu.Wire(recentMenu);
         app.hooks.RegisterFileTypes = [&steps] { steps.Note(QStringLiteral("RegisterFileTypes")); };
         app.hooks.UpdateEditToolbar = [&steps] { steps.Note(QStringLiteral("UpdateEditToolbar")); };
-        app.hooks.LoadBackup = [] {};
         stepSettings.Set(FileTypesRegistered, QString());
         stepSettings.Set(CleanExit, QStringLiteral("OK"));
         app.core.UndoEnabled = true;
@@ -373,11 +388,11 @@ TEST_F(InitialiseTest, VirtualHarmonicaOpensWhenSetting46IsTrue) {
 }
 
 TEST_F(InitialiseTest, ACleanPreviousExitAsksNothingAndMarksTheRun) {
-    int loads = 0;
-    app.hooks.LoadBackup = [&loads] { ++loads; };
+    WriteBackup();
     InitialiseState(app, true);
     EXPECT_TRUE(prompts.Asked().empty());
-    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(Loads(), 0);
+    EXPECT_TRUE(app.score.Partition[2].isEmpty());
     EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OPEN"));
 }
 
@@ -393,8 +408,7 @@ TEST_F(InitialiseTest, AnUncleanExitOffersTheBackup) {
         settings.Set(CleanExit, c.marker);
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
-        int loads = 0;
-        app.hooks.LoadBackup = [&loads] { ++loads; };
+        WriteBackup();
 
         InitialiseState(app, true);
 
@@ -404,7 +418,8 @@ TEST_F(InitialiseTest, AnUncleanExitOffersTheBackup) {
         EXPECT_EQ(asked.title, QStringLiteral("Brisalto"));
         EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
         EXPECT_EQ(asked.icon, PromptIcon::Error);
-        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(Loads(), c.loads);
+        EXPECT_EQ(app.score.Partition[2], c.loads ? kBackupNote : QString()) << c.marker.toStdString();
         EXPECT_EQ(app.core.LastAnswer, c.answer);
         EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OPEN"));
     }
