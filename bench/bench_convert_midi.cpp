@@ -36,11 +36,9 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     const QString score = WriteScore(t);
     const QString musicXml = WriteMusicXml(t);
     const QString converter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
-    if (mscore.isEmpty()) {
-        state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
+    const QString mscore = Mscore3(state);
+    if (mscore.isEmpty())
         return;
-    }
     const QString mscx = t.Path(QStringLiteral("full.mscx"));
     if (!WriteMscx(mscore, musicXml, mscx)) {
         state.SkipWithError("mscore3 could not write its .mscx file");

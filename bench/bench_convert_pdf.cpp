@@ -80,11 +80,9 @@ void BM_ConvertFullScoreToPdf(benchmark::State& state) {
     const QString score = WriteScore(t);
     const QString musicXml = WriteMusicXml(t);
     const QString converter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
-    if (mscore.isEmpty()) {
-        state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
+    const QString mscore = Mscore3(state);
+    if (mscore.isEmpty())
         return;
-    }
     const QString ours = t.Path(QStringLiteral("brisalto.pdf"));
     const QString theirs = t.Path(QStringLiteral("mscore3.pdf"));
     // MuseScore's own file: its MusicXML import is most of a conversion from MusicXML.
