@@ -2,7 +2,9 @@
 #include "app/exit.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "core/main_view.h"
+#include "files/file_menu.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ int AskToSave(Application& app, PromptButtons buttons) {
 
 // Saves as "Enregistrer" does; true when the score is no longer modified afterwards.
 bool SaveAsEnregistrer(Application& app) {
-    app.hooks.MenuEnregistrer();
+    MenuEnregistrer(FilesScopeOf(app));
     return !app.core.Dirty;
 }
 

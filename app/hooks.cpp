@@ -20,7 +20,6 @@ namespace {
 void ConnectFileHooks(Application& app) {
     app.hooks.InitialiseState = [&app](bool AtStartup) { InitialiseState(app, AtStartup); };
     app.hooks.SaveBackup = [&app] { SaveBackup(FilesScopeOf(app)); };
-    app.hooks.MenuEnregistrer = [&app] { MenuEnregistrer(FilesScopeOf(app)); };
     app.hooks.AddRecentFile = [&app](const QString& path) { AddRecentFile(RecentFilesScopeOf(app), path); };
 }
 

@@ -25,8 +25,6 @@ struct AppHooks {
     std::function<void(bool autoTab, bool autoNote, bool modelBuild)> ShowAssistantSwitches = [](bool, bool,
                                                                                                  bool) {};
     std::function<void(const QString& path)> ImportHrm = [](const QString&) {};
-    // The File menu's "Enregistrer", run when the user agrees to save before leaving.
-    std::function<void()> MenuEnregistrer = [] {};
     // Writes the automatic backup (backup.bsl).
     std::function<void()> SaveBackup = [] {};
     // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.

@@ -13,6 +13,7 @@
 #include "support/test_app.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,13 +32,6 @@ protected:
         view.volumeLabel = QStringLiteral("85");
         view.quickOpenVisible = true;
         view.quickOpenFolder = QStringLiteral("/home/u/partitions");
-        app.hooks.MenuEnregistrer = [this] {
-            ++saves;
-            if (outcome == SaveOutcome::Saved)
-                app.core.Dirty = false;
-            else
-                app.core.SaveCancelled = true;
-        };
         app.hooks.SaveBackup = [this] { ++backups; };
     }
 
@@ -53,10 +47,19 @@ protected:
     FakePrompts prompts;
     FakeFileDialogs dialogs;
     FakeMainView view;
-    Application app{QStringLiteral("/no/such/folder"), prompts, dialogs};
-    SaveOutcome outcome = SaveOutcome::Saved;
-    int saves = 0;
+    QTemporaryDir folder;
+    Application app{folder.path(), prompts, dialogs};
     int backups = 0;
+
+    // The score never saved has no name: "Enregistrer" asks for one, which the user gives or cancels.
+    void AnswerSaveDialog(SaveOutcome outcome, const char* name) {
+        app.core.CurrentFile.clear();
+        dialogs.saveRequests.clear();
+        dialogs.saveAnswers.clear();
+        if (outcome == SaveOutcome::Saved)
+            dialogs.saveAnswers << folder.filePath(QString::fromLatin1(name) + QStringLiteral(".bsl"));
+    }
+    int Saves() const { return int(dialogs.saveRequests.size()); }
 };
 
 TEST_F(ExitTest, QuitterOnAnUnchangedScoreAsksNothing) {
@@ -87,8 +90,7 @@ TEST_F(ExitTest, QuitterOnAModifiedScore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app.core.Dirty = true;
-        outcome = c.outcome;
-        saves = 0;
+        AnswerSaveDialog(c.outcome, c.name);
         settings = MemorySettings::WithDefaults();
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
@@ -99,7 +101,9 @@ TEST_F(ExitTest, QuitterOnAModifiedScore) {
         EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
         EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(prompts.Asked()[0].icon, PromptIcon::Question);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(Saves(), c.saves);
+        EXPECT_EQ(QFile::exists(folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bsl"))),
+                  c.saves == 1 && c.outcome == SaveOutcome::Saved);
         EXPECT_EQ(app.core.Dirty, c.dirtyAfter);
         EXPECT_EQ(app.core.SaveCancelled, c.saveCancelled);
         EXPECT_EQ(Written(), c.written);
@@ -138,8 +142,8 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksAsQuitterDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app.core.Dirty = true;
-        outcome = c.outcome;
-        saves = backups = 0;
+        AnswerSaveDialog(c.outcome, c.name);
+        backups = 0;
         settings = MemorySettings::WithDefaults();
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
@@ -150,7 +154,9 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksAsQuitterDoes) {
         EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
         EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(prompts.Asked()[0].icon, PromptIcon::Question);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(Saves(), c.saves);
+        EXPECT_EQ(QFile::exists(folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bsl"))),
+                  c.saves == 1 && c.outcome == SaveOutcome::Saved);
         EXPECT_EQ(backups, 0);
         EXPECT_EQ(app.core.Dirty, c.dirtyAfter);
         EXPECT_EQ(app.core.SaveCancelled, c.saveCancelled);
