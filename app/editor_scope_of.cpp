@@ -25,7 +25,7 @@ EditorScopeSource EditorScopeSourceOf(Application& app) {
 }
 
 DrawingScopeSource EditBoxDrawingOf(Application& app) {
-    return [&app]() -> std::optional<DrawingScope> {
+    return [&app] {
         return DrawingScope{app.score, app.core,      app.display, app.layout,
                             app.draw,  app.eventDraw, app.errors,  *app.settings};
     };
