@@ -52,7 +52,7 @@ TEST_P(RichterBendTest, TheDrawingMarksTheDepthAfterTheHole) {
 
 TEST_P(RichterBendTest, TheWebPageWritesTheDepthAfterTheHole) {
     const QString page =
-        HtmlPageText(app.score, app.layout, app.draw.BendDepths(), app.errors, app.Settings());
+        HtmlPageText(app.score, app.layout, app.draw.BendDepths(), app.errors, *app.settings);
     EXPECT_TRUE(page.contains(QStringLiteral("| 3") + QString(GetParam().semitones, QLatin1Char('\'')) +
                               QStringLiteral(" ")))
         << page.toStdString();
