@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMenu;
+class QMouseEvent;
 class RangeFrameShape;
 
 class ScoreEditorView : public QObject, public CursorView {
@@ -54,6 +55,10 @@ protected:
 
 private:
     void PlaceSelectionFrames();
+    bool EditBoxMouseEvent(QEvent* event);
+    void MousePressed(const QMouseEvent& mouse);
+    void MouseMoved(const QMouseEvent& mouse);
+    void MouseReleased(const QMouseEvent& mouse);
     // Between the view's pixels and twips at its zoom.
     int Pixels(int twips) const;
     int Twips(double pixels) const;
@@ -68,4 +73,7 @@ private:
     RangeFrameShape* selectionFrames_[2];
     int selectionFirst_ = 0;
     int selectionLast_ = 0;
+    // The note the left button went down on, 0 for none, and whether the mouse has dragged from it.
+    int dragAnchor_ = 0;
+    bool dragged_ = false;
 };
