@@ -33,6 +33,8 @@ public:
         (void)firstRecord;
         (void)lastRecord;
     }
+    // The note in the edit box may have changed (the cursor moved, the note was entered): it may be heard.
+    virtual void NoteShown() {}
     // False for the null object: the blink of a box with no view behind it changes nothing.
     virtual bool Present() const { return true; }
 };

@@ -25,11 +25,12 @@
 #include <QMenu>
 #include <QScreen>
 
-EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
+EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer,
+                             NoteHearingUi::SounderFactory makeSounder)
     : app(app), window(app), playback([&app](PlaybackShell& shell) { return PlaybackContextOf(app, shell); },
                                       *window.tPlay, *window.ScoreEditor(), &window, makePlayer),
       imports(app, window, std::move(makePlayer)), harmonica(app, window), options(app, window),
-      quickOpen(app, window) {
+      quickOpen(app, window), hearing(app, window, std::move(makeSounder)) {
     ConnectWindows();
     ConnectPlayback();
     output = std::make_unique<ProgramOutput>(app, window);
@@ -46,6 +47,7 @@ void EditorProgram::ConnectWindows() {
     app.editDialogs = window.EditDialogsHost();
     app.scoreDialogs = window.ScoreDialogsHost();
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
+    window.ScoreEditor()->SetNoteShownHook([this] { hearing.NoteShown(); });
     AddZoomShortcuts(app, window);
     AssistantMenu* assistants = window.Assistants();
     app.hooks.ShowAssistantSwitches = [this, assistants](bool autoTab, bool autoNote, bool modelBuild) {
@@ -62,6 +64,7 @@ void EditorProgram::Disconnect() {
         app.cursorView = nullptr;
     app.editDialogs = nullptr;
     app.scoreDialogs = nullptr;
+    window.ScoreEditor()->SetNoteShownHook(nullptr);
     app.hooks.UpdateEditToolbar = [] {};
     app.hooks.ShowAssistantSwitches = [&model = app.model](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(model, autoTab, autoNote, modelBuild);
@@ -80,6 +83,7 @@ void EditorProgram::Start(bool maximised, const QString& commandLine) {
     if (!NamesCommandLineScore(commandLine)) {
         StartUp(maximised);
         window.StartTimers(commandLine);
+        hearing.Preload();
         return;
     }
     // The window is shown but has not painted yet: the empty score it would draw first is replaced by the
@@ -89,6 +93,7 @@ void EditorProgram::Start(bool maximised, const QString& commandLine) {
     ShowHint(app.view, 1);
     OpenCommandLineFile(app, commandLine);
     window.StartTimers(QString());
+    hearing.Preload();
 }
 
 void EditorProgram::Show(bool maximised) {

@@ -183,6 +183,11 @@ void ScoreEditorView::SetPositionSlider(int value) {
     }
 }
 
+void ScoreEditorView::NoteShown() {
+    if (noteShown_)
+        noteShown_();
+}
+
 void ScoreEditorView::PopUpEditionMenu() {
     if (editionMenu_) {
         editionMenu_->popup(QCursor::pos());

@@ -32,6 +32,8 @@ public:
     void SetEditionMenu(QMenu* menu) { editionMenu_ = menu; }
     // The play bar's position slider, once there is one.
     void SetPositionSliderHook(std::function<void(int)> hook) { positionSlider_ = std::move(hook); }
+    // Who hears the note in the edit box, once there is one.
+    void SetNoteShownHook(std::function<void()> hook) { noteShown_ = std::move(hook); }
 
     void RedrawScore();
 
@@ -49,6 +51,7 @@ public:
     void SetPositionSlider(int value) override;
     void PopUpEditionMenu() override;
     void FrameSelection(int firstRecord, int lastRecord) override;
+    void NoteShown() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +72,7 @@ private:
     PlayedNoteBox* shpJouée;
     QMenu* editionMenu_ = nullptr;
     std::function<void(int)> positionSlider_;
+    std::function<void()> noteShown_;
     // The frames of the notes chosen with Shift, records selectionFirst_..selectionLast_ (0 for none).
     RangeFrameShape* selectionFrames_[2];
     int selectionFirst_ = 0;
