@@ -22,6 +22,7 @@
 #include "platform/choosers.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
+#include "platform/text_clipboard.h"
 #include "render/display_state.h"
 #include "render/draw_state.h"
 #include "render/event_draw_state.h"
@@ -66,6 +67,8 @@ struct Application {
     RecentMenuView* recentMenu = nullptr;
     // The font and colour choosers of the options dialog; null cancels every choice.
     Choosers* choosers = nullptr;
+    // The system clipboard of the text tabs; null pastes nothing.
+    TextClipboard* textClipboard = nullptr;
     AppHooks hooks;
 
     // The services above, or null objects standing in for those not wired.
@@ -78,6 +81,7 @@ struct Application {
     EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
     RecentMenuView& RecentMenu() { return recentMenu ? *recentMenu : noRecentMenu; }
     Choosers& ChoosersOrNone() { return choosers ? *choosers : noChoosers; }
+    TextClipboard& Clipboard() { return textClipboard ? *textClipboard : noClipboard; }
 
     CoreState core;
     ScoreState score;
@@ -100,4 +104,5 @@ private:
     NullEditCursor noEditCursor;
     NullRecentMenuView noRecentMenu;
     NoChoosers noChoosers;
+    NoTextClipboard noClipboard;
 };

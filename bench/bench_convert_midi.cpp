@@ -7,6 +7,7 @@
 #include "files/score_file.h"
 #include "median.h"
 #include "platform/fluidsynth/midi_timing.h"
+#include "run_seconds.h"
 #include "support/test_app.h"
 
 #include <QElapsedTimer>
@@ -18,25 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Runs a converter to the end; the seconds it took, or a negative number when it failed.
-double RunSeconds(const QString& program, const QStringList& arguments, const QString& output) {
-    QFile::remove(output);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0 || !QFile::exists(output)) {
-        return -1;
-    }
-    return timer.nsecsElapsed() / 1e9;
-}
 
 // The playing time of a MIDI file, to check both programs wrote the same music.
 double PlayingSeconds(const QString& path) {
@@ -60,19 +42,13 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
-    std::vector<double> oursRuns;
-    std::vector<double> theirsRuns;
-    for (auto _ : state) {
-        const double oursSeconds = RunSeconds(converter, {score, ours}, ours);
-        const double theirsSeconds = RunSeconds(mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs);
-        if (oursSeconds < 0 || theirsSeconds < 0) {
-            state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
-            return;
-        }
-        state.SetIterationTime(oursSeconds);
-        oursRuns.push_back(oursSeconds);
-        theirsRuns.push_back(theirsSeconds);
+    SideBySideRuns runs;
+    if (!RunSideBySide(state, {converter, score, ours, ours},
+                       {mscore, QStringLiteral("-o"), theirs, musicXml, theirs}, runs)) {
+        return;
     }
+    const std::vector<double>& oursRuns = runs.ours;
+    const std::vector<double>& theirsRuns = runs.theirs;
     const double oursLength = PlayingSeconds(ours);
     const double theirsLength = PlayingSeconds(theirs);
     if (std::abs(oursLength - theirsLength) > 1.0) {

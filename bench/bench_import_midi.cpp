@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "files/document_file.h"
 #include "files/score_text.h"
+#include "run_seconds.h"
 #include "support/test_app.h"
 
 #include <QElapsedTimer>
@@ -53,24 +54,6 @@ QByteArray MelodyFile() {
     }
     melody += QByteArray::fromHex("00ff2f00");
     return Chunk("MThd", QByteArray::fromHex("0001000201e0")) + Chunk("MTrk", tempo) + Chunk("MTrk", melody);
-}
-
-double RunSeconds(const QString& program, const QStringList& arguments, const QString& output) {
-    QFile::remove(output);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0 || !QFile::exists(output)) {
-        return -1;
-    }
-    return timer.nsecsElapsed() / 1e9;
 }
 
 // The events of the score file written: they must be the import's 99 notes.

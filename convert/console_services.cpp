@@ -5,3 +5,13 @@ int ConsolePrompts::Ask(const QString&, const QString& text, PromptButtons butto
     messages << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
     return buttons == PromptButtons::Ok ? AnswerOk : AnswerNo;
 }
+
+QString LastJournalCause(const QString& journal) {
+    const QStringList lines = journal.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (lines.isEmpty()) {
+        return QString();
+    }
+    const QString& last = lines.last();
+    const qsizetype dash = last.indexOf(QStringLiteral(" - "));
+    return dash < 0 ? last : last.mid(dash + 3);
+}

@@ -21,3 +21,7 @@ public:
     QString AskOpenFile(const FileDialogRequest&) override { return QString(); }
     QString AskSaveFile(const FileDialogRequest&) override { return QString(); }
 };
+
+// The description of the error journal's last report, without its "* source - ": the cause a failed
+// write gives (the system's words for a full disk), or the empty text.
+QString LastJournalCause(const QString& journal);

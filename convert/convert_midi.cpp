@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/midi_scope_of.h"
+#include "convert/console_services.h"
 #include "convert/score_layout.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
@@ -12,17 +13,6 @@ namespace {
 
 // The score's first event.
 constexpr int16_t kFirstEventRecord = 2;
-
-// The description of the journal's last report, without its "* source - ".
-QString LastJournalLine(const QString& journal) {
-    const QStringList lines = journal.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    if (lines.isEmpty()) {
-        return QString();
-    }
-    const QString& last = lines.last();
-    const qsizetype dash = last.indexOf(QStringLiteral(" - "));
-    return dash < 0 ? last : last.mid(dash + 3);
-}
 
 } // namespace
 
@@ -35,10 +25,14 @@ bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QStri
     if (CreateMidi(context, path, true, kFirstEventRecord, false) != MidiWritten) {
         error = QStringLiteral("cannot write the MIDI file %1").arg(path);
         // The journal's last line says why (the system's cause for a failed write).
-        const QString why = LastJournalLine(app.errors.Journal());
-        if (!why.isEmpty()) {
-            error += QStringLiteral(": ") + why;
-        }
+        // A failed write's report is the editor's sentence, " : ", then the system's cause: the cause alone
+        // keeps the message in one language. A report without one is the editor's refusal of the score.
+        const QString why = LastJournalCause(app.errors.Journal());
+        const qsizetype cause = why.lastIndexOf(QStringLiteral(" : "));
+        error += cause >= 0
+                     ? QStringLiteral(": ") + why.mid(cause + 3)
+                     : QStringLiteral(": the score cannot be played (its notes or repeats go past what a "
+                                      "MIDI file of the editor holds)");
         return false;
     }
     return true;

@@ -24,6 +24,8 @@ QString ConvertModuleName(OutputKind kind) {
     case OutputKind::Score:
     case OutputKind::Midi:
     case OutputKind::WebPage:
+    case OutputKind::MusicXml:
+    case OutputKind::TextTab:
         break;
     }
     return QString();

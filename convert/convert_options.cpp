@@ -5,10 +5,13 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "usage: brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html "
-    "[--width TWIPS] [--track N] [--dpi N]\n"
-    "       brisalto-convert IN.bsl|IN.mid|IN.hrm OUT.bmp --lines N [--width TWIPS] [--track N] [--dpi N]");
+const QString kUsage =
+    QStringLiteral("usage: brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt "
+                   "OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt "
+                   "[--width TWIPS] [--track N] [--dpi N] [--max-minutes N] [--model FILE.hm2]\n"
+                   "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt OUT.bmp --lines N [--width TWIPS] "
+                   "[--track N] [--dpi N]\n"
+                   "       brisalto-convert --help | --version");
 
 // The whole number after an option, or nothing with `error` set.
 std::optional<int> OptionNumber(const QStringList& arguments, int& i, const QString& what, QString& error) {
@@ -57,8 +60,23 @@ bool CheckBitmapOptions(const ConvertOptions& options, bool widthGiven, QString&
 
 } // namespace
 
+QString ConvertUsage() {
+    return kUsage;
+}
+
 std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, QString& error) {
     ConvertOptions options;
+    // Alone on the line, as other programs take them.
+    if (arguments.size() == 1 &&
+        (arguments[0] == QStringLiteral("--help") || arguments[0] == QStringLiteral("-h"))) {
+        options.request = ConvertRequest::Help;
+        return options;
+    }
+    if (arguments.size() == 1 && arguments[0] == QStringLiteral("--version")) {
+        options.request = ConvertRequest::Version;
+        return options;
+    }
+    bool minutesGiven = false;
     QStringList paths;
     bool widthGiven = false;
     bool linesGiven = false;
@@ -108,6 +126,26 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.dpi = *dpi;
+        } else if (argument == QStringLiteral("--model")) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("--model needs a model file");
+                return std::nullopt;
+            }
+            options.modelPath = arguments[++i];
+        } else if (argument == QStringLiteral("--max-minutes")) {
+            const std::optional<int> minutes =
+                OptionNumber(arguments, i, QStringLiteral("a number of minutes"), error);
+            if (!minutes) {
+                return std::nullopt;
+            }
+            if (*minutes < 1 || *minutes > kLargestSoundMinutes) {
+                error =
+                    QStringLiteral("--max-minutes must be from 1 to %1, the longest sound a WAV file holds")
+                        .arg(kLargestSoundMinutes);
+                return std::nullopt;
+            }
+            options.maxMinutes = *minutes;
+            minutesGiven = true;
         } else if (argument.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -130,6 +168,10 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
         }
     } else if (linesGiven) {
         error = QStringLiteral("--lines is only for a .bmp output");
+        return std::nullopt;
+    }
+    if (minutesGiven && !options.outputPath.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
+        error = QStringLiteral("--max-minutes is only for a .wav output");
         return std::nullopt;
     }
     if (options.dpi != 0 && !TakesDpi(options.outputPath)) {

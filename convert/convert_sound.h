@@ -9,4 +9,5 @@ struct Application;
 // The export file: repeats played, no tempo factor, the accidentals of the layout for `widthTwips`.
 bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QString& error);
 // The export file sounded with the General MIDI soundfont, rendered faster than it plays.
-bool WriteScoreWav(Application& app, const QString& path, int widthTwips, QString& error);
+// Refuses, before rendering, a sound longer than `maxMinutes`.
+bool WriteScoreWav(Application& app, const QString& path, int widthTwips, int maxMinutes, QString& error);

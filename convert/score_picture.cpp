@@ -18,6 +18,9 @@
 
 namespace {
 
+// The most pixels a PNG picture may hold: a 300-dpi picture of a long score holds some 115 million.
+constexpr qint64 kLargestPicturePixels = 2'000'000'000;
+
 // Paints the rows [top, top + band.height()) of the picture of `drawing` into `band`.
 // NOTE: the painting surface keeps its own cache, not the recorder's: the glyphs are then drawn as
 // outlines, and the picture is the one a direct drawing on a whole image gives, pixel for pixel.
@@ -45,6 +48,15 @@ bool WriteScorePicture(Application& app, int widthTwips, FileWriter& writer, con
     const QSizeF size(widthTwips / unitTwips, double(heightTwips) / unitTwips);
     const int width = int(std::ceil(size.width()));
     const int height = int(std::ceil(size.height()));
+    // Refused before anything is drawn: such a picture takes minutes and gigabytes.
+    if (qint64(width) * height > kLargestPicturePixels) {
+        error = QStringLiteral("it would be %1 x %2 pixels, more than the %3 megapixels a picture may hold: "
+                               "ask for a lower --dpi")
+                    .arg(width)
+                    .arg(height)
+                    .arg(kLargestPicturePixels / 1'000'000);
+        return false;
+    }
 
     PaintCache cache;
     DisplayList drawing;

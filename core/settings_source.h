@@ -71,7 +71,8 @@ constexpr int kWrittenSettingCount = 52;
 class SettingsSource {
 public:
     virtual ~SettingsSource() = default;
-    // The value as text; the empty text when the file's text is empty; the number 0 after a failure.
+    // The value as text; the delivered value when the file is empty (a damaged file, reported); the number
+    // 0 after a failure.
     virtual LooseValue ExtractParamètre(int index) = 0;
     // Rewrites the file with that one value changed.
     virtual void ChangeParamètre(int index, const QString& value) = 0;

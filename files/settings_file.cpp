@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/score.h"
+#include "files/delivered_settings.h"
 #include "files/document_file.h"
 #include "platform/atomic_file.h"
 
@@ -39,10 +40,28 @@ bool SettingsFile::ReadText(QString& text) {
     return true;
 }
 
+bool SettingsFile::DamagedEmpty(const QString& text, int index) {
+    if (!text.isEmpty()) {
+        emptyReported_ = false;
+        return false;
+    }
+    // An empty file is what a write cut short by a full disk left: damaged, said once while it stays so.
+    if (!emptyReported_) {
+        emptyReported_ = true;
+        errors_.ReportError(25, kSource, QStringLiteral("Problème lors de l'ouverture des paramètres."),
+                            QString(), index);
+    }
+    return true;
+}
+
 LooseValue SettingsFile::ExtractParamètre(int index) {
     QString text;
     if (!ReadText(text)) {
         return LooseValue::Number(0);
+    }
+    if (DamagedEmpty(text, index)) {
+        const QStringList delivered = DeliveredSettings();
+        return LooseValue::Text(index >= 0 && index < delivered.size() ? delivered[index] : QString());
     }
     return SettingFromText(text, index, errors_);
 }
@@ -55,8 +74,12 @@ void SettingsFile::ChangeParamètre(int index, const QString& value) {
     }
     QStringList values;
     values.reserve(kWrittenSettingCount);
-    for (int i = 0; i < kWrittenSettingCount; ++i) {
-        values.append(text.isEmpty() ? QString() : SettingFromText(text, i, errors_).ToText());
+    if (DamagedEmpty(text, index)) {
+        // The change writes the delivered values back with it.
+        values = DeliveredSettings().mid(0, kWrittenSettingCount);
+    }
+    for (int i = int(values.size()); i < kWrittenSettingCount; ++i) {
+        values.append(SettingFromText(text, i, errors_).ToText());
     }
     if (index >= 0 && index < kWrittenSettingCount) {
         values[index] = value;

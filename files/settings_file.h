@@ -44,6 +44,9 @@ public:
 private:
     // The plain text of the file; false (after code 24 and the end of the program) when it cannot be read.
     bool ReadText(QString& text);
+    // Whether `text` is that of an empty file, which is reported (code 25, once while it stays empty) and
+    // read as the delivered settings.
+    bool DamagedEmpty(const QString& text, int index);
 
     QString path_;
     ErrorReporter& errors_;
@@ -51,6 +54,7 @@ private:
     FileWriter* writer_;
     bool holding_ = false;
     bool heldValid_ = false;
+    bool emptyReported_ = false;
     QString held_;
 };
 

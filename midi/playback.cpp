@@ -1,6 +1,8 @@
 // Playback of the score through the media player, following it on the score view.
 #include "midi/playback.h"
 
+#include "core/event_record.h"
+
 #include "core/loose_value.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
@@ -130,18 +132,18 @@ void FinishPlaying(const PlaybackContext& context) {
 void ShowHeardHole(const PlaybackContext& context, int record) {
     if (!context.core.HarmoShown || !context.hooks.ShowHoleOnHarmonica)
         return;
-    const QStringList fields = context.score.Partition[record].split(QChar(kFieldSeparator));
-    const auto field = [&fields](int index) { return index < fields.size() ? fields[index] : QString(); };
-    if (TextToBool(field(6)).value_or(false)) {
+    const EventFields e =
+        ReadEventRecord(context.score.Partition[record], RecordReach::Whole,
+                        {EventField::Holes, EventField::Breath, EventField::Rest, EventField::Effect});
+    if (e.Rest) {
         context.hooks.ShowHoleOnHarmonica(0, 0, false);
         return;
     }
     bool isHole = false;
-    const int hole = field(2).toInt(&isHole);
+    const int hole = e.Holes.toInt(&isHole);
     if (!isHole)
         return;
-    const std::optional<int16_t> effect = TextToInt(field(9));
-    context.hooks.ShowHoleOnHarmonica(hole, TextToInt(field(3)).value_or(0), !effect || *effect == 1);
+    context.hooks.ShowHoleOnHarmonica(hole, e.Breath, !e.Has(EventField::Effect) || e.Effect == 1);
 }
 
 } // namespace

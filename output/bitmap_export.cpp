@@ -3,8 +3,12 @@
 
 #include "core/dialog_names.h"
 #include "output/output_scope.h"
+#include "platform/atomic_file.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,46 +26,102 @@ int LastRecordLine(const OutputScope& scope) {
     return scope.layout.EventPlace[std::max(last, 1)].Line;
 }
 
+int BitmapPictureHeight(int lines, int lineHeight, bool first) {
+    return lines * lineHeight + (first ? 0 : kPictureRoomAbove);
+}
+
+namespace {
+
+// The pictures of one export, each in its temporary file until the whole set is written.
+class PictureSet {
+public:
+    explicit PictureSet(FileWriter& writer) : writer_(writer) {}
+    // Writes `bmp` as the new content of `path`; false (with Failure set) when it cannot be.
+    bool Add(const QString& path, const QByteArray& bmp) {
+        if (bmp.isEmpty()) {
+            return Fail(path, QStringLiteral("image vide"));
+        }
+        QString error;
+        std::unique_ptr<FileReplacement> file = writer_.Begin(path, error);
+        if (!file) {
+            return Fail(path, error);
+        }
+        if (!file->Write(bmp.constData(), bmp.size()) || !file->Settle()) {
+            return Fail(path, file->ErrorString());
+        }
+        files_.emplace_back(path, std::move(file));
+        return true;
+    }
+    // Renames every picture over its file, once all are written and settled.
+    bool Commit() {
+        for (auto& [path, file] : files_) {
+            if (!file->Commit()) {
+                return Fail(path, file->ErrorString());
+            }
+        }
+        return true;
+    }
+    const QString& FailedPath() const { return failedPath_; }
+    const QString& Failure() const { return failure_; }
+
+private:
+    bool Fail(const QString& path, const QString& why) {
+        failedPath_ = path;
+        failure_ = why;
+        // Dropping the replacements discards their temporary files: nothing was renamed.
+        files_.clear();
+        return false;
+    }
+
+    FileWriter& writer_;
+    std::vector<std::pair<QString, std::unique_ptr<FileReplacement>>> files_;
+    QString failedPath_;
+    QString failure_;
+};
+
+} // namespace
+
 int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path, int widthTwips, int lines) {
     if (lines <= 0) {
         return 0;
     }
     const int16_t remembered = scope.display.FirstVisibleLine;
+    const int16_t topMargin = scope.display.TopMargin;
     NullScoreViewShell shell;
     RedrawScope redraw = scope.Redraw(shell);
-    const int height = lines * scope.display.LineHeight;
-    int written = 0;
+    PictureSet set(scope.fileWriter);
+    int drawn = 0;
     int lastLine = 0;
-    QString failedPath;
-    QString failure;
-    for (int c = 0; written == 0 || c <= lastLine; c += lines) {
+    bool written = true;
+    for (int c = 0; drawn == 0 || c <= lastLine; c += lines) {
         scope.display.FirstVisibleLine = int16_t(c);
-        Surface& picture = canvas.Start(widthTwips, height);
+        const bool first = c == 0;
+        scope.display.TopMargin = int16_t(first ? topMargin : topMargin + kPictureRoomAbove);
+        Surface& picture =
+            canvas.Start(widthTwips, BitmapPictureHeight(lines, scope.display.LineHeight, first));
         RedrawScore(redraw, picture, true);
-        if (written == 0) {
+        if (drawn == 0) {
             // The first redraw laid the score out for the picture's width.
             lastLine = LastRecordLine(scope);
         }
-        const QByteArray bmp = canvas.TakeBmp();
-        ++written;
-        const QString name = BitmapFileName(path, written);
-        const ReplaceResult result = bmp.isEmpty() ? ReplaceResult{false, QStringLiteral("image vide")}
-                                                   : ReplaceFile(scope.fileWriter, name, bmp);
-        if (!result.ok && failedPath.isEmpty()) {
-            failedPath = name;
-            failure = result.error;
-        }
+        ++drawn;
+        written = set.Add(BitmapFileName(path, drawn), canvas.TakeBmp());
         scope.host.ProcessEvents();
+        if (!written) {
+            break;
+        }
     }
+    scope.display.TopMargin = topMargin;
     scope.display.FirstVisibleLine = remembered;
-    if (!failedPath.isEmpty()) {
-        scope.errors.ReportError(3, kSource, failure, failedPath);
+    written = written && set.Commit();
+    if (!written) {
+        scope.errors.ReportError(3, kSource, set.Failure(), set.FailedPath());
     }
     // The layout tables describe the pictures until the screen is laid out again: the cursor needs the
     // screen's.
     scope.host.RedrawScoreView();
     scope.host.SelectNote(2, true);
-    return written;
+    return written ? drawn : 0;
 }
 
 bool ExporterCommand(OutputScope& scope, BitmapCanvas& canvas, int widthTwips, int lines) {

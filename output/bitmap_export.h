@@ -14,6 +14,9 @@ constexpr int kExportMaximumWidth = 20000;
 constexpr int kExportWidthStep = 1000;
 constexpr int kExportDefaultWidth = 10000;
 constexpr int kExportMaximumLines = 9;
+// Room kept above the first line of pictures 2, 3, …: the chord names and texts of a line stand above
+// its top, where the first picture has its heading.
+constexpr int kPictureRoomAbove = 400;
 
 // Picture i of the chosen path: the path without its ".bmp" (any case), a space, i and ".bmp"; a path
 // without one is kept whole, so a name is never cut into.
@@ -21,11 +24,16 @@ QString BitmapFileName(const QString& path, int i);
 // The text line of the last record of the score (the record before the first empty one from record 2).
 int LastRecordLine(const OutputScope& scope);
 
+// The height in twips of a picture holding `lines` text lines of `lineHeight`: the first picture starts
+// with the heading, the others with the room above their first line.
+int BitmapPictureHeight(int lines, int lineHeight, bool first);
+
 // Draws pictures `widthTwips` wide holding `lines` text lines each, from line 0 (the heading) to the
-// line of the last record, and writes picture i to BitmapFileName(path, i). Returns how many pictures
-// were drawn; a picture that cannot be written is still counted, and the failures are reported once.
-// With 0 lines per picture nothing is drawn and 0 is returned. FirstVisibleLine is given back and the
-// cursor put on record 2.
+// line of the last record, and writes picture i to BitmapFileName(path, i). The whole set goes to
+// temporary files first and replaces the pictures only when every one is written: a failure is reported
+// once, leaves every earlier picture as it was and gives 0. Returns how many pictures were written. With
+// 0 lines per picture nothing is drawn and 0 is returned. FirstVisibleLine is given back and the cursor
+// put on record 2.
 int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path, int widthTwips, int lines);
 
 // "Exporter" of the export window: the save dialog, the question before replacing a picture, then the

@@ -9,13 +9,27 @@
 
 namespace {
 
+int SyncFile(int fd) {
+    return ::fsync(fd);
+}
+
+bool RenameSaveFile(QSaveFile& file, QString& error) {
+    if (file.commit()) {
+        return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
 // NOTE: QSaveFile alone is not enough. Its buffered writes succeed on a full disk, the flush inside
 // commit() fails, and it still renames the short temporary file over the old one; it also ignores a
 // failed sync. So writes go straight to the file, and the flush and the sync are checked here before the
 // rename is allowed.
 class SaveFileReplacement : public FileReplacement {
 public:
-    explicit SaveFileReplacement(const QString& path) : file_(path) {}
+    SaveFileReplacement(const QString& path, CommitSteps steps)
+        : file_(path), sync_(steps.sync ? steps.sync : SyncFile),
+          rename_(steps.rename ? steps.rename : RenameSaveFile) {}
     bool Open() {
         if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             return true;
@@ -24,15 +38,20 @@ public:
         return false;
     }
     bool Write(const char* data, qint64 size) override;
+    bool Settle() override;
     bool Commit() override;
     QString ErrorString() const override { return error_; }
+    QString WritablePath() const override;
 
 private:
     bool Fail(const QString& why);
 
     QSaveFile file_;
+    int (*sync_)(int);
+    bool (*rename_)(QSaveFile&, QString&);
     QString error_;
     bool failed_ = false;
+    bool settled_ = false;
 };
 
 bool SaveFileReplacement::Fail(const QString& why) {
@@ -47,6 +66,7 @@ bool SaveFileReplacement::Write(const char* data, qint64 size) {
     if (failed_) {
         return false;
     }
+    settled_ = false;
     // A short write is followed by another, which then fails with the system's cause.
     while (size > 0) {
         const qint64 written = file_.write(data, size);
@@ -59,20 +79,36 @@ bool SaveFileReplacement::Write(const char* data, qint64 size) {
     return true;
 }
 
-bool SaveFileReplacement::Commit() {
+QString SaveFileReplacement::WritablePath() const {
+    // The open temporary file itself, which may have no name of its own until the commit.
+    return file_.isOpen() ? QStringLiteral("/proc/self/fd/%1").arg(file_.handle()) : QString();
+}
+
+bool SaveFileReplacement::Settle() {
     if (failed_) {
         return false;
+    }
+    if (settled_) {
+        return true;
     }
     if (!file_.flush() || file_.error() != QFileDevice::NoError) {
         return Fail(file_.errorString());
     }
-    if (::fsync(file_.handle()) != 0) {
+    if (sync_(file_.handle()) != 0) {
         return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     }
-    if (!file_.commit()) {
-        error_ = file_.errorString();
-        failed_ = true;
+    settled_ = true;
+    return true;
+}
+
+bool SaveFileReplacement::Commit() {
+    if (!Settle()) {
         return false;
+    }
+    QString why;
+    if (!rename_(file_, why)) {
+        // A rename that did not happen leaves the temporary file to be discarded with the object.
+        return Fail(why);
     }
     return true;
 }
@@ -80,7 +116,7 @@ bool SaveFileReplacement::Commit() {
 } // namespace
 
 std::unique_ptr<FileReplacement> SaveFileWriter::Begin(const QString& path, QString& error) {
-    auto replacement = std::make_unique<SaveFileReplacement>(path);
+    auto replacement = std::make_unique<SaveFileReplacement>(path, steps_);
     if (!replacement->Open()) {
         error = replacement->ErrorString();
         return nullptr;

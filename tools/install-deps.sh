@@ -13,6 +13,7 @@ PACKAGES=(
     xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info desktop-file-utils dpkg-dev lintian
     python3-mido musescore3
     poppler-utils
+    libzip-dev
     libcups2-dev cups cups-client cups-filters printer-driver-cups-pdf
 )
 

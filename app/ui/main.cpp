@@ -12,6 +12,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_french.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_text_clipboard.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     DesktopPlaces desktop{processes, dataHome, systemDataDirs};
     app.desktop = &desktop;
     app.choosers = &choosers;
+    QtTextClipboard clipboard;
+    app.textClipboard = &clipboard;
     // Without its settings the editor cannot run: the missing-file message has said so.
     SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { std::exit(EXIT_FAILURE); });
     app.settings = &settings;

@@ -34,6 +34,7 @@ EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePla
     ConnectWindows();
     ConnectPlayback();
     output = std::make_unique<ProgramOutput>(app, window);
+    exchange = std::make_unique<ExchangeUi>(app, window);
     recent = std::make_unique<RecentMenuUi>(app, window);
 }
 

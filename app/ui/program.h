@@ -2,6 +2,7 @@
 // Main builds it over the real platform services; the window tests build the same over fakes.
 #pragma once
 
+#include "app/ui/exchange_ui.h"
 #include "app/ui/harmonica_ui.h"
 #include "app/ui/imports_ui.h"
 #include "app/ui/main_window.h"
@@ -45,6 +46,8 @@ public:
     OptionsUi options;
     // Printing and export, wired after playback so that the export entries follow "Fichier midi (.mid)".
     std::unique_ptr<ProgramOutput> output;
+    // The text-tab and MusicXML entries, after the other imports and exports.
+    std::unique_ptr<ExchangeUi> exchange;
     // The recent entries, made last: their group stands after every other File entry, before "Quitter".
     std::unique_ptr<RecentMenuUi> recent;
     QuickOpenUi quickOpen;

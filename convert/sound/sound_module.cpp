@@ -6,7 +6,7 @@
 namespace {
 
 bool WriteWavOutput(Application& app, const ConvertOptions& options, QStringList&, QString& error) {
-    return WriteScoreWav(app, options.outputPath, options.widthTwips, error);
+    return WriteScoreWav(app, options.outputPath, options.widthTwips, options.maxMinutes, error);
 }
 
 constexpr ConvertModule kSound{nullptr, WriteWavOutput};

@@ -7,8 +7,6 @@
 #include "platform/atomic_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
 
@@ -54,13 +52,15 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     // The file writer's own failures (a full disk) come only through the log.
     QString fluidError;
     fluid_set_log_function(FLUID_ERR, KeepFluidMessage, &fluidError);
+    // Its messages name the file it was given: the user knows the one asked for.
+    const auto told = [&] { return QString(fluidError).replace(wavPath, shownPath); };
     fluid_file_renderer_t* renderer = new_fluid_file_renderer(engine.Synth());
     if (renderer == nullptr) {
         SilenceFluidLog();
         delete_fluid_player(player);
         error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
         if (!fluidError.isEmpty()) {
-            error += QStringLiteral(": ") + fluidError;
+            error += QStringLiteral(": ") + told();
         }
         return false;
     }
@@ -75,7 +75,7 @@ bool RenderWith(FluidEngine& engine, const QByteArray& midi, const MidiTiming& t
     if (!rendered) {
         error = QStringLiteral("cannot write the sound file %1").arg(shownPath);
         if (!fluidError.isEmpty()) {
-            error += QStringLiteral(": ") + fluidError;
+            error += QStringLiteral(": ") + told();
         }
     }
     return rendered;
@@ -109,14 +109,19 @@ bool RenderMidiToWav(const QByteArray& midi, const QString& wavPath, QString& er
         error = engine.Error();
         return false;
     }
-    // FluidSynth writes only to a file it names itself: the sound is rendered beside the target, then
-    // copied over it through the writer, so that a failure or a kill leaves the previous file as it was.
-    QTemporaryDir folder(QFileInfo(wavPath).absolutePath() + QStringLiteral("/.wav-render-XXXXXX"));
-    if (!folder.isValid()) {
-        error = QStringLiteral("cannot write the sound file %1: %2").arg(wavPath, folder.errorString());
+    // FluidSynth writes only to a file it names itself: it is given the replacement's own temporary file,
+    // beside the target, so that only what will be kept is written there, and a failure or a kill leaves
+    // the previous file as it was and nothing else.
+    std::unique_ptr<FileReplacement> file = writer.Begin(wavPath, error);
+    if (!file) {
+        error = QStringLiteral("cannot write the sound file %1: %2").arg(wavPath, error);
         return false;
     }
-    const QString rendered = folder.filePath(QStringLiteral("render.wav"));
+    const QString rendered = file->WritablePath();
+    if (rendered.isEmpty()) {
+        error = QStringLiteral("cannot write the sound file %1: no file to render into").arg(wavPath);
+        return false;
+    }
     if (!RenderWith(engine, midi, *timing, rendered, wavPath, error)) {
         return false;
     }
@@ -124,9 +129,8 @@ bool RenderMidiToWav(const QByteArray& midi, const QString& wavPath, QString& er
         error = QStringLiteral("cannot write the sound file %1: the rendering was cut short").arg(wavPath);
         return false;
     }
-    const ReplaceResult copied = ReplaceFileWithCopy(writer, wavPath, rendered);
-    if (!copied.ok) {
-        error = QStringLiteral("cannot write the sound file %1: %2").arg(wavPath, copied.error);
+    if (!file->Commit()) {
+        error = QStringLiteral("cannot write the sound file %1: %2").arg(wavPath, file->ErrorString());
         return false;
     }
     return true;

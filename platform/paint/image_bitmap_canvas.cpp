@@ -16,11 +16,16 @@ void ImageBitmapCanvas::EndDrawing() {
     }
 }
 
+QSize ImageBitmapCanvas::PixelSize(int widthTwips, int heightTwips, double unitTwips) {
+    return QSize(int(std::ceil(std::max(1, widthTwips) / unitTwips)),
+                 int(std::ceil(std::max(1, heightTwips) / unitTwips)));
+}
+
 Surface& ImageBitmapCanvas::Start(int widthTwips, int heightTwips) {
     EndDrawing();
     const double unit = unitTwips_;
     const QSizeF size(std::max(1, widthTwips) / unit, std::max(1, heightTwips) / unit);
-    image_ = QImage(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_RGB32);
+    image_ = QImage(PixelSize(widthTwips, heightTwips, unit), QImage::Format_RGB32);
     image_.fill(Qt::white);
     painter_.begin(&image_);
     surface_ = std::make_unique<QPainterSurface>(painter_, size, unit);

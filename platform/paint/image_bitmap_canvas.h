@@ -17,6 +17,9 @@ public:
     ImageBitmapCanvas(const ImageBitmapCanvas&) = delete;
     ImageBitmapCanvas& operator=(const ImageBitmapCanvas&) = delete;
 
+    // The pixels of a picture of that size at `unitTwips` twips a pixel, a part of a pixel counting whole.
+    static QSize PixelSize(int widthTwips, int heightTwips, double unitTwips);
+
     Surface& Start(int widthTwips, int heightTwips) override;
     QByteArray TakeBmp() override;
     bool IsPicture(const QString& path) const override;

@@ -447,3 +447,23 @@ TEST(InstrumentCodeTest, LeadingNumberInTwoHexDigits) {
 }
 
 } // namespace
+
+// The file a full disk left empty: the editor starts with the delivered display values, and says once
+// that its settings are damaged.
+TEST(InitialiseDamagedSettingsTest, AnEmptySettingsFileGivesTheDeliveredValuesAndCode25Once) {
+    TestApp t;
+    t.WriteFile(QStringLiteral("Param.rtf"), QByteArray());
+    t.app.display.LineHeight = 0;
+    t.app.display.ShowBarNumbers = false;
+
+    InitialiseState(t.app, true);
+
+    EXPECT_EQ(t.app.display.LineHeight, 2300);
+    EXPECT_TRUE(t.app.display.ShowBarNumbers);
+    EXPECT_EQ(t.app.display.LeftMargin, 300);
+    std::vector<QString> titles;
+    for (const auto& asked : t.prompts.Asked()) {
+        titles.push_back(asked.title);
+    }
+    EXPECT_EQ(titles, std::vector<QString>{QStringLiteral("Brisalto - Erreur #25")});
+}

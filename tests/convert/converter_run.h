@@ -4,6 +4,7 @@
 #include "support/build_folders.h"
 #include "support/failing_disk.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,14 +12,39 @@
 
 inline const QString kConverterProgram = BuiltProgramFolder() + QStringLiteral("/brisalto-convert");
 
+// The bytes of an output, or a mark that it cannot be read.
+inline QByteArray ReadOutput(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Writes `bytes` as the whole file `path` (an earlier output, an input).
+inline bool WriteOutput(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 struct ConverterRun {
     bool finished = false; // within the time allowed
     int exitCode = -1;     // -1 when it crashed or was killed
     QString errors;
 };
 
+// Copies the converter and the modules it loads from its folder into `folder`, where it then reads the
+// settings file; gives the copy's path, or the empty text when a file cannot be copied.
+inline QString CopyConverterInto(const QString& folder) {
+    for (const char* file :
+         {"brisalto-convert", "brisalto-convert-pictures.so", "brisalto-convert-sound.so"}) {
+        if (!QFile::copy(BuiltProgramFolder() + QLatin1Char('/') + QLatin1String(file),
+                         folder + QLatin1Char('/') + QLatin1String(file))) {
+            return QString();
+        }
+    }
+    return folder + QStringLiteral("/brisalto-convert");
+}
+
 inline ConverterRun RunConverterProgram(const QStringList& arguments, ChildLimits limits = {},
-                                        int timeoutMs = 60000) {
+                                        int timeoutMs = 60000, const QString& program = kConverterProgram) {
     // Qt warns on stderr without a runtime folder; the converter's own lines are what is checked.
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -26,7 +52,7 @@ inline ConverterRun RunConverterProgram(const QStringList& arguments, ChildLimit
     QProcess process;
     process.setProcessEnvironment(environment);
     SetChildLimits(process, limits);
-    process.start(kConverterProgram, arguments);
+    process.start(program, arguments);
     ConverterRun run;
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {

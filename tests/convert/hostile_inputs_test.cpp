@@ -4,6 +4,7 @@
 #include "core/score.h"
 #include "output_checks.h"
 #include "platform/rich_text.h"
+#include "support/tallest_score.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,6 +74,9 @@ struct HostileCase {
     Outcome outcome;
     // The output named, relative to the folder; empty: the input itself.
     const char* output = "out.png";
+    QStringList options = {};
+    // What the one line of a refusal says (the way out of a bound), when told.
+    const char* message = nullptr;
 };
 
 QString Put(const QTemporaryDir& dir, const QByteArray& bytes) {
@@ -145,6 +149,16 @@ QString HostileFields(const QTemporaryDir& dir) {
 QString Good(const QTemporaryDir& dir) {
     return Put(dir, GoodScore());
 }
+// Eighty dotted whole notes at tempo 4: ninety seconds each.
+QString TwoHoursOfSound(const QTemporaryDir& dir) {
+    QStringList events(80, QStringLiteral("0¤9¤4¤1¤0¤Vrai¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    QString text = ScoreText(events);
+    text.replace(0, kDefaultPropertiesRecord.size(), QStringLiteral("Lent¤Moi¤¤¤¤4¤150¤"));
+    return Put(dir, WriteRichText(text));
+}
+QString Tallest(const QTemporaryDir& dir) {
+    return Put(dir, TallestScoreDocument());
+}
 
 class HostileInputTest : public testing::TestWithParam<HostileCase> {};
 
@@ -167,8 +181,8 @@ TEST_P(HostileInputTest, EndsInTimeAndKeepsOrWritesWholeFiles) {
 
     QElapsedTimer clock;
     clock.start();
-    const ConverterRun run =
-        RunConverterProgram({input, output}, ChildLimits{false, kAddressSpace}, kTimeoutMs);
+    const ConverterRun run = RunConverterProgram(QStringList{input, output} + c.options,
+                                                 ChildLimits{false, kAddressSpace}, kTimeoutMs);
     ASSERT_TRUE(run.finished) << "still running after " << kTimeoutMs << " ms";
     ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1) << "exit " << run.exitCode << "\n"
                                                         << run.errors.toStdString();
@@ -180,6 +194,9 @@ TEST_P(HostileInputTest, EndsInTimeAndKeepsOrWritesWholeFiles) {
     if (run.exitCode == 1) {
         EXPECT_EQ(bytes, previous) << "the previous output changed";
         EXPECT_EQ(ConverterLines(run).size(), 1) << run.errors.toStdString();
+        if (c.message != nullptr) {
+            EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        }
     } else if (output.endsWith(QStringLiteral(".mid"))) {
         EXPECT_TRUE(IsWholeMidiFile(bytes));
     } else {
@@ -199,26 +216,52 @@ TEST_P(HostileInputTest, EndsInTimeAndKeepsOrWritesWholeFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, HostileInputTest,
-    testing::Values(HostileCase{"Empty", Empty, Outcome::Fails},
-                    HostileCase{"RandomBytes", Random, Outcome::Fails},
-                    HostileCase{"HeaderAlone", HeaderAlone, Outcome::Fails},
-                    HostileCase{"NotRtf", NotRtf, Outcome::Fails}, HostileCase{"Fifo", Fifo, Outcome::Fails},
-                    HostileCase{"DevZero", DevZero, Outcome::Fails},
-                    HostileCase{"DevUrandom", DevUrandom, Outcome::Fails},
-                    HostileCase{"Folder", Folder, Outcome::Fails},
-                    HostileCase{"TruncatedRtf", Truncated, Outcome::Fails},
-                    HostileCase{"UnbalancedOpeningBraces", UnbalancedOpen, Outcome::Fails},
-                    HostileCase{"UnbalancedClosingBraces", UnbalancedClose, Outcome::Succeeds},
-                    HostileCase{"HundredThousandNestedGroups", DeeplyNested, Outcome::Fails},
-                    HostileCase{"HugeUnicodeEscapes", HugeUnicode, Outcome::Succeeds},
-                    HostileCase{"BinaryPastTheEnd", BinaryPastTheEnd, Outcome::Fails},
-                    HostileCase{"SixThousandRecords", SixThousandRecords, Outcome::Succeeds},
-                    HostileCase{"HostileFieldsToPicture", HostileFields, Outcome::Succeeds},
-                    HostileCase{"HostileFieldsToMidi", HostileFields, Outcome::Fails, "out.mid"},
-                    HostileCase{"OutputIsTheInput", Good, Outcome::Fails, ""},
-                    HostileCase{"UnknownOutputExtension", Good, Outcome::Fails, "out.gif"},
-                    HostileCase{"GoodScoreToPicture", Good, Outcome::Succeeds},
-                    HostileCase{"GoodScoreToMidi", Good, Outcome::Succeeds, "out.mid"}),
+    testing::Values(
+        HostileCase{"Empty", Empty, Outcome::Fails}, HostileCase{"RandomBytes", Random, Outcome::Fails},
+        HostileCase{"HeaderAlone", HeaderAlone, Outcome::Fails},
+        HostileCase{"NotRtf", NotRtf, Outcome::Fails}, HostileCase{"Fifo", Fifo, Outcome::Fails},
+        HostileCase{"DevZero", DevZero, Outcome::Fails},
+        HostileCase{"DevUrandom", DevUrandom, Outcome::Fails}, HostileCase{"Folder", Folder, Outcome::Fails},
+        HostileCase{"TruncatedRtf", Truncated, Outcome::Fails},
+        HostileCase{"UnbalancedOpeningBraces", UnbalancedOpen, Outcome::Fails},
+        HostileCase{"UnbalancedClosingBraces", UnbalancedClose, Outcome::Succeeds},
+        HostileCase{"HundredThousandNestedGroups", DeeplyNested, Outcome::Fails},
+        HostileCase{"HugeUnicodeEscapes", HugeUnicode, Outcome::Succeeds},
+        HostileCase{"BinaryPastTheEnd", BinaryPastTheEnd, Outcome::Fails},
+        HostileCase{"SixThousandRecords", SixThousandRecords, Outcome::Succeeds},
+        HostileCase{"HostileFieldsToPicture", HostileFields, Outcome::Succeeds},
+        HostileCase{"HostileFieldsToMidi", HostileFields, Outcome::Fails, "out.mid"},
+        HostileCase{"OutputIsTheInput", Good, Outcome::Fails, ""},
+        HostileCase{"UnknownOutputExtension", Good, Outcome::Fails, "out.gif"},
+        HostileCase{"GoodScoreToPicture", Good, Outcome::Succeeds},
+        HostileCase{"GoodScoreToMidi", Good, Outcome::Succeeds, "out.mid"},
+        HostileCase{"SoundPast90Minutes", TwoHoursOfSound, Outcome::Fails, "out.wav", {}, "--max-minutes"},
+        HostileCase{"SoundPastTheMinutesAsked",
+                    TwoHoursOfSound,
+                    Outcome::Fails,
+                    "out.wav",
+                    {"--max-minutes", "100"},
+                    "would last 120 minutes, longer than the 100 allowed"},
+        HostileCase{
+            "PngPast2Gigapixels", Tallest, Outcome::Fails, "out.png", {"--dpi", "1200"}, "a lower --dpi"},
+        HostileCase{"BitmapPast100Megapixels",
+                    Good,
+                    Outcome::Fails,
+                    "out.bmp",
+                    {"--lines", "9", "--width", "20000", "--dpi", "1200"},
+                    "fewer --lines, a narrower --width or a lower --dpi"},
+        HostileCase{"WidthNarrowerThanABarToPicture",
+                    Good,
+                    Outcome::Fails,
+                    "out.png",
+                    {"--width", "1500"},
+                    "it needs --width"},
+        HostileCase{"WidthNarrowerThanABarToWebPage",
+                    Good,
+                    Outcome::Fails,
+                    "out.html",
+                    {"--width", "1500"},
+                    "it needs --width"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 } // namespace

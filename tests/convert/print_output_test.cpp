@@ -2,6 +2,7 @@
 // pdftotext and pdftoppm, the web page, the numbered bitmaps, and the refused options.
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
+#include "converter_run.h"
 #include "files/score_file.h"
 #include "support/build_folders.h"
 #include "support/pdf_page.h"
@@ -30,13 +31,9 @@ protected:
     PrintOutputTest() {
         // The converter reads Param.rtf beside itself: a copy of the program and of the modules it loads
         // from its folder, in the test's folder, takes the test's settings.
-        converter = t.Path(QStringLiteral("brisalto-convert"));
-        for (const char* file :
-             {"brisalto-convert", "brisalto-convert-pictures.so", "brisalto-convert-sound.so"}) {
-            if (!QFile::copy(BuiltProgramFolder() + QLatin1Char('/') + QLatin1String(file),
-                             t.Path(QLatin1String(file)))) {
-                ADD_FAILURE() << "cannot copy " << file;
-            }
+        converter = CopyConverterInto(t.folder.path());
+        if (converter.isEmpty()) {
+            ADD_FAILURE() << "cannot copy the converter";
         }
     }
 
@@ -205,8 +202,9 @@ TEST_F(PrintOutputTest, BitmapsAreNumberedFromOne) {
         EXPECT_EQ(written[i], t.Path(QStringLiteral("Blues %1.bmp").arg(i + 1)));
         const QImage picture(written[i], "BMP");
         ASSERT_FALSE(picture.isNull()) << written[i].toStdString();
-        EXPECT_EQ(picture.width(), 667);  // 10000 / 15, a part of a pixel counting whole
-        EXPECT_EQ(picture.height(), 307); // 2 x 2300 / 15
+        EXPECT_EQ(picture.width(), 667); // 10000 / 15, a part of a pixel counting whole
+        // 2 x 2300 / 15, and the room above the first line from the second picture on.
+        EXPECT_EQ(picture.height(), i == 0 ? 307 : 334);
     }
     EXPECT_FALSE(QFileInfo::exists(t.Path(QStringLiteral("Blues %1.bmp").arg(written.size() + 1))));
 }

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,48 @@ INSTANTIATE_TEST_SUITE_P(Faults, AtomicFaultTest,
                          [](const testing::TestParamInfo<FaultCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The system refusing one of the two steps of a commit, as a failing disk does: the real writer must say so
+// and leave the previous file.
+int FailingSync(int) {
+    errno = EIO;
+    return -1;
+}
+bool FailingRename(QSaveFile& file, QString& error) {
+    file.cancelWriting();
+    error = QStringLiteral("Device or resource busy");
+    return false;
+}
+
+struct StepCase {
+    const char* name;
+    CommitSteps steps;
+    const char* error;
+};
+
+class AtomicStepTest : public AtomicFileTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(AtomicStepTest, ACommitStepThatFailsReportsItAndKeepsThePreviousFile) {
+    Write(Path(), previous);
+    SaveFileWriter writer(GetParam().steps);
+    QString error;
+    std::unique_ptr<FileReplacement> replacement = writer.Begin(Path(), error);
+    ASSERT_NE(replacement, nullptr) << error.toStdString();
+    ASSERT_TRUE(replacement->Write(next.constData(), next.size()));
+    EXPECT_FALSE(replacement->Commit());
+    EXPECT_EQ(replacement->ErrorString(), QString::fromLatin1(GetParam().error));
+    replacement.reset();
+    EXPECT_EQ(Read(Path()), previous);
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("f.bsl")});
+    EXPECT_FALSE(ReplaceFile(writer, Path(), next).ok);
+    EXPECT_EQ(Read(Path()), previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AtomicStepTest,
+    testing::Values(StepCase{"Sync", CommitSteps{FailingSync, nullptr}, "Input/output error"},
+                    StepCase{"Rename", CommitSteps{nullptr, FailingRename}, "Device or resource busy"}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AtomicFileTest, InterruptedWriteLeavesThePreviousFileInPlace) {
     // A program killed here has written half the content and renamed nothing.

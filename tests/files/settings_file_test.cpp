@@ -88,10 +88,30 @@ TEST_F(SettingsFileTest, LastFieldWithoutSeparatorIsMissing) {
     EXPECT_EQ(t.prompts.Asked().size(), 1u);
 }
 
-TEST_F(SettingsFileTest, EmptyTextGivesEmptyValues) {
-    t.WriteSettingsText(QString());
-    EXPECT_EQ(t.settings->ExtractParamètre(3), LooseValue::Text(QString()));
-    EXPECT_TRUE(t.prompts.Asked().empty());
+// An empty file is what a write cut short by a full disk left behind.
+TEST_F(SettingsFileTest, EmptyFileIsDamagedAndReadsAsTheDeliveredValuesReportedOnce) {
+    t.WriteFile(QStringLiteral("Param.rtf"), QByteArray());
+    const QStringList delivered = DeliveredSettings();
+    EXPECT_EQ(t.settings->ExtractParamètre(TitleFont), LooseValue::Text(delivered[TitleFont]));
+    EXPECT_EQ(t.settings->ExtractParamètre(LineHeightSetting),
+              LooseValue::Text(delivered[LineHeightSetting]));
+    EXPECT_EQ(t.settings->ExtractParamètre(ShowBarNumbersSetting), LooseValue::Text(QStringLiteral("Vrai")));
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #25"));
+    EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Problème lors de l'ouverture du paramètre 0."));
+}
+
+TEST_F(SettingsFileTest, AChangeToAnEmptyFileWritesTheDeliveredValuesWithIt) {
+    t.WriteFile(QStringLiteral("Param.rtf"), QByteArray());
+    t.settings->ChangeParamètre(LastModel, QStringLiteral("Richter.hm2"));
+    QStringList expected = DeliveredSettings();
+    expected[LastModel] = QStringLiteral("Richter.hm2");
+    // The values later versions added stay empty.
+    while (expected.size() < kWrittenSettingCount) {
+        expected << QString();
+    }
+    EXPECT_EQ(FileText(), SettingsText(expected));
+    EXPECT_EQ(t.prompts.Asked().size(), 1u);
 }
 
 struct LongFieldCase {

@@ -6,6 +6,7 @@
 #include "support/faulty_file_writer.h"
 #include "support/recording_surface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -53,9 +54,30 @@ void FillUntilLine(OutputFixture& f, int width, int line) {
     FAIL() << "no score reaches line " << line;
 }
 
+// Every record of the score given the text above `text`.
+void SetTextsAbove(OutputFixture& f, const QString& text) {
+    for (int i = 2; i < kRecordCount && !f.score.Partition[i].isEmpty(); ++i) {
+        QStringList fields = f.score.Partition[i].split(QStringLiteral("¤"));
+        fields[8] = text;
+        f.score.Partition[i] = fields.join(QStringLiteral("¤"));
+    }
+}
+
+// The vertical place of each text call showing `text`.
+std::vector<int> TextTops(const RecordingSurface& surface, const QString& text) {
+    std::vector<int> tops;
+    for (const QString& call : surface.CallsOf(QStringLiteral("text"))) {
+        if (call.contains(QLatin1Char('\'') + text + QLatin1Char('\''))) {
+            tops.push_back(call.section(QLatin1Char(' '), 2, 2).toInt());
+        }
+    }
+    return tops;
+}
+
 TEST(ExportationBMP, LastRecordOnLineSixInBlocksOfThreeGivesThreePictures) {
     OutputFixture f;
     FillUntilLine(f, 10000, 6);
+    SetTextsAbove(f, QStringLiteral("Do"));
     f.display.FirstVisibleLine = 2;
     RecordingCanvas canvas(f.display);
     OutputScope scope = f.Scope();
@@ -66,7 +88,15 @@ TEST(ExportationBMP, LastRecordOnLineSixInBlocksOfThreeGivesThreePictures) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(canvas.pictures[i].firstLine, firstLines[i]);
         EXPECT_EQ(canvas.pictures[i].width, 10000);
-        EXPECT_EQ(canvas.pictures[i].height, 3 * 2300);
+        // The pictures after the first keep room above their first line.
+        EXPECT_EQ(canvas.pictures[i].height, 3 * 2300 + (i == 0 ? 0 : kPictureRoomAbove));
+        // The texts above the notes of every line stand inside the picture.
+        const std::vector<int> tops = TextTops(*canvas.pictures[i].surface, QStringLiteral("Do"));
+        EXPECT_FALSE(tops.empty());
+        for (int top : tops) {
+            EXPECT_GE(top, 0) << "picture " << i + 1;
+            EXPECT_LT(top, canvas.pictures[i].height) << "picture " << i + 1;
+        }
         const QString name = f.Path(QStringLiteral("Blues %1.bmp").arg(i + 1));
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
@@ -107,7 +137,7 @@ TEST(ExportationBMP, ScoreWithoutEventsGivesOnePicture) {
     EXPECT_EQ(ExportationBMP(scope, canvas, f.Path(QStringLiteral("Seul.bmp")), 10000, 4), 1);
 }
 
-TEST(ExportationBMP, PictureThatCannotBeWrittenIsCountedAndReportedOnce) {
+TEST(ExportationBMP, PictureThatCannotBeWrittenIsReportedOnceAndNothingIsWritten) {
     OutputFixture f;
     FillUntilLine(f, 10000, 4);
     FaultyFileWriter failing(FaultyFileWriter::Fault::AtCommit);
@@ -115,10 +145,40 @@ TEST(ExportationBMP, PictureThatCannotBeWrittenIsCountedAndReportedOnce) {
     RecordingCanvas canvas(f.display);
     OutputScope scope = f.Scope();
     const QString path = f.Path(QStringLiteral("Refus.bmp"));
-    EXPECT_EQ(ExportationBMP(scope, canvas, path, 10000, 2), 3);
+    EXPECT_EQ(ExportationBMP(scope, canvas, path, 10000, 2), 0);
     ASSERT_EQ(f.prompts.Asked().size(), 1u);
     EXPECT_TRUE(f.prompts.Asked()[0].text.startsWith(QStringLiteral("Impossible de créer le fichier ") +
                                                      f.Path(QStringLiteral("Refus 1.bmp"))));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("Refus %1.bmp").arg(i))));
+    }
+}
+
+TEST(ExportationBMP, AFailureOnALaterPictureLeavesEveryEarlierPictureAsItWas) {
+    OutputFixture f;
+    FillUntilLine(f, 10000, 4);
+    const QString path = f.Path(QStringLiteral("Blues.bmp"));
+    for (int i = 1; i <= 3; ++i) {
+        QFile old(BitmapFileName(path, i));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture " + QByteArray::number(i));
+    }
+    FaultyFileWriter failing(FaultyFileWriter::Fault::AfterBytes, 10);
+    failing.faultFromFile = 3;
+    f.fileWriter = &failing;
+    RecordingCanvas canvas(f.display);
+    OutputScope scope = f.Scope();
+    EXPECT_EQ(ExportationBMP(scope, canvas, path, 10000, 2), 0);
+    EXPECT_EQ(failing.begun, 3);
+    EXPECT_EQ(f.prompts.Asked().size(), 1u);
+    for (int i = 1; i <= 3; ++i) {
+        QFile old(BitmapFileName(path, i));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old picture " + QByteArray::number(i));
+    }
+    EXPECT_EQ(
+        QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Blues")).size(),
+        3);
 }
 
 struct NameCase {

@@ -179,7 +179,11 @@ TEST_F(PrintScoreTest, PreviewOfAShortScoreCountsItsPages) {
 TEST_F(PrintScoreTest, PageTooShortForALineStillEnds) {
     f.FillQuarters(100);
     RecordingPrinter printer(f.display, f.draw, 11906, 3000);
-    ASSERT_TRUE(Print(printer));
+    // A hundred quarters stand on fewer than a hundred lines, one page each at most.
+    printer.pageLimit = 100;
+    const bool printed = Print(printer);
+    ASSERT_FALSE(printer.overran) << "the page walk stopped advancing";
+    EXPECT_TRUE(printed);
     EXPECT_LE(int(printer.pages.size()), f.layout.LastLine + 1);
 }
 

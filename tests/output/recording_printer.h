@@ -30,6 +30,11 @@ public:
         if (refuse || ended > 0) {
             return nullptr;
         }
+        // A walk that stops advancing asks for pages without end: refusing past the bound ends it.
+        if (++asked > pageLimit) {
+            overran = true;
+            return nullptr;
+        }
         if (pages.empty() || pages.back().lastLine != -1) {
             pages.push_back(PageRecord{std::make_unique<RecordingSurface>(width_, height_), -1, -1, 0});
         }
@@ -69,6 +74,10 @@ public:
     bool refuse = false;
     bool failEnd = false;
     QString error = QStringLiteral("refusé");
+    // More pages than any test's score has: a page asked for past it sets `overran` and is refused.
+    int pageLimit = 1000;
+    int asked = 0;
+    bool overran = false;
 
 private:
     void Close() {

@@ -80,12 +80,13 @@ void SetChildLimits(QProcess& process, ChildLimits limits) {
     });
 }
 
-FullFileSystem::FullFileSystem() {
+FullFileSystem::FullFileSystem(int kilobytes) {
     if (geteuid() != 0 || !folder_.isValid()) {
         return;
     }
     const QByteArray where = QFile::encodeName(folder_.path());
-    mounted_ = mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") == 0;
+    const QByteArray size = "size=" + QByteArray::number(kilobytes) + "k";
+    mounted_ = mount("tmpfs", where.constData(), "tmpfs", 0, size.constData()) == 0;
 }
 
 FullFileSystem::~FullFileSystem() {

@@ -26,11 +26,11 @@ struct ChildLimits {
 // The limits the programs `process` starts run under.
 void SetChildLimits(QProcess& process, ChildLimits limits);
 
-// A 64 kB tmpfs mounted on a temporary folder for the life of the object. Mounting needs root: check
-// Mounted() and skip the test otherwise.
+// A tmpfs of `kilobytes` (64 unless told) mounted on a temporary folder for the life of the object.
+// Mounting needs root: check Mounted() and skip the test otherwise.
 class FullFileSystem {
 public:
-    FullFileSystem();
+    explicit FullFileSystem(int kilobytes = 64);
     ~FullFileSystem();
     FullFileSystem(const FullFileSystem&) = delete;
     FullFileSystem& operator=(const FullFileSystem&) = delete;

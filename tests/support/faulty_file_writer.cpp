@@ -20,8 +20,10 @@ public:
         real_->Write(data, part);
         return part == size;
     }
+    bool Settle() override { return real_->Settle(); }
     bool Commit() override { return fault_ != FaultyFileWriter::Fault::AtCommit && real_->Commit(); }
     QString ErrorString() const override { return QStringLiteral("Injected fault"); }
+    QString WritablePath() const override { return real_->WritablePath(); }
 
 private:
     std::unique_ptr<FileReplacement> real_;
@@ -33,7 +35,8 @@ private:
 
 std::unique_ptr<FileReplacement> FaultyFileWriter::Begin(const QString& path, QString& error) {
     ++begun;
-    if (fault == Fault::AtBegin) {
+    const Fault strikes = begun >= faultFromFile ? fault : Fault::None;
+    if (strikes == Fault::AtBegin) {
         error = QStringLiteral("Injected fault");
         return nullptr;
     }
@@ -41,5 +44,5 @@ std::unique_ptr<FileReplacement> FaultyFileWriter::Begin(const QString& path, QS
     if (!real) {
         return nullptr;
     }
-    return std::make_unique<FaultyReplacement>(std::move(real), fault, bytesBeforeFault);
+    return std::make_unique<FaultyReplacement>(std::move(real), strikes, bytesBeforeFault);
 }

@@ -19,5 +19,7 @@ public:
     Fault fault = Fault::None;
     // With AfterBytes: how many bytes reach the temporary file before the write fails.
     qint64 bytesBeforeFault = std::numeric_limits<qint64>::max();
+    // The first file, counted from 1, that the fault strikes; the files begun before it are written.
+    int faultFromFile = 1;
     int begun = 0;
 };

@@ -4,6 +4,8 @@
 #include "app/ui/program.h"
 #include "files/score_file.h"
 #include "midi_import/ui/import_midi_dialog.h"
+#include "models/model.h"
+#include "models/model_status.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -60,7 +62,53 @@ TEST_F(ImportsTest, TheImportMenuHoldsBothImports) {
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Fichier .hrm"), QStringLiteral("Fichier midi (.mid)")}));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Fichier .hrm"), QStringLiteral("Fichier midi (.mid)"),
+                                    QStringLiteral("Tablature texte (.txt)")}));
+}
+
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            captions << action->text();
+    return captions;
+}
+
+TEST_F(ImportsTest, TheExportAndEditionMenusHoldTheExchangeEntries) {
+    QMenu* exports = nullptr;
+    for (QAction* action : window.mnuFichier->actions())
+        if (action->text() == QStringLiteral("Exporter...") && action->menu())
+            exports = action->menu();
+    ASSERT_NE(exports, nullptr);
+    EXPECT_EQ(Captions(exports).last(), QStringLiteral("Fichier MusicXML"));
+    const QStringList edition = Captions(window.mnuEdition);
+    const qsizetype paste = edition.indexOf(QStringLiteral("Coller"));
+    ASSERT_GE(paste, 0);
+    EXPECT_EQ(edition.mid(paste, 4),
+              (QStringList{QStringLiteral("Coller"), QStringLiteral("Coller une tablature texte"),
+                           QStringLiteral("Copier la tablature texte"), QStringLiteral("Insérer un temps")}));
+}
+
+TEST_F(ImportsTest, ATextTabIsImportedFromTheMenuOnTheModelLoadedBefore) {
+    LoadModel(t.app.model, QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"), true,
+              t.app.errors);
+    t.fileDialogs.openAnswers << t.WriteFile(QStringLiteral("air.txt"), "Air\n\n4 -4 | 5o");
+    Trigger(QStringLiteral("Tablature texte (.txt)"));
+    ASSERT_EQ(t.fileDialogs.openRequests.size(), 1u);
+    EXPECT_EQ(t.fileDialogs.openRequests[0].filter, QStringLiteral("Tablature texte (*.txt)|*.txt"));
+    EXPECT_EQ(Fields(0)[0], QStringLiteral("Air"));
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(t.app.score.Partition[3], QStringLiteral("2¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤1¤¤Faux¤"));
+    EXPECT_EQ(t.app.score.Partition[4], QStringLiteral("2¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 5);
+    // The overblow's warning.
+    ASSERT_EQ(t.prompts.Texts().size(), 1u);
+    EXPECT_TRUE(t.prompts.Texts()[0].contains(QStringLiteral("« 5o »")));
+    EXPECT_TRUE(t.app.core.Dirty);
+    EXPECT_EQ(t.app.score.CurrentNote, 2);
+    // The new score kept the model, and the status bar says so.
+    EXPECT_TRUE(ModelHasHoles(t.app.model));
+    EXPECT_EQ(ModelStatusText(t.app.model), QStringLiteral("Modèle : Richter (C)"));
 }
 
 TEST_F(ImportsTest, AVersionOneScoreIsImportedFromTheMenu) {

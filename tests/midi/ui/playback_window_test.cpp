@@ -329,10 +329,11 @@ TEST_F(PlaybackWindowTest, TheMenusHoldThePlayCommandsAndTheMidiExport) {
         if (action->text() == QStringLiteral("Exporter..."))
             exportMenu = action->menu();
     ASSERT_NE(exportMenu, nullptr);
-    ASSERT_EQ(exportMenu->actions().size(), 3);
+    ASSERT_EQ(exportMenu->actions().size(), 4);
     EXPECT_EQ(exportMenu->actions()[0]->text(), QStringLiteral("Fichier midi (.mid)"));
     EXPECT_EQ(exportMenu->actions()[1]->text(), QStringLiteral("Fichier image (.bmp)"));
     EXPECT_EQ(exportMenu->actions()[2]->text(), QStringLiteral("Page web (.htm)"));
+    EXPECT_EQ(exportMenu->actions()[3]->text(), QStringLiteral("Fichier MusicXML"));
 
     OpenScore(4);
     EXPECT_EQ(playback->Controls()->sldPosition->maximum(), t.app.layout.LastEvent - 1);

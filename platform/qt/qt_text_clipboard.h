@@ -1,0 +1,10 @@
+// The system clipboard through Qt.
+#pragma once
+
+#include "platform/text_clipboard.h"
+
+class QtTextClipboard : public TextClipboard {
+public:
+    QString Text() override;
+    void SetText(const QString& text) override;
+};
