@@ -162,9 +162,9 @@ bool BuildLoopFile(MidiContext& context, int first, int last, const LoopOptions&
     const int beatTicks = kWholeTicks / std::max<int>(score.TimeSigUnit, 1);
     const int beats = std::max<int>(score.TimeSigBeats, 1);
     const int32_t countIn = options.countIn ? beats * beatTicks : 0;
-    loop.passes = std::clamp(options.passes, 1, kMaxPasses);
     loop.countInSeconds = AdvancePlayingTime(0, countIn, score.Tempo);
     loop.passSeconds = AdvancePlayingTime(0, passTicks, score.Tempo);
+    loop.passes = options.passes > 0 ? std::min(options.passes, kMaxPasses) : LivePasses(loop.passSeconds);
     if (midi.TrackEvents.isEmpty() || passTicks <= 0 || !std::isfinite(loop.passSeconds)) {
         context.errors.ReportError(
             2, QStringLiteral("Brisalto"),

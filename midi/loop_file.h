@@ -10,6 +10,7 @@
 struct MidiContext;
 
 struct LoopOptions {
+    // 0: as many as a loop played until it is stopped holds (LivePasses).
     int passes = 1;
     double tempoFactor = 1.0;
     // A bar of clicks (the score's time signature) before the first pass.

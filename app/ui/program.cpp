@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/initialise.h"
 #include "app/midi_scope_of.h"
+#include "app/ui/loop_menu_ui.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_entry.h"
 #include "app/ui/score_zoom.h"
@@ -144,6 +145,7 @@ void EditorProgram::ConnectPlayback() {
         if (before)
             window.mnuPartition->insertAction(before, entry);
     }
+    AddLoopEntries(app, window, playback);
     window.AddEntry(ExportMenu(window), QStringLiteral("Fichier midi (.mid)"), QKeySequence(), [this] {
         MidiExportScope scope = MidiExportScopeOf(app);
         MenuExportMid(scope);
