@@ -8,11 +8,11 @@
 #include "editor/edit_commands.h"
 #include "files/document_file.h"
 #include "files/file_menu.h"
+#include "midi_import/text_tab/tab_store.h"
 #include "models/model.h"
 #include "models/model_status.h"
-#include "musicxml/musicxml_export.h"
-#include "text_tab/tab_store.h"
-#include "text_tab/tab_writing.h"
+#include "output/musicxml/musicxml_export.h"
+#include "output/text_tab/tab_writing.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -15,6 +15,7 @@
 #include "models/assistant_switches.h"
 #include "models/assistants.h"
 #include "models/model_status.h"
+#include "models/score_model.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
 
@@ -63,6 +64,7 @@ void ConnectModelHooks(Application& app) {
         ShowModelStatus(app.View(), app.model);
     };
     app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelScopeOf(app)); };
+    app.hooks.LoadModelOfScore = [&app] { LoadModelNamedByScore(ModelScopeOf(app)); };
     app.hooks.AssistNote = [&app](bool advance, int target) {
         AssistNote(ModelScopeOf(app), advance, target);
     };

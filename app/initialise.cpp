@@ -192,7 +192,9 @@ void InitialiseState(Application& app, bool AtStartup) {
     ResetNoteEntry(app);
     ResetSpacingAndTime(app, read);
     app.display.ShowBarNumbers = read.Bool(ShowBarNumbersSetting);
-    app.hooks.ClearModel();
+    // The model stays from score to score: a new or opened score goes on with the harmonica in use.
+    if (AtStartup)
+        app.hooks.ClearModel();
     app.editor.NoteBuffer.Effect = 0;
     ResetAssistantSwitches(app, read);
     ResetFlagsAndWorkingValues(app);

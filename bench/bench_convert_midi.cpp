@@ -42,13 +42,12 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
-    SideBySideRuns runs;
-    if (!RunSideBySide(state, {converter, score, ours, ours},
-                       {mscore, QStringLiteral("-o"), theirs, musicXml, theirs}, runs)) {
+    std::vector<double> oursRuns;
+    std::vector<double> theirsRuns;
+    if (!RunSideBySide(state, {converter, {score, ours}, ours},
+                       {mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs}, oursRuns, theirsRuns)) {
         return;
     }
-    const std::vector<double>& oursRuns = runs.ours;
-    const std::vector<double>& theirsRuns = runs.theirs;
     const double oursLength = PlayingSeconds(ours);
     const double theirsLength = PlayingSeconds(theirs);
     if (std::abs(oursLength - theirsLength) > 1.0) {

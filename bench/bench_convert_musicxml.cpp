@@ -38,13 +38,12 @@ void ConvertFullScoreToMusicXml(benchmark::State& state, const QString& suffix) 
     }
     const QString ours = t.Path(QStringLiteral("brisalto.") + suffix);
     const QString theirs = t.Path(QStringLiteral("mscore3.") + suffix);
-    SideBySideRuns runs;
-    if (!RunSideBySide(state, {converter, score, ours, ours},
-                       {mscore, QStringLiteral("-o"), theirs, mscx, theirs}, runs)) {
+    std::vector<double> oursRuns;
+    std::vector<double> theirsRuns;
+    if (!RunSideBySide(state, {converter, {score, ours}, ours},
+                       {mscore, {QStringLiteral("-o"), theirs, mscx}, theirs}, oursRuns, theirsRuns)) {
         return;
     }
-    const std::vector<double>& oursRuns = runs.ours;
-    const std::vector<double>& theirsRuns = runs.theirs;
     if (suffix == QLatin1String("musicxml") && (Notes(ours) != kEvents || Notes(theirs) != kEvents)) {
         state.SkipWithError("the two files do not hold the 4998 notes");
         return;

@@ -1,7 +1,8 @@
 // Speed and peak memory of brisalto-convert printing a full score (4998 events) to a PDF file, side by
-// side with MuseScore 3 engraving the same notes from MusicXML to PDF, whole processes each. The
-// counter brisalto_per_mscore3 is the ratio of their times (the target is at most 0.1) and
-// brisalto_peak_MiB the converter's peak resident memory (the target is under 100).
+// side in one run with MuseScore 3 engraving the same notes to PDF from its own .mscx file (written once
+// from MusicXML, outside the timing), whole processes each. The counter brisalto_per_mscore3 is the ratio
+// of their times (the target is at most 0.3) and brisalto_peak_MiB the converter's peak resident memory
+// (the target is under 100).
 #include "convert_scores.h"
 
 #include <QProcess>
@@ -84,12 +85,18 @@ void BM_ConvertFullScoreToPdf(benchmark::State& state) {
     }
     const QString ours = t.Path(QStringLiteral("brisalto.pdf"));
     const QString theirs = t.Path(QStringLiteral("mscore3.pdf"));
+    // MuseScore's own file: its MusicXML import is most of a conversion from MusicXML.
+    const QString mscx = t.Path(QStringLiteral("full.mscx"));
+    if (RunMeasured(mscore, {QStringLiteral("-o"), mscx, musicXml}, mscx).seconds < 0) {
+        state.SkipWithError("mscore3 could not write its .mscx file");
+        return;
+    }
     double oursTotal = 0;
     double theirsTotal = 0;
     double peak = 0;
     for (auto _ : state) {
         const Measured o = RunMeasured(converter, {score, ours}, ours);
-        const Measured m = RunMeasured(mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs);
+        const Measured m = RunMeasured(mscore, {QStringLiteral("-o"), theirs, mscx}, theirs);
         if (o.seconds < 0 || m.seconds < 0) {
             state.SkipWithError(o.seconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
             return;

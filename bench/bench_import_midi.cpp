@@ -1,10 +1,11 @@
-// Speed of brisalto-convert importing a MIDI file of 5000 notes into a score file (scan and import, the
-// whole converter process), side by side with MuseScore 3 importing the same file into its own score
-// format (mscore3 -o out.mscx). The counter brisalto_per_mscore3 is the ratio of the times (target 0.1
-// at most); the import keeps records 2..100, as the import's limit says.
+// Speed of brisalto-convert importing a MIDI file of 4000 notes into a score file (read, quantise and write,
+// the whole converter process), side by side with MuseScore 3 importing the same file into its own score
+// format (mscore3 -o out.mscx). The counter brisalto_per_mscore3 is the ratio of the medians of the runs
+// (target 0.1 at most); every note of the file must be in the score.
 #include "core/score.h"
 #include "files/document_file.h"
 #include "files/score_text.h"
+#include "median.h"
 #include "run_seconds.h"
 #include "support/test_app.h"
 
@@ -13,10 +14,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
-constexpr int kNotes = 5000;
+constexpr int kNotes = 4000;
 
 QByteArray Be32(int n) {
     QByteArray out;
@@ -56,16 +58,16 @@ QByteArray MelodyFile() {
     return Chunk("MThd", QByteArray::fromHex("0001000201e0")) + Chunk("MTrk", tempo) + Chunk("MTrk", melody);
 }
 
-// The events of the score file written: they must be the import's 99 notes.
-int ImportedEvents(const QString& path) {
+// The notes (records that are no rest) of the score file written.
+int ImportedNotes(const QString& path) {
     std::vector<QString> partition(kRecordCount);
     const DocumentRead read = ReadDocumentText(path);
     if (!read.ok || !SplitScoreText(read.text, partition).formatValid)
         return -1;
-    int events = 0;
-    while (events + 2 <= kLastRecord && !partition[events + 2].isEmpty())
-        ++events;
-    return events;
+    int notes = 0;
+    for (int i = 2; i <= kLastRecord && !partition[i].isEmpty(); ++i)
+        notes += partition[i].split(QChar(kFieldSeparator)).value(6) == QStringLiteral("False") ? 1 : 0;
+    return notes;
 }
 
 void BM_ImportMidiFileToScore(benchmark::State& state) {
@@ -79,28 +81,21 @@ void BM_ImportMidiFileToScore(benchmark::State& state) {
     }
     const QString ours = t.Path(QStringLiteral("tune.bsl"));
     const QString theirs = t.Path(QStringLiteral("tune.mscx"));
-    double oursTotal = 0;
-    double theirsTotal = 0;
-    for (auto _ : state) {
-        const double oursSeconds = RunSeconds(converter, {tune, ours}, ours);
-        const double theirsSeconds = RunSeconds(mscore, {QStringLiteral("-o"), theirs, tune}, theirs);
-        if (oursSeconds < 0 || theirsSeconds < 0) {
-            state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
-            return;
-        }
-        state.SetIterationTime(oursSeconds);
-        oursTotal += oursSeconds;
-        theirsTotal += theirsSeconds;
-    }
-    if (ImportedEvents(ours) != 99) {
-        state.SkipWithError("the score file does not hold the 99 notes of the import");
+    std::vector<double> oursRuns;
+    std::vector<double> theirsRuns;
+    if (!RunSideBySide(state, {converter, {tune, ours}, ours},
+                       {mscore, {QStringLiteral("-o"), theirs, tune}, theirs}, oursRuns, theirsRuns)) {
         return;
     }
-    const double iterations = double(state.iterations());
-    state.counters["brisalto_ms"] = 1000 * oursTotal / iterations;
-    state.counters["mscore3_ms"] = 1000 * theirsTotal / iterations;
-    state.counters["brisalto_per_mscore3"] = oursTotal / theirsTotal;
+    if (ImportedNotes(ours) != kNotes) {
+        state.SkipWithError("the score file does not hold every note of the file");
+        return;
+    }
+    state.counters["brisalto_ms"] = 1000 * Median(oursRuns);
+    state.counters["mscore3_ms"] = 1000 * Median(theirsRuns);
+    state.counters["brisalto_per_mscore3"] = Median(oursRuns) / Median(theirsRuns);
+    state.counters["notes"] = kNotes;
 }
-BENCHMARK(BM_ImportMidiFileToScore)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMidiFileToScore)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

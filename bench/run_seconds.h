@@ -1,4 +1,4 @@
-// Running converter programs to their end for the benchmarks that time whole processes.
+// Running a program of the benchmarks to its end, offscreen, and timing it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -28,25 +28,25 @@ inline double RunSeconds(const QString& program, const QStringList& arguments, c
     return timer.nsecsElapsed() / 1e9;
 }
 
-// One conversion of each program a benchmark iteration, ours timed for the benchmark; each command is the
-// program, its arguments, then the file it must write. The seconds of every run of each. False, with the
-// state's error set, when a run failed.
-struct SideBySideRuns {
-    std::vector<double> ours;
-    std::vector<double> theirs;
+// One run of each program a benchmark iteration, ours timed as the iteration; false (the benchmark skipped
+// with the reason) when either fails.
+struct TimedRun {
+    QString program;
+    QStringList arguments;
+    QString output;
 };
-inline bool RunSideBySide(benchmark::State& state, const QStringList& ours, const QStringList& theirs,
-                          SideBySideRuns& runs) {
+inline bool RunSideBySide(benchmark::State& state, const TimedRun& ours, const TimedRun& theirs,
+                          std::vector<double>& oursRuns, std::vector<double>& theirsRuns) {
     for (auto _ : state) {
-        const double oursSeconds = RunSeconds(ours[0], ours.mid(1, ours.size() - 2), ours.last());
-        const double theirsSeconds = RunSeconds(theirs[0], theirs.mid(1, theirs.size() - 2), theirs.last());
+        const double oursSeconds = RunSeconds(ours.program, ours.arguments, ours.output);
+        const double theirsSeconds = RunSeconds(theirs.program, theirs.arguments, theirs.output);
         if (oursSeconds < 0 || theirsSeconds < 0) {
             state.SkipWithError(oursSeconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
             return false;
         }
         state.SetIterationTime(oursSeconds);
-        runs.ours.push_back(oursSeconds);
-        runs.theirs.push_back(theirsSeconds);
+        oursRuns.push_back(oursSeconds);
+        theirsRuns.push_back(theirsSeconds);
     }
     return true;
 }

@@ -7,10 +7,10 @@
 #include "convert/convert_options.h"
 #include "convert/score_layout.h"
 #include "files/document_file.h"
-#include "musicxml/musicxml_export.h"
+#include "midi_import/text_tab/tab_store.h"
+#include "output/musicxml/musicxml_export.h"
+#include "output/text_tab/tab_writing.h"
 #include "platform/atomic_file.h"
-#include "text_tab/tab_store.h"
-#include "text_tab/tab_writing.h"
 
 #include <QFileInfo>
 

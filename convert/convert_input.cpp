@@ -8,12 +8,14 @@
 #include "files/hrm_import.h"
 #include "files/score_file.h"
 #include "midi_import/import_scope.h"
-#include "midi_import/midi_scan.h"
+#include "midi_import/midi_file_read.h"
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
+#include "midi_import/track_listing.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -21,23 +23,45 @@ bool HasSuffix(const QString& path, const char* suffix) {
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
+// The entries of the file, or nothing with `error` set.
+std::optional<std::vector<ImportEntry>> MidiEntries(const QString& path, SmfFile& file, QString& error) {
+    MidiFileRead read = ReadMidiFile(path);
+    if (!read.ok) {
+        error = read.error;
+        return std::nullopt;
+    }
+    file = std::move(read.file);
+    std::vector<ImportEntry> entries = ListEntries(file);
+    if (entries.empty()) {
+        error = NoNoteMessage(path, file);
+        return std::nullopt;
+    }
+    return entries;
+}
+
 bool ImportMidiInput(Application& app, const QString& path, int track, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read the MIDI file %1: %2").arg(path, file.errorString());
+    SmfFile file;
+    const std::optional<std::vector<ImportEntry>> entries = MidiEntries(path, file, error);
+    if (!entries) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    if (track > static_cast<int>(entries->size())) {
+        error = QStringLiteral("--track %1: %2 lists %3 tracks (brisalto-convert %2 --list-tracks)")
+                    .arg(track)
+                    .arg(path)
+                    .arg(entries->size());
+        return false;
+    }
     InitialiseState(app, false);
-    const MidiScan scan = ScanMidiFile(bytes);
-    const ImportedTrack imported = ImportTrack(bytes, track - 1);
-    if (imported.records.empty()) {
-        error = QStringLiteral("no note to import on track %1 (channel %1) of %2").arg(track).arg(path);
-        return false;
-    }
+    const ImportedTrack imported =
+        ImportTrack(file, (*entries)[static_cast<size_t>(track - 1)], kImportCapacity);
     MidiImportScope scope{app.score, app.editor.NoteBuffer, app.midi};
-    StoreImportedTrack(scope, imported, FileLabel(scan, QFileInfo(path).fileName()));
+    StoreImportedTrack(scope, imported, FileLabel(file, QFileInfo(path).fileName()));
     app.core.ScoreLoaded = true;
+    if (const QString summary = ImportSummary(imported); !summary.isEmpty()) {
+        app.errors.prompts().Ask(QStringLiteral("Importation d'un fichier midi"), summary, PromptButtons::Ok,
+                                 PromptIcon::Information);
+    }
     return true;
 }
 
@@ -57,7 +81,7 @@ bool ImportHrmInput(Application& app, const QString& path, QString& error) {
 } // namespace
 
 bool LoadConvertInput(Application& app, const QString& path, int track, QString& error) {
-    if (HasSuffix(path, "mid") || HasSuffix(path, "midi")) {
+    if (IsMidiInput(path)) {
         return ImportMidiInput(app, path, track, error);
     }
     if (HasSuffix(path, "hrm")) {
@@ -69,6 +93,22 @@ bool LoadConvertInput(Application& app, const QString& path, int track, QString&
         return false;
     }
     return true;
+}
+
+bool ListMidiTracks(const QString& path, QStringList& lines, QString& error) {
+    SmfFile file;
+    const std::optional<std::vector<ImportEntry>> entries = MidiEntries(path, file, error);
+    if (!entries) {
+        return false;
+    }
+    for (size_t i = 0; i < entries->size(); ++i) {
+        lines << QStringLiteral("%1\t%2").arg(i + 1).arg(EntryText((*entries)[i]));
+    }
+    return true;
+}
+
+bool IsMidiInput(const QString& path) {
+    return HasSuffix(path, "mid") || HasSuffix(path, "midi");
 }
 
 bool IsImportInput(const QString& path) {

@@ -11,6 +11,7 @@ const QString kUsage =
                    "[--width TWIPS] [--track N] [--dpi N] [--max-minutes N] [--model FILE.hm2]\n"
                    "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt OUT.bmp --lines N [--width TWIPS] "
                    "[--track N] [--dpi N]\n"
+                   "       brisalto-convert IN.mid --list-tracks\n"
                    "       brisalto-convert --help | --version");
 
 // The whole number after an option, or nothing with `error` set.
@@ -110,11 +111,14 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             if (!track) {
                 return std::nullopt;
             }
-            if (*track < 1 || *track > kMaximumTrack) {
-                error = QStringLiteral("--track must be a track number from 1 to %1").arg(kMaximumTrack);
+            if (*track < 1) {
+                error = QStringLiteral("--track must be a track number from 1 (brisalto-convert IN.mid "
+                                       "--list-tracks lists them)");
                 return std::nullopt;
             }
             options.track = *track;
+        } else if (argument == QStringLiteral("--list-tracks")) {
+            options.listTracks = true;
         } else if (argument == QStringLiteral("--dpi")) {
             const std::optional<int> dpi =
                 OptionNumber(arguments, i, QStringLiteral("a number of dots per inch"), error);
@@ -152,6 +156,14 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
         } else {
             paths << argument;
         }
+    }
+    if (options.listTracks) {
+        if (paths.size() != 1) {
+            error = kUsage;
+            return std::nullopt;
+        }
+        options.scorePath = paths[0];
+        return options;
     }
     if (paths.size() != 2) {
         error = kUsage;

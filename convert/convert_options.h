@@ -1,7 +1,7 @@
 // The command line of brisalto-convert: IN.bsl|IN.mid|IN.hrm|IN.txt
 // OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt [--width TWIPS] [--track N]
 // [--dpi N] [--max-minutes N] [--model FILE.hm2], or IN OUT.bmp --lines N [--width TWIPS] [--track N]
-// [--dpi N]; --help and --version alone.
+// [--dpi N]; IN.mid --list-tracks; --help and --version alone.
 #pragma once
 
 #include <QString>
@@ -24,8 +24,10 @@ struct ConvertOptions {
     int widthTwips = 12000;
     // Text lines a picture of the bitmap output; 0 when not given.
     int lines = 0;
-    // The entry of the MIDI import's track list: track N, read on channel N.
+    // The entry of the MIDI import's track list, from 1.
     int track = 1;
+    // Only list the tracks of the MIDI file scorePath.
+    bool listTracks = false;
     // Dots per inch of the .png, .bmp and .pdf outputs; 0 when not given: the screen's 96 for pictures,
     // the print quality's for PDF.
     int dpi = 0;
@@ -37,7 +39,6 @@ struct ConvertOptions {
 
 constexpr int kMinimumWidthTwips = 1500;
 constexpr int kMaximumWidthTwips = 150000;
-constexpr int kMaximumTrack = 16;
 constexpr int kMinimumDpi = 24;
 constexpr int kMaximumDpi = 1200;
 

@@ -1,7 +1,9 @@
 // The converter's checks of its input and output paths.
 #include "convert/convert_paths.h"
 
+#include "convert/convert_input.h"
 #include "files/document_file.h"
+#include "midi_import/midi_file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +87,12 @@ QString ConvertPathsProblem(const ConvertOptions& options) {
     if (!input.exists()) {
         return QStringLiteral("cannot read %1 %2: no such file").arg(name, score);
     }
-    if (const QString problem = DocumentFileProblem(score); !problem.isEmpty()) {
+    // A MIDI file is refused in the words of the editor's import dialog.
+    if (IsMidiInput(score)) {
+        if (const QString problem = MidiFileProblem(score); !problem.isEmpty()) {
+            return problem;
+        }
+    } else if (const QString problem = DocumentFileProblem(score); !problem.isEmpty()) {
         return QStringLiteral("cannot read %1 %2: %3").arg(name, score, problem);
     }
     if (!input.isReadable()) {

@@ -7,6 +7,7 @@
 #include "convert/convert_paths.h"
 #include "convert/output_scope_of.h"
 #include "convert/score_layout.h"
+#include "core/score.h"
 #include "output/bitmap_export.h"
 #include "output/output_scope.h"
 #include "output/print_score.h"
@@ -24,6 +25,8 @@ bool WritePdf(Application& app, OutputScope& scope, const ConvertOptions& option
     const QString& path = options.outputPath;
     PdfPrinter pdf(path, scope.fileWriter);
     pdf.SetFixedResolution(options.dpi);
+    pdf.SetDocumentInfo(ExtractPropriété(scope.score, 0, scope.errors, scope.settings).ToText(),
+                        ExtractPropriété(scope.score, 1, scope.errors, scope.settings).ToText());
     LayOutScoreAsShown(app, pdf.PageWidth());
     if (!PrintScore(scope, 1, pdf, false, 10)) {
         error = QStringLiteral("cannot write the PDF file %1: %2").arg(path, pdf.ErrorString());

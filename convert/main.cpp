@@ -152,7 +152,6 @@ int main(int argc, char** argv) {
     if (!options) {
         return Fail(error);
     }
-    const RawOutputName rawOutput(OutputArgument(argc, argv));
     if (options->request == ConvertRequest::Help) {
         std::printf("%s\n", ConvertUsage().toLocal8Bit().constData());
         return 0;
@@ -161,6 +160,17 @@ int main(int argc, char** argv) {
         std::printf("brisalto-convert %s\n", kVersionText.toLocal8Bit().constData());
         return 0;
     }
+    if (options->listTracks) {
+        QStringList lines;
+        if (!ListMidiTracks(options->scorePath, lines, error)) {
+            return Fail(error);
+        }
+        for (const QString& line : lines) {
+            std::printf("%s\n", line.toLocal8Bit().constData());
+        }
+        return 0;
+    }
+    const RawOutputName rawOutput(OutputArgument(argc, argv));
     RaiseOpenFileLimit();
     if (rawOutput.Needed()) {
         if (const QString problem = rawOutput.Problem(options->scorePath); !problem.isEmpty()) {

@@ -14,6 +14,8 @@ struct AppHooks {
     std::function<void()> RemoveEarlierFileTypes = [] {};
     std::function<void()> ClearModel = [] {};
     std::function<void()> CompleteModelFromScore = [] {};
+    // A score just opened: the model its harmonica text names, from the folder "Modèles".
+    std::function<void()> LoadModelOfScore = [] {};
     // The note commit's model assistants on NoteBuffer before it is written at `target`: completion of the
     // model when the commit advances, then auto-tab or auto-note.
     std::function<void(bool advance, int target)> AssistNote = [](bool, int) {};

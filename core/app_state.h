@@ -32,6 +32,9 @@ struct EditorState {
     bool OpeningSlot = false;
     // The record where the range chosen with Shift and the arrows started; 0 while there is none.
     int16_t SelectionStart = 0;
+    // The record whose accidental auto-note gave at its last commit, not the user; 0 while there is none.
+    // A later commit of that note asks the model again without holding on to that sign.
+    int16_t ModelSignRecord = 0;
 };
 
 // The version shown in the caption, the status bar and the About box.

@@ -118,6 +118,9 @@ void SelectNoteAt(const EditorScope& scope, int index, bool Show, Places places)
         return;
     }
     scope.editor.EntryChanged = false;
+    // A sign auto-note gave another note says nothing about this one.
+    if (index != scope.editor.ModelSignRecord)
+        scope.editor.ModelSignRecord = 0;
     ShowEditBox(scope, false);
     MoveEditBoxTo(scope, index);
     scope.score.CurrentNote = static_cast<int16_t>(index);

@@ -1,6 +1,7 @@
 // DrawEditBox on any drawing surface.
 #include "editor/edit_box_draw.h"
 
+#include "editor/commit.h"
 #include "render/draw_text.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
@@ -74,17 +75,28 @@ void DrawStaffAndLedgers(const NoteBufferRecord& buffer, Surface& surface) {
 
 } // namespace
 
+bool EditBoxSeesThrough(const DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
+    if (record < 2 || record > kLastRecord || buffer.Rest) {
+        return false;
+    }
+    const bool grouped = buffer.Kind == 3 || buffer.Kind == 4 || buffer.Triplet;
+    return grouped && scope.score.Partition[record] == EventRecordText(buffer);
+}
+
 void ClearEditBox(Surface& surface, Color background) {
     surface.SetBackColor(background);
     surface.Clear();
 }
 
 void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface,
-                 Color background) {
+                 Color background, int record) {
     if (scope.core.ImportBusy) {
         return;
     }
     ClearEditBox(surface, background);
+    if (EditBoxSeesThrough(scope, buffer, record < 0 ? scope.score.CurrentNote : record)) {
+        return;
+    }
     surface.SetPenWidth(scope.draw.PenWidth);
     if (buffer.Rest) {
         DrawRest(scope, surface, kHeadX, 0, buffer.Kind, true);

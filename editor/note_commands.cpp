@@ -93,6 +93,7 @@ void ApplyToolbarButton(const EditorScope& scope, const QString& description) {
                                            QStringLiteral("Bécar")};
     for (int16_t accidental = 1; accidental <= 3; ++accidental) {
         if (description == kAccidentals[accidental - 1]) {
+            scope.editor.ModelSignRecord = 0;
             ToolbarAccidental(buffer, accidental);
             return;
         }
@@ -155,6 +156,8 @@ void ToggleSlur(const EditorScope& scope) {
 void ToggleAccidental(const EditorScope& scope, int16_t Accidental, bool AutoTabOn) {
     if (Accidental < 1 || Accidental > 3)
         return;
+    // The sign is the user's from now on.
+    scope.editor.ModelSignRecord = 0;
     if (AutoTabOn)
         ToolbarAccidental(scope.editor.NoteBuffer, Accidental);
     else

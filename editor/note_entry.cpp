@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,22 @@ bool ChooseRange(const EditorScope& scope, int KeyCode, int Shift) {
     }
 }
 
+// A key that moves the cursor commits the notes as they were: the score stays as clean as it was unless
+// a record changed (an assistant filling in a note, a new slot written).
+template <typename Move> int KeepingTheScore(const EditorScope& scope, Move move) {
+    const bool wasDirty = scope.core.Dirty;
+    const std::vector<QString> before = scope.score.Partition;
+    const int hint = move();
+    if (!wasDirty && scope.score.Partition == before)
+        scope.core.Dirty = false;
+    return hint;
+}
+
+int AdvanceRight(const EditorScope& scope) {
+    ValidateNote(scope, true, scope.editor.EntryChanged);
+    return kHintHoles;
+}
+
 // The key's own effect and commit; the hint it leaves.
 int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
     if (ChooseRange(scope, KeyCode, Shift))
@@ -134,9 +151,9 @@ int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
     ClearSelection(scope);
     switch (KeyCode) {
     case kKeyHome:
-        return MoveToEnd(scope, false);
+        return KeepingTheScore(scope, [&] { return MoveToEnd(scope, false); });
     case kKeyEnd:
-        return MoveToEnd(scope, true);
+        return KeepingTheScore(scope, [&] { return MoveToEnd(scope, true); });
     case kKeyUp:
         return MoveNote(scope, -1);
     case kKeyDown:
@@ -144,10 +161,9 @@ int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
     case kKeySpace:
         return CycleBreath(scope);
     case kKeyRight:
-        ValidateNote(scope, true, scope.editor.EntryChanged);
-        return kHintHoles;
+        return KeepingTheScore(scope, [&] { return AdvanceRight(scope); });
     case kKeyLeft:
-        return MoveLeft(scope);
+        return KeepingTheScore(scope, [&] { return MoveLeft(scope); });
     case kKeyReturn:
         ValidateNote(scope, true, true);
         return kNoHint;
@@ -162,6 +178,10 @@ int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
         return TypeHoleDigit(scope, KeypadDigit(KeyCode));
     CommitAsSettingSays(scope);
     return kNoHint;
+}
+
+bool IsEmptySlot(const ScoreState& score, int index) {
+    return index >= 2 && index < static_cast<int>(score.Partition.size()) && score.Partition[index].isEmpty();
 }
 
 } // namespace
@@ -179,7 +199,12 @@ void CommitAsSettingSays(const EditorScope& scope) {
     }
 }
 
-void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift) {
+void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat) {
+    // A held Right or Enter walks to the empty slot after the last note and waits there: only a press of
+    // its own opens the next slot.
+    const bool advances = KeyCode == kKeyRight || KeyCode == kKeyReturn;
+    if (AutoRepeat && advances && !(Shift & kShiftBit) && IsEmptySlot(scope.score, scope.score.CurrentNote))
+        return;
     // The hint follows the commit, whose re-selection of the note shows the hint of the cursor.
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)

@@ -133,6 +133,9 @@ void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     }
     ReadScoreText(scope, read.text);
     scope.view.SetTempoLabel(QString::number(scope.score.Tempo));
+    if (!IsBackup) {
+        scope.hooks.LoadModelOfScore();
+    }
     scope.hooks.CompleteModelFromScore();
     if (!IsBackup) {
         scope.hooks.AddRecentFile(path);

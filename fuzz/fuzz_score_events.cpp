@@ -33,6 +33,7 @@ public:
     void Line(int, int, int, int, std::optional<Color>) override {}
     void Circle(int, int, int, std::optional<Color>, std::optional<double>, std::optional<double>,
                 std::optional<double>) override {}
+    void Fill(std::span<const TwipPoint>, Color) override {}
     void DrawPicture(Picture, int, int) override {}
     void DrawPictureStretched(Picture, int, int, int, int) override {}
     void SetCurrentPosition(int, int) override {}

@@ -2,10 +2,10 @@
 // becomes one record on the staff, every unknown token is named with its place, and the players' writing
 // of a note reads back as the same note.
 #include "core/score.h"
+#include "midi_import/text_tab/tab_import.h"
+#include "midi_import/text_tab/tab_tokens.h"
 #include "models/model_state.h"
-#include "text_tab/tab_import.h"
-#include "text_tab/tab_tokens.h"
-#include "text_tab/tab_writing.h"
+#include "output/text_tab/tab_writing.h"
 
 #include <cstddef>
 #include <cstdint>

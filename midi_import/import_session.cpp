@@ -1,41 +1,52 @@
-// The import dialog's file and what it does with its tracks.
+// The import dialog's file and what it does with its entries.
 #include "midi_import/import_session.h"
 
+#include "midi_import/midi_file_read.h"
 #include "midi_import/store_import.h"
-#include "midi_import/track_import.h"
 #include "midi_import/track_preview.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 bool MidiImportSession::Open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Take(QString(), QByteArray());
+    MidiFileRead read = ReadMidiFile(path);
+    entries_.clear();
+    label_.clear();
+    if (!read.ok) {
+        path_.clear();
+        file_ = SmfFile();
+        error_ = read.error;
         return false;
     }
-    Take(path, file.readAll());
+    path_ = path;
+    error_.clear();
+    file_ = std::move(read.file);
+    label_ = FileLabel(file_, QFileInfo(path_).fileName());
+    entries_ = ListEntries(file_);
     return true;
 }
 
-void MidiImportSession::Take(const QString& path, QByteArray bytes) {
-    path_ = path;
-    bytes_ = std::move(bytes);
-    if (path_.isEmpty()) {
-        label_.clear();
-        listed_.clear();
-        return;
+std::vector<QString> MidiImportSession::Listed() const {
+    std::vector<QString> lines;
+    for (const ImportEntry& entry : entries_) {
+        lines.push_back(EntryText(entry));
     }
-    const MidiScan scan = ScanMidiFile(bytes_);
-    label_ = FileLabel(scan, QFileInfo(path_).fileName());
-    listed_ = ListedTracks(scan);
+    return lines;
 }
 
 int16_t MidiImportSession::Preview(int entry, MidiState& midi, ScoreState& score, ErrorReporter& errors,
                                    FileWriter& writer, const QString& previewPath) const {
-    return PreviewTrack(midi, score, errors, writer, bytes_, ChannelOfEntry(entry), previewPath);
+    if (entry < 1 || static_cast<size_t>(entry) > entries_.size()) {
+        return -1;
+    }
+    return PreviewTrack(midi, score, errors, writer, file_, entries_[static_cast<size_t>(entry - 1)],
+                        previewPath);
 }
 
-int MidiImportSession::Import(int entry, MidiImportScope& scope, const QString& name) const {
-    return StoreImportedTrack(scope, ImportTrack(bytes_, ChannelOfEntry(entry)), name);
+ImportedTrack MidiImportSession::Import(int entry, MidiImportScope& scope, const QString& name) const {
+    if (entry < 1 || static_cast<size_t>(entry) > entries_.size()) {
+        return {};
+    }
+    const ImportedTrack track = ImportTrack(file_, entries_[static_cast<size_t>(entry - 1)], kImportCapacity);
+    StoreImportedTrack(scope, track, name);
+    return track;
 }

@@ -2,7 +2,6 @@
 #include "midi_import/store_import.h"
 
 #include "core/note_buffer.h"
-#include "core/score.h"
 #include "files/properties.h"
 #include "midi/midi_state.h"
 #include "midi_import/import_scope.h"
@@ -40,13 +39,24 @@ int StoreImportedTrack(MidiImportScope& scope, const ImportedTrack& track, const
         }
         score.Partition[index++] = record;
     }
+    score.Tempo = static_cast<int16_t>(track.tempo);
     score.Partition[0] = ImportedPropertiesRecord(name, score.Tempo, score.BeatWidth);
+    score.Partition[1] = track.signatureRecord;
+    score.TimeSigBeats = static_cast<int16_t>(track.beats);
+    score.TimeSigUnit = static_cast<int16_t>(track.unit);
+    score.StrongBeatEighths = static_cast<int16_t>(track.strongBeatEighths);
+    score.KeySharps.fill(false);
+    score.KeyFlats.fill(false);
+    for (int k = 1; k <= 7; ++k) {
+        score.KeySharps[static_cast<size_t>(k)] = k <= track.fifths;
+        score.KeyFlats[static_cast<size_t>(k)] = k <= -track.fifths;
+    }
     if (!track.records.empty()) {
         NoteBufferRecord& buffer = scope.buffer;
-        buffer.Kind = track.lastKind.kind;
-        buffer.Dotted = track.lastKind.dotted;
-        buffer.Position = track.lastPosition;
-        buffer.Accidental = track.lastSharp ? 1 : 0;
+        buffer.Kind = static_cast<int16_t>(track.lastPiece.kind);
+        buffer.Dotted = track.lastPiece.dotted;
+        buffer.Position = static_cast<int16_t>(track.lastPosition);
+        buffer.Accidental = static_cast<int16_t>(track.lastSign);
         buffer.Rest = track.lastRest;
     }
     return index - 2;

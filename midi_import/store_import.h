@@ -4,6 +4,8 @@
 
 #include "midi_import/track_import.h"
 
+#include "core/score.h"
+
 #include <QString>
 
 struct MidiImportScope;
@@ -13,6 +15,10 @@ struct MidiImportScope;
 // characters.
 QString ImportedPropertiesRecord(const QString& name, int tempo, int beatWidth);
 
-// Replaces the events of the score by the track's records and writes record 0; record 1 stays. Gives the
-// number of event records written.
+// The records an import may fill: 2 .. the last one note entry opens.
+constexpr int kImportCapacity = kLastSlot - 1;
+
+// Replaces the events of the score by the track's records, writes record 0 with the track's tempo and
+// record 1 with its time and key signatures, and sets the state mirrored from them. Gives the number of
+// event records written.
 int StoreImportedTrack(MidiImportScope& scope, const ImportedTrack& track, const QString& name);

@@ -1,56 +1,61 @@
-// The preview of one channel: its notes end to end.
+// The preview of one listed entry: its melody at its own times.
 #include "midi_import/track_preview.h"
 
+#include "core/score.h"
 #include "midi/hex_text.h"
 #include "midi/midi_file.h"
 #include "midi/midi_state.h"
-#include "midi_import/midi_bytes.h"
+#include "midi_import/quantise.h"
+#include "midi_import/store_import.h"
+#include "midi_import/track_import.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr int kContinuation = 0x80;
+constexpr int kPreviewTicksPerQuarter = 480;
+
+int32_t PreviewTicks(int64_t ticks, int ticksPerQuarter) {
+    const int64_t scaled = ticks * kPreviewTicksPerQuarter / ticksPerQuarter;
+    return static_cast<int32_t>(std::clamp<int64_t>(scaled, 0, kMaxVarLen));
+}
 
 } // namespace
 
-QString PreviewTrackEvents(QByteArrayView data, int channel) {
-    const MidiBytes bytes(data);
-    const int on = NoteOnStatus(channel);
-    const int off = NoteOffStatus(channel);
+QString PreviewTrackEvents(const SmfFile& file, const ImportEntry& entry, int most) {
+    const Melody melody = MelodyOf(NotesOf(file, entry), file.ticksPerQuarter);
     QString events;
-    int64_t i = 1;
-    while (i <= bytes.Size()) {
-        if (bytes.At(i) != on) {
-            ++i;
-            continue;
-        }
-        const int note = bytes.At(i + 1);
-        int first = bytes.At(i + 3);
-        int64_t last = i + 3;
-        QString delta;
-        if (bytes.At(i + 4) != off) {
-            ++last;
-            AppendHexByte(delta, first | kContinuation);
-            delta.append(QLatin1Char(' '));
-            first = bytes.At(last);
-        }
-        // NOTE: the delta's last byte is written without its continuation bit, so that a byte read from a
-        // damaged file still ends the variable-length number and the preview file stays well formed.
-        AppendHexByte(delta, first & ~kContinuation);
-        events.append(QLatin1String(" 00 90 "));
-        AppendHexByte(events, note & 0x7F);
+    int64_t soundEnd = 0;
+    int count = 0;
+    for (size_t i = 0; i < melody.notes.size() && count < most; ++i, ++count) {
+        const MelodyNote& note = melody.notes[i];
+        // A note ends where the next one starts.
+        const int64_t end = i + 1 < melody.notes.size()
+                                ? std::min(note.start + note.length, melody.notes[i + 1].start)
+                                : note.start + note.length;
+        const int64_t from = std::max(soundEnd, note.start);
+        events.append(QLatin1Char(' '));
+        AppendVarLen(events, PreviewTicks(from - soundEnd, file.ticksPerQuarter));
+        events.append(QLatin1String(" 90 "));
+        AppendHexByte(events, note.pitch & 0x7F);
         events.append(QLatin1String(" 5F "));
-        events.append(delta);
+        AppendVarLen(events, PreviewTicks(std::max<int64_t>(end - from, 0), file.ticksPerQuarter));
         events.append(QLatin1String(" 80 "));
-        AppendHexByte(events, note & 0x7F);
+        AppendHexByte(events, note.pitch & 0x7F);
         events.append(QLatin1String(" 50"));
-        i = last + 5;
+        soundEnd = std::max(from, end);
     }
     return events;
 }
 
 int16_t PreviewTrack(MidiState& midi, ScoreState& score, ErrorReporter& errors, FileWriter& writer,
-                     QByteArrayView bytes, int channel, const QString& path) {
-    midi.TrackEvents = PreviewTrackEvents(bytes, channel);
+                     const SmfFile& file, const ImportEntry& entry, const QString& path) {
+    midi.TrackEvents = PreviewTrackEvents(file, entry, kImportCapacity);
     midi.TrackCountText = QStringLiteral("02");
-    return WriteMidiFile(midi, score, errors, writer, path);
+    // The preview plays at the file's speed; the score keeps its own.
+    const int16_t kept = score.Tempo;
+    score.Tempo = static_cast<int16_t>(FileTempo(file));
+    const int16_t written = WriteMidiFile(midi, score, errors, writer, path);
+    score.Tempo = kept;
+    return written;
 }

@@ -1,8 +1,10 @@
-// PreviewTrack: the notes of one channel of a MIDI file, one after the other without rests, written as
-// a MIDI file of their own for the media player.
+// PreviewTrack: the melody of one listed entry of a MIDI file, as the import reads it (the highest note of
+// each chord, the rests between), written as a MIDI file of its own for the media player.
 #pragma once
 
-#include <QByteArrayView>
+#include "midi_import/smf_reader.h"
+#include "midi_import/track_listing.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,11 +13,12 @@ class FileWriter;
 struct MidiState;
 struct ScoreState;
 
-// The melody events of the preview: each note-on of the channel becomes a note on channel 1 at velocity
-// 5F lasting the delta read after it (one or two bytes), released at velocity 50.
-QString PreviewTrackEvents(QByteArrayView bytes, int channel);
+// The melody events of the preview on channel 1, at 480 ticks a quarter: each note after the silence
+// before it, at velocity 5F, released at velocity 50. At most `most` notes.
+QString PreviewTrackEvents(const SmfFile& file, const ImportEntry& entry, int most);
 
-// Fills TrackEvents and TrackCountText ("02") and writes the preview file at `path` (WriteMidiFile).
-// Gives 0, or -1 when the file could not be written (reported) or the channel has no note.
+// Fills TrackEvents and TrackCountText ("02") and writes the preview file at `path` (WriteMidiFile) at
+// the file's first tempo. Gives 0, or -1 when the file could not be written (reported) or the entry has
+// no note.
 int16_t PreviewTrack(MidiState& midi, ScoreState& score, ErrorReporter& errors, FileWriter& writer,
-                     QByteArrayView bytes, int channel, const QString& path);
+                     const SmfFile& file, const ImportEntry& entry, const QString& path);

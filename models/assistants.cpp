@@ -123,10 +123,12 @@ void AutoTab(const ModelScope& scope, int target) {
         buffer.Effect = model.AutoTabBend;
 }
 
-void AutoNote(const ModelScope& scope) {
+void AutoNote(const ModelScope& scope, int target) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     ModelState& model = scope.model;
-    const int16_t userAccidental = buffer.Accidental;
+    // A sign the model gave this note at an earlier commit is not one the user typed.
+    const bool signFromModel = scope.editor.ModelSignRecord == target;
+    const int16_t userAccidental = signFromModel ? int16_t(0) : buffer.Accidental;
     NoteFromTab(model, buffer.Holes, buffer.Breath, buffer.Effect == 1,
                 KeySignature{scope.score.KeySharps, scope.score.KeyFlats});
     if (model.AutoNotePosition != -1)
@@ -138,6 +140,11 @@ void AutoNote(const ModelScope& scope) {
     // A natural the user wrote survives a model that answers with no accidental.
     if (buffer.Accidental == 0 && userAccidental == 3)
         buffer.Accidental = 3;
+    if (model.AutoNoteAccidental != -1)
+        scope.editor.ModelSignRecord =
+            buffer.Accidental == model.AutoNoteAccidental ? int16_t(target) : int16_t(0);
+    else if (!signFromModel)
+        scope.editor.ModelSignRecord = 0;
 }
 
 } // namespace
@@ -189,8 +196,10 @@ void NoteFromTab(ModelState& model, const QString& h, int b, bool bent, const Ke
     const std::optional<double> breath = CellNumber(model.ModelTable[kBreathField][bestRow][bestNote]);
     if (breath)
         model.AutoNoteBreath = RoundToInt16(*breath).value_or(0);
-    const bool keyAltersLetter = KeyRow(key, kLowestPosition - bestNote) != 1;
-    model.AutoNoteAccidental = static_cast<int16_t>(bestRow == 1 && keyAltersLetter ? 3 : bestRow - 1);
+    // The key's own sign is not written again; a natural the key alters is.
+    const int keyRow = KeyRow(key, kLowestPosition - bestNote);
+    const int sign = bestRow == keyRow ? 0 : bestRow == 1 ? 3 : bestRow - 1;
+    model.AutoNoteAccidental = static_cast<int16_t>(sign);
 }
 
 void CompleteModel(ModelState& model, const CompletionSource& source, int n) {
@@ -273,5 +282,5 @@ void AssistNote(const ModelScope& scope, bool Advance, int target) {
     if (scope.model.AutoTabOn && buffer.Holes.isEmpty())
         AutoTab(scope, target);
     if (scope.model.AutoNoteOn && !buffer.Holes.isEmpty() && buffer.Breath != 0)
-        AutoNote(scope);
+        AutoNote(scope, target);
 }

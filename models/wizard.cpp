@@ -141,8 +141,7 @@ int WizardHoleCount(const QString& txtNbTrous) {
     return TextToInt(txtNbTrous).value_or(0);
 }
 
-bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, const QString& programFolder,
-                   Prompts& prompts) {
+bool RefreshWizard(WizardState& state, WizardBoxes& boxes, const QString& programFolder, Prompts& prompts) {
     if (boxes.cmbAccordage.isEmpty() && !boxes.accordageList.isEmpty())
         boxes.cmbAccordage = boxes.accordageList.front();
     const bool read = LoadTuning(ModelFolder(programFolder) + boxes.cmbAccordage + QStringLiteral(".md"),
@@ -155,9 +154,6 @@ bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, co
     TransposeTuning(state.TuningTable, boxes.cmbTona);
     BuildReferenceList(state, std::clamp(boxes.scrNRefer, 0, kReferenceTop));
     boxes.cmbNoteRefer.clear();
-    model.ModelName = boxes.cmbAccordage;
-    model.ModelKey = boxes.cmbTona;
-    model.ModelHoles = static_cast<int16_t>(WizardHoleCount(boxes.txtNbTrous));
     return read;
 }
 
@@ -182,5 +178,8 @@ bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& 
     for (int s = 0; s < kModelShownNotes; ++s)
         for (int row = 1; row <= 3; ++row)
             FillCell(model, s, row, SearchPitch(pitches, StaffPitch(s, row) - octaves, holeCount));
+    model.ModelName = boxes.cmbAccordage;
+    model.ModelKey = boxes.cmbTona;
+    model.ModelHoles = static_cast<int16_t>(WizardHoleCount(boxes.txtNbTrous));
     return true;
 }

@@ -56,15 +56,16 @@ int ReferenceNoteY(int R);
 // txtNbTrous as an integer (0 when it is not a number).
 int WizardHoleCount(const QString& txtNbTrous);
 
-// RefreshWizard up to the drawing: the tuning read again and transposed, the reference list rebuilt (the
-// choice shown is cleared with it), and the model's name, key and hole count following the boxes. An
-// unreadable tuning shows its message; the table keeps what was read. False in that case.
-bool RefreshWizard(WizardState& state, WizardBoxes& boxes, ModelState& model, const QString& programFolder,
-                   Prompts& prompts);
+// RefreshWizard up to the drawing: the tuning read again and transposed, and the reference list rebuilt
+// (the choice shown is cleared with it). The model keeps its name, key and hole count until a model is
+// built: a cancelled wizard leaves the loaded model as it was. An unreadable tuning shows its message; the
+// table keeps what was read. False in that case.
+bool RefreshWizard(WizardState& state, WizardBoxes& boxes, const QString& programFolder, Prompts& prompts);
 // The row of the choice the reference box shows: the last entry with its text; -1 when none has it.
 int ChosenReference(const WizardState& state, const QString& cmbNoteRefer);
 // "Créer le modèle": fills the 153 cells from the transposed tuning and the reference. The reference note
 // sets the octave the tuning sounds in; each cell then takes the note of holes 1..txtNbTrous that sounds its
 // pitch (plain before bent, lower hole first), or no hole. With a box empty (or a
-// reference that is not in the list) the message asks for every field and nothing changes: false.
+// reference that is not in the list) the message asks for every field and nothing changes: false. Built,
+// the model takes the boxes' tuning, key and hole count as its name, key and hole count.
 bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& boxes, Prompts& prompts);

@@ -112,8 +112,8 @@ QString HtmlPageText(ScoreState& score, const LayoutState& layout, ErrorReporter
     const QString title = Property(score, 0, errors, settings);
     const QString author = Property(score, 1, errors, settings);
     const QString comments = Property(score, 2, errors, settings);
-    QString page = QStringLiteral("<HTML><HEAD><TITLE>") + author + QStringLiteral(" - ") + title +
-                   QStringLiteral("</TITLE></HEAD><BODY>");
+    QString page = QStringLiteral("<HTML><HEAD><META charset=\"windows-1252\"><TITLE>") + author +
+                   QStringLiteral(" - ") + title + QStringLiteral("</TITLE></HEAD><BODY>");
     page += QStringLiteral("<H1>") + title + QStringLiteral("</H1>") + kLineEnd;
     page += QStringLiteral("<H3>") + author + QStringLiteral("</H3>") + QStringLiteral("<PRE>") + kLineEnd;
     page += kLineEnd;

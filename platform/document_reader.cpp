@@ -7,11 +7,8 @@
 #include <algorithm>
 #include <sys/stat.h>
 
-namespace {
-
-// At most `limit` + 1 bytes of the file, in a buffer sized for the file as it is now and grown only if the
-// file grows meanwhile: asking QIODevice for the limit allocates the limit on every read, and the settings
-// are read for every value.
+// Asking QIODevice for the limit would allocate the limit on every read, and the settings are read for
+// every value.
 QByteArray ReadAtMost(QFile& file, qint64 limit) {
     QByteArray bytes(qsizetype(std::min(file.size(), limit) + 1), Qt::Uninitialized);
     qint64 filled = 0;
@@ -31,8 +28,6 @@ QByteArray ReadAtMost(QFile& file, qint64 limit) {
     bytes.resize(qsizetype(filled));
     return bytes;
 }
-
-} // namespace
 
 QString DocumentFileProblem(const QString& path) {
     struct stat info {};

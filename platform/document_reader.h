@@ -1,8 +1,11 @@
 // Reading the system's text files: a regular file of bounded size carrying the plain text of an RTF document.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+class QFile;
 
 struct DocumentRead {
     bool ok = false;
@@ -19,5 +22,8 @@ constexpr qint64 kLargestDocumentBytes = qint64(5001) * 600 * 12 + (qint64(1) <<
 // (a pipe would block the reader for ever, a device never ends) no larger than kLargestDocumentBytes.
 // A missing file gives the empty text: opening it says why.
 QString DocumentFileProblem(const QString& path);
+// At most `limit` + 1 bytes of an open file, in a buffer sized for the file as it is now and grown only
+// if the file grows meanwhile.
+QByteArray ReadAtMost(QFile& file, qint64 limit);
 // The plain text of the document at `path`.
 DocumentRead ReadDocumentText(const QString& path);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // A colour as the settings store it: 0x00BBGGRR.
 using Color = int32_t;
@@ -40,6 +42,12 @@ inline Picture SignaturePicture(int n) {
     return static_cast<Picture>(static_cast<int>(Picture::Signature1) + n - 1);
 }
 
+struct TwipPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const TwipPoint&) const = default;
+};
+
 struct FontSpec {
     QString name;
     double size = 10; // points
@@ -72,6 +80,15 @@ public:
                         std::optional<double> startAngle = std::nullopt,
                         std::optional<double> endAngle = std::nullopt,
                         std::optional<double> aspect = std::nullopt) = 0;
+
+    // Fills the polygon of twip points in `color`: beams, stems, bar and staff lines are each one shape, so
+    // their thickness is the engraver's on every device.
+    virtual void Fill(std::span<const TwipPoint> shape, Color color) = 0;
+    // An axis-aligned band from (x1, y1) to (x2, y2).
+    void FillRect(int x1, int y1, int x2, int y2, Color color) {
+        const std::array<TwipPoint, 4> corners{{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}};
+        Fill(corners, color);
+    }
 
     // Top-left corner at (x, y), at the picture's own size or stretched to width x height.
     virtual void DrawPicture(Picture picture, int x, int y) = 0;

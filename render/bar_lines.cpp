@@ -1,4 +1,5 @@
 // The bar lines with their thick strokes, repeat dots, repeat counts and bar numbers.
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
 #include "render/event_text.h"
 #include "render/glyphs.h"
@@ -7,17 +8,28 @@
 
 namespace {
 
-std::vector<int> StrokeOffsets(int code) {
+using namespace engraving;
+
+// One stroke of a bar line: its centre's offset from the bar's x and its width.
+struct Stroke {
+    int offset;
+    int width;
+};
+
+// The thin stroke stands a gap away from the thick one.
+constexpr int kThinFromThick = kThickBar / 2 + kBarGap + kThinBar / 2;
+
+std::vector<Stroke> Strokes(int code) {
     switch (code) {
     case 1:
-        return {0};
+        return {{0, kThinBar}};
     case 2:
     case 4:
-        return {-27, -20, -13, -7, 0, 7, 50};
+        return {{-10, kThickBar}, {-10 + kThinFromThick, kThinBar}};
     case 3:
-        return {27, 20, 13, 7, 0, -50};
+        return {{10, kThickBar}, {10 - kThinFromThick, kThinBar}};
     case 5:
-        return {-27, -20, -13, -7, 0, 7, -50, 50};
+        return {{0, kThickBar}, {-kThinFromThick, kThinBar}, {kThinFromThick, kThinBar}};
     default:
         return {};
     }
@@ -32,7 +44,7 @@ void DrawRepeatDots(Surface& surface, int x, int lineTop, int side) {
 
 } // namespace
 
-void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop, int code, int number) {
+void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop, int code) {
     // NOTE: the repeat count is the tens of the code, so that ten repeats (codes 103, 105) keep their type.
     int repeats = 0;
     if (code > 9) {
@@ -42,18 +54,17 @@ void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop
     if (code == 0) {
         code = 1;
     }
-    for (int offset : StrokeOffsets(code)) {
-        surface.Line(x + offset, lineTop + 840, x + offset, lineTop + 360, kBlack);
+    // Each stroke is one band from the top to the bottom staff line.
+    for (const Stroke& stroke : Strokes(code)) {
+        const int left = x + stroke.offset - stroke.width / 2;
+        surface.FillRect(left, lineTop + 360 - kStaffLine / 2, left + stroke.width,
+                         lineTop + 840 + kStaffLine / 2, kBlack);
     }
     if (code == 4 || code == 5) {
         DrawRepeatDots(surface, x, lineTop, +1);
     }
     if (code == 5) {
         DrawRepeatDots(surface, x, lineTop, -1);
-    }
-    if (number != 0 && scope.display.ShowBarNumbers && repeats == 0) {
-        DrawArialText(scope, surface, QString::number(number), x - 100, lineTop + 150, 7, false,
-                      scope.display.BarNumberColor, false);
     }
     if (repeats > 0) {
         if (repeats > 1) {
@@ -62,4 +73,13 @@ void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop
         }
         DrawRepeatDots(surface, x, lineTop, -1);
     }
+}
+
+void DrawBarNumber(const DrawingScope& scope, Surface& surface, int lineTop, int number) {
+    if (number <= 0 || !scope.display.ShowBarNumbers) {
+        return;
+    }
+    // Over the clef, left of every note of the line and under the texts above the staff.
+    DrawArialText(scope, surface, QString::number(number), scope.display.LeftMargin + 100, lineTop + 20, 7,
+                  false, scope.display.BarNumberColor, false);
 }

@@ -4,6 +4,7 @@
 #include "core/chords.h"
 #include "core/event_record.h"
 #include "core/loose_value.h"
+#include "platform/engraving.h"
 #include "render/beams.h"
 #include "render/drawing_scope.h"
 #include "render/event_geometry.h"
@@ -141,15 +142,18 @@ bool DrawFollowingBarLine(DrawingScope& scope, Surface& surface, const DrawnEven
     if (next >= bars.size() || bars[next].X == 0) {
         return false;
     }
-    DrawBarLine(scope, surface, bars[next].X, LineTop(scope.display, bars[next].Line), e.barLine,
-                bars[next].Number);
+    DrawBarLine(scope, surface, bars[next].X, LineTop(scope.display, bars[next].Line), e.barLine);
     scope.draw.StaffEndX = bars[next].X;
     return true;
 }
 
 void DrawLedgerLines(Surface& surface, int p, int x, int lineTop) {
+    using namespace engraving;
+    const int half = kWholeHead.width / 2 + kLedgerReach;
     const auto ledger = [&](int offset) {
-        surface.Line(x - 10, lineTop + offset, x + 200, lineTop + offset, kWindowTextColor);
+        const int y = lineTop + offset;
+        surface.FillRect(x + 100 - half, y - kLedgerLine / 2, x + 100 + half,
+                         y + kLedgerLine - kLedgerLine / 2, kWindowTextColor);
     };
     if (p < 3) {
         ledger(120);
@@ -208,11 +212,18 @@ void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, i
     DrawArialText(scope, surface, e.holes, holesX, lineTop + 1200, 10, false, display.TabDigitColor, false);
 }
 
+// The chord name in its colour above the staff; the performance text upright in the note colour, above the
+// chord when there is one.
 void DrawTextAbove(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int x, int lineTop) {
-    const QString above = e.chord.isEmpty() ? e.text : e.chord + QStringLiteral("  ") + e.text;
-    if (!above.isEmpty()) {
-        DrawArialText(scope, surface, above, x + 50, lineTop - 200, 10, false, scope.display.ChordTextColor,
-                      true);
+    constexpr int kChordRow = -200;
+    constexpr int kTextRow = -420;
+    if (!e.chord.isEmpty()) {
+        DrawArialText(scope, surface, e.chord, x + 50, lineTop + kChordRow, 10, false,
+                      scope.display.ChordTextColor, true);
+    }
+    if (!e.text.isEmpty()) {
+        DrawArialText(scope, surface, e.text, x + 50, lineTop + (e.chord.isEmpty() ? kChordRow : kTextRow),
+                      10, false, kWindowTextColor, false);
     }
 }
 

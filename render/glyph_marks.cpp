@@ -1,7 +1,11 @@
 // The marks around the notes: slurs, breath arrows, bend circles, wah-wah and slide effects.
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
 #include "render/event_geometry.h"
 #include "render/glyphs.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -27,21 +31,48 @@ int PlaceLineTop(const DrawingScope& scope, int index) {
 
 } // namespace
 
+namespace {
+
+constexpr int kTieSteps = 12;
+
+// A tie as one filled crescent from (x1, y) to (x2, y), bowing `height` away from the heads (negative: up),
+// thickest in its middle.
+void FillTie(Surface& surface, int x1, int x2, int y, int height) {
+    std::array<TwipPoint, 2 * (kTieSteps + 1)> shape;
+    const int thickness = height < 0 ? -engraving::kTieMiddle : engraving::kTieMiddle;
+    for (int k = 0; k <= kTieSteps; ++k) {
+        const double t = double(k) / kTieSteps;
+        const double bow = 4 * t * (1 - t);
+        const int x = Twips(x1 + (x2 - x1) * t);
+        shape[size_t(k)] = TwipPoint{x, Twips(y + height * bow)};
+        shape[shape.size() - 1 - size_t(k)] = TwipPoint{x, Twips(y + (height - thickness) * bow)};
+    }
+    surface.Fill(shape, kWindowTextColor);
+}
+
+} // namespace
+
 void DrawSlur(const DrawingScope& scope, Surface& surface, int from, int to, int offset) {
     if (from < 0 || to < 0 || from > kLastRecord || to > kLastRecord) {
         return;
     }
-    int r = Twips((PlaceX(scope, to) - PlaceX(scope, from)) / 2.0 - 140);
-    if (r < 100) {
-        r = 100;
+    using namespace engraving;
+    // On the side away from the stems: above the heads that have their stems down.
+    const bool above = offset < kMiddleLine;
+    const int side = above ? -1 : 1;
+    const int gap = kBlackHead.height / 2 + 20;
+    const int height = side * std::max(50, std::min(110, (PlaceX(scope, to) - PlaceX(scope, from)) / 8));
+    const int start = PlaceX(scope, from) + 100 + kBlackHead.width / 2 - 20;
+    const int end = PlaceX(scope, to) + 100 - kBlackHead.width / 2 + 20;
+    const auto& places = scope.layout.EventPlace;
+    if (places[from].Line == places[to].Line) {
+        FillTie(surface, start, end, PlaceLineTop(scope, from) + offset + side * gap, height);
+        return;
     }
-    int centreX = PlaceX(scope, from) + r + 240;
-    if (r == 100) {
-        centreX -= 100;
-    }
-    const int centreY = offset + PlaceLineTop(scope, from) + 40;
-    const double aspect = scope.score.BeatWidth / (2.0 * r);
-    surface.Circle(centreX, centreY, r, kWindowTextColor, 3.14, 6.28, aspect);
+    // Across a line break: a half tie leaves the first head and another reaches the second.
+    const int reach = 3 * kSpace;
+    FillTie(surface, start, start + reach, PlaceLineTop(scope, from) + offset + side * gap, height / 2);
+    FillTie(surface, end - reach, end, PlaceLineTop(scope, to) + offset + side * gap, height / 2);
 }
 
 void DrawArrow(const DrawingScope& scope, Surface& surface, int breath, int x, int y, int shaftOffset) {

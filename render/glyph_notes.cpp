@@ -1,6 +1,12 @@
 // Note heads, notes with their stems and flags, signs, dots, rests and the time-signature figures.
+#include "core/arithmetic.h"
+#include "platform/engraving.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
+
+#include <algorithm>
+
+using namespace engraving;
 
 namespace {
 
@@ -14,41 +20,63 @@ Picture HeadPicture(bool filled, int variant) {
     return filled ? Picture::RondPlein : Picture::RondVide;
 }
 
-// A stem drawn with the stem pen, the pen then put back. Stems are in the note colour: the fore colour is
-// whatever the last text left (a chord in green, a bar number in grey).
-void DrawStem(const DrawingScope& scope, Surface& surface, int x, int y1, int y2) {
-    surface.SetPenWidth(scope.draw.StemPenWidth);
-    surface.Line(x, y1, x, y2, kWindowTextColor);
-    surface.SetPenWidth(scope.draw.PenWidth);
+const GlyphBox& HeadBox(bool filled, int variant) {
+    if (filled) {
+        return kBlackHead;
+    }
+    return variant == 0 ? kWholeHead : kHalfHead;
 }
 
-// A lone eighth or sixteenth: its flag picture, stem and head.
+// A stem of the head centred at (x, y), one filled band in the note colour (the fore colour is whatever the
+// last text left: a chord in green, a bar number in grey).
+void DrawStem(const DrawingScope& scope, Surface& surface, int x, int y, bool stemDown,
+              const GlyphBox& head = kBlackHead) {
+    const int left = StemLeft(x, stemDown, head.width);
+    surface.FillRect(left, y, left + kStem, StemTip(scope, y, stemDown), kWindowTextColor);
+}
+
+// A lone eighth or sixteenth: its head, stem and flag.
 void DrawFlagged(const DrawingScope& scope, Surface& surface, int x, int y, bool stemDown, Picture upFlag,
-                 Picture downFlag) {
-    surface.SetPenWidth(scope.draw.StemPenWidth);
-    if (stemDown) {
-        surface.DrawPicture(downFlag, x - 65, y + 20);
-        surface.Line(x - 70, y, x - 70, y + 330, kWindowTextColor);
-        DrawNoteHead(surface, x, y, true, 2);
-    } else {
-        surface.DrawPicture(upFlag, x + 60, y - 330);
-        surface.Line(x + 60, y, x + 60, y - 330, kWindowTextColor);
-        DrawNoteHead(surface, x, y, true, 1);
-    }
-    surface.SetPenWidth(scope.draw.PenWidth);
+                 Picture downFlag, const GlyphBox& upBox, const GlyphBox& downBox) {
+    DrawNoteHead(surface, x, y, true, stemDown ? 2 : 1);
+    DrawStem(scope, surface, x, y, stemDown);
+    const int tip = StemTip(scope, y, stemDown);
+    const int left = StemLeft(x, stemDown, kBlackHead.width);
+    const GlyphBox& box = stemDown ? downBox : upBox;
+    const Picture flag = stemDown ? downFlag : upFlag;
+    surface.DrawPicture(flag, left + box.left, tip + box.top);
 }
 
-// The six strokes of a whole or half rest.
+// A whole rest hangs from its line, a half rest sits on it: a block half a space thick.
 void DrawRestBlock(Surface& surface, int x, int top) {
-    for (int k = 0; k < 6; ++k) {
-        surface.Line(x - 50, top + 5 * k, x + 50, top + 5 * k, kWindowTextColor);
-    }
+    surface.FillRect(x - 90, top, x + 90, top + kSpace / 2, kWindowTextColor);
+}
+
+void DrawRestGlyph(Surface& surface, Picture picture, const GlyphBox& box, int x, int y) {
+    surface.DrawPicture(picture, x - box.width / 2, y + box.top);
 }
 
 } // namespace
 
+int StemLeft(int x, bool stemDown, int headWidth) {
+    return stemDown ? x - headWidth / 2 : x + headWidth / 2 - kStem;
+}
+
+int StemTip(const DrawingScope& scope, int y, bool stemDown) {
+    const int tip = stemDown ? y + kStemLength : y - kStemLength;
+    const int lineHeight = scope.display.LineHeight;
+    if (lineHeight <= 0) {
+        return tip;
+    }
+    // A note on ledger lines reaches the middle line of its staff.
+    const int offset = ResteP(y - scope.display.TopMargin, int16_t(lineHeight), scope.errors);
+    const int middle = y - offset + kMiddleLine;
+    return stemDown ? std::max(tip, middle) : std::min(tip, middle);
+}
+
 void DrawNoteHead(Surface& surface, int x, int y, bool Filled, int Variant) {
-    surface.DrawPicture(HeadPicture(Filled, Variant), x - 75, y - 45);
+    const GlyphBox& box = HeadBox(Filled, Variant);
+    surface.DrawPicture(HeadPicture(Filled, Variant), x - box.width / 2, y + box.top);
 }
 
 void DrawWhole(Surface& surface, int x, int y) {
@@ -56,33 +84,25 @@ void DrawWhole(Surface& surface, int x, int y) {
 }
 
 void DrawHalf(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
-    if (StemDown) {
-        DrawNoteHead(surface, x, y, false, 2);
-        DrawStem(scope, surface, x - 70, y, y + 330);
-    } else {
-        DrawNoteHead(surface, x, y, false, 1);
-        DrawStem(scope, surface, x + 60, y, y - 330);
-    }
+    DrawNoteHead(surface, x, y, false, StemDown ? 2 : 1);
+    DrawStem(scope, surface, x, y, StemDown, kHalfHead);
 }
 
 void DrawQuarter(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
     DrawNoteHead(surface, x, y, true, 0);
-    if (StemDown) {
-        DrawStem(scope, surface, x - 60, y, y + 330);
-    } else {
-        DrawStem(scope, surface, x + 60, y, y - 330);
-    }
+    DrawStem(scope, surface, x, y, StemDown);
 }
 
 void DrawEighth(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed) {
     if (!Beamed) {
-        DrawFlagged(scope, surface, x, y, StemDown, Picture::CrNorm, Picture::CrInv);
+        DrawFlagged(scope, surface, x, y, StemDown, Picture::CrNorm, Picture::CrInv, kFlagUp8, kFlagDown8);
     }
 }
 
 void DrawSixteenth(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed) {
     if (!Beamed) {
-        DrawFlagged(scope, surface, x, y, StemDown, Picture::DblCrNorm, Picture::DblCrInv);
+        DrawFlagged(scope, surface, x, y, StemDown, Picture::DblCrNorm, Picture::DblCrInv, kFlagUp16,
+                    kFlagDown16);
     }
 }
 
@@ -90,46 +110,49 @@ void DrawGraceNote(Surface& surface, int x, int y) {
     surface.DrawPicture(Picture::Appogiature, x, y - 190);
 }
 
+// The sign ends a little left of the anchor, which stands just left of the head.
 void DrawSharp(Surface& surface, int x, int y) {
-    surface.DrawPicture(Picture::Dièse, x - 60, y - 80);
+    surface.DrawPicture(Picture::Dièse, x - kSharp.width + 60, y + kSharp.top);
 }
 
 void DrawFlat(Surface& surface, int x, int y) {
-    surface.DrawPicture(Picture::Bémol, x - 30, y - 145);
+    surface.DrawPicture(Picture::Bémol, x - kFlat.width + 60, y + kFlat.top);
 }
 
 void DrawNatural(Surface& surface, int x, int y) {
-    surface.DrawPicture(Picture::Bécar, x - 30, y - 100);
+    surface.DrawPicture(Picture::Bécar, x - kNatural.width + 60, y + kNatural.top);
 }
 
 void DrawDot(Surface& surface, int x, int y, int p) {
     const int lowered = (p % 2 == 0) ? 50 : 0;
     // In the note colour, like the stems, not in the colour the last text left.
-    surface.Circle(x + 150, y + lowered, 10, kWindowTextColor);
+    surface.Circle(x + 150, y + lowered, 20, kWindowTextColor);
 }
 
 void DrawRest(const DrawingScope& scope, Surface& surface, int x, int lineTop, int kind, bool InEditBox) {
-    // In the score the long rests stand in the middle of the space the layout gave them.
+    // In the score the whole rest stands in the middle of the space the layout gave it; the half rest
+    // stands at its beat.
     if (!InEditBox && kind == 0) {
         x += 5 * scope.score.BeatWidth;
-    } else if (!InEditBox && kind == 1) {
-        x += 3 * scope.score.BeatWidth;
     }
+    const int middle = lineTop + kMiddleLine;
     switch (kind) {
     case 0:
-        DrawRestBlock(surface, x, lineTop + 500);
+        // From the fourth line.
+        DrawRestBlock(surface, x, middle - kSpace);
         break;
     case 1:
-        DrawRestBlock(surface, x, lineTop + 560);
+        // On the middle line.
+        DrawRestBlock(surface, x, middle - kSpace / 2);
         break;
     case 2:
-        surface.DrawPicture(Picture::Soupir, x - 40, lineTop + 440);
+        DrawRestGlyph(surface, Picture::Soupir, kQuarterRest, x, middle);
         break;
     case 3:
-        surface.DrawPicture(Picture::DmSoupir, x - 40, lineTop + 500);
+        DrawRestGlyph(surface, Picture::DmSoupir, kEighthRest, x, middle);
         break;
     case 4:
-        surface.DrawPicture(Picture::QuartSoupir, x - 40, lineTop + 500);
+        DrawRestGlyph(surface, Picture::QuartSoupir, kSixteenthRest, x, middle);
         break;
     default:
         break;

@@ -11,6 +11,11 @@ constexpr Color kWindowTextColor = kBlack;
 // Note heads and notes; (x, y) is the head centre.
 // Variant 0 plain, 1 stem up (stub upper right), 2 stem down (stub lower left).
 void DrawNoteHead(Surface& surface, int x, int y, bool Filled, int Variant);
+// The left edge of the stem of a head `headWidth` wide centred on x: at the head's right edge going up, at
+// its left edge going down.
+int StemLeft(int x, bool stemDown, int headWidth);
+// Where the stem of the head at height y ends: three and a half spaces away, at least to the middle line.
+int StemTip(const DrawingScope& scope, int y, bool stemDown);
 void DrawWhole(Surface& surface, int x, int y);
 void DrawHalf(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown);
 void DrawQuarter(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown);
@@ -30,8 +35,11 @@ void DrawDot(Surface& surface, int x, int y, int p);
 void DrawRest(const DrawingScope& scope, Surface& surface, int x, int lineTop, int kind,
               bool InEditBox = false);
 void DrawTimeSignature(Surface& surface, int x, int lineTop, int beats, int unit);
-// `code` is the bar-line field of the record before the bar: type + 10 x repeats.
-void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop, int code, int number);
+// `code` is the bar-line field of the record before the bar: type + 10 x repeats. Bar numbers stand at
+// the start of the lines instead (DrawBarNumber), clear of the notes.
+void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop, int code);
+// The number of the bar that begins line of top `lineTop`, at the line's start; nothing for 0.
+void DrawBarNumber(const DrawingScope& scope, Surface& surface, int lineTop, int number);
 // The arc under the heads of records `from` and `to`, on the line of `from`.
 void DrawSlur(const DrawingScope& scope, Surface& surface, int from, int to, int offset);
 

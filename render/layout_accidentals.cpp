@@ -65,7 +65,7 @@ BarAccidentals::BarAccidentals(const LetterFlags& keySharps, const LetterFlags& 
     }
 }
 
-void BarAccidentals::Apply(LayoutState& layout, int index, int position, int sign) {
+BarAccidentals::InEffect BarAccidentals::Apply(int position, int sign) {
     uint8_t sharps = keySharps_ | (sharps_ & kLetters);
     uint8_t flats = keyFlats_ | (flats_ & kLetters);
     // A sign written earlier in the bar replaces the key's sign of the same letter, and a natural
@@ -104,8 +104,7 @@ void BarAccidentals::Apply(LayoutState& layout, int index, int position, int sig
     } else {
         naturals_ &= static_cast<uint8_t>(~Bit(s));
     }
-    layout.SharpInEffect[index] = Flags(sharps);
-    layout.FlatInEffect[index] = Flags(flats);
+    return {Flags(sharps), Flags(flats)};
 }
 
 void BarAccidentals::Store(LayoutState& layout) const {

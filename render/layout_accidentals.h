@@ -13,9 +13,19 @@ public:
     // Starts an empty bar state for a key.
     BarAccidentals(const LetterFlags& keySharps, const LetterFlags& keyFlats);
 
-    // Fills SharpInEffect and FlatInEffect of record `index` for a note at staff position `position`
-    // written with `sign` (0 none, 1 sharp, 2 flat, 3 natural), then records the sign in the bar state.
-    void Apply(LayoutState& layout, int index, int position, int sign);
+    // The letters sharpened and flattened for a note at staff position `position` written with `sign` (0
+    // none, 1 sharp, 2 flat, 3 natural); the sign is then recorded in the bar state.
+    struct InEffect {
+        const LetterFlags& sharps;
+        const LetterFlags& flats;
+    };
+    InEffect Apply(int position, int sign);
+    // The same into SharpInEffect and FlatInEffect of record `index`.
+    void Apply(LayoutState& layout, int index, int position, int sign) {
+        const InEffect effect = Apply(position, sign);
+        layout.SharpInEffect[index] = effect.sharps;
+        layout.FlatInEffect[index] = effect.flats;
+    }
     // A bar line ends the sharps and flats written in the bar; naturals carry on to the next note.
     void CloseBar() {
         sharps_ = 0;

@@ -1,6 +1,7 @@
 // The score redraw and the drawing of one text line: clef, key signature, records and staff.
 #include "render/redraw.h"
 
+#include "platform/engraving.h"
 #include "render/beams.h"
 #include "render/draw_event.h"
 #include "render/glyphs.h"
@@ -40,17 +41,23 @@ bool RecordEmpty(const ScoreState& score, int index) {
     return index < 0 || index > kLastRecord || score.Partition[index].isEmpty();
 }
 
+// The signs at their full size take a little more than the layout's 90 twips each: they start over the end
+// of the clef and use the key's extra room, so that the first note keeps its place.
+int KeySignX(int left, int width) {
+    return left + 490 + (width - 500) * 11 / 9;
+}
+
 void DrawKeySignature(RedrawScope& scope, Surface& surface, int lineTop) {
     const int left = scope.display.LeftMargin;
     const auto& y = scope.display.KeySigY;
     int width = 500;
     for (int i = 1; i <= 7; ++i) {
         if (scope.score.KeySharps[i]) {
-            DrawSharp(surface, left + width, lineTop + y[i] + 4);
+            DrawSharp(surface, KeySignX(left, width), lineTop + y[i]);
             width += 90;
         }
         if (scope.score.KeyFlats[i]) {
-            DrawFlat(surface, left + width, lineTop + y[8 - i]);
+            DrawFlat(surface, KeySignX(left, width), lineTop + y[8 - i]);
             width += 90;
         }
     }
@@ -90,12 +97,36 @@ void SetLastLineStaffEnd(RedrawScope& scope, const Surface& surface) {
 }
 
 void DrawStaff(RedrawScope& scope, Surface& surface, int lineTop) {
+    using namespace engraving;
     const int left = scope.display.LeftMargin;
+    const int half = kStaffLine / 2;
     for (int j = 0; j < 5; ++j) {
         const int y = lineTop + 360 + 120 * j;
-        surface.Line(left, y, scope.draw.StaffEndX, y, kBlack);
+        surface.FillRect(left, y - half, scope.draw.StaffEndX, y + kStaffLine - half, kBlack);
     }
-    surface.Line(left, lineTop + 840, left, lineTop + 360, kBlack);
+    surface.FillRect(left, lineTop + 360 - half, left + kThinBar, lineTop + 840 + half, kBlack);
+}
+
+// The number of the bar that begins at record `first`: one more than the bars closed before it, a bar line
+// standing right after the signature closing no bar.
+int BarNumberAt(const LayoutState& layout, int first) {
+    for (int j = first; j > 2; --j) {
+        if (j < int(layout.BarPlace.size()) && layout.BarPlace[j].X != 0) {
+            const bool emptyFirstBar = layout.BarPlace.size() > 2 && layout.BarPlace[2].X != 0;
+            return layout.BarPlace[j].Number + 1 - (emptyFirstBar ? 1 : 0);
+        }
+    }
+    return 1;
+}
+
+// The first record of line n, or 0 when the line holds none.
+int FirstRecordOfLine(const RedrawScope& scope, int n) {
+    for (int i = 1; i <= kLastRecord && !RecordEmpty(scope.score, i); ++i) {
+        if (scope.layout.EventPlace[i].Line == n) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -161,9 +192,15 @@ void DrawScoreLine(RedrawScope& scope, Surface& surface, int n) {
         return;
     }
     const int lineTop = LineTop(scope.display, n);
-    surface.DrawPictureStretched(Picture::ClefSol, scope.display.LeftMargin + 100, lineTop + 230, 255, 795);
+    // The clef at its design size, its curl on the G line.
+    surface.DrawPicture(Picture::ClefSol, scope.display.LeftMargin + 100 - engraving::kTrebleClef.left,
+                        lineTop + 720 + engraving::kTrebleClef.top);
     DrawKeySignature(scope, surface, lineTop);
     DrawLineRecords(scope, surface, n);
+    const int first = FirstRecordOfLine(scope, n);
+    if (n > 1 && first != 0) {
+        DrawBarNumber(scope.Drawing(), surface, lineTop, BarNumberAt(scope.layout, first));
+    }
     if (n >= scope.layout.LineCount) {
         SetLastLineStaffEnd(scope, surface);
     }

@@ -49,12 +49,23 @@ double ZoomedTwipsPerPixel(int zoomPercent) {
     return kScreenTwipsPerPixel * 100.0 / Clamped(zoomPercent);
 }
 
-bool ChangeZoom(DisplayState& display, SettingsSource& settings, int steps) {
-    const int zoom = SteppedZoomPercent(display.ZoomPercent, steps);
+namespace {
+
+bool SetZoom(DisplayState& display, SettingsSource& settings, int zoom) {
     if (zoom == display.ZoomPercent) {
         return false;
     }
     display.ZoomPercent = static_cast<int16_t>(zoom);
     settings.ChangeParamètre(ZoomPercent, QString::number(zoom));
     return true;
+}
+
+} // namespace
+
+bool ChangeZoom(DisplayState& display, SettingsSource& settings, int steps) {
+    return SetZoom(display, settings, SteppedZoomPercent(display.ZoomPercent, steps));
+}
+
+bool ResetZoom(DisplayState& display, SettingsSource& settings) {
+    return SetZoom(display, settings, kDefaultZoomPercent);
 }

@@ -22,3 +22,5 @@ double ZoomedTwipsPerPixel(int zoomPercent);
 // Moves the score view's zoom `steps` steps and writes it as setting 49; false when it was already at the
 // end of the ladder, and nothing is written then.
 bool ChangeZoom(DisplayState& display, SettingsSource& settings, int steps);
+// The zoom back to the default view size (Ctrl+0), kept the same way; false when it already is.
+bool ResetZoom(DisplayState& display, SettingsSource& settings);

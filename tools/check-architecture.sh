@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "${1:?source dir}"
 status=0
-product=(core files render editor models midi midi_import output text_tab musicxml platform app convert brisforge brisprobe)
+product=(core files render editor models midi midi_import output platform app convert brisforge brisprobe)
 qt_widgets=/usr/include/x86_64-linux-gnu/qt6/QtWidgets
 
 fail() {

@@ -57,4 +57,8 @@ void HarmonicaUi::CommitEnteredNote() {
     DrawEditBox(scope);
     ValidateNote(scope, false, false);
     app_.core.Dirty = true;
+    // The click took the keyboard into the harmonica's window: the edit box takes it back, as after a menu.
+    main_.activateWindow();
+    app_.core.EditFocus = true;
+    app_.Cursor().FocusEditBox();
 }

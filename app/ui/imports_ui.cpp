@@ -120,6 +120,8 @@ void ImportsUi::StartMidiImport() {
         EndWaitMessage(EditorScopeOf(app_));
         // The imported score is not saved yet: leaving asks first.
         app_.core.Dirty = true;
+        // The play bar shows the tempo the file brought.
+        app_.View().SetTempoLabel(QString::number(app_.score.Tempo));
         if (app_.view)
             app_.view->RedrawScore();
     });

@@ -1,7 +1,7 @@
 // Main: the editor's entry point.
 #include "app/application.h"
 #include "app/hooks.h"
-#include "app/ui/player_module.h"
+#include "platform/player_module.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
 #include "files/settings_file.h"

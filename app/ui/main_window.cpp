@@ -36,6 +36,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -89,22 +90,37 @@ fMain::fMain(Application& app, QWidget* parent)
 fMain::~fMain() = default;
 
 void fMain::BuildMenus() {
-    mnuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
-    mnuEdition = menuBar()->addMenu(QStringLiteral("Edition"));
-    mnuPartition = menuBar()->addMenu(QStringLiteral("Partition"));
-    mnuNote = menuBar()->addMenu(QStringLiteral("Note"));
-    mnuEffet = menuBar()->addMenu(QStringLiteral("Effet"));
-    mnuAssistants = menuBar()->addMenu(QStringLiteral("Assistants"));
-    mnuAffichage = menuBar()->addMenu(QStringLiteral("Affichage"));
-    mnuAide = menuBar()->addMenu(QStringLiteral("Aide"));
+    // Each menu has an access key of its own (Alt and the underlined letter), and F10 opens the first.
+    mnuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    mnuEdition = menuBar()->addMenu(QStringLiteral("&Edition"));
+    mnuPartition = menuBar()->addMenu(QStringLiteral("&Partition"));
+    mnuNote = menuBar()->addMenu(QStringLiteral("&Note"));
+    mnuEffet = menuBar()->addMenu(QStringLiteral("Effe&t"));
+    mnuAssistants = menuBar()->addMenu(QStringLiteral("&Assistants"));
+    mnuAffichage = menuBar()->addMenu(QStringLiteral("Affi&chage"));
+    mnuAide = menuBar()->addMenu(QStringLiteral("Ai&de"));
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &fMain::OpenFirstMenu);
     BuildFileMenu();
     BuildEditMenus();
     BuildNoteMenus();
     AddEntry(mnuAffichage, QStringLiteral("Plein écran"), QKeySequence(Qt::CTRL | Qt::Key_F),
-             [this] { ShowFullScreen(ScoreViewScopeOf(app_), *scoreEditor_->View()); });
+             [this] { OpenFullScreen(); });
     mnuJournal = AddEntry(mnuAide, QStringLiteral("Voir le journal des erreurs"),
                           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenJournal(); });
     UpdateMenuBar();
+}
+
+// Closed, the full-screen window gives the keyboard back to the edit box, as a closing dialog does.
+void fMain::OpenFullScreen() {
+    fFull* full = ShowFullScreen(ScoreViewScopeOf(app_), *scoreEditor_->View());
+    connect(full, &fFull::closed, this, [this] {
+        activateWindow();
+        app_.core.EditFocus = true;
+        if (app_.core.ScoreLoaded)
+            app_.Cursor().FocusEditBox();
+    });
 }
 
 void fMain::BuildFileMenu() {
@@ -238,6 +254,8 @@ void fMain::BuildToolbars() {
         OpenSignatureDialog(EditorScopeOf(app_));
     });
     tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_)); });
+    // The tempo is changed in the score's properties.
+    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_)); };
 
     for (const QString& description :
          {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
@@ -289,6 +307,16 @@ void fMain::UpdateMenuBar() {
         menu->menuAction()->setVisible(!menu->isEmpty());
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToHide, this, &fMain::MenuClosed, Qt::UniqueConnection);
+}
+
+void fMain::OpenFirstMenu() {
+    for (QAction* entry : menuBar()->actions()) {
+        if (entry->isVisible() && entry->menu()) {
+            menuBar()->setFocus(Qt::MenuBarFocusReason);
+            menuBar()->setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 // The menu is still closing (after Escape the menu bar takes the keyboard next, and a chosen entry's

@@ -122,6 +122,7 @@ protected:
 
 private:
     void MenuClosed();
+    void OpenFirstMenu();
     void TakeKeyboardBack();
     void BuildMenus();
     void BuildFileMenu();
@@ -131,6 +132,7 @@ private:
     void BuildAssistantsMenu();
     void BuildHelpMenu();
     void OpenAbout();
+    void OpenFullScreen();
     void BuildStatusBar();
     // The quick-open pane shown: the score view and the play bar right of it.
     void PlaceQuickOpenPane();

@@ -78,7 +78,8 @@ void EditorProgram::StartUp(bool maximised) {
     Show(maximised);
     window.ProcessEvents();
     window.RedrawScore();
-    ShowHint(app.view, 1);
+    // A recovered backup is a score open: the hint to create one would mislead.
+    ShowHint(app.view, app.core.ScoreLoaded ? 2 : 1);
 }
 
 void EditorProgram::Start(bool maximised, const QString& commandLine) {

@@ -10,9 +10,10 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-void ZoomScoreView(Application& app, fMain& window, int steps) {
-    if (!app.settings || !ChangeZoom(app.display, *app.settings, steps))
-        return;
+namespace {
+
+// After the zoom changed: the layout for the view's new width, and the edit box back on its note.
+void ShowZoomedScore(Application& app, fMain& window) {
     window.RedrawScore();
     // While playing, the playback places its own marks; the cursor comes back when it stops.
     if (!app.core.ScoreLoaded || app.playback.Playing)
@@ -20,6 +21,18 @@ void ZoomScoreView(Application& app, fMain& window, int steps) {
     const EditorScope scope = EditorScopeOf(app);
     SelectNote(scope, app.score.CurrentNote, true);
     ScrollToCurrentNote(scope);
+}
+
+void ResetScoreViewZoom(Application& app, fMain& window) {
+    if (app.settings && ResetZoom(app.display, *app.settings))
+        ShowZoomedScore(app, window);
+}
+
+} // namespace
+
+void ZoomScoreView(Application& app, fMain& window, int steps) {
+    if (app.settings && ChangeZoom(app.display, *app.settings, steps))
+        ShowZoomedScore(app, window);
 }
 
 void AddZoomShortcuts(Application& app, fMain& window) {
@@ -33,4 +46,8 @@ void AddZoomShortcuts(Application& app, fMain& window) {
         QObject::connect(shortcut, &QShortcut::activated, &window,
                          [&app, &window, steps = steps] { ZoomScoreView(app, window, steps); });
     }
+    auto* reset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &window);
+    reset->setContext(Qt::WindowShortcut);
+    QObject::connect(reset, &QShortcut::activated, &window,
+                     [&app, &window] { ResetScoreViewZoom(app, window); });
 }

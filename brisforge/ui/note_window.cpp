@@ -3,6 +3,7 @@
 
 #include "brisforge/ui/twips.h"
 #include "platform/qt/wait_for_answer.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -79,9 +80,12 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     const int buttonTop = margin + listHeight + Px(30, scale);
     ok_->setGeometry(margin, buttonTop, columnWidth, buttonHeight);
     cancel_->setGeometry(margin + columnWidth + gap, buttonTop, columnWidth, buttonHeight);
-    // The caption shares the title bar with the window's icon and buttons, each about a line high.
-    const QFontMetrics metrics(font());
-    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 4 * (metrics.height() + 6);
+    // The caption shares the title bar with the window's icon, its three buttons and their margins, about
+    // six lines high; window managers draw it bold.
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 6 * (metrics.height() + 6);
     setFixedSize(std::max({Px(1335, scale), 2 * margin + 2 * columnWidth + gap, captionWidth}),
                  std::max(Px(1650, scale), buttonTop + buttonHeight + Px(45, scale)));
 
@@ -89,6 +93,8 @@ NoteWindow::NoteWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     connect(lstNote_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
     connect(ok_, &QToolButton::clicked, this, [this] { Answer(ChosenText()); });
     connect(cancel_, &QToolButton::clicked, this, [this] { Answer(QString()); });
+    AcceptOnEnter(this, ok_);
+    CancelOnEscape(this, [this] { cancel_->click(); });
 }
 
 QString NoteWindow::ChosenText() const {

@@ -3,6 +3,7 @@
 
 #include "brisprobe/logic_checks.h"
 #include "platform/fluidsynth/fluid_player.h"
+#include "platform/player_module.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,10 +39,11 @@ bool CheckCommonControls() {
 
 } // namespace
 
-bool CheckMediaPlayer() {
+bool CheckPlayerModule(const QString& moduleFolder) {
     SilenceFluidLog();
-    const FluidPlayer player;
-    return player.HasAudioOutput();
+    QString error;
+    const std::unique_ptr<MediaPlayer> player = MakeModulePlayer(moduleFolder, error);
+    return error.isEmpty() && player && player->HasAudioOutput();
 }
 
 std::vector<ComponentCheck> ComponentChecks(const QString& programFolder, MediaCheck media) {

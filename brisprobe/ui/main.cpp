@@ -10,9 +10,11 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QtPrompts prompts;
     // The folder the editor works in: an installed copy's is the user's own.
-    tMain window(
-        ComponentChecks(ResolveProgramFolder({QCoreApplication::applicationDirPath(), UserProgramFolder()})),
-        prompts);
+    // The player module is the one playback loads, beside the programs.
+    const QString programs = QCoreApplication::applicationDirPath();
+    tMain window(ComponentChecks(ResolveProgramFolder({programs, UserProgramFolder()}),
+                                 [programs] { return CheckPlayerModule(programs); }),
+                 prompts);
     prompts.SetParent(&window);
     window.show();
     return qtApp.exec();

@@ -2,6 +2,7 @@
 #include "brisprobe/ui/probe_window.h"
 
 #include "brisprobe/ui/probe_icon.h"
+#include "platform/qt/window_keys.h"
 
 #include <QFont>
 #include <QFrame>
@@ -103,6 +104,7 @@ tMain::tMain(std::vector<ComponentCheck> checks, Prompts& prompts, QWidget* pare
     cmdTest->setFocus();
     connect(cmdTest, &QPushButton::clicked, this, [this] { LancerLeTest(); });
     connect(cmdFermer, &QPushButton::clicked, this, &QWidget::close);
+    AcceptOnEnter(this, cmdTest);
 }
 
 int tMain::LancerLeTest() {

@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/errors.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QTextEdit>
@@ -26,6 +27,7 @@ fShowError::fShowError(CoreState& core, const ErrorReporter& errors, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtJournal_);
+    CancelOnEscape(this);
 }
 
 void fShowError::Open() {

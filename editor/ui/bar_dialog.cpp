@@ -123,6 +123,8 @@ void fBMesures::ConnectControls() {
             [this](int index) { state_.Before = index == 0; });
     connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { Annuler(); });
+    SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
 }
 
 void fBMesures::PlaceCountOverCaption() {

@@ -78,6 +78,7 @@ fAccord::fAccord(const EditorScope& scope, QWidget* mainWindow)
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     cmdAnnuler->setToolTip(QStringLiteral("Annuler"));
     SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
 
     auto* root = new QVBoxLayout;
     root->addWidget(lstNote);

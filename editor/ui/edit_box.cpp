@@ -23,28 +23,6 @@ int Pixels(int twips, double unitTwips) {
     return static_cast<int>(std::lround(twips / unitTwips));
 }
 
-// Shift, Ctrl, Alt and the lock keys go with another key: pressed alone they enter nothing (Ctrl before
-// the Z of Ctrl+Z would otherwise commit the note, and its undo copy with it).
-bool IsModifier(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int ButtonCode(Qt::MouseButton button) {
     return button == Qt::RightButton ? kRightButton : kLeftButton;
 }
@@ -88,18 +66,25 @@ void EditBox::PrepareImage() {
     FitToZoom();
     const double ratio = devicePixelRatioF();
     if (image_.isNull() || image_.size() != size() * ratio) {
-        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
     }
 }
 
 void EditBox::PaintNote() {
     PrepareImage();
+    const std::optional<DrawingScope> drawing = drawing_();
+    const NoteBufferRecord& buffer = scope_().editor.NoteBuffer;
+    if (drawing && EditBoxSeesThrough(*drawing, buffer, drawing->score.CurrentNote)) {
+        image_.fill(SeeThroughColor(kEditBoxColor));
+        update();
+        return;
+    }
     QPainter painter(&image_);
     QPainterSurface surface(painter, QSizeF(size()), UnitTwips(), devicePixelRatioF());
     // NOTE: without the settings there is nothing to draw with: the box shows its background.
-    if (const std::optional<DrawingScope> drawing = drawing_()) {
-        DrawEditBox(*drawing, scope_().editor.NoteBuffer, surface);
+    if (drawing) {
+        DrawEditBox(*drawing, buffer, surface);
     } else {
         ClearEditBox(surface);
     }
@@ -129,12 +114,14 @@ void EditBox::paintEvent(QPaintEvent*) {
 void EditBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // Without a score there is no note to enter.
+    // Shift, Ctrl and Alt pressed alone enter nothing: Ctrl before the Z of Ctrl+Z would otherwise commit
+    // the note, and its undo copy with it.
     const EditorScope scope = scope_();
-    if (!scope.core.ScoreLoaded || IsModifier(event->key())) {
+    if (!scope.core.ScoreLoaded || IsModifierKey(event->key())) {
         return;
     }
     const PlatformKey key = KeyFromQt(*event);
-    EditBoxKeyDown(scope, key.KeyCode, key.Shift);
+    EditBoxKeyDown(scope, key.KeyCode, key.Shift, event->isAutoRepeat());
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {

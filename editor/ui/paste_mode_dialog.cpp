@@ -44,6 +44,8 @@ fColler::fColler(const EditorScope& scope, QWidget* parent)
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(cmdOk);
+    SetCancelButton(cmdAnnuler);
     scope_.core.EditFocus = false;
 }
 

@@ -2,6 +2,7 @@
 // with playback.
 #include "editor/ui/play_toolbar.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,15 +21,22 @@ QFrame* Frame(QWidget* parent, const QString& name) {
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     auto* layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(6, 1, 6, 1);
-    layout->setSpacing(4);
+    // Tight, so that the tempo, its factor and their captions fit the frame with a value in bold.
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(2);
     return frame;
 }
 
-ClickLabel* Value(QFrame* frame, const QString& name, const QString& text) {
+// `widest` is the longest text the label shows: the label keeps the room it needs in bold, which the
+// mouse over it gives, so that the texts beside it never move under it.
+ClickLabel* Value(QFrame* frame, const QString& name, const QString& text, const QString& widest) {
     auto* label = new ClickLabel(text, frame);
     label->setObjectName(name);
     label->setCursor(Qt::PointingHandCursor);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest));
+    label->setAlignment(Qt::AlignCenter);
     frame->layout()->addWidget(label);
     return label;
 }
@@ -57,13 +65,13 @@ PlayBar::PlayBar(QWidget* parent) : QToolBar(parent), body_(new QWidget(this)) {
 
     fraTempo = Frame(body_, QStringLiteral("fraTempo"));
     Caption(fraTempo, QStringLiteral("Tempo :"));
-    lblTempo = Value(fraTempo, QStringLiteral("lblTempo"), QStringLiteral("120"));
+    lblTempo = Value(fraTempo, QStringLiteral("lblTempo"), QStringLiteral("120"), QStringLiteral("500"));
     Caption(fraTempo, QStringLiteral("x"));
-    lblXTempo = Value(fraTempo, QStringLiteral("lblXTempo"), QStringLiteral("1"));
+    lblXTempo = Value(fraTempo, QStringLiteral("lblXTempo"), QStringLiteral("1"), QStringLiteral("0,00"));
 
     fraVolume = Frame(body_, QStringLiteral("fraVolume"));
     Caption(fraVolume, QStringLiteral("Volume :"));
-    lblVolume = Value(fraVolume, QStringLiteral("lblVolume"), QStringLiteral("100"));
+    lblVolume = Value(fraVolume, QStringLiteral("lblVolume"), QStringLiteral("100"), QStringLiteral("100"));
     Caption(fraVolume, QStringLiteral("%"));
     ArrangeFrames();
 }

@@ -42,12 +42,14 @@ void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
     NoteBufferRecord note;
     LoadNoteBuffer(scope.score, record, note);
     const double ratio = devicePixelRatioF();
-    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(ratio);
-    {
+    if (EditBoxSeesThrough(*drawing, note, record)) {
+        image_.fill(SeeThroughColor(kPlayedNoteColor));
+    } else {
         QPainter painter(&image_);
         QPainterSurface surface(painter, QSizeF(size()), unit, ratio);
-        DrawEditBox(*drawing, note, surface, kPlayedNoteColor);
+        DrawEditBox(*drawing, note, surface, kPlayedNoteColor, record);
     }
     show();
     raise();

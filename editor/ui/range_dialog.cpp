@@ -82,6 +82,7 @@ void fEdition::BuildControls() {
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     SetDefaultButton(cmdOk);
+    SetCancelButton(cmdAnnuler);
 
     auto* range = new QHBoxLayout;
     range->addWidget(Label1);

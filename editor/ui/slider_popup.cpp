@@ -5,6 +5,7 @@
 #include "platform/qt/wait_for_answer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSlider>
 
@@ -18,10 +19,12 @@ constexpr int16_t kNoResult = -1;
 } // namespace
 
 fDéfil::fDéfil(int16_t& result, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), result_(result),
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), result_(result),
       slider_(new QSlider(Qt::Vertical, this)) {
     setObjectName(QStringLiteral("fDéfil"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The click outside that closes the pop-up goes no further: it must not act on the score under it.
+    setAttribute(Qt::WA_NoMouseReplay);
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
     slider_->setObjectName(QStringLiteral("Slider"));
     slider_->setGeometry(rect());
@@ -33,12 +36,30 @@ fDéfil::fDéfil(int16_t& result, QWidget* parent)
     connect(slider_, &QSlider::sliderReleased, this, [this] { Choose(); });
 }
 
-// A release of the mouse on the slider or the loss of its focus chooses the value.
+// A release of the mouse on the slider or the loss of its focus chooses the value; so does Enter, and
+// Escape gives the value back as it was.
 bool fDéfil::eventFilter(QObject* watched, QEvent* event) {
     if (watched == slider_ &&
         (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonRelease))
         Choose();
+    if (watched == slider_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Choose();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            slider_->setValue(initial_);
+            Choose();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void fDéfil::SetInitialValue(int value) {
+    initial_ = value;
+    slider_->setValue(value);
 }
 
 void fDéfil::Choose() {
@@ -66,7 +87,7 @@ int16_t ShowSliderPopup(CoreState& core, int x, int y, int min, int max, int ste
     slider->setMinimum(min);
     slider->setSingleStep(step);
     slider->setPageStep(step);
-    slider->setValue(value);
+    window->SetInitialValue(value);
     window->show();
     window->activateWindow();
     slider->setFocus(Qt::PopupFocusReason);

@@ -14,6 +14,8 @@ public:
     fDéfil(int16_t& result, QWidget* parent = nullptr);
 
     QSlider* Slider() const { return slider_; }
+    // The value the slider shows on opening, which Escape puts back.
+    void SetInitialValue(int value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,10 +26,11 @@ private:
 
     int16_t& result_;
     QSlider* slider_;
+    int initial_ = 0;
 };
 
 // Shows fDéfil with its lower right corner at (x, y) (screen twips) and waits, letting events run, until
-// the slider is released or loses the focus; gives the slider's value. The edit box gives the keyboard up
-// meanwhile.
+// the slider is released, loses the focus, or Enter or Escape is pressed; gives the slider's value (the
+// opening value after Escape). The edit box gives the keyboard up meanwhile.
 int16_t ShowSliderPopup(CoreState& core, int x, int y, int min, int max, int step, int value,
                         QWidget* parent = nullptr);

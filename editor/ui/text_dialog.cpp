@@ -41,6 +41,8 @@ fTexte::fTexte(const EditorScope& scope, QWidget* mainWindow)
     txtTexte->installEventFilter(this);
     connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
     Timer.setSingleShot(true);
     Timer.setInterval(kFocusDelayMs);
     connect(&Timer, &QTimer::timeout, this, [this] { txtTexte->setFocus(); });

@@ -114,9 +114,10 @@ fAPropos::fAPropos(QWidget* mainWindow, CoreState& core, Links links)
     author->setObjectName(QStringLiteral("lblAuteur"));
     author->setFont(BoldItalic(font()));
     body->addWidget(author);
-    body->addWidget(Caption(
+    QLabel* siteCaption = Caption(
         QStringLiteral("Pour plus d'information, télécharger une mise à jour ou des partitions, visitez :"),
-        this));
+        this);
+    body->addWidget(siteCaption);
     lblSite = new LinkLabel(links_.webSite, QStringLiteral("Visiter le site"), this);
     lblSite->setObjectName(QStringLiteral("lblSite"));
     lblSite->Clicked = [this] {
@@ -124,9 +125,11 @@ fAPropos::fAPropos(QWidget* mainWindow, CoreState& core, Links links)
             links_.openWebSite();
     };
     body->addWidget(lblSite);
-    body->addWidget(Caption(QStringLiteral("Et pour signaler des bugs, échanger des partitions ou des idées, "
-                                           "n'hésitez pas à m'écrire à :"),
-                            this));
+    QLabel* mailCaption =
+        Caption(QStringLiteral("Et pour signaler des bugs, échanger des partitions ou des idées, "
+                               "n'hésitez pas à m'écrire à :"),
+                this);
+    body->addWidget(mailCaption);
     lblMail = new LinkLabel(links_.eMail, QStringLiteral("Envoyer un e-mail à l'auteur"), this);
     lblMail->setObjectName(QStringLiteral("lblMail"));
     lblMail->Clicked = [this] {
@@ -137,6 +140,11 @@ fAPropos::fAPropos(QWidget* mainWindow, CoreState& core, Links links)
             links_.writeToAuthor();
     };
     body->addWidget(lblMail);
+    // An address not published leaves out its sentence too: nothing follows the colon.
+    siteCaption->setVisible(!links_.webSite.isEmpty());
+    lblSite->setVisible(!links_.webSite.isEmpty());
+    mailCaption->setVisible(!links_.eMail.isEmpty());
+    lblMail->setVisible(!links_.eMail.isEmpty());
     body->addStretch();
 
     auto* close = new QPushButton(QStringLiteral("X"), this);
@@ -144,6 +152,8 @@ fAPropos::fAPropos(QWidget* mainWindow, CoreState& core, Links links)
     close->setToolTip(QStringLiteral("Fermer"));
     close->setFixedSize(24, 24);
     connect(close, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(close);
+    SetCancelButton(close);
     layout->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
 }
 

@@ -73,11 +73,12 @@ fOptions::fOptions(const OptionsScope& scope, QWidget* mainWindow)
 
     cmdValider = new QPushButton(QStringLiteral("Valider"), this);
     cmdValider->setToolTip(QStringLiteral("Valider les modifications"));
-    cmdValider->setDefault(true);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     cmdAnnuler->setToolTip(QStringLiteral("Ne pas enregistrer les modifications"));
     connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

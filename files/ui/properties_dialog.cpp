@@ -85,6 +85,7 @@ fPropriétés::fPropriétés(const RecordDialogScope& scope, QWidget* mainWindow
     ConnectNumberBox(txtTempo, scrTempo, &TempoTyped);
     ConnectNumberBox(txtLargeur, scrLargeur, &LargeurTyped);
     connect(cmdFermer, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(cmdFermer);
 
     tmrFocus.setSingleShot(true);
     tmrFocus.setInterval(kFocusDelayMs);

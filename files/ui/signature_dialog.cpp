@@ -95,6 +95,8 @@ fSignature::fSignature(const RecordDialogScope& scope, QWidget* mainWindow)
 
     txtSign2->installEventFilter(this);
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
+    SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
     connect(cmdValider, &QPushButton::clicked, this, [this] {
         StoreSignature(scope_, Boxes());
         validated_ = true;

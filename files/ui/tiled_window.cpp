@@ -64,8 +64,21 @@ void TiledWindow::SetDefaultButton(QPushButton* button) {
         button->setDefault(true);
 }
 
-// The boxes and lists of the window leave Enter to it; outside a QDialog no button takes it itself.
+void TiledWindow::SetCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+// The boxes and lists of the window leave Enter and Escape to it; outside a QDialog no button takes them
+// itself.
 void TiledWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
+            cancelButton_->click();
+        else
+            close();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         QPushButton* button = focused && isAncestorOf(focused) ? focused : defaultButton_.data();

@@ -22,6 +22,8 @@ public:
     // Enter and Return press `button` wherever the keyboard is in the window, except on another button,
     // which they press instead.
     void SetDefaultButton(QPushButton* button);
+    // Escape presses `button`; without one Escape closes the window as its close box does.
+    void SetCancelButton(QPushButton* button);
 
     // Runs after the window's own closing steps, however it was closed.
     std::function<void()> AfterClose;
@@ -35,6 +37,7 @@ protected:
 
 private:
     QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
     bool closing_ = false;
     bool byButton_ = false;
 };

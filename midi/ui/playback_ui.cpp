@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kPopupRightOfLabel = 400;
-constexpr int kPopupBelowBar = 600;
+constexpr int kPopupWidthTwips = 360;
+constexpr int kPopupGapPixels = 2;
 
 void SetBold(QLabel* label, bool bold) {
     QFont font = label->font();
@@ -122,13 +122,13 @@ void PlaybackUi::EnablePositionSlider(bool enabled) {
     controls_->sldPosition->setEnabled(enabled);
 }
 
-// The pop-up of a play-bar label: its lower right corner 400 twips right of the label's left edge and 600
-// twips below the play bar's top.
+// The pop-up of a play-bar label stands just above the label, centred on it: the value it changes stays
+// in sight.
 int16_t PlaybackUi::LabelPopup(const QLabel* label, int min, int max, int value) {
-    const QPoint labelLeft = label->mapToGlobal(QPoint(0, 0));
-    const QPoint barTop = tPlay_.mapToGlobal(QPoint(0, 0));
-    return ShowSliderPopup(Context().core, labelLeft.x() * kTwipsPerPixel + kPopupRightOfLabel,
-                           barTop.y() * kTwipsPerPixel + kPopupBelowBar, min, max, 1, value, mainWindow_);
+    const QPoint labelTop = label->mapToGlobal(QPoint(label->width() / 2, 0));
+    const int right = labelTop.x() * kTwipsPerPixel + kPopupWidthTwips / 2;
+    const int bottom = (labelTop.y() - kPopupGapPixels) * kTwipsPerPixel;
+    return ShowSliderPopup(Context().core, right, bottom, min, max, 1, value, mainWindow_);
 }
 
 void PlaybackUi::VolumeLabelClicked() {
@@ -146,7 +146,22 @@ void PlaybackUi::TempoFactorLabelClicked() {
     TempoFactorChanged(Context());
 }
 
+// A player that could not sound at the last play (its module or the audio output missing) is made again at
+// each play: what was put right since is found without restarting the program.
+void PlaybackUi::DropSilentPlayer() {
+    if (!player_ || player_->HasAudioOutput() || !factory_ || Context().playback.Playing)
+        return;
+    if (window_) {
+        window_->tmrLecture.stop();
+        window_->ticked = nullptr;
+        window_->closedByUser = nullptr;
+        delete window_.data();
+    }
+    player_.reset();
+}
+
 bool PlaybackUi::LoadWindow() {
+    DropSilentPlayer();
     if (!player_ && factory_)
         player_ = factory_();
     if (!player_)

@@ -78,6 +78,7 @@ private:
     void ResetButtonsAndLabels();
     void Hover(PlayButton button);
     int16_t LabelPopup(const QLabel* label, int min, int max, int value);
+    void DropSilentPlayer();
 
     ContextSource contextOf_;
     PlayBar& tPlay_;

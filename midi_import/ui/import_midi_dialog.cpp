@@ -2,8 +2,11 @@
 #include "midi_import/ui/import_midi_dialog.h"
 
 #include "core/app_state.h"
+#include "core/errors.h"
+#include "midi_import/midi_file_read.h"
 #include "platform/file_dialogs.h"
 #include "platform/media_player.h"
+#include "platform/prompts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -87,14 +90,16 @@ void fImportMidi::Ouvrir() {
 void fImportMidi::OpenFile(const QString& path) {
     lstPistes->clear();
     Busy(QStringLiteral("Analyse du fichier en cours..."));
-    session_.Open(path);
-    lblFichier->setText(session_.Path().isEmpty() ? QStringLiteral("Aucun fichier ouvert.")
-                                                  : session_.Label());
+    const bool opened = session_.Open(path);
+    lblFichier->setText(opened ? session_.Label() : QStringLiteral("Aucun fichier ouvert."));
     for (const QString& entry : session_.Listed())
         lstPistes->addItem(entry);
     if (lstPistes->count() > 0)
         lstPistes->setCurrentRow(0);
     Idle();
+    if (!opened)
+        scope_.errors.prompts().Ask(kMidiImportCaption, session_.Error(), PromptButtons::Ok,
+                                    PromptIcon::Error);
 }
 
 int fImportMidi::ChosenEntry() const {
@@ -125,9 +130,11 @@ void fImportMidi::Importer() {
     Busy(QStringLiteral("Importation de la piste en cours..."));
     const QString name = lblFichier->text();
     emit trackImporting();
-    session_.Import(entry, scope_.import, name);
+    const QString summary = ImportSummary(session_.Import(entry, scope_.import, name));
     Idle();
     emit trackImported();
+    if (!summary.isEmpty())
+        scope_.errors.prompts().Ask(kMidiImportCaption, summary, PromptButtons::Ok, PromptIcon::Information);
     CloseFromButton();
 }
 

@@ -142,6 +142,8 @@ fCreaMod::fCreaMod(ModelScope scope, QWidget* mainWindow)
     cmdCreer = new QPushButton(QStringLiteral("Créer le modèle"), this);
     cmdCreer->setGeometry(TwipsRect(3240, 5040, 1935, 375));
     connect(cmdCreer, &QPushButton::clicked, this, &fCreaMod::CreateModel);
+    SetDefaultButton(cmdCreer);
+    SetCancelButton(cmdAnnuler);
 }
 
 void fCreaMod::BuildProperties() {
@@ -230,7 +232,7 @@ void fCreaMod::Refresh() {
         return;
     refreshing_ = true;
     WizardBoxes boxes = Boxes();
-    RefreshWizard(state_, boxes, scope_.model, scope_.programFolder, scope_.prompts);
+    RefreshWizard(state_, boxes, scope_.programFolder, scope_.prompts);
     ShowBoxes(boxes);
     ApplyDrawing();
     refreshing_ = false;

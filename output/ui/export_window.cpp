@@ -84,6 +84,8 @@ fExport::fExport(OutputScope scope, QWidget* mainWindow)
         scope_.host.SelectNote(2, true);
     });
     connect(cmdExporter, &QPushButton::clicked, this, [this] { Exporter(); });
+    SetDefaultButton(cmdExporter);
+    SetCancelButton(cmdAnnuler);
     tmrOuverture.setSingleShot(true);
     tmrOuverture.setInterval(kOpeningDelayMs);
     connect(&tmrOuverture, &QTimer::timeout, this, [this] { FinishOpening(); });

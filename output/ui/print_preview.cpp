@@ -5,6 +5,7 @@
 #include "output/print_commands.h"
 #include "output/print_score.h"
 #include "output/ui/printer_dialog.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -47,8 +48,11 @@ fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidge
     QPalette workspace = pctFond->palette();
     workspace.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
     pctFond->setPalette(workspace);
+    // The pages show within the area the scroll bars frame, never under or past them.
+    pctVue = new QWidget(pctFond);
+    pctVue->setObjectName(QStringLiteral("pctVue"));
     for (int p = 0; p <= kPreviewPageLimit; ++p) {
-        pctTab[p] = new PagePicture(pctFond, true);
+        pctTab[p] = new PagePicture(pctVue, true);
         pctTab[p]->setObjectName(QStringLiteral("pctTab%1").arg(p));
         pctTab[p]->hide();
     }
@@ -58,6 +62,7 @@ fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidge
     vScroll->setRange(0, PreviewScrollMaximum(page_.height));
 
     connect(cmdFermer, &QPushButton::clicked, this, [this] { close(); });
+    CancelOnEscape(this);
     connect(cmdSuivante, &QPushButton::clicked, this, [this] {
         pages_.Next();
         Render();
@@ -89,6 +94,9 @@ fPrintPreview::fPrintPreview(OutputScope scope, PrinterService& printers, QWidge
 void fPrintPreview::Open() {
     scope_.core.EditFocus = false;
     showMaximized();
+    // The preview takes the keyboard: its Escape closes it.
+    raise();
+    activateWindow();
     pages_.current = kPreviewPageLimit;
     pages_.count = kPreviewPageLimit;
     RenderPage(kPreviewPageLimit);
@@ -108,6 +116,7 @@ void fPrintPreview::ArrangePanels() {
     const int barHeight = hScroll->sizeHint().height();
     hScroll->setGeometry(0, height - TwipsToPixels(60) - barHeight, std::max(0, width - TwipsToPixels(60)),
                          barHeight);
+    pctVue->setGeometry(0, 0, vScroll->x(), hScroll->y());
 }
 
 void fPrintPreview::RenderPage(int p) {

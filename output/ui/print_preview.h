@@ -35,6 +35,8 @@ public:
     QPushButton* cmdConfiguration;
     QPushButton* cmdImprimer;
     QWidget* pctFond;
+    // The part of pctFond the pages show in, left of and above the scroll bars.
+    QWidget* pctVue;
     QScrollBar* hScroll;
     QScrollBar* vScroll;
     std::array<PagePicture*, kPreviewPageLimit + 1> pctTab{};

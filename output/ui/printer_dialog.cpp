@@ -89,6 +89,11 @@ fPrinter::fPrinter(OutputScope scope, PrinterService& printers, QWidget* mainWin
     connect(cmdValider, &QPushButton::clicked, this, [this] { Valider(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { CloseFromButton(); });
     connect(cmdImprimer, &QPushButton::clicked, this, [this] { Imprimer(); });
+    SetDefaultButton(cmdValider);
+    SetCancelButton(cmdAnnuler);
+    // The window grows to what its boxes need in the desktop's font: a box squeezed to fit the designed
+    // size shows no text.
+    setFixedSize(size().expandedTo(sizeHint()));
 }
 
 void fPrinter::Open() {

@@ -49,6 +49,9 @@ void Replay(const DisplayList& list, QPainterSurface& surface, const QRectF& are
             surface.Circle(command.a, command.b, command.c, std::nullopt, command.startAngle,
                            command.endAngle, command.aspect);
             break;
+        case DrawCommand::Kind::Fill:
+            surface.Fill(command.shape, command.ink);
+            break;
         case DrawCommand::Kind::Picture:
             if (command.stretched) {
                 surface.DrawPictureStretched(command.picture, command.a, command.b, command.c, command.d);

@@ -15,7 +15,7 @@ class QPainterSurface;
 
 // One drawing operation with the surface state it was drawn in; `bounds` (twips) holds all its ink.
 struct DrawCommand {
-    enum class Kind : uint8_t { Clear, Line, Circle, Picture, Text };
+    enum class Kind : uint8_t { Clear, Line, Circle, Fill, Picture, Text };
 
     Kind kind = Kind::Clear;
     Color back = kWhite;
@@ -29,6 +29,7 @@ struct DrawCommand {
     std::optional<double> startAngle;
     std::optional<double> endAngle;
     std::optional<double> aspect;
+    std::vector<TwipPoint> shape;
     Picture picture = Picture::Fond;
     bool stretched = false;
     QString text;

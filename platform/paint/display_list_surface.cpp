@@ -19,6 +19,23 @@ QRectF Grown(const QRectF& rect, double dx, double dy) {
 
 } // namespace
 
+QRectF BoundsOf(std::span<const TwipPoint> shape) {
+    if (shape.empty()) {
+        return QRectF();
+    }
+    int left = shape[0].x;
+    int right = left;
+    int top = shape[0].y;
+    int bottom = top;
+    for (const TwipPoint& point : shape) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 DisplayListSurface::DisplayListSurface(DisplayList& list, QSizeF sizeInUnits, double unitTwips,
                                        PaintCache& cache)
     : list_(list), cache_(cache), unitTwips_(unitTwips),
@@ -73,6 +90,13 @@ void DisplayListSurface::Circle(int x, int y, int radius, std::optional<Color> c
     } else {
         circle.bounds = QRectF(0, 0, width_, height_);
     }
+}
+
+void DisplayListSurface::Fill(std::span<const TwipPoint> shape, Color color) {
+    DrawCommand& filled = Add(DrawCommand::Kind::Fill, color);
+    filled.shape.assign(shape.begin(), shape.end());
+    const double spill = kSpillPixels * unitTwips_;
+    filled.bounds = Grown(BoundsOf(shape), spill, spill);
 }
 
 void DisplayListSurface::DrawPicture(Picture picture, int x, int y) {

@@ -22,6 +22,7 @@ public:
                 std::optional<double> startAngle = std::nullopt,
                 std::optional<double> endAngle = std::nullopt,
                 std::optional<double> aspect = std::nullopt) override;
+    void Fill(std::span<const TwipPoint> shape, Color color) override;
     void DrawPicture(Picture picture, int x, int y) override;
     void DrawPictureStretched(Picture picture, int x, int y, int width, int height) override;
     void SetCurrentPosition(int x, int y) override;

@@ -2,6 +2,7 @@
 // engraved music font, figures, the wah-wah mark and a paper texture, all scaled to their boxes in twips.
 #include "platform/paint/glyph_art.h"
 
+#include "platform/engraving.h"
 #include "platform/paint/music_font.h"
 #include "platform/paint/paper_texture.h"
 
@@ -42,36 +43,6 @@ QPainterPath Head(const QRectF& box, bool filled) {
     outer.addPath(Ellipse(inner, -10));
     outer.setFillRule(Qt::OddEvenFill);
     return outer;
-}
-
-// Twice the signed area of the outline's polygon: its sign tells which way the outline turns.
-double TurnOf(const QPainterPath& path) {
-    const QPolygonF polygon = path.toFillPolygon();
-    double area = 0;
-    for (qsizetype i = 0; i + 1 < polygon.size(); ++i) {
-        area += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
-    }
-    return area;
-}
-
-// Heads with a stub: stem up joins at the upper right, stem down at the lower left.
-QPainterPath StemmedHead(bool filled, bool stemDown) {
-    const QRectF ink = stemDown ? QRectF(0, 1 * kPx, 9 * kPx, 6 * kPx) : QRectF(1 * kPx, 0, 9 * kPx, 6 * kPx);
-    QPainterPath head = Head(ink, filled);
-    QPainterPath stub;
-    stub.addRect(stemDown ? QRectF(0, 4.5 * kPx, kPx, 2.5 * kPx) : QRectF(9 * kPx, 0, kPx, 2.5 * kPx));
-    if (filled) {
-        // Both outlines turning the same way, the non-zero rule fills their union while the head keeps its
-        // curves (a computed union is hundreds of straight segments, each written out on paper).
-        if ((TurnOf(head) < 0) != (TurnOf(stub) < 0)) {
-            stub = stub.toReversed();
-        }
-        head.addPath(stub);
-        head.setFillRule(Qt::WindingFill);
-        return head;
-    }
-    head.addPath(stub);
-    return head;
 }
 
 QPainterPath Stroke(const QPainterPath& line, double width, Qt::PenCapStyle cap = Qt::RoundCap) {
@@ -118,23 +89,25 @@ QPainterPath Fitted(const QPainterPath& path, const QRectF& box, std::optional<d
     return place.map(path);
 }
 
-// `path` stretched to fill `box`, its baseline at `anchorY`.
-QPainterPath Stretched(const QPainterPath& path, const QRectF& box, double anchorY) {
-    const QRectF bounds = path.boundingRect();
-    if (bounds.isEmpty() || bounds.top() >= 0 || bounds.bottom() <= 0) {
-        return Fitted(path, box);
-    }
-    const double sy =
-        std::min((anchorY - box.top()) / -bounds.top(), (box.bottom() - anchorY) / bounds.bottom());
-    const double sx = box.width() / bounds.width();
-    QTransform place;
-    place.translate(box.left() - bounds.left() * sx, anchorY);
-    place.scale(sx, sy);
-    return place.map(path);
-}
-
 QPainterPath Music(char16_t code) {
     return MusicGlyphPath(code);
+}
+
+QRectF BoxRect(const engraving::GlyphBox& box) {
+    return QRectF(0, 0, box.width, box.height);
+}
+
+// The music font's glyph at its design size (four staff spaces to the em), its origin moved to where `box`
+// puts it inside the picture; `fallback` fills the box when the font is missing.
+QPainterPath Designed(char16_t code, const engraving::GlyphBox& box, const QPainterPath& fallback) {
+    const QPainterPath glyph = Music(code);
+    if (glyph.isEmpty()) {
+        return Fitted(fallback, BoxRect(box));
+    }
+    QTransform place;
+    place.translate(-box.left, -box.top);
+    place.scale(engraving::kMusicEm / 1000.0, engraving::kMusicEm / 1000.0);
+    return place.map(glyph);
 }
 
 // Without the music font: plain strokes in the same places.
@@ -154,30 +127,18 @@ QPainterPath PlainSharp(const QRectF& box) {
 }
 
 QPainterPath Sharp() {
-    const QRectF box(0, 0, 120, 165);
-    const QPainterPath glyph = Music(music_glyph::kSharp);
-    return glyph.isEmpty() ? PlainSharp(box) : Fitted(glyph, box, 80.0);
+    return Designed(music_glyph::kSharp, engraving::kSharp, PlainSharp(BoxRect(engraving::kSharp)));
 }
 
 QPainterPath Flat() {
-    const QRectF box(0, 0, 60, 195);
-    const QPainterPath glyph = Music(music_glyph::kFlat);
-    if (!glyph.isEmpty()) {
-        return Fitted(glyph, box, 145.0);
-    }
     QPainterPath lines;
     lines.moveTo(10, 5);
     lines.lineTo(10, 190);
     lines.cubicTo(60, 160, 60, 110, 10, 125);
-    return Stroke(lines, 12);
+    return Designed(music_glyph::kFlat, engraving::kFlat, Stroke(lines, 12));
 }
 
 QPainterPath Natural() {
-    const QRectF box(0, 0, 75, 195);
-    const QPainterPath glyph = Music(music_glyph::kNatural);
-    if (!glyph.isEmpty()) {
-        return Fitted(glyph, box, 100.0);
-    }
     QPainterPath lines;
     lines.moveTo(12, 10);
     lines.lineTo(12, 140);
@@ -185,47 +146,35 @@ QPainterPath Natural() {
     lines.moveTo(63, 185);
     lines.lineTo(63, 55);
     lines.lineTo(12, 70);
-    return Stroke(lines, 12);
+    return Designed(music_glyph::kNatural, engraving::kNatural, Stroke(lines, 12));
 }
 
-QPainterPath Rest(char16_t code, const QRectF& box) {
-    const QPainterPath glyph = Music(code);
-    if (!glyph.isEmpty()) {
-        return Fitted(glyph, box);
-    }
+QPainterPath Rest(char16_t code, const engraving::GlyphBox& design) {
+    const QRectF box = BoxRect(design);
     QPainterPath lines;
     lines.moveTo(box.center().x() + 20, box.top() + 10);
     lines.lineTo(box.center().x() - 20, box.bottom() - 10);
-    return Stroke(lines, 18);
+    return Designed(code, design, Stroke(lines, 18));
 }
 
-QPainterPath Flag(char16_t code, const QRectF& box, bool up) {
-    const QPainterPath glyph = Music(code);
-    const Qt::Alignment align = Qt::AlignLeft | (up ? Qt::AlignTop : Qt::AlignBottom);
-    if (!glyph.isEmpty()) {
-        return Fitted(glyph, box, std::nullopt, align);
-    }
+QPainterPath Flag(char16_t code, const engraving::GlyphBox& design, bool up) {
+    const QRectF box = BoxRect(design);
     QPainterPath curve;
     curve.moveTo(0, up ? 0 : box.height());
     curve.cubicTo(10, up ? 100 : box.height() - 100, box.width(), up ? 120 : box.height() - 120, 60,
                   up ? box.height() : 0);
-    return Stroke(curve, 14);
+    return Designed(code, design, Stroke(curve, 14));
 }
 
 QPainterPath TrebleClef() {
-    const QRectF box(0, 0, 255, 795);
-    // The clef's curl sits on the G line, 490 twips from the top of the picture.
-    const QPainterPath glyph = Music(music_glyph::kTrebleClef);
-    if (!glyph.isEmpty()) {
-        return Stretched(glyph, box, 490);
-    }
+    // The clef's curl sits on the G line, at the glyph's origin.
     QPainterPath curve;
     curve.moveTo(150, 795);
     curve.lineTo(120, 30);
     curve.cubicTo(240, 80, 30, 300, 40, 500);
     curve.cubicTo(50, 650, 250, 620, 220, 500);
     curve.cubicTo(200, 400, 90, 430, 110, 520);
-    return Stroke(curve, 22);
+    return Designed(music_glyph::kTrebleClef, engraving::kTrebleClef, Stroke(curve, 22));
 }
 
 QPainterPath GraceNote() {
@@ -280,70 +229,53 @@ QPainterPath Figures(int n) {
     return Fitted(line, box.adjusted(10, 0, -10, 0));
 }
 
-// The heads' pixel designs, row by row from the top ('#' ink).
-const char* const* HeadRows(Picture picture) {
-    static constexpr const char* kRondVide[] = {"...#####..", "..#.....#.", ".#.......#", ".#.......#",
-                                                "..#.....#.", "...#####..", ".........."};
-    static constexpr const char* kRondPlein[] = {"...#####..", "..#######.", ".#########", ".#########",
-                                                 "..#######.", "...#####..", ".........."};
-    static constexpr const char* kRondVideNorm[] = {"...#####.#", "..#.....##", ".#.......#", ".#.......#",
-                                                    "..#.....#.", "...#####..", ".........."};
-    static constexpr const char* kRondVideInv[] = {"..........", "..#####...", ".#.....#..", "#.......#.",
-                                                   "#.......#.", "##.....#..", "#.#####..."};
-    static constexpr const char* kRondPleinNorm[] = {"...#####.#", "..########", ".#########", ".#########",
-                                                     "..#######.", "...#####..", ".........."};
-    static constexpr const char* kRondPleinInv[] = {"..........", "..#####...", ".#######..", "#########.",
-                                                    "#########.", "########..", "#.#####..."};
-    switch (picture) {
-    case Picture::RondVide:
-        return kRondVide;
-    case Picture::RondPlein:
-        return kRondPlein;
-    case Picture::RondVideNorm:
-        return kRondVideNorm;
-    case Picture::RondVideInv:
-        return kRondVideInv;
-    case Picture::RondPleinNorm:
-        return kRondPleinNorm;
-    case Picture::RondPleinInv:
-        return kRondPleinInv;
-    default:
-        return nullptr;
-    }
+QSizeF Size(const engraving::GlyphBox& box) {
+    return QSizeF(box.width, box.height);
+}
+
+// A head of the music font; without it, the shape of its pixel design stretched to the same box.
+QPainterPath DesignedHead(char16_t code, const engraving::GlyphBox& box, bool filled) {
+    QPainterPath plain = Head(QRectF(1 * kPx, 0, 9 * kPx, 6 * kPx), filled);
+    return Designed(code, box, plain);
 }
 
 QSizeF NaturalSize(Picture picture) {
     switch (picture) {
     case Picture::RondVide:
-    case Picture::RondPlein:
+        return Size(engraving::kWholeHead);
     case Picture::RondVideNorm:
     case Picture::RondVideInv:
+        return Size(engraving::kHalfHead);
+    case Picture::RondPlein:
     case Picture::RondPleinNorm:
     case Picture::RondPleinInv:
-        return {150, 105};
+        return Size(engraving::kBlackHead);
     case Picture::CrNorm:
+        return Size(engraving::kFlagUp8);
     case Picture::CrInv:
-        return {105, 300};
+        return Size(engraving::kFlagDown8);
     case Picture::DblCrNorm:
+        return Size(engraving::kFlagUp16);
     case Picture::DblCrInv:
-        return {105, 315};
+        return Size(engraving::kFlagDown16);
     case Picture::Appogiature:
         return {150, 225};
     case Picture::Dièse:
-        return {120, 165};
+        return Size(engraving::kSharp);
     case Picture::Bémol:
-        return {60, 195};
+        return Size(engraving::kFlat);
     case Picture::Bécar:
-        return {75, 195};
+        return Size(engraving::kNatural);
     case Picture::Soupir:
-        return {120, 315};
+        return Size(engraving::kQuarterRest);
     case Picture::DmSoupir:
+        return Size(engraving::kEighthRest);
     case Picture::QuartSoupir:
-        return {120, 210};
+        return Size(engraving::kSixteenthRest);
     case Picture::Wah:
         return {135, 90};
     case Picture::ClefSol:
-        return {255, 795};
+        return Size(engraving::kTrebleClef);
     case Picture::Fond:
         return {9600, 1875};
     default:
@@ -354,28 +286,25 @@ QSizeF NaturalSize(Picture picture) {
 }
 
 QPainterPath BuildArt(Picture picture) {
-    const QRectF plain(1 * kPx, 0, 9 * kPx, 6 * kPx);
     switch (picture) {
+    // The stems are drawn apart, so a head with a stub is the plain head of the font.
     case Picture::RondVide:
-        return Head(plain, false);
-    case Picture::RondPlein:
-        return Head(plain, true);
+        return DesignedHead(music_glyph::kWholeHead, engraving::kWholeHead, false);
     case Picture::RondVideNorm:
-        return StemmedHead(false, false);
     case Picture::RondVideInv:
-        return StemmedHead(false, true);
+        return DesignedHead(music_glyph::kHalfHead, engraving::kHalfHead, false);
+    case Picture::RondPlein:
     case Picture::RondPleinNorm:
-        return StemmedHead(true, false);
     case Picture::RondPleinInv:
-        return StemmedHead(true, true);
+        return DesignedHead(music_glyph::kBlackHead, engraving::kBlackHead, true);
     case Picture::CrNorm:
-        return Flag(music_glyph::kFlagUp8, QRectF(0, 0, 105, 300), true);
+        return Flag(music_glyph::kFlagUp8, engraving::kFlagUp8, true);
     case Picture::CrInv:
-        return Flag(music_glyph::kFlagDown8, QRectF(0, 0, 105, 300), false);
+        return Flag(music_glyph::kFlagDown8, engraving::kFlagDown8, false);
     case Picture::DblCrNorm:
-        return Flag(music_glyph::kFlagUp16, QRectF(0, 0, 105, 315), true);
+        return Flag(music_glyph::kFlagUp16, engraving::kFlagUp16, true);
     case Picture::DblCrInv:
-        return Flag(music_glyph::kFlagDown16, QRectF(0, 0, 105, 315), false);
+        return Flag(music_glyph::kFlagDown16, engraving::kFlagDown16, false);
     case Picture::Appogiature:
         return GraceNote();
     case Picture::Dièse:
@@ -385,11 +314,11 @@ QPainterPath BuildArt(Picture picture) {
     case Picture::Bécar:
         return Natural();
     case Picture::Soupir:
-        return Rest(music_glyph::kQuarterRest, QRectF(10, 0, 100, 315));
+        return Rest(music_glyph::kQuarterRest, engraving::kQuarterRest);
     case Picture::DmSoupir:
-        return Rest(music_glyph::kEighthRest, QRectF(10, 0, 100, 210));
+        return Rest(music_glyph::kEighthRest, engraving::kEighthRest);
     case Picture::QuartSoupir:
-        return Rest(music_glyph::kSixteenthRest, QRectF(10, 0, 100, 210));
+        return Rest(music_glyph::kSixteenthRest, engraving::kSixteenthRest);
     case Picture::Wah:
         return WahMark();
     case Picture::ClefSol:
@@ -441,21 +370,4 @@ void PaintGlyph(QPainter& painter, Picture picture, const QRectF& target) {
     painter.setPen(Qt::NoPen);
     painter.fillPath(Art()[index], Qt::black);
     painter.restore();
-}
-
-QImage HeadPixelDesign(Picture picture) {
-    const char* const* rows = HeadRows(picture);
-    if (!rows) {
-        return QImage();
-    }
-    QImage design(10, 7, QImage::Format_ARGB32_Premultiplied);
-    design.fill(Qt::transparent);
-    for (int y = 0; y < 7; ++y) {
-        for (int x = 0; x < 10; ++x) {
-            if (rows[y][x] == '#') {
-                design.setPixel(x, y, qRgba(0, 0, 0, 255));
-            }
-        }
-    }
-    return design;
 }

@@ -13,7 +13,5 @@ class QPainter;
 QSizeF GlyphSize(Picture picture);
 // Draws the picture into `target` (in the painter's coordinates), stretched to it.
 void PaintGlyph(QPainter& painter, Picture picture, const QRectF& target);
-// The pixel design of a note head (10 x 7 pixels, black ink on transparent), null for other pictures.
-QImage HeadPixelDesign(Picture picture);
 // Whether the engraved music font was found; without it the signs, rests, flags and clef are simpler shapes.
 bool MusicFontAvailable();

@@ -6,6 +6,9 @@
 
 // Code points of the glyphs the score uses, in the font's private area.
 namespace music_glyph {
+constexpr char16_t kWholeHead = 0xE0E8;
+constexpr char16_t kHalfHead = 0xE0E9;
+constexpr char16_t kBlackHead = 0xE0EA;
 constexpr char16_t kQuarterRest = 0xE008;
 constexpr char16_t kEighthRest = 0xE00B;
 constexpr char16_t kSixteenthRest = 0xE00C;

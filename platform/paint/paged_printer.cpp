@@ -1,6 +1,8 @@
 // Drawing pages on a paged Qt device and writing PDF files whole.
 #include "platform/paint/paged_printer.h"
 
+#include "platform/paint/pdf_info.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <cmath>
@@ -83,6 +85,19 @@ MemoryPdfPrinter::~MemoryPdfPrinter() = default;
 
 void MemoryPdfPrinter::ApplyResolution(int dpi) {
     pdf_->setResolution(fixedDpi_ > 0 ? fixedDpi_ : dpi);
+}
+
+void MemoryPdfPrinter::SetDocumentInfo(const QString& title, const QString& author) {
+    title_ = title;
+    author_ = author;
+    pdf_->setTitle(title);
+}
+
+QByteArray MemoryPdfPrinter::Document() const {
+    if (title_.isEmpty() && author_.isEmpty()) {
+        return buffer_.data();
+    }
+    return WithDocumentInfo(buffer_.data(), title_, author_, QStringLiteral("Brisalto"));
 }
 
 PdfPrinter::PdfPrinter(const QString& path, FileWriter& writer) : path_(path), writer_(writer) {}

@@ -59,17 +59,21 @@ public:
     ~MemoryPdfPrinter() override;
     // Draws at `dpi` whatever print quality is asked for; 0 goes back to the quality's resolution.
     void SetFixedResolution(int dpi) { fixedDpi_ = dpi; }
+    // The title and author the document information gives.
+    void SetDocumentInfo(const QString& title, const QString& author);
 
 protected:
     QPagedPaintDevice& Device() override { return *pdf_; }
     void ApplyResolution(int dpi) override;
-    // The whole document once the painter has ended.
-    const QByteArray& Document() const { return buffer_.data(); }
+    // The whole document once the painter has ended, with its title and author.
+    QByteArray Document() const;
 
 private:
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> pdf_;
     int fixedDpi_ = 0;
+    QString title_;
+    QString author_;
 };
 
 // A document written as a PDF file: drawn in memory, then put at its path whole through the file

@@ -52,14 +52,6 @@ MeasuredFont& PaintCache::Font(const FontSpec& request, QFont (*make)(const Font
     return *fonts_.back();
 }
 
-const QImage& PaintCache::HeadDesign(Picture picture) {
-    auto found = headDesigns_.find(int(picture));
-    if (found == headDesigns_.end()) {
-        found = headDesigns_.insert(int(picture), HeadPixelDesign(picture));
-    }
-    return *found;
-}
-
 const QImage& PaintCache::Glyph(Picture picture, const QRectF& device, double devicePixelRatio) {
     if (device.width() > kLargestGlyph || device.height() > kLargestGlyph || device.isEmpty()) {
         return none_;

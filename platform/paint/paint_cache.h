@@ -31,8 +31,6 @@ public:
     // `picture` rasterised into `device` (device pixels, its corner within the first pixel), with the
     // picture's pixel ratio; quarter-pixel phases keep the place exact enough. Null when too large to keep.
     const QImage& Glyph(Picture picture, const QRectF& device, double devicePixelRatio);
-    // The pixel design of a note head, made the first time; null for other pictures.
-    const QImage& HeadDesign(Picture picture);
     // The font of `request`, made with `make` the first time.
     MeasuredFont& Font(const FontSpec& request, QFont (*make)(const FontSpec&));
 
@@ -40,6 +38,5 @@ private:
     // Few fonts serve a whole drawing: a short list is the quickest to search.
     std::vector<std::unique_ptr<MeasuredFont>> fonts_;
     QHash<quint64, QImage> glyphs_;
-    QHash<int, QImage> headDesigns_;
     QImage none_;
 };

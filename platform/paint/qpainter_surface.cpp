@@ -6,11 +6,18 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <cmath>
 #include <numbers>
 
 QColor ToQColor(Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QColor SeeThroughColor(Color color) {
+    QColor tint = ToQColor(color);
+    tint.setAlpha(110);
+    return tint;
 }
 
 QFont TwipsFont(const FontSpec& request) {
@@ -115,6 +122,45 @@ void QPainterSurface::StraightLine(int x1, int y1, int x2, int y2, const QColor&
     painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
+// A rectangle is snapped to whole device pixels (at least one) and filled without antialiasing, so that a
+// staff line or a stem is sharp on screen and keeps its width on paper; other shapes are antialiased.
+void QPainterSurface::Fill(std::span<const TwipPoint> shape, Color color) {
+    if (shape.size() < 3) {
+        return;
+    }
+    painted_ = true;
+    const QColor ink = ToQColor(color);
+    const bool rectangle = shape.size() == 4 && shape[0].x == shape[3].x && shape[1].x == shape[2].x &&
+                           shape[0].y == shape[1].y && shape[2].y == shape[3].y;
+    if (rectangle) {
+        const QRectF box = BoundsOf(shape);
+        const auto edges = [this](double from, double to) {
+            double a = std::round(from * devicePixelsPerTwip_);
+            double b = std::round(to * devicePixelsPerTwip_);
+            if (b - a < 1) {
+                // Thinner than a device pixel: the one pixel where most of the band falls.
+                a = std::floor((from + to) / 2 * devicePixelsPerTwip_);
+                b = a + 1;
+            }
+            return std::pair(a / devicePixelsPerTwip_, b / devicePixelsPerTwip_);
+        };
+        const auto [left, right] = edges(box.left(), box.right());
+        const auto [top, bottom] = edges(box.top(), box.bottom());
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), ink);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    QVarLengthArray<QPointF, 32> corners;
+    for (const TwipPoint& corner : shape) {
+        corners.append(QPointF(corner.x, corner.y));
+    }
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ink);
+    painter_.drawPolygon(corners.data(), int(corners.size()));
+    painter_.setBrush(Qt::NoBrush);
+}
+
 CircleRadii RadiiOfCircle(int radius, std::optional<double> aspect, double penTwips) {
     const double ratio = aspect.value_or(1.0);
     const double r = std::abs(double(radius));
@@ -175,9 +221,6 @@ void QPainterSurface::DrawPictureStretched(Picture picture, int x, int y, int wi
 void QPainterSurface::PaintPicture(Picture picture, const QRectF& target) {
     painted_ = true;
     const QTransform& world = painter_.transform();
-    if (PaintPixelHead(picture, target)) {
-        return;
-    }
     // A surface that keeps its cache across redraws blits glyphs rasterised once; paper draws the outlines.
     if (!ownCache_ && picture != Picture::Fond && world.type() <= QTransform::TxScale) {
         const double ratio = devicePixelsPerTwip_ * unitTwips_;
@@ -198,35 +241,6 @@ void QPainterSurface::PaintPicture(Picture picture, const QRectF& target) {
         }
     }
     PaintGlyph(painter_, picture, target);
-}
-
-// Near one device pixel per pixel of the heads' designs (about 70 to 150 dots an inch), the engraved outline
-// of a head is antialiased into a grey blur and its hole closes up: the design itself, drawn pixel for
-// pixel on the device grid, stays sharp.
-bool QPainterSurface::PaintPixelHead(Picture picture, const QRectF& target) {
-    const QTransform& world = painter_.transform();
-    if (world.type() > QTransform::TxScale) {
-        return false;
-    }
-    const QImage& design = cache_.HeadDesign(picture);
-    if (design.isNull()) {
-        return false;
-    }
-    const double ratio = devicePixelsPerTwip_ * unitTwips_;
-    const QRectF device(world.map(target.topLeft()) * ratio, world.mapRect(target).size() * ratio);
-    const double perDesignPixel = device.width() / design.width();
-    if (perDesignPixel < 0.7 || perDesignPixel >= 1.6) {
-        return false;
-    }
-    const QRect snapped(
-        QPoint(int(std::lround(device.x())), int(std::lround(device.y()))),
-        QSize(std::max(1, int(std::lround(device.width()))), std::max(1, int(std::lround(device.height())))));
-    painter_.save();
-    painter_.resetTransform();
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter_.drawImage(QRectF(QPointF(snapped.topLeft()) / ratio, QSizeF(snapped.size()) / ratio), design);
-    painter_.restore();
-    return true;
 }
 
 void QPainterSurface::SetCurrentPosition(int x, int y) {

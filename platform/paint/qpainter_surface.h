@@ -42,6 +42,7 @@ public:
                 std::optional<double> startAngle = std::nullopt,
                 std::optional<double> endAngle = std::nullopt,
                 std::optional<double> aspect = std::nullopt) override;
+    void Fill(std::span<const TwipPoint> shape, Color color) override;
     void DrawPicture(Picture picture, int x, int y) override;
     void DrawPictureStretched(Picture picture, int x, int y, int width, int height) override;
     void SetCurrentPosition(int x, int y) override;
@@ -61,8 +62,6 @@ private:
     // The pen of slanted lines in `ink` at the current width, made again only when either changes.
     const QPen& LinePen(const QColor& ink);
     void PaintPicture(Picture picture, const QRectF& target);
-    // A note head drawn from its pixel design at resolutions near the design's; false elsewhere.
-    bool PaintPixelHead(Picture picture, const QRectF& target);
 
     QPainter& painter_;
     double unitTwips_;
@@ -87,6 +86,10 @@ private:
     Color clearedWith_ = kWhite;
 };
 
+// The box (twips) that holds the corners of a filled shape.
+QRectF BoundsOf(std::span<const TwipPoint> shape);
+// The tint of a box laid over the score that lets the score show through.
+QColor SeeThroughColor(Color color);
 // 0x00BBGGRR as a QColor.
 QColor ToQColor(Color color);
 // The font a FontSpec names, sized in twips (10 points = 200 twips).

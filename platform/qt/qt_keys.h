@@ -16,3 +16,5 @@ struct PlatformKey {
 // they give the codes of those navigation keys, keypad 5 the code of Clear.
 PlatformKey KeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 PlatformKey KeyFromQt(const QKeyEvent& event);
+// Shift, Ctrl, Alt, the logo keys and the lock keys: they go with another key and mean nothing alone.
+bool IsModifierKey(int qtKey);

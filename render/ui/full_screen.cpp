@@ -1,6 +1,8 @@
 // The full-screen window: laid out again for the screen's width at every paint, closed by a click or a key.
 #include "render/ui/full_screen.h"
 
+#include "platform/qt/qt_keys.h"
+
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +23,9 @@ fFull::fFull(ScoreViewScope scope, ScoreViewShell& shell, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     vscr->setObjectName(QStringLiteral("vscr"));
     vscr->setPageStep(1);
+    // The keyboard stays with the window, whose every key closes it.
+    vscr->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(vscr, &QScrollBar::valueChanged, this, &fFull::Scrolled);
     scope_.core.EditFocus = false;
     CoverScreen();
@@ -66,13 +71,25 @@ void fFull::mousePressEvent(QMouseEvent*) {
     close();
 }
 
+// Any key closes the window, and goes no further: the score behind it is not seen, so no key may edit
+// it. Shift, Ctrl and the other modifiers wait for the key they go with.
 void fFull::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint()) {
+    event->accept();
+    if (!IsModifierKey(event->key()))
         close();
-        return;
+}
+
+void fFull::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+}
+
+// The window's own keys come first: no shortcut of another window acts while it shows.
+bool fFull::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::event(event);
 }
 
 void fFull::closeEvent(QCloseEvent* event) {
@@ -87,5 +104,9 @@ fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell) {
     auto* window = new fFull(scope, shell);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    // The window takes the keyboard from the main window: keys must not reach the hidden score.
+    window->raise();
+    window->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
     return window;
 }

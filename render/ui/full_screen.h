@@ -26,6 +26,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -39,5 +41,5 @@ private:
 };
 
 // Menu Affichage / "Plein écran": the keyboard leaves the edit box and the window covers the screen. The
-// window deletes itself when it closes.
+// window takes the keyboard, and deletes itself when it closes.
 fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell);

@@ -237,9 +237,9 @@ TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
 
     InitialiseState(app, false);
 
-    EXPECT_EQ(order,
-              QStringList({"RegisterFileTypes undo-on", "ClearModel undo-off", "ResetWorkingTables undo-off",
-                           "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
+    // The model stays from score to score; only the start-up empties it.
+    EXPECT_EQ(order, QStringList({"RegisterFileTypes undo-on", "ResetWorkingTables undo-off",
+                                  "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
     EXPECT_TRUE(app.core.UndoEnabled);
 }
 

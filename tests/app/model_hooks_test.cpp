@@ -12,7 +12,7 @@ protected:
     TestApp t;
 };
 
-TEST_F(ModelHooksTest, ResetEmptiesTheModelAndTakesTheSwitchesFromTheSettings) {
+TEST_F(ModelHooksTest, ResetKeepsTheModelAndTakesTheSwitchesFromTheSettings) {
     t.settings->ChangeParamètre(AutoTabOnSetting, QStringLiteral("Vrai"));
     t.settings->ChangeParamètre(AutoNoteOnSetting, QStringLiteral("Faux"));
     t.settings->ChangeParamètre(ModelBuildOnSetting, QStringLiteral("Vrai"));
@@ -20,13 +20,17 @@ TEST_F(ModelHooksTest, ResetEmptiesTheModelAndTakesTheSwitchesFromTheSettings) {
     t.app.model.ModelTable[kHolesField][1][4] = QStringLiteral("4");
     t.app.model.AutoNotePosition = -1;
     InitialiseState(t.app, false);
-    EXPECT_EQ(t.app.model.ModelTable, ModelCells{});
+    // A new or opened score goes on with the model in use.
+    EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][4], QStringLiteral("4"));
     EXPECT_EQ(t.app.model.ModelName, QStringLiteral("kept"));
-    EXPECT_EQ(t.app.model.AutoNotePosition, 0);
     EXPECT_TRUE(t.app.model.AutoTabOn);
     EXPECT_FALSE(t.app.model.AutoNoteOn);
     EXPECT_TRUE(t.app.model.ModelBuildOn);
     EXPECT_EQ(t.app.model.menu.autoTabCaption, QStringLiteral("Auto-Tab actif"));
+    // The start-up begins with no model.
+    InitialiseState(t.app, true);
+    EXPECT_EQ(t.app.model.ModelTable, ModelCells{});
+    EXPECT_EQ(t.app.model.AutoNotePosition, 0);
 }
 
 TEST_F(ModelHooksTest, OpenedScoreCompletesTheModel) {

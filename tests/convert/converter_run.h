@@ -64,6 +64,16 @@ inline ConverterRun RunConverterProgram(const QStringList& arguments, ChildLimit
     return run;
 }
 
+// Writes `bytes` as the file `name` of `dir` and gives its path.
+inline QString PutInput(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+    return path;
+}
+
 // The converter's own lines on stderr.
 inline QStringList ConverterLines(const ConverterRun& run) {
     return run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts)

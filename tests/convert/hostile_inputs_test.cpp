@@ -80,12 +80,7 @@ struct HostileCase {
 };
 
 QString Put(const QTemporaryDir& dir, const QByteArray& bytes) {
-    const QString path = dir.filePath(QStringLiteral("in.bsl"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-    }
-    return path;
+    return PutInput(dir, QStringLiteral("in.bsl"), bytes);
 }
 
 QString Empty(const QTemporaryDir& dir) {

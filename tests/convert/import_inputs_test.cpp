@@ -3,12 +3,15 @@
 #include "core/score.h"
 #include "files/document_file.h"
 #include "files/score_text.h"
-#include "midi_import/midi_scan.h"
+#include "midi_import/midi_file_read.h"
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
+#include "midi_import/track_listing.h"
 #include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/wav_file.h"
+
+#include "midi_import/midi_bytes_fixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -66,8 +69,9 @@ TEST_P(MidiToScoreTest, WritesTheImportedRecords) {
     }
     const ProgramRun run = Convert(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QByteArray bytes = ReadBytes(input);
-    const ImportedTrack expected = ImportTrack(bytes, GetParam().track - 1);
+    const SmfFile file = ReadSmf(ReadBytes(input));
+    const ImportedTrack expected =
+        ImportTrack(file, ListEntries(file).at(size_t(GetParam().track - 1)), kImportCapacity);
     const std::vector<QString> partition = ReadScore(output);
     ASSERT_FALSE(expected.records.empty());
     for (size_t i = 0; i < expected.records.size(); ++i) {
@@ -75,9 +79,9 @@ TEST_P(MidiToScoreTest, WritesTheImportedRecords) {
     }
     EXPECT_TRUE(partition[2 + expected.records.size()].isEmpty());
     EXPECT_EQ(partition[0],
-              ImportedPropertiesRecord(FileLabel(ScanMidiFile(bytes), QLatin1String(GetParam().file)), 120,
+              ImportedPropertiesRecord(FileLabel(file, QLatin1String(GetParam().file)), expected.tempo,
                                        partition[0].split(QChar(kFieldSeparator))[6].toInt()));
-    EXPECT_EQ(partition[1], kDefaultSignatureRecord);
+    EXPECT_EQ(partition[1], expected.signatureRecord);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MidiToScoreTest,
@@ -102,9 +106,10 @@ TEST_F(ImportInputsTest, AMidiFileWritesTheMidiFileOfItsImport) {
         Convert({kMidiFixtures + QStringLiteral("musescore_melody.mid"), Out("again.mid")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     // Imported once more, the file written gives the same records.
-    const ImportedTrack first =
-        ImportTrack(ReadBytes(kMidiFixtures + QStringLiteral("musescore_melody.mid")), 0);
-    const ImportedTrack second = ImportTrack(ReadBytes(Out("again.mid")), 0);
+    const SmfFile source = ReadSmf(ReadBytes(kMidiFixtures + QStringLiteral("musescore_melody.mid")));
+    const SmfFile again = ReadSmf(ReadBytes(Out("again.mid")));
+    const ImportedTrack first = ImportTrack(source, ListEntries(source).at(0), kImportCapacity);
+    const ImportedTrack second = ImportTrack(again, ListEntries(again).at(0), kImportCapacity);
     EXPECT_EQ(second.records, first.records);
 }
 
@@ -116,6 +121,64 @@ TEST_F(ImportInputsTest, AMidiFileSoundsAsWav) {
     // Twelve notes at tempo 120, 8 seconds written, and the player's grace after them.
     EXPECT_GT(sound->Seconds(), 8.0);
     EXPECT_GT(sound->Peak(), 0.01f);
+}
+
+TEST_F(ImportInputsTest, ListTracksPrintsTheDialogsList) {
+    const QString input = kMidiFixtures + QStringLiteral("lilypond_two_staves.mid");
+    const ProgramRun run = Convert({input, QStringLiteral("--list-tracks")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const SmfFile file = ReadSmf(ReadBytes(input));
+    QString expected;
+    int n = 0;
+    for (const ImportEntry& entry : ListEntries(file)) {
+        expected += QStringLiteral("%1\t%2\n").arg(++n).arg(EntryText(entry));
+    }
+    EXPECT_EQ(run.out, expected);
+}
+
+// Entries past 16 are imported: a file of twenty tracks, the last one chosen.
+TEST_F(ImportInputsTest, TrackTakesAnyListedEntry) {
+    QByteArray tracks;
+    for (int t = 0; t < 20; ++t) {
+        const QByteArray body = QByteArray::fromHex("0090") + char(60 + t) + QByteArray::fromHex("50836080") +
+                                char(60 + t) + QByteArray::fromHex("4000ff2f00");
+        tracks += QByteArray("MTrk") + QByteArray::fromHex("000000") + char(body.size()) + body;
+    }
+    const QString input = Out("twenty.mid");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("4d546864000000060001001401e0") + tracks);
+    file.close();
+    const ProgramRun run = Convert({input, Out("out.bsl"), QStringLiteral("--track"), QStringLiteral("20")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // G5 (79): position 5.
+    EXPECT_EQ(ReadScore(Out("out.bsl"))[2].split(QChar(kFieldSeparator)).value(1), QStringLiteral("5"));
+}
+
+// A MIDI file larger than any is refused before it is read, in the words of the editor's dialog.
+TEST_F(ImportInputsTest, AMidiFileTooLargeIsRefusedAsTheDialogRefusesIt) {
+    const QString input = Out("huge.mid");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1536) << 20)); // 1.5 GB, sparse
+    file.close();
+    const ProgramRun run = Convert({input, Out("out.bsl")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, QStringLiteral("brisalto-convert: ") + MidiFileProblem(input) + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(Out("out.bsl")));
+}
+
+TEST_F(ImportInputsTest, WhatDidNotComeInAsItIsIsSaid) {
+    // Two-note chords: the converter warns of the notes left out.
+    const QString input = Out("chords.mid");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(import_test::TwoChordsFile());
+    file.close();
+    const ProgramRun run = Convert({input, Out("out.mid")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("warning: 2 notes importées.")))
+        << run.errors.toStdString();
 }
 
 TEST_F(ImportInputsTest, AVersionOneScoreBecomesAScoreFile) {
@@ -163,14 +226,17 @@ TEST_P(ConvertFailureTest, SaysWhyWithExitCodeOne) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, ConvertFailureTest,
     ::testing::Values(
-        FailureCase{"TrackWithoutNotes",
+        FailureCase{"TrackNotListed",
                     {kMidiFixtures + QStringLiteral("lilypond_two_staves.mid"), QStringLiteral("@out.bsl"),
                      QStringLiteral("--track"), QStringLiteral("5")},
-                    QStringLiteral("no note to import on track 5")},
-        FailureCase{"TrackOutOfRange",
+                    QStringLiteral("lists 2 tracks")},
+        FailureCase{"TrackZero",
                     {kMidiFixtures + QStringLiteral("lilypond_melody.mid"), QStringLiteral("@out.bsl"),
-                     QStringLiteral("--track"), QStringLiteral("17")},
-                    QStringLiteral("--track must be a track number from 1 to 16")},
+                     QStringLiteral("--track"), QStringLiteral("0")},
+                    QStringLiteral("--track must be a track number from 1")},
+        FailureCase{"ListTracksOfNoMidiFile",
+                    {kHrmFixture, QStringLiteral("--list-tracks")},
+                    QStringLiteral("n'est pas un fichier midi")},
         FailureCase{"MissingMidiFile",
                     {QStringLiteral("/nonexistent/air.mid"), QStringLiteral("@out.bsl")},
                     QStringLiteral("cannot read")},

@@ -154,7 +154,8 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     EXPECT_NEAR(page.width(), 4961, 2);
     EXPECT_NEAR(page.height(), 7016, 2);
     // The first staff: line 1 starts at the top margin (1000) + 2300, its top staff line 360 lower; a staff
-    // line is a row of black pixels across the page, 4 dots thick at this resolution and no blur around.
+    // line is a row of black pixels across the page, 0.13 of a staff space (16 twips, 6.7 dots at this
+    // resolution) thick and no blur around.
     const int staffTop = int((1000 + 2300 + 360) / 1440.0 * 600);
     int blackRows = 0;
     int greyRows = 0;
@@ -169,8 +170,8 @@ TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
         blackRows += black > 2000;
         greyRows += grey > 2000;
     }
-    EXPECT_GE(blackRows, 3);
-    EXPECT_LE(blackRows, 5);
+    EXPECT_GE(blackRows, 6);
+    EXPECT_LE(blackRows, 8);
     EXPECT_LE(greyRows, 1);
 }
 
@@ -254,8 +255,9 @@ struct PenDpiCase {
 class PdfPens : public PrintOutputTest, public ::testing::WithParamInterface<PenDpiCase> {};
 
 TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
-    // The 4-dot pen of the staff lines counts dots of 600 dpi at every resolution: 4 pixels at 600 dpi,
-    // whether the page is drawn at 150, 300 or 1200 dots an inch.
+    // The staff line is a band of the engraver's 0.13 space (16 twips, 6.7 pixels at 600 dpi) whether the
+    // page is drawn at 150, 300 or 1200 dots an inch: rounded to whole dots of the page's resolution, 5 to
+    // 9 pixels at 600 dpi.
     t.settings->ChangeParamètre(PrintQuality, QString::fromLatin1(GetParam().quality));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
     QStringList arguments{WriteScore(20), pdf};
@@ -273,8 +275,8 @@ TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
         }
         blackRows += black > 2000;
     }
-    EXPECT_GE(blackRows, 3);
-    EXPECT_LE(blackRows, 5);
+    EXPECT_GE(blackRows, 5);
+    EXPECT_LE(blackRows, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, PdfPens,

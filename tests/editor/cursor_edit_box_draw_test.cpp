@@ -1,5 +1,6 @@
 // DrawEditBox on the recording surface: the note, its tablature, dot, effect, staff and ledger lines.
 #include "core/app_state.h"
+#include "editor/commit.h"
 #include "editor/edit_box_draw.h"
 #include "render/drawing_scope.h"
 #include "support/case_name.h"
@@ -81,14 +82,17 @@ TEST_P(EditBoxStemTest, TheNoteStandsAtXHundredWithItsStem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EditBoxStemTest,
-    ::testing::Values(StemCase{2, 12, "picture RondPlein 25 675", "line 160 720 160 390 c=000000 w=1"},
-                      StemCase{2, 8, "picture RondPlein 25 435", "line 40 480 40 810 c=000000 w=1"},
-                      StemCase{2, 10, "picture RondPlein 25 555", "line 160 600 160 270 c=000000 w=1"},
-                      StemCase{0, 10, "picture RondVide 25 555", ""},
-                      StemCase{1, 9, "picture RondVideInv 25 495", "line 30 540 30 870 c=000000 w=1"},
-                      StemCase{3, 12, "picture CrNorm 160 390", "line 160 720 160 390 c=000000 w=1"},
-                      StemCase{4, 7, "picture DblCrInv 35 440", "line 30 420 30 750 c=000000 w=1"},
-                      StemCase{5, 10, "picture Appogiature 100 410", ""}),
+    // Heads at the music font's size centred at x 100; stems three and a half spaces long at the head's
+    // right edge going up, its left edge going down; flags from the stem's tip.
+    ::testing::Values(
+        StemCase{2, 12, "picture RondPlein 22 655", "fill 164,720 178,720 178,300 164,300 c=000000"},
+        StemCase{2, 8, "picture RondPlein 22 415", "fill 22,480 36,480 36,900 22,900 c=000000"},
+        StemCase{2, 10, "picture RondPlein 22 535", "fill 164,600 178,600 178,180 164,180 c=000000"},
+        StemCase{0, 10, "picture RondVide -18 535", ""},
+        StemCase{1, 9, "picture RondVideInv 18 475", "fill 18,540 32,540 32,960 18,960 c=000000"},
+        StemCase{3, 12, "picture CrNorm 156 300", "fill 164,720 178,720 178,300 164,300 c=000000"},
+        StemCase{4, 7, "picture DblCrInv 14 479", "fill 22,420 36,420 36,840 22,840 c=000000"},
+        StemCase{5, 10, "picture Appogiature 100 410", ""}),
     [](const testing::TestParamInfo<EditBoxStemTest::ParamType>& info) {
         return "Kind" + CaseNumber(info.param.kind) + "_Position" + CaseNumber(info.param.position);
     });
@@ -149,9 +153,9 @@ TEST_F(EditBoxDrawTest, TheWahWahStandsUnderTheArrow) {
 TEST_F(EditBoxDrawTest, TheDotIsLoweredForANoteOnALine) {
     buffer.Dotted = true;
     buffer.Position = 11;
-    EXPECT_TRUE(Draw().filter(QStringLiteral("circle 250 660 r=10")).size() == 1);
+    EXPECT_TRUE(Draw().filter(QStringLiteral("circle 250 660 r=20")).size() == 1);
     buffer.Position = 12;
-    EXPECT_TRUE(Draw().filter(QStringLiteral("circle 250 770 r=10")).size() == 1);
+    EXPECT_TRUE(Draw().filter(QStringLiteral("circle 250 770 r=20")).size() == 1);
 }
 
 struct LedgerCase {
@@ -186,8 +190,9 @@ TEST_F(EditBoxDrawTest, ARestStandsAtTheSlotWithoutLedgerLinesOrTablature) {
     buffer.Holes = QStringLiteral("4");
     buffer.Breath = 1;
     const QStringList calls = Draw();
-    EXPECT_TRUE(calls.contains(QStringLiteral("line 50 500 150 500 c=000000 w=1")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("line 50 525 150 525 c=000000 w=1")));
+    // The whole rest hangs from the fourth line.
+    EXPECT_TRUE(calls.contains(QStringLiteral("fill 10,480 190,480 190,540 10,540 c=000000")))
+        << calls.join('\n').toStdString();
     EXPECT_TRUE(calls.filter(QStringLiteral(" 220 ")).isEmpty());
     EXPECT_TRUE(calls.filter(QStringLiteral("text")).isEmpty());
     EXPECT_TRUE(calls.filter(QStringLiteral("c=FF0000")).isEmpty());
@@ -196,7 +201,7 @@ TEST_F(EditBoxDrawTest, ARestStandsAtTheSlotWithoutLedgerLinesOrTablature) {
 TEST_F(EditBoxDrawTest, AQuarterRestIsItsPicture) {
     buffer.Rest = true;
     buffer.Kind = 2;
-    EXPECT_TRUE(Draw().contains(QStringLiteral("picture Soupir 60 440")));
+    EXPECT_TRUE(Draw().contains(QStringLiteral("picture Soupir 36 410")));
 }
 
 TEST_F(EditBoxDrawTest, TheAccidentalIsNotDrawn) {
@@ -208,6 +213,60 @@ TEST_F(EditBoxDrawTest, NothingIsDrawnDuringAnImport) {
     core.ImportBusy = true;
     buffer.Holes = QStringLiteral("4");
     EXPECT_TRUE(Draw().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Over an eighth of a beam group or a triplet note that the score holds as the buffer does, the box draws
+// no lone flagged note: it lets the score, with its beam and figure, show through.
+class EditBoxSeeThroughTest : public EditBoxDrawTest {
+protected:
+    QStringList DrawOnRecord(int record) {
+        RecordingSurface surface(kEditBoxWidth, kEditBoxHeight);
+        const DrawingScope scope{score, core, display, layout, draw, eventDraw, errors, settings};
+        DrawEditBox(scope, buffer, surface, kEditBoxColor, record);
+        return surface.Calls();
+    }
+};
+
+TEST_F(EditBoxSeeThroughTest, AnEighthOfTheScoreShowsThrough) {
+    buffer.Kind = 3;
+    buffer.Position = 9;
+    score.Partition[3] = EventRecordText(buffer);
+    score.CurrentNote = 3;
+    const DrawingScope scope{score, core, display, layout, draw, eventDraw, errors, settings};
+    EXPECT_TRUE(EditBoxSeesThrough(scope, buffer, 3));
+    EXPECT_EQ(Draw(), (QStringList{QStringLiteral("back c=DDFFFF"), QStringLiteral("clear c=DDFFFF")}));
+    buffer.Kind = 2;
+    buffer.Triplet = true;
+    score.Partition[3] = EventRecordText(buffer);
+    EXPECT_TRUE(EditBoxSeesThrough(scope, buffer, 3)) << "a triplet quarter keeps its figure";
+}
+
+TEST_F(EditBoxSeeThroughTest, ANoteNotYetInTheScoreOrAPlainQuarterIsDrawn) {
+    buffer.Kind = 3;
+    buffer.Position = 9;
+    score.CurrentNote = 3;
+    EXPECT_FALSE(DrawOnRecord(3).filter(QStringLiteral("picture CrInv")).isEmpty()) << "the slot is empty";
+    score.Partition[3] = EventRecordText(buffer);
+    buffer.Holes = QStringLiteral("4");
+    EXPECT_FALSE(DrawOnRecord(3).filter(QStringLiteral("picture CrInv")).isEmpty()) << "typed, not committed";
+    buffer.Holes.clear();
+    buffer.Kind = 2;
+    score.Partition[3] = EventRecordText(buffer);
+    EXPECT_FALSE(DrawOnRecord(3).filter(QStringLiteral("picture RondPlein")).isEmpty());
+    EXPECT_GT(DrawOnRecord(3).size(), 2);
+}
+
+TEST_F(EditBoxSeeThroughTest, ThePlayedNoteBoxLooksAtItsOwnRecord) {
+    buffer.Kind = 4;
+    buffer.Position = 8;
+    score.Partition[7] = EventRecordText(buffer);
+    score.CurrentNote = 2;
+    EXPECT_EQ(DrawOnRecord(7).size(), 2) << "background only";
+    EXPECT_GT(DrawOnRecord(2).size(), 2);
 }
 
 } // namespace

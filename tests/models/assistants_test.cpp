@@ -432,13 +432,13 @@ TEST_F(AssistNoteTest, AutoNoteTakesTheBendOfTheNoteAndTheKeyOfTheScore) {
     Commit();
     EXPECT_EQ(t.app.editor.NoteBuffer.Position, 9);
     EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 1);
-    // Five flats: D flat is the key's spelling.
+    // Five flats: D flat is the key's spelling, and the key's flat is not written again on the note.
     for (int k = 1; k <= 5; ++k)
         t.app.score.KeyFlats[k] = true;
     Buffer(3, QStringLiteral("4"), 2, 0, 1);
     Commit();
     EXPECT_EQ(t.app.editor.NoteBuffer.Position, 8);
-    EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 2);
+    EXPECT_EQ(t.app.editor.NoteBuffer.Accidental, 0);
     // Not bent, the D, with the natural sign the key now calls for.
     Buffer(3, QStringLiteral("4"), 2, 0, 2);
     Commit();

@@ -93,25 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"C_7Draw_IsB5", Model::DeliveredC, kC, "7", 2, false, 3, 0},
         SpellingCase{"C_2BlowBent_IsNoCell", Model::DeliveredC, kC, "2", 1, true, -1, -1},
         SpellingCase{"C_8Blow_IsAboveTheStaffNotes", Model::DeliveredC, kC, "8", 1, false, -1, -1},
-        // F sharp major spells E as E#; a natural its key alters carries its natural sign.
-        SpellingCase{"FSharp_2DrawBent_IsESharp4", Model::DeliveredC, kFSharp, "2", 2, true, 14, 1},
-        SpellingCase{"FSharp_5Draw_IsESharp5", Model::DeliveredC, kFSharp, "5", 2, false, 7, 1},
-        SpellingCase{"FSharp_4DrawBent_IsCSharp5", Model::DeliveredC, kFSharp, "4", 2, true, 9, 1},
+        // F sharp major spells E as E# with the key's own sign, not one of the note's; a natural its key
+        // alters carries its natural sign.
+        SpellingCase{"FSharp_2DrawBent_IsESharp4", Model::DeliveredC, kFSharp, "2", 2, true, 14, 0},
+        SpellingCase{"FSharp_5Draw_IsESharp5", Model::DeliveredC, kFSharp, "5", 2, false, 7, 0},
+        SpellingCase{"FSharp_4DrawBent_IsCSharp5", Model::DeliveredC, kFSharp, "4", 2, true, 9, 0},
         SpellingCase{"FSharp_4Blow_IsCNatural5", Model::DeliveredC, kFSharp, "4", 1, false, 9, 3},
         SpellingCase{"FSharp_4Draw_IsDNatural5", Model::DeliveredC, kFSharp, "4", 2, false, 8, 3},
         // F major flattens B: B natural needs its sign, and bent 4 draw has no flat spelling of the key.
         SpellingCase{"F_3Draw_IsBNatural4", Model::DeliveredC, kF, "3", 2, false, 10, 3},
         SpellingCase{"F_3DrawBent_IsA4", Model::DeliveredC, kF, "3", 2, true, 11, 0},
         SpellingCase{"F_4DrawBent_IsCSharp5", Model::DeliveredC, kF, "4", 2, true, 9, 1},
-        // The harmonica in G from the wizard.
+        // The harmonica in G from the wizard; a sign the key gives is not written on the note.
         SpellingCase{"G_4Blow_IsG4", Model::WizardG, kG, "4", 1, false, 12, 0},
         SpellingCase{"G_5Draw_IsC5NotBSharp4", Model::WizardG, kG, "5", 2, false, 9, 0},
         SpellingCase{"G_5Blow_IsB4NotCFlat5", Model::WizardG, kG, "5", 1, false, 10, 0},
-        SpellingCase{"G_7Draw_IsFSharp5", Model::WizardG, kG, "7", 2, false, 6, 1},
+        SpellingCase{"G_7Draw_IsFSharp5", Model::WizardG, kG, "7", 2, false, 6, 0},
         SpellingCase{"G_2DrawBent_IsC4", Model::WizardG, kG, "2", 2, true, 16, 0},
-        SpellingCase{"D_2DrawBent_IsCSharp4", Model::WizardG, kD, "2", 2, true, 16, 1},
+        SpellingCase{"D_2DrawBent_IsCSharp4", Model::WizardG, kD, "2", 2, true, 16, 0},
         SpellingCase{"C_3Draw_OnG_IsFSharp4", Model::WizardG, kC, "3", 2, false, 13, 1},
-        SpellingCase{"DFlat_3Draw_OnG_IsGFlat4", Model::WizardG, kDFlat, "3", 2, false, 12, 2}),
+        SpellingCase{"DFlat_3Draw_OnG_IsGFlat4", Model::WizardG, kDFlat, "3", 2, false, 12, 0}),
     [](const testing::TestParamInfo<SpellingCase>& info) { return CaseText(info.param.name); });
 
 } // namespace

@@ -49,7 +49,7 @@ void ChooseRichterInG(Application& app) {
     boxes.cmbTona = QStringLiteral("G");
     boxes.scrNRefer = 6;
     WizardState state;
-    RefreshWizard(state, boxes, app.model, QStringLiteral(BRIS_SOURCE_DIR "/data"), app.prompts);
+    RefreshWizard(state, boxes, QStringLiteral(BRIS_SOURCE_DIR "/data"), app.prompts);
     boxes.cmbNoteRefer = QStringLiteral("4 soufflé");
     app.core.SaveCancelled = !BuildModel(app.model, state, boxes, app.prompts);
 }

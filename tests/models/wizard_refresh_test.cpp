@@ -21,14 +21,10 @@ TEST(WizardRefresh, EmptyTuningBoxTakesTheFirstTuningAndTheKeyBecomesC) {
     boxes.accordageList = ListTunings(DeliveredModelsFolder());
     boxes.txtNbTrous = QStringLiteral("12");
     WizardState state;
-    ModelState model;
     FakePrompts prompts;
-    EXPECT_TRUE(RefreshWizard(state, boxes, model, QStringLiteral(BRIS_SOURCE_DIR "/data"), prompts));
+    EXPECT_TRUE(RefreshWizard(state, boxes, QStringLiteral(BRIS_SOURCE_DIR "/data"), prompts));
     EXPECT_EQ(boxes.cmbAccordage, "Country");
     EXPECT_EQ(boxes.cmbTona, "C");
-    EXPECT_EQ(model.ModelName, "Country");
-    EXPECT_EQ(model.ModelKey, "C");
-    EXPECT_EQ(model.ModelHoles, 12);
     // Country: draw 5 is F#.
     EXPECT_EQ(state.TuningTable.At(5, NoteA), 7);
     EXPECT_TRUE(prompts.Asked().empty());
@@ -37,7 +33,7 @@ TEST(WizardRefresh, EmptyTuningBoxTakesTheFirstTuningAndTheKeyBecomesC) {
 TEST(WizardRefresh, RefreshClearsTheChosenReference) {
     FakePrompts prompts;
     BuiltModel built = BuildDeliveredModel("Richter", "C", 9, "4 soufflé", prompts);
-    RefreshWizard(built.state, built.boxes, built.model, QStringLiteral(BRIS_SOURCE_DIR "/data"), prompts);
+    RefreshWizard(built.state, built.boxes, QStringLiteral(BRIS_SOURCE_DIR "/data"), prompts);
     EXPECT_TRUE(built.boxes.cmbNoteRefer.isEmpty());
 }
 
@@ -54,16 +50,27 @@ TEST(WizardRefresh, UnreadableTuningShowsItsMessageAndKeepsTheTable) {
     boxes.cmbTona = QStringLiteral("D");
     WizardState state;
     state.TuningTable.Set(2, NoteS, 5);
-    ModelState model;
     FakePrompts prompts;
-    EXPECT_FALSE(RefreshWizard(state, boxes, model, dir.path(), prompts));
+    EXPECT_FALSE(RefreshWizard(state, boxes, dir.path(), prompts));
     EXPECT_EQ(prompts.Texts(), (std::vector<QString>{"Impossible d'ouvrir le modèle d'accordage !"}));
     EXPECT_EQ(prompts.Asked().back().icon, PromptIcon::Error);
     // The one field read (C) and the value kept (E) are both moved to D.
     EXPECT_EQ(state.TuningTable.At(1, NoteSbb), 3);
     EXPECT_EQ(state.TuningTable.At(2, NoteS), 7);
-    EXPECT_EQ(model.ModelName, "Cassé");
-    EXPECT_EQ(model.ModelKey, "D");
+}
+
+// The loaded model keeps its name, key and hole count while the wizard is shown; only a built model takes
+// those of the wizard.
+TEST(WizardRefresh, OnlyABuiltModelTakesTheWizardsNameKeyAndHoles) {
+    FakePrompts prompts;
+    BuiltModel built = BuildDeliveredModel("Country", "G", 6, "", prompts);
+    ASSERT_FALSE(built.built);
+    EXPECT_EQ(built.model.ModelName, QString());
+    EXPECT_EQ(built.model.ModelKey, QString());
+    BuiltModel made = BuildDeliveredModel("Country", "G", 6, "4 soufflé", prompts);
+    ASSERT_TRUE(made.built);
+    EXPECT_EQ(made.model.ModelName, "Country");
+    EXPECT_EQ(made.model.ModelKey, "G");
 }
 
 TEST(WizardRefresh, EmptyFolderListsNothing) {

@@ -28,7 +28,7 @@ inline BuiltModel BuildDeliveredModel(const QString& tuning, const QString& key,
     result.boxes.cmbAccordage = tuning;
     result.boxes.cmbTona = key;
     result.boxes.scrNRefer = R;
-    RefreshWizard(result.state, result.boxes, result.model, QStringLiteral(BRIS_SOURCE_DIR "/data"), prompts);
+    RefreshWizard(result.state, result.boxes, QStringLiteral(BRIS_SOURCE_DIR "/data"), prompts);
     result.boxes.cmbNoteRefer = choice;
     result.built = BuildModel(result.model, result.state, result.boxes, prompts);
     return result;

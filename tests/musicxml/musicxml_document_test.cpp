@@ -1,8 +1,8 @@
 // The MusicXML documents of small scores against their golden text, the escaping of every text, the .mxl
 // archive and the file written whole.
-#include "musicxml/musicxml_export.h"
-#include "musicxml/mxl_container.h"
 #include "musicxml_fixture.h"
+#include "output/musicxml/musicxml_export.h"
+#include "output/musicxml/mxl_container.h"
 #include "support/build_folders.h"
 #include "support/faulty_file_writer.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/score.h"
-#include "musicxml/musicxml_writer.h"
+#include "output/musicxml/musicxml_writer.h"
 #include "render/layout.h"
 #include "support/delivered_model_test.h"
 #include "support/qt_print.h"

@@ -1,5 +1,5 @@
 // MusicXML's names for bar-line codes, chord names, key signatures and note kinds.
-#include "musicxml/musicxml_values.h"
+#include "output/musicxml/musicxml_values.h"
 #include "support/case_name.h"
 #include "support/qt_print.h"
 

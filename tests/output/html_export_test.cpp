@@ -37,7 +37,8 @@ TEST_F(ExportHtmlTest, WritesThePageWithoutAQuestionWhenNoFileIsThere) {
     ExportHtml(scope, path);
     EXPECT_TRUE(f.prompts.Asked().empty());
     const QByteArray page = Read(path);
-    EXPECT_TRUE(page.startsWith("<HTML><HEAD><TITLE>Auteur - Titre</TITLE></HEAD><BODY>"));
+    EXPECT_TRUE(page.startsWith(
+        "<HTML><HEAD><META charset=\"windows-1252\"><TITLE>Auteur - Titre</TITLE></HEAD><BODY>"));
     EXPECT_TRUE(page.endsWith("</PRE></BODY></HTML>"));
     EXPECT_TRUE(page.contains("| 4  |\r\n|----|\r\n|    |\r\n"));
 }

@@ -46,9 +46,10 @@ QString Blocks(const std::vector<std::array<const char*, 3>>& blocks) {
 }
 
 QString Heading(const QString& title, const QString& author, const QString& comments) {
-    return QStringLiteral("<HTML><HEAD><TITLE>") + author + QStringLiteral(" - ") + title +
-           QStringLiteral("</TITLE></HEAD><BODY><H1>") + title + QStringLiteral("</H1>") + kCrLf +
-           QStringLiteral("<H3>") + author + QStringLiteral("</H3><PRE>") + kCrLf + kCrLf + comments + kCrLf;
+    return QStringLiteral("<HTML><HEAD><META charset=\"windows-1252\"><TITLE>") + author +
+           QStringLiteral(" - ") + title + QStringLiteral("</TITLE></HEAD><BODY><H1>") + title +
+           QStringLiteral("</H1>") + kCrLf + QStringLiteral("<H3>") + author + QStringLiteral("</H3><PRE>") +
+           kCrLf + kCrLf + comments + kCrLf;
 }
 
 EventSpec Note(int kind, const char* holes, int breath) {
@@ -118,8 +119,9 @@ TEST(HtmlPage, EscapesTheScoreTextsSoTheyCannotAddMarkup) {
     const QString page = HtmlPageText(f.score, f.layout, f.errors, f.settings);
     EXPECT_FALSE(page.contains(QStringLiteral("<script")));
     EXPECT_FALSE(page.contains(QStringLiteral("<b>")));
-    EXPECT_TRUE(page.startsWith(QStringLiteral("<HTML><HEAD><TITLE>Tom &amp; Jerry - "
-                                               "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;</TITLE>")));
+    EXPECT_TRUE(
+        page.startsWith(QStringLiteral("<HTML><HEAD><META charset=\"windows-1252\"><TITLE>Tom &amp; Jerry - "
+                                       "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;</TITLE>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<H1>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;</H1>")));
     EXPECT_TRUE(page.contains(kCrLf + QStringLiteral("&lt;b&gt;gras&lt;/b&gt;") + kCrLf));
     // The dashes and spaces count the two characters typed, not the entity.
@@ -133,7 +135,9 @@ TEST(HtmlPage, PropertyThatCannotBeReadGivesMinusOne) {
     f.score.Partition[0] = QStringLiteral("sans séparateur");
     f.layout.LastEvent = 1;
     const QString page = HtmlPageText(f.score, f.layout, f.errors, f.settings);
-    EXPECT_TRUE(page.startsWith(QStringLiteral("<HTML><HEAD><TITLE>-1 - -1</TITLE>"))) << page.toStdString();
+    EXPECT_TRUE(
+        page.startsWith(QStringLiteral("<HTML><HEAD><META charset=\"windows-1252\"><TITLE>-1 - -1</TITLE>")))
+        << page.toStdString();
 }
 
 TEST(HtmlPageBytes, WritesWindows1252AndReferencesForOtherCharacters) {

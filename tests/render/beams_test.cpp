@@ -34,16 +34,38 @@ protected:
     }
 };
 
-// The ten lines of the main beam from beam height y1 at the first stem to y2 at the last.
-QStringList MainBeam(bool down, int x1, int y1, int x2, int y2, int extension = 10, int w = 1) {
-    QStringList lines;
-    for (int j = 1; j <= 10; ++j) {
-        const int band = down ? 3 * j - 10 : -3 * j + 10;
-        const int shift = down ? -60 : 60;
-        lines << LineCall(x1 + shift, y1 + band, x2 + shift + extension, y2 + band, QStringLiteral("000000"),
-                          w);
-    }
-    return lines;
+using namespace engraving;
+
+// The centre of the stem of the head at x.
+int StemCentre(int x, bool down) {
+    return down ? x - kBlackHead.width / 2 + kStem / 2 : x + kBlackHead.width / 2 - kStem / 2;
+}
+
+// The beam `inset` from the tips towards the heads, the tips at heights y1 and y2 at the stems of the heads
+// at x1 and x2: one filled shape from the outer edge of the first stem to that of the last, half a space
+// thick.
+QString Beam(bool down, int x1, int y1, int x2, int y2, int inset = 0) {
+    const double c1 = StemCentre(x1, down);
+    const double c2 = StemCentre(x2, down);
+    const double s = c2 == c1 ? 0 : (y2 - y1) / (c2 - c1);
+    const auto at = [&](double x, int offset) { return int(std::nearbyint(y1 + s * (x - c1) + offset)); };
+    const int a = int(c1) - kStem / 2;
+    const int b = int(c2) + kStem / 2;
+    const int toHeads = down ? -1 : 1;
+    const int far = toHeads * inset;
+    const int near = toHeads * (inset + kBeam);
+    return QStringLiteral("fill %1,%2 %3,%4 %3,%5 %1,%6 c=000000")
+        .arg(a)
+        .arg(at(a, far))
+        .arg(b)
+        .arg(at(b, far))
+        .arg(at(b, near))
+        .arg(at(a, near));
+}
+
+// The stem of the head at (x, y) up or down to `tip`.
+QString Stem(bool down, int x, int y, int tip) {
+    return StemCall(x, y, tip, down);
 }
 
 struct SlopeCase {
@@ -66,65 +88,65 @@ TEST_P(BeamSlopeTest, BeamFollowsTheMelodyWithinLimits) {
 
     QStringList expected;
     for (int k = 0; k < n; ++k) {
-        expected << PictureCall(c.down ? QStringLiteral("RondPleinInv") : QStringLiteral("RondPleinNorm"),
-                                1100 + c.spacing * k - 75, Y + 60 * c.notes[k].pos - 45);
+        expected << HeadCall(c.down ? QStringLiteral("RondPleinInv") : QStringLiteral("RondPleinNorm"),
+                             kBlackHead, 1100 + c.spacing * k, Y + 60 * c.notes[k].pos);
     }
-    expected += MainBeam(c.down, 1100, Y + c.beamFirst, lastX, Y + c.beamLast);
-    // The stems of the first and last notes end on the beam line.
-    const int stemShift = c.down ? -60 : 60;
-    expected << LineCall(1100 + stemShift, Y + 60 * c.notes[0].pos, 1100 + stemShift, Y + c.beamFirst);
+    // The stems of the first and last notes end on the beam's outer edge.
+    expected << Stem(c.down, 1100, Y + 60 * c.notes[0].pos, Y + c.beamFirst);
     EXPECT_EQ(calls.mid(0, expected.size()), expected) << calls.join('\n').toStdString();
-    EXPECT_TRUE(calls.contains(
-        LineCall(lastX + stemShift, Y + 60 * c.notes[n - 1].pos, lastX + stemShift, Y + c.beamLast)));
+    EXPECT_TRUE(calls.contains(Stem(c.down, lastX, Y + 60 * c.notes[n - 1].pos, Y + c.beamLast)))
+        << calls.join('\n').toStdString();
+    EXPECT_EQ(calls[2 * n], Beam(c.down, 1100, Y + c.beamFirst, lastX, Y + c.beamLast));
     EXPECT_EQ(eventDraw.BeamCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, BeamSlopeTest,
     ::testing::Values(
-        // C5 D5: rising, stems down, 350 below the lower head, rising 60 over 300 (slope -0.2).
-        SlopeCase{"rising", {{1, 9}, {1, 8}}, true, 890, 830},
-        SlopeCase{"falling", {{1, 8}, {1, 9}}, true, 830, 890},
-        SlopeCase{"level", {{1, 9}, {1, 9}}, true, 890, 890},
-        // Stems up: 350 above the higher head.
-        SlopeCase{"rising stems up", {{1, 12}, {1, 11}}, false, 370, 310},
+        // C5 D5: rising, stems down, three and a half spaces (420) below the lower head, rising 60 over 300
+        // (slope -0.2).
+        SlopeCase{"rising", {{1, 9}, {1, 8}}, true, 960, 900},
+        SlopeCase{"falling", {{1, 8}, {1, 9}}, true, 900, 960},
+        SlopeCase{"level", {{1, 9}, {1, 9}}, true, 960, 960},
+        // Stems up: 420 above the higher head.
+        SlopeCase{"rising stems up", {{1, 12}, {1, 11}}, false, 300, 240},
         // Positions adding up to 20 take stems up; the falling slope of 0.8 is limited to 0.25.
-        SlopeCase{"balanced", {{1, 8}, {1, 12}}, false, 130, 205},
+        SlopeCase{"balanced", {{1, 8}, {1, 12}}, false, 60, 135},
         // A slope of -0.4 is limited to -0.25.
-        SlopeCase{"steep", {{1, 9}, {1, 7}}, true, 890, 815},
-        // The lower head falls within 240 of the limited trial line: the beam is made flat.
-        SlopeCase{"steep flattened", {{1, 9}, {1, 3}}, true, 890, 890},
-        // The limited trial line passes exactly 240 from the lower head: kept; 239: flattened.
-        SlopeCase{"just kept", {{1, 9}, {1, 6}}, true, 890, 820, 280},
-        SlopeCase{"just flattened", {{1, 9}, {1, 6}}, true, 890, 890, 276},
-        // The middle note lies within 240 of the trial line: flat, 350 below the lowest head.
-        SlopeCase{"arch flattened", {{1, 6}, {1, 10}, {1, 6}}, true, 950, 950},
-        SlopeCase{"arch kept", {{1, 6}, {1, 8}, {1, 6}}, true, 770, 890},
-        SlopeCase{"four rising", {{1, 12}, {1, 11}, {1, 10}, {1, 9}}, false, 370, 190}),
+        SlopeCase{"steep", {{1, 9}, {1, 7}}, true, 960, 885},
+        // The lower head falls within 288 of the limited trial line: the beam is made flat.
+        SlopeCase{"steep flattened", {{1, 9}, {1, 3}}, true, 960, 960},
+        // The limited trial line passes exactly 288 from the lower head: kept; 287: flattened.
+        SlopeCase{"just kept", {{1, 9}, {1, 6}}, true, 960, 912, 192},
+        SlopeCase{"just flattened", {{1, 9}, {1, 6}}, true, 960, 960, 188},
+        // The middle note lies within 288 of the trial line: flat, 420 below the lowest head.
+        SlopeCase{"arch flattened", {{1, 6}, {1, 10}, {1, 6}}, true, 1020, 1020},
+        SlopeCase{"arch kept", {{1, 6}, {1, 8}, {1, 6}}, true, 840, 960},
+        SlopeCase{"four rising", {{1, 12}, {1, 11}, {1, 10}, {1, 9}}, false, 300, 120},
+        // Notes on ledger lines below the staff: the stems reach the middle line.
+        SlopeCase{"ledger lines reach the middle", {{1, 17}, {1, 17}}, false, 600, 600}),
     [](const testing::TestParamInfo<BeamSlopeTest::ParamType>& info) { return CaseText(info.param.name); });
 
-TEST_F(BeamGroupTest, PensOfBeamAndStemsAndThePrintedBeamLength) {
-    draw.PenWidth = 4;
-    draw.StemPenWidth = 8;
-    eventDraw.BeamExtension = 0;
-    surface.SetPenWidth(4);
-    Group({{1, 9}, {1, 9}});
-    const QStringList calls = DrawGroup();
-    EXPECT_EQ(calls.mid(2, 10), MainBeam(true, 1100, Y + 890, 1400, Y + 890, 0, 8));
-    EXPECT_EQ(calls.mid(12),
-              (QStringList{LineCall(1040, Y + 540, 1040, Y + 890, QStringLiteral("000000"), 4),
-                           LineCall(1340, Y + 540, 1340, Y + 890, QStringLiteral("000000"), 4)}));
-    EXPECT_EQ(surface.PenWidth(), 4);
+// The beam and stems keep their thickness whatever the pens and the beam extension of the surface.
+TEST_F(BeamGroupTest, BeamAndStemsAreShapesWhateverThePens) {
+    for (const int pen : {1, 4}) {
+        draw.PenWidth = int16_t(pen);
+        draw.StemPenWidth = int16_t(2 * pen);
+        eventDraw.BeamExtension = pen == 1 ? 10 : 0;
+        surface.SetPenWidth(pen);
+        Group({{1, 9}, {1, 9}});
+        const QStringList calls = DrawGroup();
+        EXPECT_EQ(calls.mid(2),
+                  (QStringList{Stem(true, 1100, Y + 540, Y + 960), Stem(true, 1400, Y + 540, Y + 960),
+                               Beam(true, 1100, Y + 960, 1400, Y + 960)}));
+        EXPECT_TRUE(Starting(calls, QStringLiteral("line")).isEmpty());
+        EXPECT_EQ(surface.PenWidth(), pen);
+    }
 }
 
-// Six lines of a second beam from its sixteenth at x to `end`, flat beam line c.
-QStringList SecondBeam(bool down, int x, int end, int c) {
-    QStringList lines;
-    for (int j = 0; j <= 5; ++j) {
-        const int y = down ? c - 80 + 5 * j : c + 80 - 5 * j;
-        lines << LineCall(down ? x - 55 : x + 60, y, end, y);
-    }
-    return lines;
+// The second beam: a quarter space (30) inside the first, from the stem of `from` to that of `to`.
+QString SecondBeam(bool down, int from, int to, int tip) {
+    return Beam(down, from, tip, to, tip, kBeam + kBeamGap);
 }
 
 struct SecondBeamCase {
@@ -140,48 +162,56 @@ TEST_P(SecondBeamTest, SecondBeamsAndStubs) {
     Group(c.notes);
     const QStringList calls = DrawGroup();
     const int n = int(c.notes.size());
-    EXPECT_EQ(calls.mid(n + 10 + n), c.lines) << calls.join('\n').toStdString();
+    EXPECT_EQ(calls.mid(n + n + 1), c.lines) << calls.join('\n').toStdString();
 }
 
-// Flat beams: stems down at position 8 (beam line Y + 830), stems up at 12 (Y + 370). W = 150.
+// A stub from the stem at x, `length` long to the right (negative: to the left).
+QString Stub(bool down, int x, int length, int tip) {
+    const int centre = StemCentre(x, down);
+    const int from = length < 0 ? centre + length : centre;
+    const int to = length < 0 ? centre : centre + length;
+    const int toHeads = down ? -1 : 1;
+    return FillCall(from - kStem / 2, tip + toHeads * (kBeam + kBeamGap), to + kStem / 2,
+                    tip + toHeads * (2 * kBeam + kBeamGap));
+}
+
+// Flat beams: stems down at position 8 (tips at Y + 900), stems up at 12 (Y + 300). W = 150: stubs of 75.
 INSTANTIATE_TEST_SUITE_P(
     Mixed, SecondBeamTest,
     ::testing::Values(
-        SecondBeamCase{"two sixteenths share one",
-                       {{2, 8}, {2, 8}},
-                       SecondBeam(true, 1100, 1330, Y + 830) + SecondBeam(true, 1400, 1030, Y + 830)},
-        // The middle sixteenth runs back to the first: the previous sixteenth wins over the next eighth.
-        SecondBeamCase{"sixteenth sixteenth eighth",
-                       {{2, 8}, {2, 8}, {1, 8}},
-                       SecondBeam(true, 1100, 1330, Y + 830) + SecondBeam(true, 1400, 1030, Y + 830)},
-        SecondBeamCase{"eighth then sixteenth: stub to the left",
-                       {{1, 8}, {2, 8}},
-                       SecondBeam(true, 1400, 1400 - 75 - 70, Y + 830)},
-        SecondBeamCase{"sixteenth then eighth: stub to the right",
-                       {{2, 8}, {1, 8}},
-                       SecondBeam(true, 1100, 1100 + 75 - 70, Y + 830)},
-        SecondBeamCase{"sixteenths stems up",
-                       {{2, 12}, {2, 12}},
-                       SecondBeam(false, 1100, 1460, Y + 370) + SecondBeam(false, 1400, 1160, Y + 370)},
+        // One shape over the run of sixteenths.
+        SecondBeamCase{"two sixteenths share one", {{2, 8}, {2, 8}}, {SecondBeam(true, 1100, 1400, Y + 900)}},
+        SecondBeamCase{
+            "sixteenth sixteenth eighth", {{2, 8}, {2, 8}, {1, 8}}, {SecondBeam(true, 1100, 1400, Y + 900)}},
+        SecondBeamCase{
+            "four sixteenths", {{2, 8}, {2, 8}, {2, 8}, {2, 8}}, {SecondBeam(true, 1100, 2000, Y + 900)}},
+        SecondBeamCase{
+            "eighth then sixteenth: stub to the left", {{1, 8}, {2, 8}}, {Stub(true, 1400, -75, Y + 900)}},
+        SecondBeamCase{
+            "sixteenth then eighth: stub to the right", {{2, 8}, {1, 8}}, {Stub(true, 1100, 75, Y + 900)}},
+        SecondBeamCase{"sixteenths stems up", {{2, 12}, {2, 12}}, {SecondBeam(false, 1100, 1400, Y + 300)}},
         SecondBeamCase{"eighths only", {{1, 8}, {1, 8}, {1, 8}}, {}}),
     [](const testing::TestParamInfo<SecondBeamTest::ParamType>& info) { return CaseText(info.param.name); });
 
 TEST_F(BeamGroupTest, SecondBeamFollowsTheSlope) {
-    Group({{2, 9}, {2, 8}}); // rising, slope -0.2, beam line 890 below the top at x 1100
+    Group({{2, 9}, {2, 8}}); // rising, slope -0.2, tips 960 and 900 below the top
     const QStringList calls = DrawGroup();
-    // First sixteenth: from x 1045 at the line's height at x 1030, to its end x 1330.
-    EXPECT_EQ(calls[14], LineCall(1045, Y + 890 + 14 - 80, 1330, Y + 890 - 46 - 80));
+    EXPECT_EQ(calls[5], Beam(true, 1100, Y + 960, 1400, Y + 900, kBeam + kBeamGap));
 }
 
+// A flag hangs from the tip of the stem, on its right.
 TEST_F(BeamGroupTest, LoneNotesKeepTheirFlags) {
     Group({{1, 12}});
-    EXPECT_EQ(DrawGroup(), (QStringList{PictureCall(QStringLiteral("CrNorm"), 1160, Y + 720 - 330),
-                                        LineCall(1160, Y + 720, 1160, Y + 390),
-                                        PictureCall(QStringLiteral("RondPleinNorm"), 1025, Y + 675)}));
+    const int upLeft = 1100 + kBlackHead.width / 2 - kStem;
+    EXPECT_EQ(DrawGroup(), (QStringList{HeadCall(QStringLiteral("RondPleinNorm"), kBlackHead, 1100, Y + 720),
+                                        Stem(false, 1100, Y + 720, Y + 300),
+                                        GlyphCall(QStringLiteral("CrNorm"), kFlagUp8, upLeft, Y + 300)}));
     Group({{2, 8}});
-    EXPECT_EQ(DrawGroup(), (QStringList{PictureCall(QStringLiteral("DblCrInv"), 1035, Y + 500),
-                                        LineCall(1030, Y + 480, 1030, Y + 810),
-                                        PictureCall(QStringLiteral("RondPleinInv"), 1025, Y + 435)}));
+    const int downLeft = 1100 - kBlackHead.width / 2;
+    EXPECT_EQ(DrawGroup(),
+              (QStringList{HeadCall(QStringLiteral("RondPleinInv"), kBlackHead, 1100, Y + 480),
+                           Stem(true, 1100, Y + 480, Y + 900),
+                           GlyphCall(QStringLiteral("DblCrInv"), kFlagDown16, downLeft, Y + 900)}));
 }
 
 // What one group leaves behind must not reach the next: a group drawn after another is drawn as if alone.
@@ -237,9 +267,8 @@ TEST_F(BeamGroupTest, LayoutBeamStartsSplitFourEighthsIntoTwoGroups) {
     EXPECT_EQ(eventDraw.BeamCount, 2);
     DrawBeamGroup(scope, surface);
     calls = surface.Calls();
-    EXPECT_TRUE(calls.contains(MainBeam(true, 1350, Y + 890, 1650, Y + 830)[0]))
-        << calls.join('\n').toStdString();
-    EXPECT_TRUE(calls.contains(MainBeam(true, 1950, Y + 770, 2250, Y + 710)[0]));
+    EXPECT_TRUE(calls.contains(Beam(true, 1350, Y + 960, 1650, Y + 900))) << calls.join('\n').toStdString();
+    EXPECT_TRUE(calls.contains(Beam(true, 1950, Y + 840, 2250, Y + 780)));
     EXPECT_EQ(Starting(calls, QStringLiteral("picture RondPleinInv")).size(), 4);
 }
 
@@ -248,7 +277,8 @@ TEST_F(BeamGroupTest, SingleEighthBetweenQuartersHasItsFlag) {
     Put(3, Ev{.kind = 3, .pos = 12}, 1600);
     Put(4, Ev{.kind = 2, .pos = 12}, 1900);
     const QStringList calls = Draw(2, 4);
-    EXPECT_TRUE(calls.contains(PictureCall(QStringLiteral("CrNorm"), 1760, Y + 390)))
+    EXPECT_TRUE(calls.contains(
+        GlyphCall(QStringLiteral("CrNorm"), kFlagUp8, 1700 + kBlackHead.width / 2 - kStem, Y + 300)))
         << calls.join('\n').toStdString();
     EXPECT_EQ(eventDraw.BeamCount, 0);
 }
@@ -275,9 +305,11 @@ TEST_F(BeamGroupTest, BarLineAndRestEndTheGroup) {
     Put(5, Ev{.kind = 3, .pos = 9, .rest = true}, 2050);
     const QStringList calls = Draw(4, 5);
     EXPECT_EQ(eventDraw.BeamCount, 0);
-    EXPECT_TRUE(calls.contains(PictureCall(QStringLiteral("CrInv"), 1785, Y + 560)))
+    EXPECT_TRUE(
+        calls.contains(GlyphCall(QStringLiteral("CrInv"), kFlagDown8, 1850 - kBlackHead.width / 2, Y + 960)))
         << calls.join('\n').toStdString();
-    EXPECT_TRUE(calls.contains(PictureCall(QStringLiteral("DmSoupir"), 2110, Y + 500)));
+    EXPECT_TRUE(calls.contains(
+        PictureCall(QStringLiteral("DmSoupir"), 2150 - kEighthRest.width / 2, Y + 600 + kEighthRest.top)));
 }
 
 TEST_F(BeamGroupTest, EighthsAtTheEndOfALineWaitForTheLine) {

@@ -12,9 +12,10 @@ QString Three(int x, int y) {
     return QStringLiteral("text %1 %2 '3' Arial 8 bi c=000000").arg(x).arg(y);
 }
 
-QStringList Bracket(int left, int centre, int right, int y) {
-    return {LineCall(left, y, centre - 70, y), LineCall(centre + 80, y, right, y),
-            LineCall(left, y, left, y + 60), LineCall(right, y, right, y + 60)};
+// The bracket at height y with a gap for the figure and hooks `hook` long towards the notes.
+QStringList Bracket(int left, int centre, int right, int y, int hook) {
+    return {LineCall(left, y, centre - 80, y), LineCall(centre + 80, y, right, y),
+            LineCall(left, y, left, y + hook), LineCall(right, y, right, y + hook)};
 }
 
 // The calls from the "3" on, and the "3" texts alone.
@@ -31,8 +32,10 @@ struct TripletCase {
     QString name;
     int kind;
     int pos;
-    int markY; // below the line top
+    int centre;    // between the first and last stems
+    int figureTop; // below the line top: just past the beam or the stem tips, on the stem side
     bool bracket;
+    int hook; // towards the notes
 };
 
 class TripletMarkTest : public DrawEventTest, public ::testing::WithParamInterface<TripletCase> {};
@@ -44,13 +47,12 @@ TEST_P(TripletMarkTest, ThreeRecordsGetTheirFigure) {
         Put(i, Ev{.kind = c.kind, .pos = c.pos, .triplet = true}, 1000 + spacing * (i - 2));
     }
     const QStringList calls = Draw(2, 4);
-    const int h = 100 + spacing;
-    const int centre = 1000 + h;
     const QStringList mark = FromThree(calls);
     ASSERT_FALSE(mark.isEmpty()) << calls.join('\n').toStdString();
-    EXPECT_EQ(mark[0], Three(centre - 40, Y + c.markY - 90));
+    EXPECT_EQ(mark[0], Three(c.centre - 45, Y + c.figureTop));
     if (c.bracket) {
-        EXPECT_EQ(mark.mid(1, 4), Bracket(1000, centre, 1000 + 2 * h, Y + c.markY));
+        EXPECT_EQ(mark.mid(1, 4),
+                  Bracket(1000, c.centre, 1000 + 2 * spacing + 200, Y + c.figureTop + 95, c.hook));
     } else {
         // Beamed notes: the group of three is drawn right after the figure, heads first.
         ASSERT_GT(mark.size(), 1);
@@ -65,12 +67,16 @@ TEST_P(TripletMarkTest, ThreeRecordsGetTheirFigure) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TripletMarkTest,
     ::testing::Values(
-        // Stems up at 12 reach 720 - 330 = 390: the figure stands 200 above that.
-        TripletCase{"quarters stems up", 2, 12, 190, true},
-        // No note reaches above 450: the figure keeps to 250.
-        TripletCase{"quarters stems down", 2, 8, 250, true}, TripletCase{"quarters high", 2, 4, 40, true},
-        TripletCase{"eighths", 3, 9, 250, false}, TripletCase{"eighths stems up", 3, 13, 250, false},
-        TripletCase{"halves", 1, 11, 130, true}),
+        // Stems up at 12 reach 720 - 420 = 300: the figure (190 high) ends 40 above that.
+        TripletCase{"quarters stems up", 2, 12, 1771, 70, true, 60},
+        // Stems down at 8 reach 900: the figure starts 40 below, on the stem side.
+        TripletCase{"quarters stems down", 2, 8, 1629, 940, true, -60},
+        // From the ledger lines above the stems reach the middle line and past it.
+        TripletCase{"quarters high", 2, 4, 1629, 700, true, -60},
+        // Beamed: just past the beam, below it with stems down and above it with stems up; no bracket.
+        TripletCase{"eighths", 3, 9, 1329, 1000, false, 0},
+        TripletCase{"eighths stems up", 3, 13, 1471, 130, false, 0},
+        TripletCase{"halves", 1, 11, 1771, 10, true, 60}),
     [](const testing::TestParamInfo<TripletMarkTest::ParamType>& info) { return CaseText(info.param.name); });
 
 TEST_F(DrawEventTest, PlainRecordEndsAnUnfinishedTriplet) {
@@ -78,10 +84,9 @@ TEST_F(DrawEventTest, PlainRecordEndsAnUnfinishedTriplet) {
     Put(3, Ev{.kind = 2, .pos = 8, .triplet = true}, 1400);
     Put(4, Ev{.kind = 2, .pos = 8}, 1800);
     const QStringList mark = FromThree(Draw(2, 4));
-    // h = 100 + 400 / 2 = 300.
     ASSERT_GE(mark.size(), 5);
-    EXPECT_EQ(mark[0], Three(1300 - 40, Y + 250 - 90));
-    EXPECT_EQ(mark.mid(1, 4), Bracket(1000, 1300, 1600, Y + 250));
+    EXPECT_EQ(mark[0], Three(1229 - 45, Y + 940));
+    EXPECT_EQ(mark.mid(1, 4), Bracket(1000, 1229, 1600, Y + 1035, -60));
 }
 
 TEST_F(DrawEventTest, BarLineEndsAnUnfinishedTriplet) {
@@ -143,7 +148,7 @@ TEST_F(DrawEventTest, LaidOutTripletEighthsCloseTheirBeat) {
     EXPECT_TRUE(layout.BeamStart[5]);
     const QStringList calls = Draw(1, 6);
     EXPECT_EQ(Starting(calls, QStringLiteral("text")).filter(QStringLiteral("'3'")),
-              QStringList{Three(1250 + 400 - 40, Y + 250 - 90)});
+              QStringList{Three(1579 - 45, Y + 1000)});
     EXPECT_EQ(eventDraw.BeamCount, 2);
     EXPECT_EQ(eventDraw.BeamX[1], layout.EventPlace[5].X + 100);
 }

@@ -7,13 +7,29 @@ namespace {
 constexpr int BX = 3000; // the bar line's x
 constexpr int T = kLine1;
 
-QStringList Strokes(std::initializer_list<int> offsets) {
-    QStringList lines;
-    for (int offset : offsets) {
-        lines << LineCall(BX + offset, T + 840, BX + offset, T + 360);
+using namespace engraving;
+
+struct Stroke {
+    int offset; // of the stroke's centre from the bar's x
+    int width;
+};
+
+// Each stroke is one band from the top staff line to the bottom one, staff lines' thickness included.
+QStringList Strokes(std::initializer_list<Stroke> strokes) {
+    QStringList bands;
+    for (const Stroke& stroke : strokes) {
+        const int left = BX + stroke.offset - stroke.width / 2;
+        bands << FillCall(left, T + 360 - kStaffLine / 2, left + stroke.width, T + 840 + kStaffLine / 2);
     }
-    return lines;
+    return bands;
 }
+
+// A thin stroke at the bar's x; thick then thin (start of phrase), thin then thick (end), thin-thick-thin.
+const std::initializer_list<Stroke> kSimple = {{0, kThinBar}};
+constexpr int kApart = kThickBar / 2 + kBarGap + kThinBar / 2;
+const std::initializer_list<Stroke> kStart = {{-10, kThickBar}, {-10 + kApart, kThinBar}};
+const std::initializer_list<Stroke> kEnd = {{10, kThickBar}, {10 - kApart, kThinBar}};
+const std::initializer_list<Stroke> kBoth = {{0, kThickBar}, {-kApart, kThinBar}, {kApart, kThinBar}};
 
 QStringList Dots(int side) {
     const int x = BX + 130 * side;
@@ -41,8 +57,8 @@ TEST_P(DrawBarLineTest, DrawnAfterTheRecordThatCarriesItsCode) {
     draw.StaffEndX = 0;
     const QStringList calls = Draw(2);
 
-    // Bar-line strokes are the only lines of a whole note at 11; its dots are the only circles.
-    QStringList drawn = Starting(calls, QStringLiteral("line"));
+    // Bar-line strokes are the only shapes of a whole note at 11; its dots are the only circles.
+    QStringList drawn = Starting(calls, QStringLiteral("fill"));
     drawn += Starting(calls, QStringLiteral("circle"));
     for (const QString& text : Starting(calls, QStringLiteral("text"))) {
         if (!text.contains(QStringLiteral("''"))) {
@@ -53,30 +69,26 @@ TEST_P(DrawBarLineTest, DrawnAfterTheRecordThatCarriesItsCode) {
     EXPECT_EQ(draw.StaffEndX, BX);
 }
 
-const QString kNumber = TextCall(BX - 100, T + 150, QStringLiteral("7"), 7, QStringLiteral("0000FF"));
-
 INSTANTIATE_TEST_SUITE_P(
     Codes, DrawBarLineTest,
     ::testing::Values(
-        // An automatic bar (code 0) is drawn as a simple one.
-        BarCase{0, false, Strokes({0})}, BarCase{0, true, Strokes({0}) << kNumber},
-        BarCase{1, false, Strokes({0})}, BarCase{1, true, Strokes({0}) << kNumber},
-        BarCase{2, true, Strokes({-27, -20, -13, -7, 0, 7, 50}) << kNumber},
-        BarCase{3, true, Strokes({27, 20, 13, 7, 0, -50}) << kNumber},
-        BarCase{3, false, Strokes({27, 20, 13, 7, 0, -50})},
-        BarCase{4, true, Strokes({-27, -20, -13, -7, 0, 7, 50}) + Dots(+1) << kNumber},
-        BarCase{5, false, Strokes({-27, -20, -13, -7, 0, 7, -50, 50}) + Dots(+1) + Dots(-1)},
-        // A repeat count of 1: the dots of the repeat, no count and no bar number.
-        BarCase{13, true, Strokes({27, 20, 13, 7, 0, -50}) + Dots(-1)},
+        // An automatic bar (code 0) is drawn as a simple one. No bar line carries a number, not even the
+        // final one: the numbers stand at the start of the lines.
+        BarCase{0, false, Strokes(kSimple)}, BarCase{0, true, Strokes(kSimple)},
+        BarCase{1, false, Strokes(kSimple)}, BarCase{1, true, Strokes(kSimple)},
+        BarCase{2, true, Strokes(kStart)}, BarCase{3, true, Strokes(kEnd)}, BarCase{3, false, Strokes(kEnd)},
+        BarCase{4, true, Strokes(kStart) + Dots(+1)}, BarCase{5, false, Strokes(kBoth) + Dots(+1) + Dots(-1)},
+        // A repeat count of 1: the dots of the repeat, no count.
+        BarCase{13, true, Strokes(kEnd) + Dots(-1)},
         BarCase{23, true,
-                Strokes({27, 20, 13, 7, 0, -50}) + Dots(-1)
+                Strokes(kEnd) + Dots(-1)
                     << TextCall(BX - 100, T + 50, QStringLiteral("2x"), 10, QStringLiteral("000000"))},
         BarCase{35, false,
-                Strokes({-27, -20, -13, -7, 0, 7, -50, 50}) + Dots(+1) + Dots(-1) + Dots(-1)
+                Strokes(kBoth) + Dots(+1) + Dots(-1) + Dots(-1)
                     << TextCall(BX - 100, T + 50, QStringLiteral("3x"), 10, QStringLiteral("000000"))},
         // Ten repeats keep the type of their bar.
         BarCase{103, true,
-                Strokes({27, 20, 13, 7, 0, -50}) + Dots(-1)
+                Strokes(kEnd) + Dots(-1)
                     << TextCall(BX - 100, T + 50, QStringLiteral("10x"), 10, QStringLiteral("000000"))}),
     [](const testing::TestParamInfo<DrawBarLineTest::ParamType>& info) {
         return "Code" + CaseNumber(info.param.code) + (info.param.showNumbers ? "_Numbered" : "");
@@ -94,16 +106,27 @@ TEST_F(DrawEventTest, BarLineStandsOnItsOwnLine) {
     Put(2, Ev{.kind = 0, .pos = 11}, 1000);
     PutBar(3, BX, 2, 12);
     const QStringList calls = Draw(2);
-    EXPECT_TRUE(calls.contains(LineCall(BX, kLine2 + 840, BX, kLine2 + 360)))
+    const int left = BX - kThinBar / 2;
+    EXPECT_TRUE(calls.contains(
+        FillCall(left, kLine2 + 360 - kStaffLine / 2, left + kThinBar, kLine2 + 840 + kStaffLine / 2)))
         << calls.join('\n').toStdString();
-    EXPECT_TRUE(
-        calls.contains(TextCall(BX - 100, kLine2 + 150, QStringLiteral("12"), 7, QStringLiteral("000000"))));
+    EXPECT_TRUE(Starting(calls, QStringLiteral("text")).filter(QStringLiteral("'12'")).isEmpty());
 }
 
-TEST_F(DrawEventTest, BarNumberZeroIsNotShown) {
+// The number of the bar that begins a line stands over the clef, left of every note; none for 0 or with
+// the numbers off.
+TEST_F(DrawEventTest, BarNumberStandsAtTheStartOfTheLine) {
+    display.BarNumberColor = 0x0000FF;
     display.ShowBarNumbers = true;
-    DrawBarLine(scope, surface, BX, T, 1, 0);
-    EXPECT_EQ(surface.Calls(), Strokes({0}));
+    DrawBarNumber(scope, surface, T, 5);
+    EXPECT_EQ(Starting(surface.Calls(), QStringLiteral("text")),
+              QStringList{TextCall(display.LeftMargin + 100, T + 20, QStringLiteral("5"), 7,
+                                   QStringLiteral("0000FF"))});
+    surface.ClearCalls();
+    DrawBarNumber(scope, surface, T, 0);
+    display.ShowBarNumbers = false;
+    DrawBarNumber(scope, surface, T, 5);
+    EXPECT_TRUE(surface.Calls().isEmpty());
 }
 
 } // namespace

@@ -47,13 +47,14 @@ protected:
 TEST_P(NoteColourTest, NoteInkIsTheNoteColour) {
     const ColourCase c = GetParam();
     Put(2, c.before.event, X);
-    if (c.before.barNumber) {
-        PutBar(3, X + 300, 1, 7);
-    }
     for (size_t k = 0; k < c.after.events.size(); ++k) {
         Put(3 + int(k), c.after.events[k], NextX + 300 * int(k));
     }
     Draw(2);
+    if (c.before.barNumber) {
+        // The number at the start of the line, in its own colour.
+        DrawBarNumber(scope, surface, kLine1, 7);
+    }
     ASSERT_NE(surface.ForeColor(), kBlack) << "record 2 leaves no colour of its own";
     QStringList calls = Draw(3, 2 + int(c.after.events.size()));
     DrawTripletMark(scope, surface);
@@ -62,14 +63,15 @@ TEST_P(NoteColourTest, NoteInkIsTheNoteColour) {
 
     QStringList ink = Starting(calls, QStringLiteral("line"));
     ink << Starting(calls, QStringLiteral("circle"));
+    ink << Starting(calls, QStringLiteral("fill"));
     ASSERT_FALSE(ink.isEmpty());
     for (const QString& call : ink) {
-        EXPECT_TRUE(call.contains(QStringLiteral(" c=000000 "))) << call.toStdString();
+        EXPECT_TRUE(call.contains(QStringLiteral(" c=000000"))) << call.toStdString();
     }
 }
 
 const Before kBefore[] = {
-    {"TextAbove", Ev{.kind = 2, .pos = 10, .text = QStringLiteral("la")}},
+    {"ChordAbove", Ev{.kind = 2, .pos = 10, .chord = QStringLiteral("Dm%32%35%39%32%%%")}},
     {"BarNumber", Ev{.kind = 2, .pos = 10}, true},
     {"HoleNumber", Ev{.kind = 2, .pos = 10, .holes = QStringLiteral("4")}},
     {"BendCircle", Ev{.kind = 2, .pos = 10, .effect = 1}},

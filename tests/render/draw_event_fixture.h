@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/score.h"
+#include "platform/engraving.h"
 #include "render/beams.h"
 #include "render/draw_event.h"
 #include "render/drawing_scope.h"
@@ -113,5 +114,22 @@ inline QString PictureCall(const QString& name, int x, int y) {
     return QStringLiteral("picture %1 %2 %3").arg(name).arg(x).arg(y);
 }
 inline QString DotCall(int x, int y, const QString& color = QStringLiteral("000000")) {
-    return QStringLiteral("circle %1 %2 r=10 c=%3 a=-..- asp=- w=1").arg(x).arg(y).arg(color);
+    return QStringLiteral("circle %1 %2 r=20 c=%3 a=-..- asp=- w=1").arg(x).arg(y).arg(color);
+}
+// The recorded form of a filled band from (x1, y1) to (x2, y2).
+inline QString FillCall(int x1, int y1, int x2, int y2, const QString& color = QStringLiteral("000000")) {
+    return QStringLiteral("fill %1,%2 %3,%2 %3,%4 %1,%4 c=%5").arg(x1).arg(y1).arg(x2).arg(y2).arg(color);
+}
+// A glyph of the music font with its origin at (x, y): its picture's corner from the glyph's box.
+inline QString GlyphCall(const QString& name, const engraving::GlyphBox& box, int x, int y) {
+    return PictureCall(name, x + box.left, y + box.top);
+}
+// A head centred at (x, y).
+inline QString HeadCall(const QString& name, const engraving::GlyphBox& box, int x, int y) {
+    return PictureCall(name, x - box.width / 2, y + box.top);
+}
+// The stem of a black head centred at (x, y) from the head to `tip`.
+inline QString StemCall(int x, int y, int tip, bool down, int headWidth = engraving::kBlackHead.width) {
+    const int left = down ? x - headWidth / 2 : x + headWidth / 2 - engraving::kStem;
+    return FillCall(left, y, left + engraving::kStem, tip);
 }

@@ -2,6 +2,8 @@
 #include "draw_event_fixture.h"
 #include "support/case_name.h"
 
+#include <QPoint>
+
 namespace {
 
 constexpr int X = 1000;
@@ -138,7 +140,7 @@ TEST_P(DrawEffectTest, EffectMarkOfTheNotation) {
     EXPECT_EQ(MarkLines(calls), c.lines) << calls.join('\n').toStdString();
     EXPECT_EQ(Starting(calls, QStringLiteral("circle")), c.circles);
     QStringList pictures = Starting(calls, QStringLiteral("picture"));
-    pictures.removeAll(PictureCall(QStringLiteral("RondPlein"), X + 25, Y + 555));
+    pictures.removeAll(HeadCall(QStringLiteral("RondPlein"), engraving::kBlackHead, X + 100, Y + 600));
     EXPECT_EQ(pictures, c.pictures);
 }
 
@@ -175,7 +177,7 @@ TEST_F(DrawMarksTest, StemsKeepTheNoteColourAfterTheLastText) {
     // The (empty) hole text of record 2 comes after its bend circle and leaves the hole colour.
     const QStringList calls = Draw(2, 3);
     EXPECT_EQ(surface.ForeColor(), 0x00AA00);
-    EXPECT_TRUE(calls.contains(LineCall(X + 600 + 30, Y + 480, X + 600 + 30, Y + 810)))
+    EXPECT_TRUE(calls.contains(StemCall(X + 700, Y + 480, Y + 900, true, engraving::kHalfHead.width)))
         << calls.join('\n').toStdString();
 }
 
@@ -222,84 +224,134 @@ TEST_F(DrawMarksTest, WahInTheEditBoxStandsInTheBox) {
     EXPECT_EQ(surface.Calls(), QStringList{PictureCall(QStringLiteral("Wah"), 40, 1800)});
 }
 
-TEST_F(DrawMarksTest, SlurredNoteShowsItsSlurButNoTablatureNorBend) {
+// The corners of a recorded filled shape.
+std::vector<QPoint> Corners(const QString& fill) {
+    std::vector<QPoint> corners;
+    const QStringList parts = fill.split(QLatin1Char(' '));
+    for (const QString& part : parts.mid(1)) {
+        const QStringList xy = part.split(QLatin1Char(','));
+        if (xy.size() == 2) {
+            corners.emplace_back(xy[0].toInt(), xy[1].toInt());
+        }
+    }
+    return corners;
+}
+
+struct TieCase {
+    std::string name;
+    int pos;
+    bool above; // away from the stems: above the heads of stems going down
+};
+
+class TieTest : public DrawMarksTest, public ::testing::WithParamInterface<TieCase> {};
+
+// One filled crescent from the right of the first head to the left of the second, bowing away from the stems.
+TEST_P(TieTest, RunsFromHeadToHeadAwayFromTheStems) {
+    const TieCase& c = GetParam();
+    Put(2, Ev{.kind = 2, .pos = c.pos}, X);
+    Put(3, Ev{.kind = 2, .pos = c.pos, .slur = true}, X + 600);
+    const QStringList fills = Starting(Draw(3), QStringLiteral("fill")).filter(QStringLiteral("c=000000"));
+    std::vector<QPoint> tie;
+    for (const QString& fill : fills) {
+        if (Corners(fill).size() > 4) {
+            tie = Corners(fill);
+        }
+    }
+    ASSERT_EQ(tie.size(), 26u) << fills.join('\n').toStdString();
+    const int headY = Y + 60 * c.pos;
+    const int halfHead = engraving::kBlackHead.width / 2;
+    EXPECT_EQ(tie[0].x(), X + 100 + halfHead - 20) << "leaves the first head's right side";
+    EXPECT_EQ(tie[12].x(), X + 700 - halfHead + 20) << "reaches the second head's left side";
+    EXPECT_EQ(tie[0].y(), tie[12].y());
+    const int side = c.above ? -1 : 1;
+    EXPECT_EQ(tie[0].y(), headY + side * (engraving::kBlackHead.height / 2 + 20));
+    EXPECT_EQ((tie[6].y() - tie[0].y()) * side, 75) << "bows away from the heads";
+    EXPECT_EQ(std::abs(tie[6].y() - tie[19].y()), engraving::kTieMiddle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TieTest,
+                         ::testing::Values(TieCase{"StemsDownTieAbove", 8, true},
+                                           TieCase{"StemsUpTieBelow", 12, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(DrawMarksTest, TieAcrossALineBreakIsTwoHalves) {
+    Put(2, Ev{.kind = 0, .pos = 11}, 5000, 1);
+    Put(3, Ev{.kind = 0, .pos = 11, .slur = true}, 800, 2);
+    QStringList ties;
+    for (const QString& fill : Starting(Draw(3), QStringLiteral("fill"))) {
+        if (Corners(fill).size() > 4) {
+            ties << fill;
+        }
+    }
+    ASSERT_EQ(ties.size(), 2);
+    const int halfHead = engraving::kBlackHead.width / 2;
+    EXPECT_EQ(Corners(ties[0])[0], QPoint(5100 + halfHead - 20, kLine1 + 660 + 85)) << "from the first head";
+    EXPECT_EQ(Corners(ties[1])[12], QPoint(900 - halfHead + 20, kLine2 + 660 + 85)) << "to the second";
+}
+
+TEST_F(DrawMarksTest, SlurredNoteShowsItsTieButNoTablatureNorBend) {
     Put(2, Ev{.kind = 0, .pos = 11, .holes = QStringLiteral("4"), .breath = 1}, X);
     Put(3, Ev{.kind = 0, .pos = 11, .holes = QStringLiteral("4"), .breath = 1, .effect = 1, .slur = true},
         X + 1000);
     Draw(2);
     const QStringList calls = Draw(3);
     EXPECT_TRUE(Starting(calls, QStringLiteral("line")).isEmpty()) << calls.join('\n').toStdString();
-    // r = 1000 / 2 - 140 = 360; centre 360 + 240 right of the previous slot, 40 below the head.
-    EXPECT_EQ(Starting(calls, QStringLiteral("circle")),
-              QStringList{QStringLiteral("circle %1 %2 r=360 c=000000 a=3.1400..6.2800 asp=0.2083 w=1")
-                              .arg(X + 600)
-                              .arg(Y + 660 + 40)});
+    EXPECT_TRUE(Starting(calls, QStringLiteral("circle")).isEmpty()) << "no bend circle";
+    EXPECT_EQ(Starting(calls, QStringLiteral("fill")).size(), 1) << "the tie";
     EXPECT_EQ(Starting(calls, QStringLiteral("text")),
               QStringList{TextCall(X + 1060, Y + 1200, QString(), 10, QStringLiteral("-"),
                                    QStringLiteral("00AA00"))});
 }
 
-TEST_F(DrawMarksTest, SlurToCloseNoteKeepsItsSmallestRadius) {
-    Put(2, Ev{.kind = 0, .pos = 11}, X);
-    Put(3, Ev{.kind = 0, .pos = 8, .slur = true}, X + 300);
-    // r = 150 / 2 - 140 < 100: radius 100, centre 100 further left.
-    DrawSlur(scope, surface, 2, 3, 480);
-    EXPECT_EQ(surface.Calls(),
-              QStringList{QStringLiteral("circle %1 %2 r=100 c=000000 a=3.1400..6.2800 asp=0.7500 w=1")
-                              .arg(X + 240)
-                              .arg(Y + 520)});
-}
-
-TEST_F(DrawMarksTest, SlurFromTheLastNoteOfTheLineAboveStaysOnThatLine) {
-    Put(2, Ev{.kind = 0, .pos = 11}, 5000, 1);
-    Put(3, Ev{.kind = 0, .pos = 11, .slur = true}, 800, 2);
-    const QStringList circles = Starting(Draw(3), QStringLiteral("circle"));
-    ASSERT_EQ(circles.size(), 1);
-    EXPECT_TRUE(circles[0].startsWith(QStringLiteral("circle 5240 %1 r=100").arg(kLine1 + 660 + 40)))
-        << circles[0].toStdString();
-}
-
 struct AboveCase {
     QString chord;
     QString text;
-    QString shown; // empty: nothing above
+    QString chordShown; // empty: no chord name
+    int textRow;        // below the line top; 0: no text
 };
 
 class DrawTextAboveTest : public DrawMarksTest, public ::testing::WithParamInterface<AboveCase> {};
 
-TEST_P(DrawTextAboveTest, ChordThenTextInItalics) {
+// The chord name in italics in its colour above the staff; the text upright in the note colour, above the
+// chord when there is one: two things, not one string.
+TEST_P(DrawTextAboveTest, ChordAndTextAreDrawnApart) {
     const AboveCase c = GetParam();
     Put(2, Ev{.kind = 0, .pos = 11, .text = c.text, .chord = c.chord, .slur = false}, X);
     QStringList above;
     for (const QString& call : Starting(Draw(2), QStringLiteral("text"))) {
-        if (call.contains(QStringLiteral(" i c="))) {
+        if (!call.contains(QStringLiteral("''"))) {
             above << call;
         }
     }
-    const QStringList expected = c.shown.isEmpty()
-                                     ? QStringList{}
-                                     : QStringList{TextCall(X + 50, Y - 200, c.shown, 10, QStringLiteral("i"),
-                                                            QStringLiteral("808080"))};
+    QStringList expected;
+    if (!c.chordShown.isEmpty()) {
+        expected << TextCall(X + 50, Y - 200, c.chordShown, 10, QStringLiteral("i"),
+                             QStringLiteral("808080"));
+    }
+    if (c.textRow != 0) {
+        expected << TextCall(X + 50, Y + c.textRow, c.text, 10, QStringLiteral("-"),
+                             QStringLiteral("000000"));
+    }
     EXPECT_EQ(above, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChordsAndTexts, DrawTextAboveTest,
-    ::testing::Values(AboveCase{QString(), QString(), QString()},
-                      AboveCase{QString(), QStringLiteral("Refrain"), QStringLiteral("Refrain")},
-                      AboveCase{QStringLiteral("C%30%34%37%30%%%"), QStringLiteral("Intro"),
-                                QStringLiteral("C  Intro")},
-                      AboveCase{QStringLiteral("Am%33%36%40%%%%"), QString(), QStringLiteral("Am  ")}),
-    [](const testing::TestParamInfo<DrawTextAboveTest::ParamType>& info) {
-        return CaseName("Chord", info.index, info.param.chord) +
-               (info.param.text.isEmpty() ? "" : "_Text_" + CaseText(info.param.text));
-    });
+INSTANTIATE_TEST_SUITE_P(ChordsAndTexts, DrawTextAboveTest,
+                         ::testing::Values(AboveCase{QString(), QString(), QString(), 0},
+                                           AboveCase{QString(), QStringLiteral("Refrain"), QString(), -200},
+                                           AboveCase{QStringLiteral("C%30%34%37%30%%%"),
+                                                     QStringLiteral("Intro"), QStringLiteral("C"), -420},
+                                           AboveCase{QStringLiteral("Am%33%36%40%%%%"), QString(),
+                                                     QStringLiteral("Am"), 0}),
+                         [](const testing::TestParamInfo<DrawTextAboveTest::ParamType>& info) {
+                             return CaseName("Chord", info.index, info.param.chord) +
+                                    (info.param.text.isEmpty() ? "" : "_Text_" + CaseText(info.param.text));
+                         });
 
 TEST_F(DrawMarksTest, ChordWithoutSeparatorIsLeftOutAndJournalled) {
     Put(2, Ev{.kind = 0, .pos = 11, .text = QStringLiteral("Fin"), .chord = QStringLiteral("C")}, X);
     const QStringList calls = Draw(2);
     EXPECT_TRUE(calls.contains(
-        TextCall(X + 50, Y - 200, QStringLiteral("Fin"), 10, QStringLiteral("i"), QStringLiteral("808080"))));
+        TextCall(X + 50, Y - 200, QStringLiteral("Fin"), 10, QStringLiteral("-"), QStringLiteral("000000"))));
     EXPECT_TRUE(errors.Journal().contains(QStringLiteral("ExtractAccord(2, 0). Cause inconnu.")));
 }
 
@@ -351,7 +403,10 @@ TEST_F(DrawMarksTest, SignatureBarLineIsDrawnBeforeTheFirstEvent) {
     layout.EventPlace[1] = {800, 1};
     PutBar(2, 1250, 1, 1);
     const QStringList calls = Draw(1);
-    EXPECT_TRUE(calls.contains(LineCall(1250 - 27, Y + 840, 1250 - 27, Y + 360)))
+    // The thick stroke of the start of phrase.
+    const int left = 1250 - 10 - engraving::kThickBar / 2;
+    EXPECT_TRUE(calls.contains(FillCall(left, Y + 360 - engraving::kStaffLine / 2,
+                                        left + engraving::kThickBar, Y + 840 + engraving::kStaffLine / 2)))
         << calls.join('\n').toStdString();
     EXPECT_EQ(draw.StaffEndX, 1250);
 }

@@ -6,13 +6,14 @@ namespace {
 
 constexpr int X = 1000;
 
+using namespace engraving;
+
 struct StemCase {
     int kind;
     int pos;
     QString head;
-    int stemX; // 0: no stem
-    int stemFrom;
-    int stemTo;
+    int stemLeft; // 0: no stem
+    int stemTip;
 };
 
 class DrawStemTest : public DrawEventTest, public ::testing::WithParamInterface<StemCase> {};
@@ -27,12 +28,16 @@ TEST_P(DrawStemTest, HeadAndStemStandWhereThePositionSays) {
     const QStringList calls = Draw(2);
 
     const int headY = kLine1 + 60 * c.pos;
-    EXPECT_TRUE(calls.contains(PictureCall(c.head, X + 100 - 75, headY - 45)))
-        << calls.join('\n').toStdString();
-    const QStringList stems = Starting(calls, QStringLiteral("line %1 ").arg(c.stemX));
-    if (c.stemX != 0) {
+    const GlyphBox& box = c.kind == 0 ? kWholeHead : (c.kind == 1 ? kHalfHead : kBlackHead);
+    EXPECT_TRUE(calls.contains(HeadCall(c.head, box, X + 100, headY))) << calls.join('\n').toStdString();
+    const QStringList stems = Starting(calls, QStringLiteral("fill"));
+    if (c.stemLeft != 0) {
+        // One band of the stem's thickness, whatever the pens, three and a half spaces long.
         ASSERT_EQ(stems.size(), 1) << calls.join('\n').toStdString();
-        EXPECT_EQ(stems[0], LineCall(c.stemX, c.stemFrom, c.stemX, c.stemTo, QStringLiteral("000000"), 8));
+        EXPECT_EQ(stems[0], FillCall(c.stemLeft, headY, c.stemLeft + kStem, c.stemTip));
+        EXPECT_EQ(std::abs(c.stemTip - headY), kStemLength);
+    } else {
+        EXPECT_TRUE(stems.isEmpty());
     }
     EXPECT_EQ(surface.PenWidth(), 4);
 }
@@ -40,15 +45,15 @@ TEST_P(DrawStemTest, HeadAndStemStandWhereThePositionSays) {
 INSTANTIATE_TEST_SUITE_P(
     KindsAndPositions, DrawStemTest,
     ::testing::Values(
-        // The quarter at 12 has its stem up at X + 160 from Y + 720 to Y + 390; at 8 down at X + 40.
-        StemCase{2, 12, QStringLiteral("RondPlein"), X + 160, kLine1 + 720, kLine1 + 390},
-        StemCase{2, 8, QStringLiteral("RondPlein"), X + 40, kLine1 + 480, kLine1 + 810},
+        // The quarter at 12 has its stem up at the right edge of the head; at 8 down at its left edge.
+        StemCase{2, 12, QStringLiteral("RondPlein"), X + 100 + 78 - kStem, kLine1 + 720 - 420},
+        StemCase{2, 8, QStringLiteral("RondPlein"), X + 100 - 78, kLine1 + 480 + 420},
         // The middle line takes a stem up.
-        StemCase{2, 10, QStringLiteral("RondPlein"), X + 160, kLine1 + 600, kLine1 + 270},
-        StemCase{2, 9, QStringLiteral("RondPlein"), X + 40, kLine1 + 540, kLine1 + 870},
-        StemCase{1, 12, QStringLiteral("RondVideNorm"), X + 160, kLine1 + 720, kLine1 + 390},
-        StemCase{1, 8, QStringLiteral("RondVideInv"), X + 30, kLine1 + 480, kLine1 + 810},
-        StemCase{0, 8, QStringLiteral("RondVide"), 0, 0, 0}),
+        StemCase{2, 10, QStringLiteral("RondPlein"), X + 100 + 78 - kStem, kLine1 + 600 - 420},
+        StemCase{2, 9, QStringLiteral("RondPlein"), X + 100 - 78, kLine1 + 540 + 420},
+        StemCase{1, 12, QStringLiteral("RondVideNorm"), X + 100 + 82 - kStem, kLine1 + 720 - 420},
+        StemCase{1, 8, QStringLiteral("RondVideInv"), X + 100 - 82, kLine1 + 480 + 420},
+        StemCase{0, 8, QStringLiteral("RondVide"), 0, 0}),
     [](const testing::TestParamInfo<DrawStemTest::ParamType>& info) {
         return "Kind" + CaseNumber(info.param.kind) + "_Position" + CaseNumber(info.param.pos);
     });
@@ -56,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawEventTest, WholeNoteHasNoStem) {
     Put(2, Ev{.kind = 0, .pos = 8}, X);
     const QStringList calls = Draw(2);
-    EXPECT_TRUE(Starting(calls, QStringLiteral("line")).isEmpty()) << calls.join('\n').toStdString();
+    EXPECT_TRUE(Starting(calls, QStringLiteral("fill")).isEmpty()) << calls.join('\n').toStdString();
 }
 
 TEST_F(DrawEventTest, GraceNoteIsOnePictureAboveItsHead) {
@@ -76,10 +81,14 @@ TEST_P(DrawLedgerTest, AtMostTwoAboveAndTwoBelow) {
     const LedgerCase c = GetParam();
     Put(2, Ev{.kind = 0, .pos = c.pos}, X); // a whole note has no stem to mix with the ledger lines
     QStringList expected;
+    // Each ledger line reaches past both sides of the head and is thicker than a staff line.
+    const int half = kWholeHead.width / 2 + kLedgerReach;
     for (int offset : c.offsets) {
-        expected << LineCall(X - 10, kLine1 + offset, X + 200, kLine1 + offset);
+        const int y = kLine1 + offset;
+        expected << FillCall(X + 100 - half, y - kLedgerLine / 2, X + 100 + half,
+                             y + kLedgerLine - kLedgerLine / 2);
     }
-    EXPECT_EQ(Starting(Draw(2), QStringLiteral("line")), expected);
+    EXPECT_EQ(Starting(Draw(2), QStringLiteral("fill")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DrawLedgerTest,
@@ -93,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, DrawLedgerTest,
 
 TEST_F(DrawEventTest, RestHasNoLedgerLines) {
     Put(2, Ev{.kind = 2, .pos = 2, .rest = true}, X);
-    EXPECT_TRUE(Starting(Draw(2), QStringLiteral("line")).isEmpty());
+    EXPECT_TRUE(Starting(Draw(2), QStringLiteral("fill")).isEmpty());
 }
 
 struct DotCase {
@@ -120,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(LinesAndSpaces, DrawDotTest,
 struct AccidentalCase {
     int acc;
     QString picture;
-    int dx;
-    int dy;
+    GlyphBox box;
 };
 
 class DrawAccidentalTest : public DrawEventTest, public ::testing::WithParamInterface<AccidentalCase> {};
@@ -131,16 +139,17 @@ TEST_P(DrawAccidentalTest, SignStandsLeftOfTheSlot) {
     for (bool rest : {false, true}) {
         Put(2, Ev{.kind = 2, .pos = 11, .acc = c.acc, .rest = rest}, X);
         const QStringList calls = Draw(2);
-        EXPECT_TRUE(calls.contains(PictureCall(c.picture, X - 80 + c.dx, kLine1 + 660 + c.dy)))
+        EXPECT_TRUE(
+            calls.contains(PictureCall(c.picture, X - 80 + 60 - c.box.width, kLine1 + 660 + c.box.top)))
             << "rest " << rest << "\n"
             << calls.join('\n').toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, DrawAccidentalTest,
-                         ::testing::Values(AccidentalCase{1, QStringLiteral("Dièse"), -60, -80},
-                                           AccidentalCase{2, QStringLiteral("Bémol"), -30, -145},
-                                           AccidentalCase{3, QStringLiteral("Bécar"), -30, -100}),
+                         ::testing::Values(AccidentalCase{1, QStringLiteral("Dièse"), kSharp},
+                                           AccidentalCase{2, QStringLiteral("Bémol"), kFlat},
+                                           AccidentalCase{3, QStringLiteral("Bécar"), kNatural}),
                          [](const testing::TestParamInfo<DrawAccidentalTest::ParamType>& info) {
                              return "Accidental" + CaseNumber(info.param.acc) + "_" +
                                     CaseText(info.param.picture);
@@ -153,7 +162,8 @@ TEST_F(DrawEventTest, KeyAndEarlierSignsDrawNoSignOnALaterNote) {
     Put(3, Ev{.kind = 2, .pos = 6}, X + 600);
     const QStringList calls = Draw(2, 3);
     EXPECT_EQ(Starting(calls, QStringLiteral("picture Dièse")),
-              QStringList{PictureCall(QStringLiteral("Dièse"), X - 140, kLine1 + 360 - 80)});
+              QStringList{PictureCall(QStringLiteral("Dièse"), X - 80 + 60 - kSharp.width,
+                                      kLine1 + 360 + kSharp.top)});
 }
 
 struct RestCase {
@@ -161,12 +171,13 @@ struct RestCase {
     QStringList calls;
 };
 
+// A whole or half rest: one block half a space thick.
 QStringList RestBlock(int x, int top) {
-    QStringList lines;
-    for (int k = 0; k < 6; ++k) {
-        lines << LineCall(x - 50, top + 5 * k, x + 50, top + 5 * k);
-    }
-    return lines;
+    return {FillCall(x - 90, top, x + 90, top + 60)};
+}
+
+QStringList RestGlyph(const QString& name, const GlyphBox& box, int x) {
+    return {PictureCall(name, x - box.width / 2, kLine1 + kMiddleLine + box.top)};
 }
 
 class DrawRestTest : public DrawEventTest, public ::testing::WithParamInterface<RestCase> {};
@@ -180,14 +191,15 @@ TEST_P(DrawRestTest, EachRestKindInTheScore) {
     EXPECT_EQ(Draw(2), c.calls);
 }
 
-// BeatWidth 150: the whole rest stands 750 right of its head centre, the half rest 450.
+// BeatWidth 150: the whole rest stands 750 right of its head centre, hanging from the fourth line; the half
+// rest sits on the middle line at its beat; the others are set on the middle line.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DrawRestTest,
-    ::testing::Values(RestCase{0, RestBlock(X + 100 + 750, kLine1 + 500)},
-                      RestCase{1, RestBlock(X + 100 + 450, kLine1 + 560)},
-                      RestCase{2, {PictureCall(QStringLiteral("Soupir"), X + 60, kLine1 + 440)}},
-                      RestCase{3, {PictureCall(QStringLiteral("DmSoupir"), X + 60, kLine1 + 500)}},
-                      RestCase{4, {PictureCall(QStringLiteral("QuartSoupir"), X + 60, kLine1 + 500)}},
+    ::testing::Values(RestCase{0, RestBlock(X + 100 + 750, kLine1 + 480)},
+                      RestCase{1, RestBlock(X + 100, kLine1 + 540)},
+                      RestCase{2, RestGlyph(QStringLiteral("Soupir"), kQuarterRest, X + 100)},
+                      RestCase{3, RestGlyph(QStringLiteral("DmSoupir"), kEighthRest, X + 100)},
+                      RestCase{4, RestGlyph(QStringLiteral("QuartSoupir"), kSixteenthRest, X + 100)},
                       RestCase{5, {}}),
     [](const testing::TestParamInfo<DrawRestTest::ParamType>& info) {
         return "Kind" + CaseNumber(info.param.kind);
@@ -195,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawEventTest, LongRestsStandAtTheSlotInTheEditBox) {
     DrawRest(scope, surface, 100, 0, 0, true);
-    EXPECT_EQ(surface.Calls(), RestBlock(100, 500));
+    EXPECT_EQ(surface.Calls(), RestBlock(100, 480));
     surface.ClearCalls();
     DrawRest(scope, surface, 100, 0, 1, true);
-    EXPECT_EQ(surface.Calls(), RestBlock(100, 560));
+    EXPECT_EQ(surface.Calls(), RestBlock(100, 540));
 }
 
 TEST_F(DrawEventTest, RestMovesWithTheBeatWidth) {
     score.BeatWidth = 200;
     Put(2, Ev{.kind = 0, .rest = true}, X);
-    EXPECT_EQ(Draw(2), RestBlock(X + 100 + 1000, kLine1 + 500));
+    EXPECT_EQ(Draw(2), RestBlock(X + 100 + 1000, kLine1 + 480));
 }
 
 TEST_F(DrawEventTest, EmptyRecordDrawsNothing) {
@@ -216,9 +228,10 @@ TEST_F(DrawEventTest, EmptyRecordDrawsNothing) {
 TEST_F(DrawEventTest, KindOutsideTheTableDrawsOnlyItsMarks) {
     Put(2, Ev{.kind = 7, .pos = 18, .holes = QStringLiteral("4"), .acc = 1}, X);
     const QStringList calls = Draw(2);
-    EXPECT_TRUE(Starting(calls, QStringLiteral("line")).isEmpty()) << calls.join('\n').toStdString();
+    EXPECT_TRUE(Starting(calls, QStringLiteral("fill")).isEmpty()) << calls.join('\n').toStdString();
     EXPECT_EQ(Starting(calls, QStringLiteral("picture")),
-              QStringList{PictureCall(QStringLiteral("Dièse"), X - 140, kLine1 + 1080 - 80)});
+              QStringList{PictureCall(QStringLiteral("Dièse"), X - 80 + 60 - kSharp.width,
+                                      kLine1 + 1080 + kSharp.top)});
     EXPECT_EQ(Starting(calls, QStringLiteral("text")).size(), 1);
 }
 

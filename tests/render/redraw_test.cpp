@@ -2,6 +2,7 @@
 // that fit, the staff ends, the key signature, the heading, the text alignment and the background tiling.
 #include "core/errors.h"
 #include "core/score.h"
+#include "platform/engraving.h"
 #include "render/draw_text.h"
 #include "render/event_draw_state.h"
 #include "render/redraw.h"
@@ -70,7 +71,8 @@ protected:
         for (const QString& call : surface.CallsOf(QStringLiteral("picture"))) {
             const QStringList parts = call.split(QLatin1Char(' '));
             if (parts[1] == QStringLiteral("ClefSol")) {
-                tops << parts[3].toInt() - 230;
+                // The clef's curl on the G line, 720 below the line top.
+                tops << parts[3].toInt() - (720 + engraving::kTrebleClef.top);
             }
         }
         return tops;
@@ -221,14 +223,19 @@ TEST_F(RedrawTest, LinesPastTheLastAreNotDrawn) {
     EXPECT_EQ(ClefLineTops(surface), (QList<int>{2300}));
 }
 
-// The five staff lines of line 1 and the left edge, all ending at `end`.
+// The five staff lines of line 1 and the left edge, all ending at `end`: bands of the staff line's
+// thickness.
 QStringList StaffOfLine1(int end) {
+    using namespace engraving;
     QStringList lines;
+    const auto band = [](int x1, int y1, int x2, int y2) {
+        return QStringLiteral("fill %1,%2 %3,%2 %3,%4 %1,%4 c=000000").arg(x1).arg(y1).arg(x2).arg(y2);
+    };
     for (int j = 0; j < 5; ++j) {
         const int y = 2300 + 360 + 120 * j;
-        lines << QStringLiteral("line 300 %1 %2 %1 c=000000 w=1").arg(y).arg(end);
+        lines << band(300, y - kStaffLine / 2, end, y + kStaffLine - kStaffLine / 2);
     }
-    lines << QStringLiteral("line 300 3140 300 2660 c=000000 w=1");
+    lines << band(300, 2660 - kStaffLine / 2, 300 + kThinBar, 3140 + kStaffLine / 2);
     return lines;
 }
 
@@ -258,12 +265,15 @@ TEST_F(RedrawTest, AnOpenLastBarRunsToTheRightMargin) {
     EXPECT_EQ(calls.mid(calls.size() - 6), StaffOfLine1(12000 - 550));
 }
 
-TEST_F(RedrawTest, TheClefStandsStretchedAtTheStartOfEveryLine) {
+TEST_F(RedrawTest, TheClefStandsAtItsDesignSizeAtTheStartOfEveryLine) {
     AddQuarters(1);
     display.LeftMargin = 400;
     RecordingSurface surface(12000, 4215);
     Redraw(surface);
-    EXPECT_TRUE(surface.Calls().contains(QStringLiteral("picture ClefSol 500 2530 255x795")));
+    EXPECT_TRUE(surface.Calls().contains(QStringLiteral("picture ClefSol %1 %2")
+                                             .arg(500 - engraving::kTrebleClef.left)
+                                             .arg(2300 + 720 + engraving::kTrebleClef.top)))
+        << surface.CallsOf(QStringLiteral("picture")).join('\n').toStdString();
 }
 
 // The key-signature signs of line 1, as the pictures the surface received.
@@ -281,12 +291,16 @@ TEST_F(RedrawTest, ThreeSharpsStandAt500590And680AtTheirHeights) {
     score.KeySharps[1] = score.KeySharps[2] = score.KeySharps[3] = true;
     RecordingSurface surface(12000, 4215);
     Redraw(surface);
-    // DrawSharp places the picture's corner 60 left of and 80 above the sign's anchor.
+    // The signs at full size stand 110 apart from over the end of the clef, the sign's box centred on its
+    // line or space; the first note keeps its place.
+    using namespace engraving;
     const int top = 2300;
-    EXPECT_EQ(KeyPictures(surface),
-              (QStringList{QStringLiteral("picture Dièse %1 %2").arg(300 + 500 - 60).arg(top + 364 - 80),
-                           QStringLiteral("picture Dièse %1 %2").arg(300 + 590 - 60).arg(top + 544 - 80),
-                           QStringLiteral("picture Dièse %1 %2").arg(300 + 680 - 60).arg(top + 304 - 80)}));
+    const auto sharp = [&](int k, int y) {
+        return QStringLiteral("picture Dièse %1 %2")
+            .arg(300 + 490 + 110 * k + 60 - kSharp.width)
+            .arg(top + y + kSharp.top);
+    };
+    EXPECT_EQ(KeyPictures(surface), (QStringList{sharp(0, 360), sharp(1, 540), sharp(2, 300)}));
     EXPECT_EQ(layout.KeySigWidth, 500 + 3 * 90);
 }
 
@@ -295,12 +309,15 @@ TEST_F(RedrawTest, FlatsTakeTheirHeightsInReverseOrderAndAlternateWithSharps) {
     score.KeySharps[2] = true;
     RecordingSurface surface(12000, 4215);
     Redraw(surface);
-    // DrawFlat places the picture 30 left of and 145 above the anchor; B at 600, E at 420.
+    // B at 600, E at 420.
+    using namespace engraving;
     const int top = 2300;
+    const auto at = [](int k, int width) { return 300 + 490 + 110 * k + 60 - width; };
     EXPECT_EQ(KeyPictures(surface),
-              (QStringList{QStringLiteral("picture Bémol %1 %2").arg(300 + 500 - 30).arg(top + 600 - 145),
-                           QStringLiteral("picture Dièse %1 %2").arg(300 + 590 - 60).arg(top + 544 - 80),
-                           QStringLiteral("picture Bémol %1 %2").arg(300 + 680 - 30).arg(top + 420 - 145)}));
+              (QStringList{
+                  QStringLiteral("picture Bémol %1 %2").arg(at(0, kFlat.width)).arg(top + 600 + kFlat.top),
+                  QStringLiteral("picture Dièse %1 %2").arg(at(1, kSharp.width)).arg(top + 540 + kSharp.top),
+                  QStringLiteral("picture Bémol %1 %2").arg(at(2, kFlat.width)).arg(top + 420 + kFlat.top)}));
 }
 
 TEST_F(RedrawTest, TheHeadingTakesItsTextsFontsAndColoursFromTheSettings) {
@@ -417,10 +434,22 @@ TEST(TileBackgroundTest, TilesCoverTheFormRowByRow) {
 struct OpenBarCase {
     std::string name;
     std::vector<int> kinds;
-    int heads;        // filled heads of the group (the quarters are drawn with their own picture)
-    int stemPenLines; // lines of the stem pen: the quarters' two stems, a lone note's, the beam's ten
-    int flags;        // lone notes drawn with their flag
+    int heads;         // filled heads of the group (the quarters are drawn with their own picture)
+    int stemsAndBeams; // the quarters' two stems, the group's stems, its beam and second beam
+    int flags;         // lone notes drawn with their flag
 };
+
+// A filled shape a stem's width across, or a beam's thickness high: not a staff or bar line.
+bool IsStemOrBeam(const QString& call) {
+    if (!call.startsWith(QStringLiteral("fill "))) {
+        return false;
+    }
+    const QStringList corners = call.mid(5).split(QLatin1Char(' '));
+    const auto at = [&](int k, int part) { return corners[k].split(QLatin1Char(','))[part].toInt(); };
+    const int width = at(1, 0) - at(0, 0);
+    const int height = std::abs(at(3, 1) - at(0, 1));
+    return width == engraving::kStem || height == engraving::kBeam;
+}
 
 class OpenLastBarTest : public RedrawTest, public ::testing::WithParamInterface<OpenBarCase> {
 protected:
@@ -438,14 +467,13 @@ protected:
         }
         ResetEventDrawState(eventDraw);
         layout.MadeFrom.Valid = false;
-        draw.StemPenWidth = 3;
         RecordingSurface surface(9000, 4215);
         Redraw(surface);
         QStringList calls;
         for (const QString& call : surface.Calls()) {
             if (call.startsWith(QStringLiteral("picture RondPleinInv")) ||
                 call.startsWith(QStringLiteral("picture Cr")) ||
-                call.startsWith(QStringLiteral("picture DblCr")) || call.endsWith(QStringLiteral(" w=3"))) {
+                call.startsWith(QStringLiteral("picture DblCr")) || IsStemOrBeam(call)) {
                 calls << call;
             }
         }
@@ -457,16 +485,74 @@ TEST_P(OpenLastBarTest, ItsEighthsAreDrawnAsIfTheBarWereClosed) {
     const QStringList open = GroupCalls(0);
     EXPECT_EQ(open.filter(QStringLiteral("picture RondPleinInv")).size(), GetParam().heads)
         << open.join('\n').toStdString();
-    EXPECT_EQ(open.filter(QStringLiteral(" w=3")).size(), GetParam().stemPenLines);
+    EXPECT_EQ(open.filter(QStringLiteral("fill ")).size(), GetParam().stemsAndBeams);
     EXPECT_EQ(open.filter(QStringLiteral("picture CrInv")).size(), GetParam().flags);
     EXPECT_EQ(eventDraw.BeamCount, 0) << "the group is emptied with its line";
     EXPECT_EQ(open, GroupCalls(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, OpenLastBarTest,
-                         ::testing::Values(OpenBarCase{"TwoEighths", {3, 3}, 2, 12, 0},
-                                           OpenBarCase{"EighthAndTwoSixteenths", {3, 4, 4}, 3, 12, 0},
+                         ::testing::Values(OpenBarCase{"TwoEighths", {3, 3}, 2, 5, 0},
+                                           OpenBarCase{"EighthAndTwoSixteenths", {3, 4, 4}, 3, 7, 0},
                                            OpenBarCase{"LoneEighth", {3}, 1, 3, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// The bar-number texts drawn, in order.
+QStringList BarNumberTexts(const RecordingSurface& surface) {
+    QStringList numbers;
+    for (const QString& call : surface.CallsOf(QStringLiteral("text"))) {
+        if (call.contains(QStringLiteral(" Arial 7 "))) {
+            numbers << call;
+        }
+    }
+    return numbers;
+}
+
+struct BarNumberCase {
+    std::string name;
+    int signatureBar; // the bar-line field of the signature record
+};
+
+class BarNumberTest : public RedrawTest, public ::testing::WithParamInterface<BarNumberCase> {};
+
+// At the start of each line after the first, over the clef and left of every note, the number of the bar
+// that begins there; a bar line right after the signature closes no bar. None over any bar line.
+TEST_P(BarNumberTest, EachLineShowsTheNumberOfTheBarThatBeginsIt) {
+    display.ShowBarNumbers = true;
+    AddQuarters(40);
+    QStringList signature = score.Partition[1].split(QChar(kFieldSeparator));
+    signature[10] = QString::number(GetParam().signatureBar);
+    score.Partition[1] = signature.join(QChar(kFieldSeparator));
+    RecordingSurface surface(9000, 6 * 2300);
+    Redraw(surface);
+    ASSERT_GE(layout.LineCount, 3);
+    EXPECT_EQ(layout.BarPlace[2].X != 0, GetParam().signatureBar != 0) << "a bar line after the signature";
+    QStringList expected;
+    for (int n = 2; n <= layout.LineCount; ++n) {
+        int first = 2;
+        while (layout.EventPlace[first].Line != n) {
+            ++first;
+        }
+        // Four quarters a bar: the bar that begins at record `first`.
+        const int bar = (first - 2) / 4 + 1;
+        expected << QStringLiteral("text %1 %2 '%3' Arial 7 - c=%4")
+                        .arg(display.LeftMargin + 100)
+                        .arg(2300 * n + 20)
+                        .arg(bar)
+                        .arg(ColorText(display.BarNumberColor));
+        EXPECT_LT(display.LeftMargin + 100 + 200, layout.EventPlace[first].X + 100 - 80)
+            << "left of the line's first note";
+    }
+    EXPECT_EQ(BarNumberTexts(surface), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signatures, BarNumberTest,
+                         ::testing::Values(BarNumberCase{"NoBarAfterTheSignature", 0},
+                                           BarNumberCase{"BarAfterTheSignature", 1}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -64,6 +64,14 @@ void RecordingSurface::Circle(int x, int y, int radius, std::optional<Color> col
                   .arg(pen_);
 }
 
+void RecordingSurface::Fill(std::span<const TwipPoint> shape, Color color) {
+    QStringList corners;
+    for (const TwipPoint& corner : shape) {
+        corners << QStringLiteral("%1,%2").arg(corner.x).arg(corner.y);
+    }
+    calls_ << QStringLiteral("fill %1 c=%2").arg(corners.join(QLatin1Char(' ')), ColorText(color));
+}
+
 void RecordingSurface::DrawPicture(Picture picture, int x, int y) {
     calls_ << QStringLiteral("picture %1 %2 %3").arg(PictureName(picture)).arg(x).arg(y);
 }

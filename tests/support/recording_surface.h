@@ -21,6 +21,7 @@ public:
     void Line(int x1, int y1, int x2, int y2, std::optional<Color> color) override;
     void Circle(int x, int y, int radius, std::optional<Color> color, std::optional<double> startAngle,
                 std::optional<double> endAngle, std::optional<double> aspect) override;
+    void Fill(std::span<const TwipPoint> shape, Color color) override;
     void DrawPicture(Picture picture, int x, int y) override;
     void DrawPictureStretched(Picture picture, int x, int y, int width, int height) override;
     void SetCurrentPosition(int x, int y) override;
@@ -29,7 +30,8 @@ public:
     // A fixed 100 twips per character, so that layouts depending on text widths are reproducible.
     int TextWidth(const QString& text, const FontSpec& font) const override;
 
-    // Every call so far, e.g. "line 10 20 30 20 c=000000 w=1" or "text 100 200 'Titre' Arial 20 b c=FF0000".
+    // Every call so far, e.g. "line 10 20 30 20 c=000000 w=1", "fill 0,0 10,0 10,5 0,5 c=000000" or "text 100
+    // 200 'Titre' Arial 20 b c=FF0000".
     const QStringList& Calls() const { return calls_; }
     // Only the calls that start with `kind` ("line", "circle", "picture", "text", ...).
     QStringList CallsOf(const QString& kind) const;

@@ -1,6 +1,6 @@
 // A score written as a text tab, and a text tab that goes out and comes back as the same records.
+#include "output/text_tab/tab_writing.h"
 #include "tab_fixture.h"
-#include "text_tab/tab_writing.h"
 
 namespace {
 

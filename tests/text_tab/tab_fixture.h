@@ -3,11 +3,11 @@
 
 #include "core/score.h"
 #include "core/staff_pitch.h"
+#include "midi_import/text_tab/tab_store.h"
+#include "output/text_tab/tab_pitch.h"
 #include "render/layout.h"
 #include "support/delivered_model_test.h"
 #include "support/qt_print.h"
-#include "text_tab/tab_pitch.h"
-#include "text_tab/tab_store.h"
 
 #include <gtest/gtest.h>
 

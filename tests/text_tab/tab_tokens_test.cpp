@@ -1,8 +1,8 @@
 // Reading the tokens of text tabs: every kind of token with its place, and the unknown ones.
+#include "midi_import/text_tab/tab_tokens.h"
+#include "output/text_tab/tab_writing.h"
 #include "support/case_name.h"
 #include "support/qt_print.h"
-#include "text_tab/tab_tokens.h"
-#include "text_tab/tab_writing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,13 @@
 #include "app/initialise.h"
 #include "app/ui/program.h"
 #include "editor/cursor.h"
+#include "editor/ui/edit_box.h"
 #include "editor/ui/harmonica_window.h"
+#include "editor/ui/score_editor_view.h"
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -96,6 +99,31 @@ TEST_F(HarmonicaTest, AClickOnTheLowerHalfOfHoleFourEntersHoleFourDrawn) {
     EXPECT_EQ(fields[1], QStringLiteral("9")); // the note keeps its place
     EXPECT_EQ(t.app.score.CurrentNote, 2);     // and the cursor stays on it
     EXPECT_TRUE(t.app.core.Dirty);
+}
+
+TEST_F(HarmonicaTest, AfterAClickTheEditBoxHasTheKeyboardAgain) {
+    window.mnuNouveau->trigger();
+    SelectNoteWith(QStringLiteral("2¤9¤6¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
+    fHarmo* harmo = Open();
+    ASSERT_NE(harmo, nullptr);
+    // The user's click goes to the harmonica's window, which the window system makes active.
+    harmo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harmo));
+    // From the upper half to the lower one: the mouse may already stand where an earlier test left it.
+    QTest::mouseMove(harmo->pctTrou[3], QPoint(12, 5));
+    QTest::mouseMove(harmo->pctTrou[3], QPoint(12, 30));
+    QTest::mouseClick(reinterpret_cast<QWidget*>(harmo->pctSelect), Qt::LeftButton);
+    ASSERT_EQ(t.app.score.Partition[2].split(QChar(kFieldSeparator))[2], QStringLiteral("4"));
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* box = window.ScoreEditor()->Box();
+    EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }));
+    EXPECT_TRUE(t.app.core.EditFocus);
+    // Right, pressed where the keyboard is, moves the cursor on.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Right);
+    EXPECT_EQ(t.app.score.CurrentNote, 3);
 }
 
 TEST_F(HarmonicaTest, TheMarkerFollowsTheNoteUnderTheCursor) {

@@ -2,6 +2,7 @@
 // wait window, the same from the command line, and the MIDI import dialog into the score.
 #include "app/file_commands.h"
 #include "app/ui/program.h"
+#include "editor/ui/play_toolbar.h"
 #include "files/score_file.h"
 #include "midi_import/ui/import_midi_dialog.h"
 #include "models/model.h"
@@ -18,7 +19,8 @@
 namespace {
 
 const QString kHrm = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/clair_de_lune.hrm");
-const QString kMidi = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/lilypond_melody.mid");
+// A jig in 6/8 and D major at 110 a minute, written by LilyPond.
+const QString kMidi = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/tunes/jig68_ly.mid");
 
 class ImportsTest : public ::testing::Test {
 protected:
@@ -156,9 +158,16 @@ TEST_F(ImportsTest, TheMidiEntryOpensTheDialogThatImportsATrack) {
     QTest::mouseClick(dialog->cmdOpen, Qt::LeftButton);
     ASSERT_EQ(dialog->lstPistes->count(), 1);
     QTest::mouseClick(dialog->cmdImporter, Qt::LeftButton);
-    EXPECT_EQ(Fields(0)[0], QStringLiteral("Air"));
-    EXPECT_EQ(FirstEmptyRecord(t.app.score), 13);
+    EXPECT_EQ(Fields(0)[0], QStringLiteral("Gigue"));
+    EXPECT_EQ(Fields(0)[5], QStringLiteral("110"));
+    EXPECT_EQ(Fields(1)[1], QStringLiteral("6"));
+    EXPECT_EQ(Fields(1)[2], QStringLiteral("8"));
+    EXPECT_EQ(Fields(1)[3], QStringLiteral("1100000"));
+    // 52 notes and the croche rest of each of the four phrases.
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 2 + 52 + 4);
     EXPECT_EQ(Fields(2)[0], QStringLiteral("3"));
+    // The play bar shows the file's tempo.
+    EXPECT_EQ(window.tPlay->lblTempo->text(), QStringLiteral("110"));
     EXPECT_FALSE(t.app.core.ImportBusy);
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_TRUE(t.app.core.EditFocus);

@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, OnlyMenusWithWorkingEntriesAreShown) {
-    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants",
-                                         "Affichage", "Aide"}));
+    EXPECT_EQ(ShownMenus(), QStringList({"&Fichier", "&Edition", "&Partition", "&Note", "Effe&t",
+                                         "&Assistants", "Affi&chage", "Ai&de"}));
     EXPECT_EQ(Entries(window.mnuFichier), QStringList({
                                               "Nouveau | Ctrl+N",
                                               "Ouvrir | Ctrl+O",
@@ -86,15 +86,44 @@ TEST_F(MainWindowTest, AMenuGivenAnEntryAppearsInItsPlace) {
     // A menu left without entries disappears from the bar, and comes back in its place with one.
     window.mnuAide->clear();
     window.UpdateMenuBar();
-    EXPECT_FALSE(ShownMenus().contains(QStringLiteral("Aide")));
+    EXPECT_FALSE(ShownMenus().contains(QStringLiteral("Ai&de")));
     int runs = 0;
     window.AddEntry(window.mnuAide, QStringLiteral("Géneral"), QKeySequence(Qt::CTRL | Qt::Key_K),
                     [&runs] { ++runs; });
     window.UpdateMenuBar();
-    EXPECT_EQ(ShownMenus(), QStringList({"Fichier", "Edition", "Partition", "Note", "Effet", "Assistants",
-                                         "Affichage", "Aide"}));
+    EXPECT_EQ(ShownMenus(), QStringList({"&Fichier", "&Edition", "&Partition", "&Note", "Effe&t",
+                                         "&Assistants", "Affi&chage", "Ai&de"}));
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(runs, 1);
+}
+
+// Alt and each menu's letter open that menu; F10 opens the first one.
+TEST_F(MainWindowTest, AccessKeysAndF10OpenTheMenus) {
+    window.mnuNouveau->trigger();
+    const std::pair<Qt::Key, QMenu*> keys[] = {
+        {Qt::Key_F, window.mnuFichier},   {Qt::Key_E, window.mnuEdition}, {Qt::Key_P, window.mnuPartition},
+        {Qt::Key_N, window.mnuNote},      {Qt::Key_T, window.mnuEffet},   {Qt::Key_A, window.mnuAssistants},
+        {Qt::Key_C, window.mnuAffichage}, {Qt::Key_D, window.mnuAide}};
+    // Where the keyboard is: the edit box once a score is open.
+    const auto target = [this]() -> QWidget* {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &window;
+    };
+    for (const auto& [key, menu] : keys) {
+        QTest::keyClick(target(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([menu = menu] { return menu->isVisible(); }, 2000))
+            << menu->title().toStdString();
+        // Escape closes the menu and a second one leaves the menu bar, as the user does.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (window.menuBar()->hasFocus())
+            QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+        // The offscreen platform leaves the closed menu the active window.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    }
+    QTest::keyClick(target(), Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), window.mnuFichier->menuAction());
+    EXPECT_EQ(t.app.score.Partition[2], QString()) << "the keys entered no note";
 }
 
 TEST_F(MainWindowTest, StartUpCaptionsAndStatusPanels) {

@@ -108,7 +108,8 @@ TEST_F(OutputWiringTest, WebPageEntryWritesThePage) {
     t.fileDialogs.saveAnswers << path;
     ASSERT_NE(ExportMenu(), nullptr);
     Entry(ExportMenu(), QStringLiteral("Page web (.htm)"))->trigger();
-    EXPECT_TRUE(t.ReadFile(path).startsWith("<HTML><HEAD><TITLE>Auteur - Nouveau titre</TITLE>"));
+    EXPECT_TRUE(t.ReadFile(path).startsWith(
+        "<HTML><HEAD><META charset=\"windows-1252\"><TITLE>Auteur - Nouveau titre</TITLE>"));
 }
 
 TEST_F(OutputWiringTest, PrintingWithoutAPrinterWritesThePdfAndGivesTheScreenBack) {

@@ -1,5 +1,5 @@
 // The editor's player from the module beside the program, and the stand-in when the module is missing.
-#include "app/ui/player_module.h"
+#include "platform/player_module.h"
 #include "support/build_folders.h"
 
 #include <QTemporaryDir>

@@ -118,6 +118,13 @@ TEST_F(ScoreZoomTest, ControlPlusAndMinusZoomFromTheEditBox) {
     QTest::keyClick(Box(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(t.app.display.ZoomPercent, 90);
     EXPECT_EQ(StoredZoom(), QStringLiteral("90"));
+    // Ctrl+0, on the main keyboard or the keypad, gives the default view size back.
+    QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(t.app.display.ZoomPercent, 100);
+    EXPECT_EQ(StoredZoom(), QStringLiteral("100"));
+    QTest::keyClick(Box(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(t.app.display.ZoomPercent, 100);
     // The keys enter nothing into the note.
     EXPECT_EQ(t.app.score.Partition[2], before);
 }

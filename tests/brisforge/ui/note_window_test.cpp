@@ -77,4 +77,21 @@ TEST(NoteWindow, CancelAndCloseAnswerNoNote) {
     }
 }
 
+// Enter takes OK and Escape cancels, wherever the keyboard is in the window.
+TEST(NoteWindow, EnterAnswersTheNoteAndEscapeCancels) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        NoteWindow window(nullptr);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QSignalSpy answers(&window, &NoteWindow::Answered);
+        window.Letters().setCurrentRow(4);
+        window.Letters().setFocus();
+        QTest::keyClick(&window.Letters(), key);
+        ASSERT_EQ(answers.size(), 1) << (key == Qt::Key_Return ? "Enter" : "Escape");
+        EXPECT_EQ(answers[0][0].toString(), key == Qt::Key_Return ? "G" : "");
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
 } // namespace

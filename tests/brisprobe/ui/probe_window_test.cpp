@@ -1,11 +1,14 @@
 // Brisprobe's window offscreen, running the real checks of this machine (the media player scripted).
 #include "brisprobe/ui/component_checks.h"
 #include "brisprobe/ui/probe_window.h"
+#include "platform/fluidsynth/fluid_player.h"
+#include "support/build_folders.h"
 #include "support/fake_prompts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +28,31 @@ TEST_F(ProbeWindowTest, TheRealChecksPassWithAnAudioOutput) {
         EXPECT_TRUE(lines[i].startsWith(QStringLiteral("- "))) << lines[i].toStdString();
     EXPECT_EQ(lines[6], kSuccessVerdict);
     EXPECT_TRUE(prompts.Asked().empty());
+}
+
+// The media check loads the player module playback loads: without it the media line fails, whatever the
+// sound card; with it the line says what the module's player says.
+TEST_F(ProbeWindowTest, TheMediaCheckLoadsThePlayerModuleOfPlayback) {
+    QTemporaryDir noModule;
+    tMain window(ComponentChecks(folder.path(), [&noModule] { return CheckPlayerModule(noModule.path()); }),
+                 prompts);
+    window.cmdTest->click();
+    EXPECT_TRUE(window.Result().contains(QStringLiteral("* Windows media player ('MSDXM.OCX')  ERREUR.")))
+        << window.Result().toStdString();
+    EXPECT_TRUE(window.Result().contains(kFailureVerdict));
+    const FluidPlayer player;
+    EXPECT_EQ(CheckPlayerModule(BuiltProgramFolder()), player.HasAudioOutput());
+}
+
+TEST_F(ProbeWindowTest, EnterRunsTheTest) {
+    tMain window(ComponentChecks(folder.path(), [] { return true; }), prompts);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.txtResult->setFocus();
+    QTest::keyClick(window.txtResult, Qt::Key_Return);
+    EXPECT_TRUE(window.Result().contains(kSuccessVerdict)) << window.Result().toStdString();
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(ProbeWindowTest, WithoutAnAudioOutputTheMediaLineFailsAndTwoRunsAppend) {

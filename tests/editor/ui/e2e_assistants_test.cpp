@@ -1,7 +1,10 @@
 // The harmonica assistants through the real main window: the accidental shortcuts re-tab the note with
 // auto-tab on, the status bar tells which model the assistants use, and auto-tab without one says so.
 #include "e2e_harness.h"
+#include "models/model_state.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -57,9 +60,45 @@ TEST_F(E2eAssistantsTest, TheStatusBarNamesTheModelOrNone) {
     OpenScoreWith({kB4});
     LoadDeliveredModel();
     EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : Richter (C)"));
-    // Opening a score empties the model.
+    // Opening a score that names no harmonica keeps the model.
     OpenScoreWith({kB4});
-    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : aucun"));
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : Richter (C)"));
+}
+
+// The model stays across "Nouveau"; "Ouvrir" loads the model of "Modèles" called as the score's harmonica
+// (record 0, field 3), and keeps the model in use, saying so, when none or several are called so.
+TEST_F(E2eAssistantsTest, TheModelStaysAcrossNewAndOpenLoadsTheModelTheScoreNames) {
+    QDir(t.folder.path()).mkdir(QStringLiteral("Modèles"));
+    for (const char* name : {"Mon harmonica.hm2", "Double.hm2", "Double.HM2"})
+        ASSERT_TRUE(
+            QFile::copy(kDeliveredModel, t.Path(QStringLiteral("Modèles/") + QString::fromUtf8(name))));
+    OpenScoreWith({kB4});
+    LoadDeliveredModel();
+    ASSERT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : Richter (C)"));
+
+    NewScore();
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : Richter (C)"));
+    EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][8], QStringLiteral("3")) << "the cells are kept";
+
+    const auto openNaming = [this](const QString& harmonica) {
+        t.app.model.ModelName = QStringLiteral("Autre"); // to see whether the file is read again
+        t.app.score.Partition[0] =
+            QStringLiteral("Titre¤Auteur¤¤") + harmonica + QStringLiteral("¤¤120¤180¤");
+        OpenScoreWith({kB4});
+    };
+    openNaming(QStringLiteral("Mon harmonica"));
+    EXPECT_EQ(window.StatusPanel(5), QStringLiteral("Modèle : Richter (C)")) << "read from Mon harmonica.hm2";
+    EXPECT_EQ(t.app.model.ModelName, QStringLiteral("Richter"));
+
+    openNaming(QStringLiteral("Inconnu"));
+    EXPECT_EQ(t.app.model.ModelName, QStringLiteral("Autre"));
+    EXPECT_EQ(window.StatusPanel(5),
+              QStringLiteral("Modèle : Autre (C), gardé : aucun modèle \"Inconnu\" dans Modèles"));
+
+    openNaming(QStringLiteral("Double"));
+    EXPECT_EQ(t.app.model.ModelName, QStringLiteral("Autre"));
+    EXPECT_EQ(window.StatusPanel(5),
+              QStringLiteral("Modèle : Autre (C), gardé : plusieurs modèles \"Double\" dans Modèles"));
 }
 
 TEST_F(E2eAssistantsTest, AutoTabWithoutAModelSaysSoOnce) {

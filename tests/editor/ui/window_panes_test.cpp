@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -157,6 +158,84 @@ TEST_F(WindowPanesTest, TheSliderPopupClosesWithItsValueWhenTheSliderLosesTheFoc
         QCoreApplication::sendEvent(popup->Slider(), &focusOut);
     });
     EXPECT_EQ(result, -20);
+}
+
+// The tempo factor's pop-up stands clear of the value it changes; Enter closes it with the value chosen,
+// Escape with the value it had.
+TEST_F(WindowPanesTest, TheTempoFactorPopupLeavesItsValueInSightAndClosesWithEnter) {
+    window.mnuNouveau->trigger();
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, "0,7"}, std::pair{Qt::Key_Escape, "0,7"}}) {
+        ClickLabel* label = window.tPlay->lblXTempo;
+        QRect popupArea;
+        bool closed = false;
+        QTimer::singleShot(0, [&, key = key] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* popup = dynamic_cast<fDéfil*>(widget); popup && popup->isVisible()) {
+                    popupArea = popup->frameGeometry();
+                    popup->Slider()->setValue(key == Qt::Key_Return ? -70 : -20);
+                    QTest::keyClick(popup->Slider(), key);
+                    closed = !popup->isVisible();
+                    return;
+                }
+            ADD_FAILURE() << "no slider pop-up";
+        });
+        QTest::mouseClick(label, Qt::LeftButton);
+        const QRect labelArea(label->mapToGlobal(QPoint(0, 0)), label->size());
+        EXPECT_FALSE(popupArea.intersects(labelArea)) << "the pop-up covers the tempo factor";
+        EXPECT_TRUE(closed) << "the key closed it";
+        EXPECT_EQ(label->text(), QLocale().toString(0.7)) << expected;
+    }
+}
+
+// The click outside that closes the pop-up is taken by the pop-up: the score under it opens nothing.
+TEST_F(WindowPanesTest, TheClickThatClosesThePopupDoesNotReachTheScore) {
+    window.mnuNouveau->trigger();
+    QWidget* view = window.ScoreView();
+    const QPoint emptySpace(view->width() / 2, view->height() - 20);
+    QTimer::singleShot(0, [&] {
+        QWindow* handle = window.windowHandle();
+        const QPoint at = handle->mapFromGlobal(view->mapToGlobal(emptySpace));
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    });
+    QTest::mouseClick(window.tPlay->lblXTempo, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown<fDéfil>(), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("fSignature")), nullptr)
+        << "the signature dialog opened";
+}
+
+TEST_F(WindowPanesTest, AClickOnTheTempoOpensTheScoreProperties) {
+    window.mnuNouveau->trigger();
+    QTest::mouseClick(window.tPlay->lblTempo, Qt::LeftButton);
+    QWidget* properties = window.findChild<QWidget*>(QStringLiteral("fPropriétés"));
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->isVisible());
+    properties->close();
+}
+
+// The mouse over a label makes it bold: it keeps room for that, and the captions beside it stay whole.
+TEST_F(WindowPanesTest, ABoldLabelCoversNoCaption) {
+    for (ClickLabel* label : {window.tPlay->lblTempo, window.tPlay->lblXTempo, window.tPlay->lblVolume}) {
+        label->setText(label == window.tPlay->lblXTempo ? QLocale().toString(0.75) : QStringLiteral("100"));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(label, &enter);
+        ASSERT_TRUE(label->font().bold()) << label->objectName().toStdString();
+        QCoreApplication::processEvents();
+        QWidget* frame = label->parentWidget();
+        const QFontMetrics bold(label->font());
+        EXPECT_GE(label->contentsRect().width(), bold.horizontalAdvance(label->text()))
+            << label->objectName().toStdString();
+        for (auto* caption : frame->findChildren<QLabel*>()) {
+            if (caption == label)
+                continue;
+            EXPECT_FALSE(caption->geometry().intersects(label->geometry()))
+                << caption->text().toStdString() << " under " << label->objectName().toStdString();
+            EXPECT_GE(caption->contentsRect().width(),
+                      caption->fontMetrics().horizontalAdvance(caption->text()))
+                << caption->text().toStdString() << " cut";
+        }
+    }
 }
 
 TEST_F(WindowPanesTest, TheVolumeLabelOpensThePopupAndShowsTheNegatedResult) {

@@ -46,6 +46,29 @@ TEST_F(AboutBoxTest, ShowsTheVersionAndTakesTheKeyboardFromTheEditBoxUntilClosed
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
 }
 
+// The sentences that lead to an address: shown with it, left out with none.
+QStringList ShownSentences(const fAPropos* box) {
+    QStringList shown;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (label->isVisibleTo(box) && label->text().endsWith(QStringLiteral(" :")) &&
+            (label->text().contains(QStringLiteral("visitez")) ||
+             label->text().contains(QStringLiteral("écrire"))))
+            shown << label->text().section(QLatin1Char(' '), -2);
+    return shown;
+}
+
+TEST_F(AboutBoxTest, AnAddressNotPublishedLeavesOutItsSentence) {
+    fAPropos* none = Open(QString(), QString());
+    EXPECT_EQ(ShownSentences(none), QStringList());
+    EXPECT_FALSE(none->lblSite->isVisibleTo(none));
+    EXPECT_FALSE(none->lblMail->isVisibleTo(none));
+    none->close();
+    fAPropos* both = Open(QStringLiteral("https://example.org/"), QStringLiteral("a@example.org"));
+    EXPECT_EQ(ShownSentences(both), QStringList({"visitez :", "à :"}));
+    EXPECT_TRUE(both->lblSite->isVisibleTo(both));
+    both->close();
+}
+
 TEST_F(AboutBoxTest, AddressesNotPublishedShowNoLinkAndOpenNothing) {
     fAPropos* box = Open(QString(), QString());
     EXPECT_FALSE(box->lblSite->IsLink());

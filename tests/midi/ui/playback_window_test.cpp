@@ -277,6 +277,23 @@ TEST_F(PlaybackWindowTest, NoAudioOutputGivesCode9AndNothingElseBreaks) {
     EXPECT_EQ(playback->Controls()->cmdPlay->Picture(), 1);
 }
 
+// The player module put back (or the sound card plugged in) after a failed play: the next play finds it.
+TEST_F(PlaybackWindowTest, EachPlayTriesThePlayerAgainAfterAFailure) {
+    audioOutput = false;
+    OpenScore(4);
+    QTest::mouseClick(playback->Controls()->cmdPlay, Qt::LeftButton);
+    ASSERT_EQ(t.prompts.Asked().size(), 1u);
+    EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #9"));
+
+    audioOutput = true;
+    QTest::mouseClick(playback->Controls()->cmdPlay, Qt::LeftButton);
+    EXPECT_EQ(t.prompts.Asked().size(), 1u) << "no second error";
+    ASSERT_TRUE(player->audioOutput) << "a new player was made";
+    EXPECT_TRUE(t.app.playback.Playing);
+    EXPECT_TRUE(player->calls.contains(QStringLiteral("Play")));
+    QTest::mouseClick(playback->Controls()->cmdStop, Qt::LeftButton);
+}
+
 TEST_F(PlaybackWindowTest, NoPlayerGivesCode9) {
     makePlayer = false;
     OpenScore(4);

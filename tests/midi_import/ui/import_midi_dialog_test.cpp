@@ -7,11 +7,15 @@
 #include "core/note_buffer.h"
 #include "core/score.h"
 #include "midi/midi_state.h"
+#include "midi_import/midi_file_read.h"
+#include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
 #include "platform/atomic_file.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_media_player.h"
 #include "support/fake_prompts.h"
+
+#include "midi_import/midi_bytes_fixture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,6 +28,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+int ReadImportedPosition(const QString& record) {
+    return record.split(QChar(kFieldSeparator)).value(1).toInt();
+}
 
 const QString kFixtures = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/");
 
@@ -93,14 +101,15 @@ TEST_F(ImportMidiDialogTest, OuvrirListsTheTracksByName) {
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].filter, QStringLiteral("Fichiers midi (*.mid)|*.mid"));
     EXPECT_EQ(dialog->lblFichier->text(), QStringLiteral("Duo"));
-    EXPECT_EQ(Listed(), (QStringList{QStringLiteral("Chant:"), QStringLiteral("Basse:")}));
+    EXPECT_EQ(Listed(), (QStringList{QStringLiteral("Chant: : Piano Acoustique 1, 11 notes, de C5 à A5"),
+                                     QStringLiteral("Basse: : Piano Acoustique 1, 4 notes, de F3 à C4")}));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Importation d'un fichier midi"));
 }
 
 TEST_F(ImportMidiDialogTest, UnnamedTracksAndFileShowNumbersAndTheFileName) {
     OpenWithButton(QStringLiteral("musescore_melody.mid"));
     EXPECT_EQ(dialog->lblFichier->text(), QStringLiteral("musescore_melody.mid"));
-    EXPECT_EQ(Listed(), QStringList{QStringLiteral("Piste 1")});
+    EXPECT_EQ(Listed(), QStringList{QStringLiteral("Piste 2 : HARMONICA, 12 notes, de C4 à C5")});
 }
 
 TEST_F(ImportMidiDialogTest, JouerWritesThePreviewOfTheChosenTrackAndPlaysIt) {
@@ -114,8 +123,8 @@ TEST_F(ImportMidiDialogTest, JouerWritesThePreviewOfTheChosenTrackAndPlaysIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // The bass notes (C4 G3 F3 G3) on channel 1 of the preview.
     const QByteArray bytes = file.readAll();
-    EXPECT_NE(bytes.indexOf(QByteArray::fromHex("00903c5f86")), -1);
-    EXPECT_NE(bytes.indexOf(QByteArray::fromHex("0090355f86")), -1);
+    EXPECT_NE(bytes.indexOf(QByteArray::fromHex("00903c5f8740")), -1);
+    EXPECT_NE(bytes.indexOf(QByteArray::fromHex("0090355f8740")), -1);
     QTest::mouseClick(dialog->cmdStop, Qt::LeftButton);
     EXPECT_EQ(player.calls.last(), QStringLiteral("Stop"));
 }
@@ -126,17 +135,55 @@ TEST_F(ImportMidiDialogTest, ImporterWritesTheTrackAndCloses) {
     QSignalSpy importing(dialog.data(), &fImportMidi::trackImporting);
     QSignalSpy imported(dialog.data(), &fImportMidi::trackImported);
     QTest::mouseClick(dialog->cmdImporter, Qt::LeftButton);
-    const ImportedTrack expected = ImportTrack(Fixture(QStringLiteral("lilypond_two_staves.mid")), 1);
+    const SmfFile file = ReadSmf(Fixture(QStringLiteral("lilypond_two_staves.mid")));
+    const ImportedTrack expected = ImportTrack(file, ListEntries(file)[1], kImportCapacity);
     ASSERT_EQ(expected.records.size(), 4u);
     for (size_t i = 0; i < expected.records.size(); ++i) {
         EXPECT_EQ(score.Partition[2 + i], expected.records[i]);
     }
     EXPECT_TRUE(score.Partition[6].isEmpty());
+    EXPECT_EQ(score.Partition[1], expected.signatureRecord);
+    // The bass goes below the staff: it is moved up an octave, and the message says so.
+    ASSERT_EQ(prompts.Texts().size(), 1u);
+    EXPECT_TRUE(prompts.Texts()[0].contains(QStringLiteral("1 octave(s) vers le haut")));
     EXPECT_TRUE(score.Partition[0].startsWith(QStringLiteral("Duo¤¤¤C¤¤")));
     EXPECT_EQ(importing.count(), 1);
     EXPECT_EQ(imported.count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
     EXPECT_TRUE(core.EditFocus);
+}
+
+TEST_F(ImportMidiDialogTest, ImporterTellsWhatDidNotComeInAsItIs) {
+    // Two-note chords: the lower notes are left out, and the message says how many.
+    const QString path = folder.filePath(QStringLiteral("chords.mid"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(import_test::TwoChordsFile());
+    file.close();
+    dialogs.openAnswers << path;
+    QTest::mouseClick(dialog->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(dialog->lstPistes->count(), 1);
+    QTest::mouseClick(dialog->cmdImporter, Qt::LeftButton);
+    ASSERT_EQ(prompts.Texts().size(), 1u);
+    EXPECT_TRUE(prompts.Texts()[0].contains(QStringLiteral("2 notes jouées avec une note plus haute")))
+        << prompts.Texts()[0].toStdString();
+    EXPECT_EQ(ReadImportedPosition(score.Partition[2]), 9);
+}
+
+// A file larger than any MIDI file is refused before it is read, with the converter's words.
+TEST_F(ImportMidiDialogTest, AFileTooLargeIsRefusedWithTheConvertersMessage) {
+    const QString path = folder.filePath(QStringLiteral("huge.mid"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1536) << 20)); // 1.5 GB, sparse
+    file.close();
+    dialogs.openAnswers << path;
+    QTest::mouseClick(dialog->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(prompts.Texts().size(), 1u);
+    EXPECT_EQ(prompts.Texts()[0], MidiFileProblem(path));
+    EXPECT_TRUE(prompts.Texts()[0].contains(QStringLiteral("trop grand")));
+    EXPECT_EQ(dialog->lstPistes->count(), 0);
+    EXPECT_EQ(dialog->lblFichier->text(), QStringLiteral("Aucun fichier ouvert."));
 }
 
 TEST_F(ImportMidiDialogTest, NothingChosenImportsNothing) {

@@ -67,6 +67,9 @@ protected:
 };
 
 TEST_F(WizardWindow, OpensOnTheFirstTuningInC) {
+    t.app.model.ModelName = QStringLiteral("Richter");
+    t.app.model.ModelKey = QStringLiteral("G");
+    t.app.model.ModelHoles = 12;
     QPointer<fCreaMod> wizard = OpenWizard();
     EXPECT_EQ(wizard->windowTitle(), "Création d'un modèle d'harmonica");
     EXPECT_EQ(Items(wizard->cmbAccordage),
@@ -79,9 +82,10 @@ TEST_F(WizardWindow, OpensOnTheFirstTuningInC) {
     EXPECT_EQ(wizard->scrNRefer->value(), 8);
     EXPECT_EQ(wizard->lblNRefer->text(), "B");
     EXPECT_EQ(Items(wizard->cmbNoteRefer), (QStringList{"3 aspiré", "7 aspiré", "10 soufflé + tirer"}));
-    EXPECT_EQ(t.app.model.ModelName, "Country");
-    EXPECT_EQ(t.app.model.ModelKey, "C");
-    EXPECT_EQ(t.app.model.ModelHoles, 10);
+    // The loaded model keeps its name, key and holes until a model is built.
+    EXPECT_EQ(t.app.model.ModelName, "Richter");
+    EXPECT_EQ(t.app.model.ModelKey, "G");
+    EXPECT_EQ(t.app.model.ModelHoles, 12);
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(wizard->pctHarmo->Drawing().holes.size(), 10u);
     EXPECT_EQ(wizard->width(), 5430 / 15);
@@ -101,6 +105,9 @@ TEST_F(WizardWindow, CreatesTheModelAndReportsDone) {
     EXPECT_EQ(Cell(t.app.model, 9, 1), "4/1/0");
     EXPECT_EQ(Cell(t.app.model, 3, 1), "1/2/0");
     EXPECT_EQ(Cell(t.app.model, 13, 1), "6/1/0");
+    EXPECT_EQ(t.app.model.ModelName, "Richter");
+    EXPECT_EQ(t.app.model.ModelKey, "C");
+    EXPECT_EQ(t.app.model.ModelHoles, 10);
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
 
@@ -116,9 +123,11 @@ TEST_F(WizardWindow, CreateWithoutReferenceAsksForEveryFieldAndStaysOpen) {
     wizard->close();
 }
 
-TEST_F(WizardWindow, CancelAndCloseBoxLeaveTheCellsButNotTheName) {
+TEST_F(WizardWindow, CancelAndCloseBoxLeaveTheModelAsItWas) {
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton);
+        t.app.model.ModelName = QStringLiteral("Country");
+        t.app.model.ModelKey = QStringLiteral("D");
         QPointer<fCreaMod> wizard = OpenWizard();
         ChooseRichterInC(wizard);
         wizard->cmbTona->setCurrentText(QStringLiteral("Bb"));
@@ -131,8 +140,8 @@ TEST_F(WizardWindow, CancelAndCloseBoxLeaveTheCellsButNotTheName) {
         EXPECT_TRUE(wizard.isNull());
         EXPECT_TRUE(t.app.core.SaveCancelled);
         EXPECT_EQ(Cell(t.app.model, 9, 1), "9//");
-        EXPECT_EQ(t.app.model.ModelName, "Richter");
-        EXPECT_EQ(t.app.model.ModelKey, "Bb");
+        EXPECT_EQ(t.app.model.ModelName, "Country");
+        EXPECT_EQ(t.app.model.ModelKey, "D");
     }
 }
 
@@ -154,7 +163,7 @@ TEST_F(WizardWindow, KeyHoleCountAndReferenceRefreshTheDrawing) {
     EXPECT_TRUE(wizard->pctHarmo->Label(NoteS, 12)->isVisibleTo(wizard));
     EXPECT_EQ(wizard->pctHarmo->Label(NoteS, 12)->text(), ".");
     EXPECT_EQ(wizard->width(), 6040 / 15);
-    EXPECT_EQ(t.app.model.ModelHoles, 12);
+    EXPECT_EQ(t.app.model.ModelHoles, 0) << "the model takes the hole count only when built";
     wizard->scrNRefer->setValue(6);
     EXPECT_EQ(wizard->lblNRefer->text(), "G");
     EXPECT_EQ(Items(wizard->cmbNoteRefer),

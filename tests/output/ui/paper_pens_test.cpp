@@ -2,6 +2,7 @@
 // score printed to PDF at each quality, rendered at 600 dpi, has staff lines of one width.
 #include "output/print_score.h"
 #include "output_fixture.h"
+#include "platform/engraving.h"
 #include "platform/paint/paged_printer.h"
 #include "support/pdf_page.h"
 
@@ -69,8 +70,8 @@ protected:
 TEST_P(PaperPensTest, StaffLinesKeepTheWidthOfTheMediumQuality) {
     f.FillQuarters(40);
     const int medium = LineWidthAt(-3);
-    // Four dots of 600 dpi, as the pen of paper is.
-    EXPECT_NEAR(medium, kPrintPenWidth, 1);
+    // The engraver's staff line: 0.13 of a space, 16 twips, 6.7 dots of 600 dpi.
+    EXPECT_NEAR(medium, engraving::kStaffLine * 600 / 1440.0, 1);
     EXPECT_NEAR(LineWidthAt(GetParam().quality), medium, 1);
 }
 

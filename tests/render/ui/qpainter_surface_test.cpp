@@ -1,5 +1,6 @@
 // The QPainter surface on pictures: twips to pixels, sharp lines at pixel ratios 1 and 2, pen widths,
 // colours, circles and arcs, fonts and text widths, and the note heads' pixel shapes.
+#include "platform/engraving.h"
 #include "platform/paint/glyph_art.h"
 #include "platform/paint/paint_cache.h"
 #include "platform/paint/qpainter_surface.h"
@@ -202,97 +203,42 @@ TEST(QPainterSurfaceTest, PrintedTextStartsAtTheCurrentPositionTopLeft) {
     EXPECT_LT(top, 20 + 8);
 }
 
-// The head designs, 10 x 7 pixels.
-struct HeadShape {
-    Picture picture;
-    const char* rows[7];
-};
-
-const HeadShape kHeads[] = {
-    {Picture::RondVide,
-     {"...#####..", "..#.....#.", ".#.......#", ".#.......#", "..#.....#.", "...#####..", ".........."}},
-    {Picture::RondPlein,
-     {"...#####..", "..#######.", ".#########", ".#########", "..#######.", "...#####..", ".........."}},
-    {Picture::RondVideNorm,
-     {"...#####.#", "..#.....##", ".#.......#", ".#.......#", "..#.....#.", "...#####..", ".........."}},
-    {Picture::RondVideInv,
-     {"..........", "..#####...", ".#.....#..", "#.......#.", "#.......#.", "##.....#..", "#.#####..."}},
-    {Picture::RondPleinNorm,
-     {"...#####.#", "..########", ".#########", ".#########", "..#######.", "...#####..", ".........."}},
-    {Picture::RondPleinInv,
-     {"..........", "..#####...", ".#######..", "#########.", "#########.", "########..", "#.#####..."}},
-};
-
-// The score view blits heads rasterised once into its cache; paper and pictures fill their outlines.
-QImage DrawHead(Picture picture, bool cached) {
-    QImage image(10, 7, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    PaintCache cache;
-    QPainter painter(&image);
-    {
-        QPainterSurface surface(painter, QSizeF(10, 7), QPainterSurface::kScreenUnitTwips, 1,
-                                cached ? &cache : nullptr);
-        surface.DrawPicture(picture, 0, 0);
+// The rows and columns (device pixels) that hold ink.
+QRect InkBounds(const QImage& drawn) {
+    QRect bounds;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qGray(drawn.pixel(x, y)) < 128) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
     }
-    painter.end();
-    return image;
+    return bounds;
 }
 
-TEST(GlyphArtTest, NoteHeadsFollowTheirPixelDesignsAt100Percent) {
-    for (const bool cached : {false, true})
-        for (const HeadShape& head : kHeads) {
-            SCOPED_TRACE(cached ? "glyph cache" : "outlines");
-            EXPECT_EQ(GlyphSize(head.picture), QSizeF(150, 105));
-            const QImage drawn = DrawHead(head.picture, cached);
-            int wrong = 0;
-            QString picture;
-            for (int y = 0; y < 7; ++y) {
-                for (int x = 0; x < 10; ++x) {
-                    const bool ink = qGray(drawn.pixel(x, y)) < 160;
-                    wrong += ink != (head.rows[y][x] == '#') ? 1 : 0;
-                    picture += ink ? QLatin1Char('#') : QLatin1Char('.');
-                }
-                picture += QLatin1Char('\n');
-            }
-            // The tilt of the engraved heads thickens their rings by a few pixels along the diagonal.
-            EXPECT_LE(wrong, 4) << "picture " << int(head.picture) << ":\n" << picture.toStdString();
-        }
-}
-
-// Hollow heads read at pictures of about 100 dots an inch: black ring, white hole, no grey blur.
-TEST(GlyphArtTest, HollowHeadsStaySharpNearOnePixelPerDesignPixel) {
-    for (const int dpi : {96, 100, 110, 120, 144}) {
-        for (const Picture head : {Picture::RondVide, Picture::RondVideNorm, Picture::RondVideInv}) {
-            const double unit = 1440.0 / dpi;
-            QImage image(30, 30, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            {
-                QPainterSurface surface(painter, QSizeF(30, 30), unit);
-                // Head centre at (15, 15) pixels, whatever the phase of its corner.
-                surface.DrawPicture(head, int(15 * unit) - 75 + 3, int(15 * unit) - 45 + 2);
-            }
-            painter.end();
-            int black = 0;
-            int grey = 0;
-            for (int y = 0; y < 30; ++y) {
-                for (int x = 0; x < 30; ++x) {
-                    const int g = qGray(image.pixel(x, y));
-                    black += g < 60;
-                    grey += g >= 60 && g < 200;
-                }
-            }
-            SCOPED_TRACE(testing::Message() << dpi << " dpi, picture " << int(head));
-            EXPECT_GE(black, 14) << "the ring";
-            EXPECT_LE(grey, 2) << "no blur around it";
-            // The hole: white pixels surrounded by ink on the row through the centre.
-            const int row = int(std::lround((15 * unit + 2 - 45 + 52) / unit));
-            QString line;
-            for (int x = 0; x < 30; ++x) {
-                line += qGray(image.pixel(x, row)) < 128 ? QLatin1Char('#') : QLatin1Char('.');
-            }
-            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("#\\.{3,}#")))) << line.toStdString();
-        }
+// The heads are the music font's at its design size: a black head a little more than a staff space (120
+// twips) tall, as engraved heads overlap the lines; the ink fills the picture's box.
+TEST(GlyphArtTest, NoteHeadsAreTheMusicFontsAtDesignSize) {
+    ASSERT_TRUE(MusicFontAvailable());
+    struct Head {
+        Picture picture;
+        engraving::GlyphBox box;
+    };
+    const Head heads[] = {{Picture::RondPlein, engraving::kBlackHead},
+                          {Picture::RondPleinNorm, engraving::kBlackHead},
+                          {Picture::RondVideInv, engraving::kHalfHead},
+                          {Picture::RondVide, engraving::kWholeHead}};
+    for (const Head& head : heads) {
+        EXPECT_EQ(GlyphSize(head.picture), QSizeF(head.box.width, head.box.height));
+        constexpr double kRatio = 8; // 15 / 8 twips a device pixel
+        const QImage drawn =
+            Draw(QSize(20, 14), kRatio, [&](Surface& surface) { surface.DrawPicture(head.picture, 15, 15); });
+        const QRect ink = InkBounds(drawn);
+        const double twipsPerPixel = 15 / kRatio;
+        EXPECT_NEAR(ink.height() * twipsPerPixel, head.box.height, 4) << int(head.picture);
+        EXPECT_NEAR(ink.width() * twipsPerPixel, head.box.width, 4) << int(head.picture);
+        EXPECT_GE(ink.height() * twipsPerPixel, engraving::kSpace);
+        EXPECT_LE(ink.height() * twipsPerPixel, 1.1 * engraving::kSpace);
     }
 }
 
@@ -301,19 +247,30 @@ TEST(GlyphArtTest, EveryPictureHasItsSizeAndInk) {
         Picture picture;
         QSizeF size;
     };
-    const Size sizes[] = {{Picture::CrNorm, {105, 300}},      {Picture::DblCrInv, {105, 315}},
-                          {Picture::Appogiature, {150, 225}}, {Picture::Dièse, {120, 165}},
-                          {Picture::Bémol, {60, 195}},        {Picture::Bécar, {75, 195}},
-                          {Picture::Soupir, {120, 315}},      {Picture::DmSoupir, {120, 210}},
-                          {Picture::QuartSoupir, {120, 210}}, {Picture::Wah, {135, 90}},
-                          {Picture::ClefSol, {255, 795}},     {Picture::Fond, {9600, 1875}},
-                          {SignaturePicture(1), {285, 225}},  {SignaturePicture(16), {330, 225}}};
+    using namespace engraving;
+    const auto box = [](const GlyphBox& b) { return QSizeF(b.width, b.height); };
+    // The music font's glyphs at their design size; a sharp three spaces tall.
+    const Size sizes[] = {{Picture::CrNorm, box(kFlagUp8)},
+                          {Picture::DblCrInv, box(kFlagDown16)},
+                          {Picture::Appogiature, {150, 225}},
+                          {Picture::Dièse, box(kSharp)},
+                          {Picture::Bémol, box(kFlat)},
+                          {Picture::Bécar, box(kNatural)},
+                          {Picture::Soupir, box(kQuarterRest)},
+                          {Picture::DmSoupir, box(kEighthRest)},
+                          {Picture::QuartSoupir, box(kSixteenthRest)},
+                          {Picture::Wah, {135, 90}},
+                          {Picture::ClefSol, box(kTrebleClef)},
+                          {Picture::Fond, {9600, 1875}},
+                          {SignaturePicture(1), {285, 225}},
+                          {SignaturePicture(16), {330, 225}}};
     for (const Size& s : sizes) {
         EXPECT_EQ(GlyphSize(s.picture), s.size) << int(s.picture);
         if (s.picture == Picture::Fond) {
             continue;
         }
-        const QSize logical(int(s.size.width() / 15) + 2, int(s.size.height() / 15) + 2);
+        const QSize logical(int(std::ceil(s.size.width() / 15)) + 2,
+                            int(std::ceil(s.size.height() / 15)) + 2);
         const QImage drawn =
             Draw(logical, 2, [&](Surface& surface) { surface.DrawPicture(s.picture, 15, 15); });
         int ink = 0;

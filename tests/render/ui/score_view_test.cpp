@@ -195,7 +195,7 @@ TEST_F(FullScreenTest, ScrollingMovesTheFirstVisibleLine) {
     EXPECT_EQ(window.ScrollBar()->value(), 1);
 }
 
-TEST_F(FullScreenTest, AClickOrACharacterKeyClosesItButAnArrowDoesNot) {
+TEST_F(FullScreenTest, AClickOrAnyKeyClosesItButAModifierAloneDoesNot) {
     LoadQuarters(4);
     RecordingScoreViewShell shell;
     struct Case {
@@ -207,7 +207,9 @@ TEST_F(FullScreenTest, AClickOrACharacterKeyClosesItButAnArrowDoesNot) {
         {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(50, 50)); }, true},
         {"letter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }, true},
         {"digit", [](QWidget* w) { QTest::keyClick(w, Qt::Key_5); }, true},
-        {"arrow", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); }, false},
+        {"arrow", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); }, true},
+        {"escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, true},
+        {"space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, true},
         {"shift", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Shift); }, false},
     };
     for (const Case& c : cases) {

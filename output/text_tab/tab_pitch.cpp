@@ -1,0 +1,45 @@
+// Model pitches of tab notes.
+#include "output/text_tab/tab_pitch.h"
+
+#include "core/score.h"
+#include "models/assistants.h"
+#include "models/model_state.h"
+#include "render/layout_state.h"
+
+int AlterWritten(const TabKey& key, int position, int accidental) {
+    switch (accidental) {
+    case 1:
+        return 1;
+    case 2:
+        return -1;
+    case 3:
+        return 0;
+    default:
+        return (key.KeySharps[KeyLetterIndex(position, 1)] ? 1 : 0) -
+               (key.KeyFlats[KeyLetterIndex(position, 2)] ? 1 : 0);
+    }
+}
+
+int AlterInForce(const LayoutState& layout, int index, int position) {
+    return (layout.SharpInEffect[index][KeyLetterIndex(position, 1)] ? 1 : 0) -
+           (layout.FlatInEffect[index][KeyLetterIndex(position, 2)] ? 1 : 0);
+}
+
+std::optional<SpelledPitch> UnbentNote(ModelState& model, const TabKey& key, const QString& holes,
+                                       int breath) {
+    NoteFromTab(model, holes, breath, false, KeySignature{key.KeySharps, key.KeyFlats});
+    if (model.AutoNotePosition == -1) {
+        return std::nullopt;
+    }
+    return SpelledPitch{model.AutoNotePosition,
+                        AlterWritten(key, model.AutoNotePosition, model.AutoNoteAccidental)};
+}
+
+int BendDepth(ModelState& model, const TabKey& key, const QString& holes, int breath, int pitch) {
+    const std::optional<SpelledPitch> plain = UnbentNote(model, key, holes, breath);
+    if (!plain) {
+        return 1;
+    }
+    const int depth = PitchOfPosition(plain->position, plain->alter) - pitch;
+    return depth > 0 ? depth : 1;
+}
