@@ -11,6 +11,7 @@
 #include "midi/midi_file.h"
 #include "midi/midi_state.h"
 #include "midi/score_walk.h"
+#include "midi/tempo_scope.h"
 #include "midi/time_map.h"
 #include "midi/track_texts.h"
 
@@ -26,22 +27,6 @@ constexpr int kClickTicks = 60;
 constexpr int kClickVelocity = 100;
 constexpr int kMaxPasses = 999;
 constexpr double kLiveSeconds = 1800;
-
-// Tempo x the factor while the loop is built.
-class ScaledTempo {
-public:
-    ScaledTempo(ScoreState& score, double factor) : score_(score), saved_(score.Tempo) {
-        const double scaled = std::nearbyint(score.Tempo * factor);
-        score.Tempo = static_cast<int16_t>(std::isfinite(scaled) ? std::clamp(scaled, 0.0, 32767.0) : 0);
-    }
-    ~ScaledTempo() { score_.Tempo = saved_; }
-    ScaledTempo(const ScaledTempo&) = delete;
-    ScaledTempo& operator=(const ScaledTempo&) = delete;
-
-private:
-    ScoreState& score_;
-    int16_t saved_;
-};
 
 // The ticks an event text runs for: the sum of its deltas (each event a delta, a status and its data).
 int32_t EventTextTicks(const QString& events) {
@@ -155,7 +140,7 @@ bool BuildLoopFile(MidiContext& context, int first, int last, const LoopOptions&
     loop = LoopFile();
     ScoreState& score = context.score;
     MidiState& midi = context.midi;
-    const ScaledTempo tempo(score, options.tempoFactor);
+    const TempoScope tempo(score, true, options.tempoFactor);
     if (WalkScore(context, false, first, last) != WalkOutcome::Finished)
         return false;
     const int32_t passTicks = PassTicks(score, std::max(first, 2), last);

@@ -8,6 +8,7 @@
 #include "app/ui/program.h"
 #include "core/settings_source.h"
 #include "editor/cursor.h"
+#include "editor/cursor_fixture.h"
 #include "files/score_file.h"
 #include "render/ui/score_view.h"
 #include "support/fake_media_player.h"
@@ -35,17 +36,6 @@ public:
 private:
     std::vector<Heard>& heard_;
 };
-
-QString Quarter(int position) {
-    const QChar s(kFieldSeparator);
-    QString record;
-    for (const QString& field :
-         {QStringLiteral("2"), QString::number(position), QStringLiteral("4"), QStringLiteral("1"),
-          QStringLiteral("0"), QStringLiteral("Faux"), QStringLiteral("Faux"), QStringLiteral("Faux"),
-          QString(), QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("Faux")})
-        record += field + s;
-    return record;
-}
 
 // The harmonica of the default settings: General MIDI program 23, byte 22.
 constexpr int kHarmonica = 22;
@@ -77,7 +67,7 @@ protected:
     // sounder made.
     void OpenScore(const QList<int>& positions) {
         for (int i = 0; i < positions.size(); ++i)
-            t.app.score.Partition[2 + i] = Quarter(positions[i]);
+            t.app.score.Partition[2 + i] = QuarterRecord(positions[i]);
         const QString path = t.Path(QStringLiteral("fixture.bsl"));
         SaveScore(FilesScopeOf(t.app), path, false);
         ::OpenScore(FilesScopeOf(t.app), path, false);

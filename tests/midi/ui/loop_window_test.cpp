@@ -4,7 +4,9 @@
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/ui/main_window.h"
+#include "app/ui/menu_entry.h"
 #include "app/ui/program.h"
+#include "editor/cursor_fixture.h"
 #include "editor/ui/play_toolbar.h"
 #include "files/score_file.h"
 #include "midi/playback.h"
@@ -23,17 +25,6 @@
 
 namespace {
 
-QString Quarter(int position) {
-    const QChar s(kFieldSeparator);
-    QString record;
-    for (const QString& field :
-         {QStringLiteral("2"), QString::number(position), QStringLiteral("4"), QStringLiteral("1"),
-          QStringLiteral("0"), QStringLiteral("Faux"), QStringLiteral("Faux"), QStringLiteral("Faux"),
-          QString(), QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("Faux")})
-        record += field + s;
-    return record;
-}
-
 class LoopWindowTest : public ::testing::Test {
 protected:
     LoopWindowTest()
@@ -48,7 +39,7 @@ protected:
         window.resize(1280, 800);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         for (int i = 0; i < 10; ++i)
-            t.app.score.Partition[2 + i] = Quarter(9 + i % 3);
+            t.app.score.Partition[2 + i] = QuarterRecord(9 + i % 3);
         const QString path = t.Path(QStringLiteral("fixture.bsl"));
         SaveScore(FilesScopeOf(t.app), path, false);
         OpenScore(FilesScopeOf(t.app), path, false);
@@ -60,11 +51,9 @@ protected:
         window.close();
     }
     QAction* Entry(const QString& caption) const {
-        for (QAction* action : window.mnuPartition->actions())
-            if (action->text() == caption)
-                return action;
-        ADD_FAILURE() << "no entry " << caption.toStdString();
-        return nullptr;
+        QAction* entry = EntryOf(window.mnuPartition, caption);
+        EXPECT_NE(entry, nullptr) << "no entry " << caption.toStdString();
+        return entry;
     }
     // Records 4..6 chosen as Shift and the arrows choose them.
     void ChooseNotes() {
