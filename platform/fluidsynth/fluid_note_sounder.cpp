@@ -38,18 +38,8 @@ bool FluidNoteSounder::OpenDriver() {
     fluid_settings_setint(settings, "audio.periods", kNotePeriods);
     for (const auto& [key, value] : config_.audioSettings)
         fluid_settings_setstr(settings, key.c_str(), value.c_str());
-    for (const std::string& name : config_.audioDrivers) {
-        // NOTE: FluidSynth accepts any name here and only fails later, so names are checked first.
-        if (!HasFluidAudioDriver(settings, name.c_str()) ||
-            fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK)
-            continue;
-        driver_ = new_fluid_audio_driver(settings, engine_.Synth());
-        if (driver_ != nullptr) {
-            driverName_ = name;
-            return true;
-        }
-    }
-    return false;
+    driver_ = OpenFirstAudioDriver(engine_, config_.audioDrivers, driverName_);
+    return driver_ != nullptr;
 }
 
 void FluidNoteSounder::SoundNote(int key, int program, int milliseconds) {
