@@ -1,10 +1,13 @@
-// The file named on the command line at start-up: a score to open or a version-1 score to import.
+// The file named on the command line at start-up: a score to open, a version-1 score or a MusicXML file to
+// import.
 #include "app/file_commands.h"
 
 #include "app/application.h"
 #include "app/files_scope_of.h"
+#include "app/musicxml_import_command.h"
 #include "files/command_line.h"
 #include "files/score_file.h"
+#include "midi_import/musicxml/musicxml_import.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ void OpenCommandLineFile(Application& app, QString commandLine) {
         OpenScore(FilesScopeOf(app), path, false);
     } else if (extension == QStringLiteral("hrm") || extension == QStringLiteral("HRM")) {
         app.hooks.ImportHrm(path);
+    } else if (IsMusicXmlInputPath(path)) {
+        ImportMusicXml(app, path);
     } else {
         app.prompts.Ask(QStringLiteral("Brisalto"),
                         QStringLiteral("Le fichier ") + path +

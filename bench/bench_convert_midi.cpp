@@ -35,11 +35,9 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     const QString score = WriteScore(t);
     const QString musicXml = WriteMusicXml(t);
     const QString converter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
-    if (mscore.isEmpty()) {
-        state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
+    const QString mscore = Mscore3(state);
+    if (mscore.isEmpty())
         return;
-    }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
     std::vector<double> oursRuns;

@@ -25,11 +25,9 @@ void ConvertFullScoreToMusicXml(benchmark::State& state, const QString& suffix) 
     TestApp t;
     const QString score = WriteScore(t);
     const QString converter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
-    if (mscore.isEmpty()) {
-        state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
+    const QString mscore = Mscore3(state);
+    if (mscore.isEmpty())
         return;
-    }
     // MuseScore's own file of the same notes, written once outside the timing.
     const QString mscx = t.Path(QStringLiteral("full.mscx"));
     if (RunSeconds(mscore, {QStringLiteral("-o"), mscx, WriteMusicXml(t)}, mscx) < 0) {

@@ -4,6 +4,7 @@
 // of their times (the target is at most 0.3) and brisalto_peak_MiB the converter's peak resident memory
 // (the target is under 100).
 #include "convert_scores.h"
+#include "run_seconds.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -78,11 +79,9 @@ void BM_ConvertFullScoreToPdf(benchmark::State& state) {
     const QString score = WriteScore(t);
     const QString musicXml = WriteMusicXml(t);
     const QString converter = QStringLiteral(BRIS_PROGRAM_DIR "/brisalto-convert");
-    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
-    if (mscore.isEmpty()) {
-        state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
+    const QString mscore = Mscore3(state);
+    if (mscore.isEmpty())
         return;
-    }
     const QString ours = t.Path(QStringLiteral("brisalto.pdf"));
     const QString theirs = t.Path(QStringLiteral("mscore3.pdf"));
     // MuseScore's own file: its MusicXML import is most of a conversion from MusicXML.

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -49,4 +50,12 @@ inline bool RunSideBySide(benchmark::State& state, const TimedRun& ours, const T
         theirsRuns.push_back(theirsSeconds);
     }
     return true;
+}
+
+// MuseScore 3's program, or the empty text with the benchmark skipped when it is not installed.
+inline QString Mscore3(benchmark::State& state) {
+    const QString mscore = QStandardPaths::findExecutable(QStringLiteral("mscore3"));
+    if (mscore.isEmpty())
+        state.SkipWithError("mscore3 is not installed (apt-get install musescore3)");
+    return mscore;
 }

@@ -6,12 +6,13 @@
 namespace {
 
 const QString kUsage =
-    QStringLiteral("usage: brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt "
+    QStringLiteral("usage: brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt|IN.musicxml|IN.mxl "
                    "OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt "
-                   "[--width TWIPS] [--track N] [--dpi N] [--max-minutes N] [--model FILE.hm2]\n"
-                   "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt OUT.bmp --lines N [--width TWIPS] "
-                   "[--track N] [--dpi N]\n"
+                   "[--width TWIPS] [--track N] [--part N] [--dpi N] [--max-minutes N] [--model FILE.hm2]\n"
+                   "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt|IN.musicxml|IN.mxl OUT.bmp --lines N "
+                   "[--width TWIPS] [--track N] [--part N] [--dpi N]\n"
                    "       brisalto-convert IN.mid --list-tracks\n"
+                   "       brisalto-convert IN.musicxml|IN.mxl --list-parts\n"
                    "       brisalto-convert --help | --version");
 
 // The whole number after an option, or nothing with `error` set.
@@ -119,6 +120,20 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             options.track = *track;
         } else if (argument == QStringLiteral("--list-tracks")) {
             options.listTracks = true;
+        } else if (argument == QStringLiteral("--part")) {
+            const std::optional<int> part =
+                OptionNumber(arguments, i, QStringLiteral("a part number"), error);
+            if (!part) {
+                return std::nullopt;
+            }
+            if (*part < 1) {
+                error = QStringLiteral("--part must be a part number from 1 (brisalto-convert IN.musicxml "
+                                       "--list-parts lists them)");
+                return std::nullopt;
+            }
+            options.part = *part;
+        } else if (argument == QStringLiteral("--list-parts")) {
+            options.listParts = true;
         } else if (argument == QStringLiteral("--dpi")) {
             const std::optional<int> dpi =
                 OptionNumber(arguments, i, QStringLiteral("a number of dots per inch"), error);
@@ -157,7 +172,7 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             paths << argument;
         }
     }
-    if (options.listTracks) {
+    if (options.listTracks || options.listParts) {
         if (paths.size() != 1) {
             error = kUsage;
             return std::nullopt;

@@ -1,7 +1,8 @@
 // The command line of brisalto-convert: IN.bsl|IN.mid|IN.hrm|IN.txt
 // OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt [--width TWIPS] [--track N]
 // [--dpi N] [--max-minutes N] [--model FILE.hm2], or IN OUT.bmp --lines N [--width TWIPS] [--track N]
-// [--dpi N]; IN.mid --list-tracks; --help and --version alone.
+// [--dpi N]; IN.mid --list-tracks; a MusicXML input (.musicxml, .xml, .mxl) takes [--part N] or --list-parts;
+// --help and --version alone.
 #pragma once
 
 #include <QString>
@@ -28,6 +29,9 @@ struct ConvertOptions {
     int track = 1;
     // Only list the tracks of the MIDI file scorePath.
     bool listTracks = false;
+    // The staff of a MusicXML input, from 1, and whether only to list them.
+    int part = 1;
+    bool listParts = false;
     // Dots per inch of the .png, .bmp and .pdf outputs; 0 when not given: the screen's 96 for pictures,
     // the print quality's for PDF.
     int dpi = 0;

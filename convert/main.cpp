@@ -10,6 +10,7 @@
 #include "convert/convert_exchange.h"
 #include "convert/convert_input.h"
 #include "convert/convert_module.h"
+#include "convert/convert_musicxml_input.h"
 #include "convert/convert_options.h"
 #include "convert/convert_paths.h"
 #include "convert/convert_settings.h"
@@ -21,6 +22,7 @@
 #include "core/app_state.h"
 #include "files/score_file.h"
 #include "files/settings_file.h"
+#include "midi_import/musicxml/musicxml_import.h"
 #include "output/bitmap_export.h"
 
 #include <QCoreApplication>
@@ -160,9 +162,10 @@ int main(int argc, char** argv) {
         std::printf("brisalto-convert %s\n", kVersionText.toLocal8Bit().constData());
         return 0;
     }
-    if (options->listTracks) {
+    if (options->listTracks || options->listParts) {
         QStringList lines;
-        if (!ListMidiTracks(options->scorePath, lines, error)) {
+        if (options->listParts ? !ListMusicXmlParts(options->scorePath, lines, error)
+                               : !ListMidiTracks(options->scorePath, lines, error)) {
             return Fail(error);
         }
         for (const QString& line : lines) {
@@ -183,7 +186,8 @@ int main(int argc, char** argv) {
         return Fail(problem);
     }
     // Imported inputs are checked by their own readers.
-    if (const QString problem = IsImportInput(options->scorePath) || IsTextTabPath(options->scorePath)
+    if (const QString problem = IsImportInput(options->scorePath) || IsTextTabPath(options->scorePath) ||
+                                        IsMusicXmlInputPath(options->scorePath)
                                     ? QString()
                                     : ScoreInputProblem(options->scorePath);
         !problem.isEmpty()) {
@@ -229,6 +233,9 @@ int main(int argc, char** argv) {
     const bool loaded =
         IsTextTabPath(options->scorePath)
             ? ImportTabInput(app, options->scorePath, options->modelPath, inputError, warnings)
+        : IsMusicXmlInputPath(options->scorePath)
+            ? ImportMusicXmlInput(app, options->scorePath, options->part, options->modelPath, inputError,
+                                  warnings)
             : LoadConvertInput(app, options->scorePath, options->track, inputError) &&
                   LoadModelFor(app, *options, kind, inputError);
     if (!loaded) {

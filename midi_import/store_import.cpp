@@ -18,15 +18,17 @@ QString WithoutSeparators(QString text) {
 
 } // namespace
 
-QString ImportedPropertiesRecord(const QString& name, int tempo, int beatWidth) {
+QString ImportedPropertiesRecord(const QString& name, int tempo, int beatWidth, const QString& author) {
     const QChar sep(kFieldSeparator);
     // The title keeps the length the properties dialog allows.
-    return WithoutSeparators(name).left(kTitleLimit) + QString(3, sep) + QStringLiteral("C") +
+    return WithoutSeparators(name).left(kTitleLimit) + sep + WithoutSeparators(author).left(kTitleLimit) +
+           QString(2, sep) + QStringLiteral("C") +
            QString(2, sep) + QString::number(tempo) + sep + QString::number(beatWidth) + sep +
            QString(kTrailingPropertyFields, sep);
 }
 
-int StoreImportedTrack(MidiImportScope& scope, const ImportedTrack& track, const QString& name) {
+int StoreImportedTrack(MidiImportScope& scope, const ImportedTrack& track, const QString& name,
+                       const QString& author) {
     ScoreState& score = scope.score;
     scope.midi.TrackCountText = QStringLiteral("02");
     for (int i = 2; i <= kLastRecord; ++i) {
@@ -40,7 +42,7 @@ int StoreImportedTrack(MidiImportScope& scope, const ImportedTrack& track, const
         score.Partition[index++] = record;
     }
     score.Tempo = static_cast<int16_t>(track.tempo);
-    score.Partition[0] = ImportedPropertiesRecord(name, score.Tempo, score.BeatWidth);
+    score.Partition[0] = ImportedPropertiesRecord(name, score.Tempo, score.BeatWidth, author);
     score.Partition[1] = track.signatureRecord;
     score.TimeSigBeats = static_cast<int16_t>(track.beats);
     score.TimeSigUnit = static_cast<int16_t>(track.unit);

@@ -49,20 +49,16 @@ int StrongBeatEighths(int beats, int unit) {
 }
 
 void ReadSignatures(const SmfFile& file, ImportedTrack& track) {
+    int beats = 4;
+    int unit = 4;
     if (!file.timeSignatures.empty()) {
         const SmfTimeSignature& first = file.timeSignatures.front();
         if (first.beats >= 1 && first.beats <= kLongestSignature && first.unitPower <= kSmallestUnitPower) {
-            track.beats = first.beats;
-            track.unit = 1 << first.unitPower;
+            beats = first.beats;
+            unit = 1 << first.unitPower;
         }
     }
-    track.fifths = file.keySignatures.empty() ? 0 : file.keySignatures.front().fifths;
-    track.strongBeatEighths = StrongBeatEighths(track.beats, track.unit);
-    const QChar sep(kFieldSeparator);
-    track.signatureRecord = QStringLiteral("10") + sep + QString::number(track.beats) + sep +
-                            QString::number(track.unit) + sep + KeyDigits(track.fifths) + sep +
-                            QString(5, sep) + QString::number(track.strongBeatEighths) + sep +
-                            QStringLiteral("0") + sep + QString(5, sep);
+    SetTrackSignature(track, beats, unit, file.keySignatures.empty() ? 0 : file.keySignatures.front().fifths);
 }
 
 // The staff place of every note, the track moved by whole octaves and the notes still outside folded.
@@ -161,6 +157,18 @@ private:
 };
 
 } // namespace
+
+void SetTrackSignature(ImportedTrack& track, int beats, int unit, int fifths, int openingBar) {
+    track.beats = beats;
+    track.unit = unit;
+    track.fifths = fifths;
+    track.strongBeatEighths = StrongBeatEighths(track.beats, track.unit);
+    const QChar sep(kFieldSeparator);
+    track.signatureRecord = QStringLiteral("10") + sep + QString::number(track.beats) + sep +
+                            QString::number(track.unit) + sep + KeyDigits(track.fifths) + sep +
+                            QString(5, sep) + QString::number(track.strongBeatEighths) + sep +
+                            QString::number(openingBar) + sep + QString(5, sep);
+}
 
 QString ImportedNoteRecord(const Piece& piece, int position, int sign, bool slur) {
     return EventRecord(piece, position, sign, false, slur);

@@ -41,6 +41,10 @@ int FileTempo(const SmfFile& file);
 // `capacity` records at most (records 2..4999 of a score).
 ImportedTrack ImportTrack(const SmfFile& file, const ImportEntry& entry, int capacity);
 
+// The time and key signatures of `track`: the values record 1 mirrors and record 1 itself.
+// `openingBar` is the bar-line code before the first event.
+void SetTrackSignature(ImportedTrack& track, int beats, int unit, int fifths, int openingBar = 0);
+
 // The records the import writes, 26 fields, "True"/"False": a note with its sign and tie, a rest at
 // position 1.
 QString ImportedNoteRecord(const Piece& piece, int position, int sign, bool slur);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 enum class PromptButtons { Ok, YesNo, YesNoCancel };
@@ -18,6 +19,11 @@ public:
     virtual void Beep() = 0;
     // Shows an input box with a text field; the text typed, or nothing when the box is cancelled.
     virtual std::optional<QString> AskText(const QString& /*title*/, const QString& /*prompt*/) {
+        return std::nullopt;
+    }
+    // Shows a list to choose one entry from; its index, or nothing when the box is cancelled.
+    virtual std::optional<int> AskChoice(const QString& /*title*/, const QString& /*prompt*/,
+                                         const QStringList& /*items*/) {
         return std::nullopt;
     }
 };

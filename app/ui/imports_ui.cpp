@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
+#include "app/musicxml_import_command.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_entry.h"
 #include "core/main_view.h"
@@ -62,6 +63,8 @@ ImportsUi::ImportsUi(Application& app, fMain& window, PlaybackUi::PlayerFactory 
     window.AddEntry(menu, QStringLiteral("Fichier .hrm"), QKeySequence(), [this] { MenuImportHrm(); });
     window.AddEntry(menu, QStringLiteral("Fichier midi (.mid)"), QKeySequence(),
                     [this] { StartMidiImport(); });
+    window.AddEntry(menu, QStringLiteral("Fichier MusicXML (.musicxml, .xml, .mxl)"), QKeySequence(),
+                    [this] { MenuImportMusicXml(app_); });
     app.hooks.ImportHrm = [this](const QString& path) { ImportHrm(path); };
 }
 

@@ -33,9 +33,19 @@ QString TabOfRecord(ScoreState& score, const LayoutState& layout, ModelState& mo
     return TabOfEvent(score, layout, model, index, ReadEventRecord(score.Partition[index]));
 }
 
+// A note tied to the one before it (slurred at the same place) sounds on: it carries no tab of its own. A
+// note slurred to another pitch is played, and keeps its tab.
+bool TiedToPrevious(const ScoreState& score, int index, const EventFields& e) {
+    if (!e.Slur || index <= kFirstEvent) {
+        return false;
+    }
+    const EventFields previous = ReadEventRecord(score.Partition[index - 1]);
+    return !previous.Rest && previous.Position == e.Position;
+}
+
 QString TabOfEvent(ScoreState& score, const LayoutState& layout, ModelState& model, int index,
                    const EventFields& e) {
-    if (e.Rest || e.Slur || e.Holes.isEmpty()) {
+    if (e.Rest || e.Holes.isEmpty() || TiedToPrevious(score, index, e)) {
         return QString();
     }
     int bends = 0;

@@ -103,6 +103,16 @@ void QtPrompts::Beep() {
     QApplication::beep();
 }
 
+std::optional<int> QtPrompts::AskChoice(const QString& title, const QString& prompt,
+                                        const QStringList& items) {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent_, title, prompt, items, 0, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    const qsizetype index = items.indexOf(chosen);
+    return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
+}
+
 std::optional<QString> QtPrompts::AskText(const QString& title, const QString& prompt) {
     bool ok = false;
     const QString text = QInputDialog::getText(BoxParent(), title, prompt, QLineEdit::Normal, QString(), &ok);

@@ -17,6 +17,8 @@ public:
     int Ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon icon) override;
     void Beep() override;
     std::optional<QString> AskText(const QString& title, const QString& prompt) override;
+    std::optional<int> AskChoice(const QString& title, const QString& prompt,
+                                 const QStringList& items) override;
 
 private:
     // The window in front when it is a main window of the program (the print preview), else the parent:

@@ -7,6 +7,7 @@
 #include "midi_import/store_import.h"
 #include "midi_import/track_import.h"
 #include "midi_import/track_listing.h"
+#include "score_output.h"
 #include "support/build_folders.h"
 #include "support/program_run.h"
 #include "support/wav_file.h"
@@ -29,14 +30,6 @@ const QString kHrmFixture = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixture
 // The converter of the program folder, run to its end.
 ProgramRun Convert(const QStringList& arguments) {
     return RunProgram(kConverter, arguments);
-}
-
-std::vector<QString> ReadScore(const QString& path) {
-    std::vector<QString> partition(kRecordCount);
-    const DocumentRead read = ReadDocumentText(path);
-    EXPECT_TRUE(read.ok) << path.toStdString();
-    EXPECT_TRUE(SplitScoreText(read.text, partition).formatValid);
-    return partition;
 }
 
 QByteArray ReadBytes(const QString& path) {

@@ -38,6 +38,17 @@ std::optional<QString> FakePrompts::AskText(const QString& title, const QString&
     return text;
 }
 
+std::optional<int> FakePrompts::AskChoice(const QString& title, const QString& prompt,
+                                          const QStringList& items) {
+    asked_.push_back({title, prompt, PromptButtons::Ok, PromptIcon::None});
+    lastChoices_ = items;
+    if (choices_.empty())
+        return std::nullopt;
+    const std::optional<int> index = choices_.front();
+    choices_.pop_front();
+    return index;
+}
+
 std::vector<QString> FakePrompts::Texts() const {
     std::vector<QString> texts;
     texts.reserve(asked_.size());

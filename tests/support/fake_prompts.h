@@ -31,6 +31,12 @@ public:
     // An input box takes the next queued text (nothing queued, or a queued nullopt, counts as cancelled).
     std::optional<QString> AskText(const QString& title, const QString& prompt) override;
     void QueueText(std::optional<QString> text) { texts_.push_back(std::move(text)); }
+    // A list takes the next queued index (nothing queued, or a queued nullopt, counts as cancelled).
+    std::optional<int> AskChoice(const QString& title, const QString& prompt,
+                                 const QStringList& items) override;
+    void QueueChoice(std::optional<int> index) { choices_.push_back(index); }
+    // The entries of the last list shown.
+    const QStringList& LastChoices() const { return lastChoices_; }
 
     // Queues the answer (a PromptAnswer) of the next question.
     void QueueAnswer(int answer) { answers_.push_back(answer); }
@@ -48,6 +54,8 @@ public:
 private:
     std::deque<int> answers_;
     std::deque<std::optional<QString>> texts_;
+    std::deque<std::optional<int>> choices_;
+    QStringList lastChoices_;
     std::vector<AskedPrompt> asked_;
     int beeps_ = 0;
 };

@@ -18,11 +18,18 @@ TEST_F(TabTest, ExportWritesTheTitleAndOneTextLineAScoreLine) {
 
 TEST_F(TabTest, ExportLeavesOutRestsAndHeldNotes) {
     score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
-    score.Partition[3] = QStringLiteral("2¤15¤¤0¤0¤Faux¤Vrai¤Faux¤¤0¤¤¤¤¤¤¤");
-    score.Partition[4] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Vrai¤");
+    score.Partition[3] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Vrai¤");
+    score.Partition[4] = QStringLiteral("2¤15¤¤0¤0¤Faux¤Vrai¤Faux¤¤0¤¤¤¤¤¤¤");
     score.Partition[5] = QStringLiteral("2¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     LayoutScore(layout, score, display, errors, 12000);
     EXPECT_EQ(ScoreTabText(score, layout, model), QStringLiteral("Nouveau titre\n\n4 -4 |\n"));
+}
+
+TEST_F(TabTest, ANoteSlurredToAnotherPitchKeepsItsTab) {
+    score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    score.Partition[3] = QStringLiteral("2¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Vrai¤");
+    LayoutScore(layout, score, display, errors, 12000);
+    EXPECT_EQ(TabOfRecord(score, layout, model, 3), QStringLiteral("-4"));
 }
 
 TEST_F(TabTest, BendDepthIsMeasuredOnTheModel) {

@@ -10,9 +10,11 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ namespace {
 const QString kHrm = QStringLiteral(BRIS_SOURCE_DIR "/tests/files/fixtures/clair_de_lune.hrm");
 // A jig in 6/8 and D major at 110 a minute, written by LilyPond.
 const QString kMidi = QStringLiteral(BRIS_SOURCE_DIR "/tests/midi_import/fixtures/tunes/jig68_ly.mid");
+const QString kMusicXml = QStringLiteral(BRIS_SOURCE_DIR "/tests/musicxml/import/ms_air_in_g.mxl");
 
 class ImportsTest : public ::testing::Test {
 protected:
@@ -65,6 +68,7 @@ TEST_F(ImportsTest, TheImportMenuHoldsBothImports) {
     for (const QAction* action : menu->actions())
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Fichier .hrm"), QStringLiteral("Fichier midi (.mid)"),
+                                    QStringLiteral("Fichier MusicXML (.musicxml, .xml, .mxl)"),
                                     QStringLiteral("Tablature texte (.txt)")}));
 }
 
@@ -184,6 +188,63 @@ TEST_F(ImportsTest, BackingOutOfTheSaveQuestionOpensNoMidiDialog) {
     Trigger(QStringLiteral("Fichier midi (.mid)"));
     EXPECT_EQ(program.imports.MidiDialog(), nullptr);
     EXPECT_TRUE(t.app.core.Dirty);
+}
+
+} // namespace
+
+namespace {
+
+const QString kMusicXmlEntry = QStringLiteral("Fichier MusicXML (.musicxml, .xml, .mxl)");
+
+TEST_F(ImportsTest, AMusicXmlFileIsImportedFromTheMenuAndSaysWhatItLeftOut) {
+    t.fileDialogs.openAnswers << kMusicXml;
+    Trigger(kMusicXmlEntry);
+    ASSERT_EQ(t.fileDialogs.openRequests.size(), 1u);
+    EXPECT_EQ(t.fileDialogs.openRequests[0].filter,
+              QStringLiteral("Fichiers MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl"));
+    EXPECT_EQ(Fields(0)[0], QStringLiteral("Air en sol"));
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 17);
+    EXPECT_TRUE(t.app.core.ScoreLoaded);
+    EXPECT_TRUE(t.app.core.Dirty);
+    EXPECT_EQ(t.app.score.CurrentNote, 2);
+    ASSERT_FALSE(t.prompts.Texts().empty());
+    EXPECT_TRUE(t.prompts.Texts().back().contains(QStringLiteral("2 notes jouées")))
+        << t.prompts.Texts().back().toStdString();
+}
+
+TEST_F(ImportsTest, AMusicXmlFileOfTwoStavesAsksWhichAndImportsThatOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duo.musicxml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<score-partwise><part-list><score-part id=\"P1\"><part-name>Piano</part-name></score-part>"
+               "</part-list><part id=\"P1\"><measure number=\"1\"><attributes><divisions>1</divisions>"
+               "<staves>2</staves></attributes><note><pitch><step>E</step><octave>5</octave></pitch>"
+               "<duration>1</duration><staff>1</staff><type>quarter</type></note><note><pitch><step>C</step>"
+               "<octave>4</octave></pitch><duration>1</duration><staff>2</staff><type>quarter</type></note>"
+               "</measure></part></score-partwise>");
+    file.close();
+    t.prompts.QueueChoice(1);
+    OpenCommandLineFile(t.app, QStringLiteral("\"") + path + QStringLiteral("\""));
+    EXPECT_EQ(t.prompts.LastChoices(), (QStringList{QStringLiteral("1. Piano, portée 1 (1 notes)"),
+                                                    QStringLiteral("2. Piano, portée 2 (1 notes)")}));
+    EXPECT_EQ(Fields(2)[1], QStringLiteral("16"));
+    EXPECT_EQ(FirstEmptyRecord(t.app.score), 3);
+}
+
+TEST_F(ImportsTest, ADamagedMusicXmlFileSaysWhyAndLeavesTheScore) {
+    t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html/>");
+    file.close();
+    t.prompts.ClearRecord();
+    OpenCommandLineFile(t.app, QStringLiteral("\"") + path + QStringLiteral("\""));
+    ASSERT_FALSE(t.prompts.Texts().empty());
+    EXPECT_TRUE(t.prompts.Texts().back().contains(QStringLiteral("n'est pas une partition MusicXML")));
+    EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
 }
 
 } // namespace
