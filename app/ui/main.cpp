@@ -1,11 +1,11 @@
 // Main: the editor's entry point.
 #include "app/application.h"
 #include "app/hooks.h"
-#include "platform/player_module.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
 #include "files/settings_file.h"
 #include "files/ui/assoc_window.h"
+#include "platform/player_module.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_choosers.h"
