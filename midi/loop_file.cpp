@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/score.h"
+#include "midi/accompaniment.h"
 #include "midi/event_reader.h"
 #include "midi/event_values.h"
 #include "midi/hex_text.h"
@@ -28,18 +29,21 @@ constexpr int kClickVelocity = 100;
 constexpr int kMaxPasses = 999;
 constexpr double kLiveSeconds = 1800;
 
-// The ticks an event text runs for: the sum of its deltas (each event a delta, a status and its data).
+// The ticks an event text runs for: the sum of its deltas (each event a delta, a status or the running
+// status of the event before, and its data).
 int32_t EventTextTicks(const QString& events) {
     const QStringList bytes = events.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto byte = [&bytes](qsizetype i) { return i < bytes.size() ? int(HexTextValue(bytes[i])) : 0; };
     int32_t ticks = 0;
+    int status = 0;
     for (qsizetype i = 0; i < bytes.size();) {
         int32_t delta = 0;
         do
             delta = (delta << 7) | (byte(i) & 0x7F);
         while (byte(i++) & 0x80 && i < bytes.size());
         ticks += delta;
-        const int status = byte(i++);
+        if (byte(i) >= 0x80)
+            status = byte(i++);
         if (status == 0xFF) {
             ++i;
             i += byte(i) + 1;
@@ -165,17 +169,24 @@ bool BuildLoopFile(MidiContext& context, int first, int last, const LoopOptions&
     if (options.click)
         for (int p = 0; p < loop.passes; ++p)
             AddClicks(loop, countIn + p * passTicks, passTicks, beatTicks, beats);
-    // The loop plays the notes without the chords: only the melody track and the clicks.
+    // The chords of the passage, looped as its notes are, then the clicks, after the melody track.
+    const bool chords = midi.ChordTable.size() >= 2;
+    if (chords) {
+        BuildAccompEvents(midi, score, context.errors);
+        midi.AccompEvents = LoopEvents(midi.AccompEvents, countIn, passTicks, loop.passes);
+    }
     midi.TrackCountText = QStringLiteral("02");
     MidiFileImage image = MakeMidiFile(midi, score, context.errors);
     midi.TrackEvents.clear();
     if (image.failureCode != 0)
         return false;
-    if (!loop.clickTicks.empty()) {
-        image.header.clear();
-        WriteHexBytes(image.header, HeaderChunkText(QStringLiteral("03")));
+    if (chords)
+        AppendAccompanimentChunk(midi, image.tracks);
+    if (!loop.clickTicks.empty())
         image.tracks += ClickTrack(loop);
-    }
+    const int tracks = 2 + (chords ? 1 : 0) + (loop.clickTicks.empty() ? 0 : 1);
+    image.header.clear();
+    WriteHexBytes(image.header, HeaderChunkText(HexByteText(tracks)));
     loop.bytes = image.Bytes();
     return true;
 }

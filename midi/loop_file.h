@@ -1,5 +1,5 @@
 // The MIDI file of a passage played over and over: an optional count-in bar of clicks, then the passage's
-// notes again and again at the tempo factor, with a metronome click on every beat if asked, and a marker
+// notes and chords again and again at the tempo factor, with a metronome click on every beat if asked, and a marker
 // ("Passage 1", "Passage 2", ...) where each pass starts.
 #pragma once
 

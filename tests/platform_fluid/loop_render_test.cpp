@@ -109,6 +109,23 @@ TEST_F(LoopRenderTest, EachPassStartsItsNotesAfterThePassBeforeAndItsRest) {
         EXPECT_NEAR(heard[i], expected[i], 0.02) << "onset " << i;
 }
 
+TEST_F(LoopRenderTest, ThePassagesChordsComeBackWithEachPass) {
+    // A C major chord on the passage's second note, from 1 s into each pass to its end; the notes silenced.
+    score.Partition[4] = EventRecord(Ev{3, 8, false, false, false, 0, kCMajor});
+    midi.MainVolumeCode = QStringLiteral("00");
+    LoopFile loop;
+    const std::optional<WavSound> wav = Render({3, 0.5, true, false}, loop);
+    ASSERT_TRUE(wav.has_value());
+    EXPECT_EQ(loop.bytes.count(QByteArray("\x92\x30\x5F", 3)), 3) << "one chord a pass";
+    EXPECT_NEAR(wav->Seconds(), 13.0 + kWavReleaseSeconds, 0.01);
+    // The count-in, then the chord 1 s into each pass.
+    const std::vector<double> expected = {0, 1, 2, 3, 5, 8, 11};
+    const std::vector<double> heard = OnsetsAfterSilence(*wav, 0.3);
+    ASSERT_EQ(heard.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(heard[i], expected[i], 0.02) << "onset " << i;
+}
+
 TEST_F(LoopRenderTest, WithoutCountInTheFirstPassStartsAtOnceAndTheTimeMapFollowsEveryPass) {
     LoopFile loop;
     MidiContext context = Context();
