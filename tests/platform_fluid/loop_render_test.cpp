@@ -44,6 +44,14 @@ std::vector<double> OnsetsAfterSilence(const WavSound& wav, double quietSeconds)
     return onsets;
 }
 
+// The sounds start at `expected` seconds, each within 20 ms.
+void ExpectOnsets(const WavSound& wav, const std::vector<double>& expected) {
+    const std::vector<double> heard = OnsetsAfterSilence(wav, 0.3);
+    ASSERT_EQ(heard.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(heard[i], expected[i], 0.02) << "sound " << i;
+}
+
 class LoopRenderTest : public MidiTest {
 protected:
     LoopRenderTest() {
@@ -86,10 +94,7 @@ TEST_F(LoopRenderTest, ThreePassesAtHalfSpeedAfterACountInLastTheirTimeAndClickO
 
     // A click a second: four in the count-in, then three a pass, each pass from its start.
     const std::vector<double> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const std::vector<double> heard = OnsetsAfterSilence(*wav, 0.3);
-    ASSERT_EQ(heard.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(heard[i], expected[i], 0.02) << "click " << i;
+    ExpectOnsets(*wav, expected);
     const std::vector<bool> accents = {true, false, false, false, true,  false, false,
                                        true, false, false, true,  false, false};
     EXPECT_EQ(loop.accents, accents) << "the first beat of the bar and of each pass is accented";
@@ -103,10 +108,7 @@ TEST_F(LoopRenderTest, EachPassStartsItsNotesAfterThePassBeforeAndItsRest) {
     // The count-in's four clicks, then the first note of each pass after the rest that ends the one before;
     // the note before the passage is not heard.
     const std::vector<double> expected = {0, 1, 2, 3, 4, 7, 10};
-    const std::vector<double> heard = OnsetsAfterSilence(*wav, 0.3);
-    ASSERT_EQ(heard.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(heard[i], expected[i], 0.02) << "onset " << i;
+    ExpectOnsets(*wav, expected);
 }
 
 TEST_F(LoopRenderTest, ThePassagesChordsComeBackWithEachPass) {
@@ -120,10 +122,7 @@ TEST_F(LoopRenderTest, ThePassagesChordsComeBackWithEachPass) {
     EXPECT_NEAR(wav->Seconds(), 13.0 + kWavReleaseSeconds, 0.01);
     // The count-in, then the chord 1 s into each pass.
     const std::vector<double> expected = {0, 1, 2, 3, 5, 8, 11};
-    const std::vector<double> heard = OnsetsAfterSilence(*wav, 0.3);
-    ASSERT_EQ(heard.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(heard[i], expected[i], 0.02) << "onset " << i;
+    ExpectOnsets(*wav, expected);
 }
 
 TEST_F(LoopRenderTest, WithoutCountInTheFirstPassStartsAtOnceAndTheTimeMapFollowsEveryPass) {
