@@ -96,10 +96,14 @@ QString LoopEvents(const QString& passage, int32_t countIn, int32_t passTicks, i
     return events;
 }
 
-void AddClicks(LoopFile& loop, int32_t from, int32_t length, int beatTicks, int beats) {
-    for (int32_t k = 0; k * beatTicks < length; ++k) {
-        loop.clickTicks.push_back(from + k * beatTicks);
-        loop.accents.push_back(k % beats == 0);
+// The clicks of `length` ticks from tick `from`, on the beats of the score: `phase` is where `from` falls
+// in the bar (ticks from the bar's start), so a passage that starts off the beat clicks on the beat, and
+// the first beat of each bar is accented.
+void AddClicks(LoopFile& loop, int32_t from, int32_t length, int32_t phase, int beatTicks, int beats) {
+    const int32_t barTicks = beatTicks * beats;
+    for (int32_t t = (beatTicks - phase % beatTicks) % beatTicks; t < length; t += beatTicks) {
+        loop.clickTicks.push_back(from + t);
+        loop.accents.push_back((phase + t) % barTicks == 0);
     }
 }
 
@@ -151,6 +155,8 @@ bool BuildLoopFile(MidiContext& context, int first, int last, const LoopOptions&
     const int beatTicks = kWholeTicks / std::max<int>(score.TimeSigUnit, 1);
     const int beats = std::max<int>(score.TimeSigBeats, 1);
     const int32_t countIn = options.countIn ? beats * beatTicks : 0;
+    // Where the passage starts in its bar, the bars counted from the first event.
+    const int32_t phase = first > 2 ? PassTicks(score, 2, first - 1) % (beats * beatTicks) : 0;
     loop.countInSeconds = AdvancePlayingTime(0, countIn, score.Tempo);
     loop.passSeconds = AdvancePlayingTime(0, passTicks, score.Tempo);
     loop.passes = options.passes > 0 ? std::min(options.passes, kMaxPasses) : LivePasses(loop.passSeconds);
@@ -165,10 +171,10 @@ bool BuildLoopFile(MidiContext& context, int first, int last, const LoopOptions&
     midi.TrackEvents = LoopEvents(midi.TrackEvents, countIn, passTicks, loop.passes);
     midi.TimeMap = LoopTimeMap(passMap, loop);
     if (options.countIn)
-        AddClicks(loop, 0, countIn, beatTicks, beats);
+        AddClicks(loop, 0, countIn, 0, beatTicks, beats);
     if (options.click)
         for (int p = 0; p < loop.passes; ++p)
-            AddClicks(loop, countIn + p * passTicks, passTicks, beatTicks, beats);
+            AddClicks(loop, countIn + p * passTicks, passTicks, phase, beatTicks, beats);
     // The chords of the passage, looped as its notes are, then the clicks, after the melody track.
     const bool chords = midi.ChordTable.size() >= 2;
     if (chords) {

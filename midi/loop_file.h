@@ -1,5 +1,6 @@
 // The MIDI file of a passage played over and over: an optional count-in bar of clicks, then the passage's
-// notes and chords again and again at the tempo factor, with a metronome click on every beat if asked, and a marker
+// notes and chords again and again at the tempo factor, with a metronome click on every beat if asked, and a
+// marker
 // ("Passage 1", "Passage 2", ...) where each pass starts.
 #pragma once
 
@@ -15,7 +16,7 @@ struct LoopOptions {
     double tempoFactor = 1.0;
     // A bar of clicks (the score's time signature) before the first pass.
     bool countIn = false;
-    // A click on every beat of every pass.
+    // A click on every beat of every pass, on the score's beats (bars counted from the first event).
     bool click = false;
 };
 

@@ -95,9 +95,10 @@ TEST_F(LoopRenderTest, ThreePassesAtHalfSpeedAfterACountInLastTheirTimeAndClickO
     // A click a second: four in the count-in, then three a pass, each pass from its start.
     const std::vector<double> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     ExpectOnsets(*wav, expected);
-    const std::vector<bool> accents = {true, false, false, false, true,  false, false,
-                                       true, false, false, true,  false, false};
-    EXPECT_EQ(loop.accents, accents) << "the first beat of the bar and of each pass is accented";
+    // The count-in's first beat is accented; the passage is beats 2 to 4 of its bar, so no pass is.
+    const std::vector<bool> accents = {true,  false, false, false, false, false, false,
+                                       false, false, false, false, false, false};
+    EXPECT_EQ(loop.accents, accents);
 }
 
 TEST_F(LoopRenderTest, EachPassStartsItsNotesAfterThePassBeforeAndItsRest) {
@@ -140,6 +141,20 @@ TEST_F(LoopRenderTest, WithoutCountInTheFirstPassStartsAtOnceAndTheTimeMapFollow
     EXPECT_EQ(LoopPassText(0, 3, 0.0), QStringLiteral("Passage 1"));
     EXPECT_EQ(LoopPassText(4, 3, 3.9), QStringLiteral("Décompte"));
     EXPECT_EQ(LoopPassText(4, 3, 7.0), QStringLiteral("Passage 2"));
+}
+
+TEST_F(LoopRenderTest, APassageThatStartsOffTheBeatClicksOnTheScoresBeats) {
+    LoopFile loop;
+    MidiContext context = Context();
+    // Records 5..6, an eighth and a quarter rest (720 ticks), start an eighth after beat 3 of the bar.
+    ASSERT_TRUE(BuildLoopFile(context, 5, 6, {2, 1.0, true, true}, loop));
+    const std::vector<int32_t> clicks = {0, 480, 960, 1440, 1920 + 240, 1920 + 720 + 240};
+    EXPECT_EQ(loop.clickTicks, clicks);
+    // Records 2..6 start the bar: their first beat is accented in every pass.
+    ASSERT_TRUE(BuildLoopFile(context, 2, 6, {2, 1.0, false, true}, loop));
+    ASSERT_EQ(loop.accents.size(), 8u);
+    EXPECT_TRUE(loop.accents[0] && loop.accents[4]);
+    EXPECT_FALSE(loop.accents[1] || loop.accents[3] || loop.accents[5]);
 }
 
 TEST_F(LoopRenderTest, APassageOfRestsIsNotPlayed) {
