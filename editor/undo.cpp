@@ -23,8 +23,9 @@ bool RestoreUndoCopy(const EditOpsState& editOps, ScoreState& score) {
     if (!editOps.UndoTaken)
         return false;
     score.Partition = editOps.UndoCopy;
-    // The snapshot may hold another signature than the one the score state mirrors.
+    // The snapshot may hold another signature and key than the ones the score state mirrors.
     ReadTimeSignature(score);
+    ReadKeySignature(score);
     return true;
 }
 
