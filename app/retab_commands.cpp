@@ -51,7 +51,7 @@ void ProcessEvents(Application& app) {
 
 // One undo copy of the score as it is, then the commits of the re-tabulation take none of their own.
 void RetabWithOneUndo(Application& app, RetabWindows& windows) {
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Retablage);
     app.core.UndoEnabled = false;
     RetabScore(app, windows);
     app.core.UndoEnabled = true;
