@@ -42,8 +42,13 @@ void ShowStepDone(const EditorScope& scope) {
 } // namespace
 
 void RestoreUndo(const EditorScope& scope) {
-    if (RestoreUndoCopy(scope.editOps, scope.score))
+    if (RestoreUndoCopy(scope.editOps, scope.score)) {
         ShowStepDone(scope);
+    } else if (scope.editOps.UndoTaken) {
+        // Nothing changed since the snapshot: the score stays, the cursor goes where an undo puts it.
+        scope.score.CurrentNote = 2;
+        SelectAfterRecordChange(scope);
+    }
 }
 
 void RedoUndone(const EditorScope& scope) {
