@@ -1,4 +1,4 @@
-// Writing the score as MusicXML with QXmlStreamWriter, which escapes every text it writes.
+// Writing the score as MusicXML: every note, mark and text of the records, escaped as XML.
 #include "output/musicxml/musicxml_writer.h"
 
 #include "core/event_record.h"
@@ -6,12 +6,11 @@
 #include "core/staff_pitch.h"
 #include "midi/event_values.h"
 #include "output/musicxml/musicxml_values.h"
+#include "output/musicxml/xml_text_writer.h"
 #include "output/text_tab/tab_pitch.h"
 #include "output/text_tab/tab_writing.h"
 #include "render/layout_state.h"
 
-#include <QIODevice>
-#include <QXmlStreamWriter>
 #include <array>
 
 namespace {
@@ -41,80 +40,58 @@ QString AccidentalName(int accidental) {
     }
 }
 
-// The document's bytes, appended to: the writer hands it every element in pieces, which a QBuffer would
-// take through its seek and resize logic one piece at a time.
-class AppendDevice : public QIODevice {
-public:
-    explicit AppendDevice(QByteArray& bytes) : bytes_(bytes) { open(QIODevice::WriteOnly); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        bytes_.append(data, size);
-        return size;
-    }
-
-private:
-    QByteArray& bytes_;
-};
-
 class ScoreWriter {
 public:
-    ScoreWriter(const MusicXmlSource& source, QByteArray& bytes)
-        : s_(source), device_(bytes), xml_(&device_) {
-        xml_.setAutoFormatting(false);
-        xml_.setAutoFormattingIndent(2);
-    }
+    ScoreWriter(const MusicXmlSource& source, QByteArray& bytes) : s_(source), xml_(bytes) {}
 
     QStringList Write() {
         const RecordFields properties(s_.score.Partition[0]);
-        xml_.writeStartDocument();
-        xml_.writeDTD(QStringLiteral("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 3.1 "
-                                     "Partwise//EN\" \"http://www.musicxml.org/dtds/partwise.dtd\">"));
-        xml_.writeStartElement(QStringLiteral("score-partwise"));
-        xml_.writeAttribute(QStringLiteral("version"), QStringLiteral("3.1"));
-        xml_.writeStartElement(QStringLiteral("work"));
-        xml_.writeTextElement(QStringLiteral("work-title"), properties.Text(kPropertyTitle));
-        xml_.writeEndElement();
-        xml_.writeTextElement(QStringLiteral("movement-title"), properties.Text(kPropertyTitle));
-        xml_.writeStartElement(QStringLiteral("identification"));
-        xml_.writeStartElement(QStringLiteral("creator"));
-        xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("composer"));
-        xml_.writeCharacters(properties.Text(kPropertyAuthor));
-        xml_.writeEndElement();
-        xml_.writeStartElement(QStringLiteral("encoding"));
-        xml_.writeTextElement(QStringLiteral("software"), QStringLiteral("Brisalto"));
-        xml_.writeEndElement();
-        xml_.writeEndElement();
+        xml_.StartDocument();
+        xml_.Dtd(QStringLiteral("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 3.1 "
+                                "Partwise//EN\" \"http://www.musicxml.org/dtds/partwise.dtd\">"));
+        xml_.StartElement(QStringLiteral("score-partwise"));
+        xml_.Attribute(QStringLiteral("version"), QStringLiteral("3.1"));
+        xml_.StartElement(QStringLiteral("work"));
+        xml_.TextElement(QStringLiteral("work-title"), properties.Text(kPropertyTitle));
+        xml_.EndElement();
+        xml_.TextElement(QStringLiteral("movement-title"), properties.Text(kPropertyTitle));
+        xml_.StartElement(QStringLiteral("identification"));
+        xml_.StartElement(QStringLiteral("creator"));
+        xml_.Attribute(QStringLiteral("type"), QStringLiteral("composer"));
+        xml_.Characters(properties.Text(kPropertyAuthor));
+        xml_.EndElement();
+        xml_.StartElement(QStringLiteral("encoding"));
+        xml_.TextElement(QStringLiteral("software"), QStringLiteral("Brisalto"));
+        xml_.EndElement();
+        xml_.EndElement();
         PartList(properties.Text(kPropertyHarmonica));
-        xml_.writeStartElement(QStringLiteral("part"));
-        xml_.writeAttribute(QStringLiteral("id"), kPartId);
+        xml_.StartElement(QStringLiteral("part"));
+        xml_.Attribute(QStringLiteral("id"), kPartId);
         Measures();
-        xml_.writeEndElement();
-        xml_.writeEndElement();
-        xml_.writeEndDocument();
+        xml_.EndElement();
+        xml_.EndElement();
+        xml_.EndDocument();
         return skipped_;
     }
 
 private:
     void PartList(const QString& harmonica) {
         const QString name = harmonica.isEmpty() ? QStringLiteral("Harmonica") : harmonica;
-        xml_.writeStartElement(QStringLiteral("part-list"));
-        xml_.writeStartElement(QStringLiteral("score-part"));
-        xml_.writeAttribute(QStringLiteral("id"), kPartId);
-        xml_.writeTextElement(QStringLiteral("part-name"), name);
-        xml_.writeStartElement(QStringLiteral("score-instrument"));
-        xml_.writeAttribute(QStringLiteral("id"), kInstrumentId);
-        xml_.writeTextElement(QStringLiteral("instrument-name"), name);
-        xml_.writeEndElement();
-        xml_.writeStartElement(QStringLiteral("midi-instrument"));
-        xml_.writeAttribute(QStringLiteral("id"), kInstrumentId);
-        xml_.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
-        xml_.writeTextElement(QStringLiteral("midi-program"), QString::number(kHarmonicaProgram));
-        xml_.writeEndElement();
-        xml_.writeEndElement();
-        xml_.writeEndElement();
+        xml_.StartElement(QStringLiteral("part-list"));
+        xml_.StartElement(QStringLiteral("score-part"));
+        xml_.Attribute(QStringLiteral("id"), kPartId);
+        xml_.TextElement(QStringLiteral("part-name"), name);
+        xml_.StartElement(QStringLiteral("score-instrument"));
+        xml_.Attribute(QStringLiteral("id"), kInstrumentId);
+        xml_.TextElement(QStringLiteral("instrument-name"), name);
+        xml_.EndElement();
+        xml_.StartElement(QStringLiteral("midi-instrument"));
+        xml_.Attribute(QStringLiteral("id"), kInstrumentId);
+        xml_.TextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
+        xml_.TextElement(QStringLiteral("midi-program"), QString::number(kHarmonicaProgram));
+        xml_.EndElement();
+        xml_.EndElement();
+        xml_.EndElement();
     }
 
     int LastEvent() const {
@@ -155,86 +132,86 @@ private:
     }
 
     void OpenMeasure(int number, int codeBefore) {
-        xml_.writeStartElement(QStringLiteral("measure"));
-        xml_.writeAttribute(QStringLiteral("number"), QString::number(number));
+        xml_.StartElement(QStringLiteral("measure"));
+        xml_.Attribute(QStringLiteral("number"), QString::number(number));
         const MusicXmlBar bar = BarOfCode(codeBefore);
         if (!bar.openingStyle.isEmpty()) {
-            xml_.writeStartElement(QStringLiteral("barline"));
-            xml_.writeAttribute(QStringLiteral("location"), QStringLiteral("left"));
-            xml_.writeTextElement(QStringLiteral("bar-style"), bar.openingStyle);
+            xml_.StartElement(QStringLiteral("barline"));
+            xml_.Attribute(QStringLiteral("location"), QStringLiteral("left"));
+            xml_.TextElement(QStringLiteral("bar-style"), bar.openingStyle);
             if (bar.forwardRepeat) {
-                xml_.writeEmptyElement(QStringLiteral("repeat"));
-                xml_.writeAttribute(QStringLiteral("direction"), QStringLiteral("forward"));
+                xml_.EmptyElement(QStringLiteral("repeat"));
+                xml_.Attribute(QStringLiteral("direction"), QStringLiteral("forward"));
             }
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
     }
 
     void CloseMeasure(int code) {
         const MusicXmlBar bar = BarOfCode(code);
         if (!bar.closingStyle.isEmpty()) {
-            xml_.writeStartElement(QStringLiteral("barline"));
-            xml_.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
-            xml_.writeTextElement(QStringLiteral("bar-style"), bar.closingStyle);
+            xml_.StartElement(QStringLiteral("barline"));
+            xml_.Attribute(QStringLiteral("location"), QStringLiteral("right"));
+            xml_.TextElement(QStringLiteral("bar-style"), bar.closingStyle);
             if (bar.backwardTimes > 0) {
-                xml_.writeEmptyElement(QStringLiteral("repeat"));
-                xml_.writeAttribute(QStringLiteral("direction"), QStringLiteral("backward"));
-                xml_.writeAttribute(QStringLiteral("times"), QString::number(bar.backwardTimes));
+                xml_.EmptyElement(QStringLiteral("repeat"));
+                xml_.Attribute(QStringLiteral("direction"), QStringLiteral("backward"));
+                xml_.Attribute(QStringLiteral("times"), QString::number(bar.backwardTimes));
             }
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void Attributes() {
-        xml_.writeStartElement(QStringLiteral("attributes"));
-        xml_.writeTextElement(QStringLiteral("divisions"), QString::number(kMusicXmlDivisions));
+        xml_.StartElement(QStringLiteral("attributes"));
+        xml_.TextElement(QStringLiteral("divisions"), QString::number(kMusicXmlDivisions));
         const MusicXmlKey key = KeyOfSignature(s_.score.KeySharps, s_.score.KeyFlats);
-        xml_.writeStartElement(QStringLiteral("key"));
+        xml_.StartElement(QStringLiteral("key"));
         if (key.standard) {
-            xml_.writeTextElement(QStringLiteral("fifths"), QString::number(key.fifths));
+            xml_.TextElement(QStringLiteral("fifths"), QString::number(key.fifths));
         } else {
             for (int k = 0; k < key.count; ++k) {
-                xml_.writeTextElement(QStringLiteral("key-step"), key.steps[k]);
-                xml_.writeTextElement(QStringLiteral("key-alter"), QString::number(key.alters[k]));
+                xml_.TextElement(QStringLiteral("key-step"), key.steps[k]);
+                xml_.TextElement(QStringLiteral("key-alter"), QString::number(key.alters[k]));
             }
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
         if (s_.score.TimeSigBeats > 0 && s_.score.TimeSigUnit > 0) {
-            xml_.writeStartElement(QStringLiteral("time"));
-            xml_.writeTextElement(QStringLiteral("beats"), QString::number(s_.score.TimeSigBeats));
-            xml_.writeTextElement(QStringLiteral("beat-type"), QString::number(s_.score.TimeSigUnit));
-            xml_.writeEndElement();
+            xml_.StartElement(QStringLiteral("time"));
+            xml_.TextElement(QStringLiteral("beats"), QString::number(s_.score.TimeSigBeats));
+            xml_.TextElement(QStringLiteral("beat-type"), QString::number(s_.score.TimeSigUnit));
+            xml_.EndElement();
         }
-        xml_.writeStartElement(QStringLiteral("clef"));
-        xml_.writeTextElement(QStringLiteral("sign"), QStringLiteral("G"));
-        xml_.writeTextElement(QStringLiteral("line"), QStringLiteral("2"));
-        xml_.writeEndElement();
-        xml_.writeEndElement();
+        xml_.StartElement(QStringLiteral("clef"));
+        xml_.TextElement(QStringLiteral("sign"), QStringLiteral("G"));
+        xml_.TextElement(QStringLiteral("line"), QStringLiteral("2"));
+        xml_.EndElement();
+        xml_.EndElement();
     }
 
     void Tempo() {
         const int tempo = s_.score.Tempo > 0 ? s_.score.Tempo : 120;
-        xml_.writeStartElement(QStringLiteral("direction"));
-        xml_.writeAttribute(QStringLiteral("placement"), QStringLiteral("above"));
-        xml_.writeStartElement(QStringLiteral("direction-type"));
-        xml_.writeStartElement(QStringLiteral("metronome"));
-        xml_.writeTextElement(QStringLiteral("beat-unit"), QStringLiteral("quarter"));
-        xml_.writeTextElement(QStringLiteral("per-minute"), QString::number(tempo));
-        xml_.writeEndElement();
-        xml_.writeEndElement();
-        xml_.writeEmptyElement(QStringLiteral("sound"));
-        xml_.writeAttribute(QStringLiteral("tempo"), QString::number(tempo));
-        xml_.writeEndElement();
+        xml_.StartElement(QStringLiteral("direction"));
+        xml_.Attribute(QStringLiteral("placement"), QStringLiteral("above"));
+        xml_.StartElement(QStringLiteral("direction-type"));
+        xml_.StartElement(QStringLiteral("metronome"));
+        xml_.TextElement(QStringLiteral("beat-unit"), QStringLiteral("quarter"));
+        xml_.TextElement(QStringLiteral("per-minute"), QString::number(tempo));
+        xml_.EndElement();
+        xml_.EndElement();
+        xml_.EmptyElement(QStringLiteral("sound"));
+        xml_.Attribute(QStringLiteral("tempo"), QString::number(tempo));
+        xml_.EndElement();
     }
 
     void Words(const QString& text) {
-        xml_.writeStartElement(QStringLiteral("direction"));
-        xml_.writeAttribute(QStringLiteral("placement"), QStringLiteral("above"));
-        xml_.writeStartElement(QStringLiteral("direction-type"));
-        xml_.writeTextElement(QStringLiteral("words"), text);
-        xml_.writeEndElement();
-        xml_.writeEndElement();
+        xml_.StartElement(QStringLiteral("direction"));
+        xml_.Attribute(QStringLiteral("placement"), QStringLiteral("above"));
+        xml_.StartElement(QStringLiteral("direction-type"));
+        xml_.TextElement(QStringLiteral("words"), text);
+        xml_.EndElement();
+        xml_.EndElement();
     }
 
     void Harmony(const QString& chordText) {
@@ -243,28 +220,28 @@ private:
         if (!h) {
             return;
         }
-        xml_.writeStartElement(QStringLiteral("harmony"));
-        xml_.writeStartElement(QStringLiteral("root"));
-        xml_.writeTextElement(QStringLiteral("root-step"), h->rootStep);
+        xml_.StartElement(QStringLiteral("harmony"));
+        xml_.StartElement(QStringLiteral("root"));
+        xml_.TextElement(QStringLiteral("root-step"), h->rootStep);
         if (h->rootAlter != 0) {
-            xml_.writeTextElement(QStringLiteral("root-alter"), QString::number(h->rootAlter));
+            xml_.TextElement(QStringLiteral("root-alter"), QString::number(h->rootAlter));
         }
-        xml_.writeEndElement();
-        xml_.writeStartElement(QStringLiteral("kind"));
+        xml_.EndElement();
+        xml_.StartElement(QStringLiteral("kind"));
         if (!h->kindText.isEmpty()) {
-            xml_.writeAttribute(QStringLiteral("text"), h->kindText);
+            xml_.Attribute(QStringLiteral("text"), h->kindText);
         }
-        xml_.writeCharacters(h->kind);
-        xml_.writeEndElement();
+        xml_.Characters(h->kind);
+        xml_.EndElement();
         if (!h->bassStep.isEmpty()) {
-            xml_.writeStartElement(QStringLiteral("bass"));
-            xml_.writeTextElement(QStringLiteral("bass-step"), h->bassStep);
+            xml_.StartElement(QStringLiteral("bass"));
+            xml_.TextElement(QStringLiteral("bass-step"), h->bassStep);
             if (h->bassAlter != 0) {
-                xml_.writeTextElement(QStringLiteral("bass-alter"), QString::number(h->bassAlter));
+                xml_.TextElement(QStringLiteral("bass-alter"), QString::number(h->bassAlter));
             }
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     int AlterInForce(int r, int position) const { return ::AlterInForce(s_.layout, r, position); }
@@ -297,62 +274,62 @@ private:
         tiedFromPrevious_ = tieStart;
         slurFromPrevious_ = slurStart;
 
-        xml_.writeStartElement(QStringLiteral("note"));
+        xml_.StartElement(QStringLiteral("note"));
         if (grace) {
-            xml_.writeEmptyElement(QStringLiteral("grace"));
+            xml_.EmptyElement(QStringLiteral("grace"));
         }
         if (e.Rest) {
-            xml_.writeEmptyElement(QStringLiteral("rest"));
+            xml_.EmptyElement(QStringLiteral("rest"));
         } else {
-            xml_.writeStartElement(QStringLiteral("pitch"));
-            xml_.writeTextElement(QStringLiteral("step"), QString::fromLatin1(kSteps[step.step]));
+            xml_.StartElement(QStringLiteral("pitch"));
+            xml_.TextElement(QStringLiteral("step"), QString::fromLatin1(kSteps[step.step]));
             if (const int alter = AlterInForce(r, e.Position); alter != 0) {
-                xml_.writeTextElement(QStringLiteral("alter"), QString::number(alter));
+                xml_.TextElement(QStringLiteral("alter"), QString::number(alter));
             }
-            xml_.writeTextElement(QStringLiteral("octave"), QString::number(step.octave));
-            xml_.writeEndElement();
+            xml_.TextElement(QStringLiteral("octave"), QString::number(step.octave));
+            xml_.EndElement();
         }
         if (!grace) {
-            xml_.writeTextElement(QStringLiteral("duration"), QString::number(duration));
+            xml_.TextElement(QStringLiteral("duration"), QString::number(duration));
         }
         Tie(tieStop, tieStart);
         // NOTE: no voice and no syllabic: their defaults (voice 1, a single syllable) are what is written.
         if (const QString type = NoteTypeOfKind(e.Kind); !type.isEmpty()) {
-            xml_.writeTextElement(QStringLiteral("type"), type);
+            xml_.TextElement(QStringLiteral("type"), type);
         }
         if (e.Dotted) {
-            xml_.writeEmptyElement(QStringLiteral("dot"));
+            xml_.EmptyElement(QStringLiteral("dot"));
         }
         if (const QString accidental = AccidentalName(e.Accidental); !accidental.isEmpty() && !e.Rest) {
-            xml_.writeTextElement(QStringLiteral("accidental"), accidental);
+            xml_.TextElement(QStringLiteral("accidental"), accidental);
         }
         nextIsTriplet_ = next.Triplet && next.Kind != kGraceKind;
         const TupletMark tuplet = Tuplet(e, duration, grace);
         if (tuplet != TupletMark::None) {
-            xml_.writeStartElement(QStringLiteral("time-modification"));
-            xml_.writeTextElement(QStringLiteral("actual-notes"), QStringLiteral("3"));
-            xml_.writeTextElement(QStringLiteral("normal-notes"), QStringLiteral("2"));
-            xml_.writeEndElement();
+            xml_.StartElement(QStringLiteral("time-modification"));
+            xml_.TextElement(QStringLiteral("actual-notes"), QStringLiteral("3"));
+            xml_.TextElement(QStringLiteral("normal-notes"), QStringLiteral("2"));
+            xml_.EndElement();
         }
         const QString tab = TabOfEvent(s_.score, s_.layout, s_.model, r, e);
         Notations(tieStop, tieStart, slurStop, slurStart, tuplet, tab);
         if (!tab.isEmpty()) {
-            xml_.writeStartElement(QStringLiteral("lyric"));
-            xml_.writeAttribute(QStringLiteral("number"), QStringLiteral("1"));
-            xml_.writeTextElement(QStringLiteral("text"), tab);
-            xml_.writeEndElement();
+            xml_.StartElement(QStringLiteral("lyric"));
+            xml_.Attribute(QStringLiteral("number"), QStringLiteral("1"));
+            xml_.TextElement(QStringLiteral("text"), tab);
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void Tie(bool stop, bool start) {
         if (stop) {
-            xml_.writeEmptyElement(QStringLiteral("tie"));
-            xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("stop"));
+            xml_.EmptyElement(QStringLiteral("tie"));
+            xml_.Attribute(QStringLiteral("type"), QStringLiteral("stop"));
         }
         if (start) {
-            xml_.writeEmptyElement(QStringLiteral("tie"));
-            xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("start"));
+            xml_.EmptyElement(QStringLiteral("tie"));
+            xml_.Attribute(QStringLiteral("type"), QStringLiteral("start"));
         }
     }
 
@@ -391,13 +368,13 @@ private:
             (tuplet == TupletMark::None || tuplet == TupletMark::Inside)) {
             return;
         }
-        xml_.writeStartElement(QStringLiteral("notations"));
+        xml_.StartElement(QStringLiteral("notations"));
         const auto mark = [this](const char* name, const char* type) {
-            xml_.writeEmptyElement(QString::fromLatin1(name));
-            xml_.writeAttribute(QStringLiteral("type"), QString::fromLatin1(type));
+            xml_.EmptyElement(QString::fromLatin1(name));
+            xml_.Attribute(QStringLiteral("type"), QString::fromLatin1(type));
             if (QLatin1String(name) == QLatin1String("tuplet") ||
                 QLatin1String(name) == QLatin1String("slur")) {
-                xml_.writeAttribute(QStringLiteral("number"), QStringLiteral("1"));
+                xml_.Attribute(QStringLiteral("number"), QStringLiteral("1"));
             }
         };
         if (tieStop) {
@@ -419,16 +396,15 @@ private:
             mark("tuplet", "stop");
         }
         if (!tab.isEmpty()) {
-            xml_.writeStartElement(QStringLiteral("technical"));
-            xml_.writeTextElement(QStringLiteral("fingering"), tab);
-            xml_.writeEndElement();
+            xml_.StartElement(QStringLiteral("technical"));
+            xml_.TextElement(QStringLiteral("fingering"), tab);
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     const MusicXmlSource& s_;
-    AppendDevice device_;
-    QXmlStreamWriter xml_;
+    XmlTextWriter xml_;
     QStringList skipped_;
     bool tiedFromPrevious_ = false;
     bool slurFromPrevious_ = false;
