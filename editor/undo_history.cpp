@@ -15,34 +15,22 @@ size_t UsedLength(const std::vector<QString>& records) {
     return length;
 }
 
+// What each action is called after "Annuler" and "Rétablir", in the order of UndoAction.
+constexpr std::array<const char16_t*, 12> kPhrases{u"la modification",
+                                                   u"la saisie",
+                                                   u"l'insertion d'un temps",
+                                                   u"la suppression d'un temps",
+                                                   u"la coupe",
+                                                   u"le collage",
+                                                   u"les propriétés",
+                                                   u"la signature",
+                                                   u"la barre de mesure",
+                                                   u"l'accord",
+                                                   u"le texte",
+                                                   u"le retablage"};
+
 QString Phrase(UndoAction action) {
-    switch (action) {
-    case UndoAction::Modification:
-        return QStringLiteral("la modification");
-    case UndoAction::Saisie:
-        return QStringLiteral("la saisie");
-    case UndoAction::Insertion:
-        return QStringLiteral("l'insertion d'un temps");
-    case UndoAction::Suppression:
-        return QStringLiteral("la suppression d'un temps");
-    case UndoAction::Coupe:
-        return QStringLiteral("la coupe");
-    case UndoAction::Collage:
-        return QStringLiteral("le collage");
-    case UndoAction::Propriétés:
-        return QStringLiteral("les propriétés");
-    case UndoAction::Signature:
-        return QStringLiteral("la signature");
-    case UndoAction::BarreMesure:
-        return QStringLiteral("la barre de mesure");
-    case UndoAction::Accord:
-        return QStringLiteral("l'accord");
-    case UndoAction::Texte:
-        return QStringLiteral("le texte");
-    case UndoAction::Retablage:
-        return QStringLiteral("le retablage");
-    }
-    return QStringLiteral("la modification");
+    return QString::fromUtf16(kPhrases.at(static_cast<size_t>(action)));
 }
 
 QString Caption(const QString& verb, const UndoStep* step) {
@@ -138,24 +126,29 @@ void CloseUndoStep(UndoHistory& history, std::vector<QString>& base, const Score
     history.pending = UndoAction::Modification;
 }
 
-bool UndoStepBack(UndoHistory& history, std::vector<QString>& base, ScoreState& score) {
+namespace {
+
+// The last step of `from` applied (forward: done again, else taken back) and moved to the end of `to`.
+template <typename From, typename To>
+bool MoveStep(From& from, To& to, bool forward, UndoHistory& history, std::vector<QString>& base,
+              ScoreState& score) {
     CloseUndoStep(history, base, score);
-    if (history.undo.empty())
+    if (from.empty())
         return false;
-    history.redo.push_back(std::move(history.undo.back()));
-    history.undo.pop_back();
-    ApplyStep(history.redo.back(), false, base, history, score);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    ApplyStep(to.back(), forward, base, history, score);
     return true;
 }
 
+} // namespace
+
+bool UndoStepBack(UndoHistory& history, std::vector<QString>& base, ScoreState& score) {
+    return MoveStep(history.undo, history.redo, false, history, base, score);
+}
+
 bool RedoStepForward(UndoHistory& history, std::vector<QString>& base, ScoreState& score) {
-    CloseUndoStep(history, base, score);
-    if (history.redo.empty())
-        return false;
-    history.undo.push_back(std::move(history.redo.back()));
-    history.redo.pop_back();
-    ApplyStep(history.undo.back(), true, base, history, score);
-    return true;
+    return MoveStep(history.redo, history.undo, true, history, base, score);
 }
 
 UndoCaptions UndoMenuCaptions(const UndoHistory& history, const std::vector<QString>& base, bool baseTaken,
