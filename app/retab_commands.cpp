@@ -49,15 +49,14 @@ void ProcessEvents(Application& app) {
     app.View().ProcessEvents();
 }
 
-// One undo copy of the score as it is, then the commits of the re-tabulation take none of their own.
+} // namespace
+
 void RetabWithOneUndo(Application& app, RetabWindows& windows) {
     TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Retablage);
     app.core.UndoEnabled = false;
     RetabScore(app, windows);
     app.core.UndoEnabled = true;
 }
-
-} // namespace
 
 void RetabScore(Application& app, RetabWindows& windows) {
     ShowWaitMessage(EditorScopeOf(app), QStringLiteral("Retab de la partition en cours"));

@@ -9,6 +9,8 @@ struct Application;
 // RetabScore: holes, breath and bend of every event rewritten from the model through the note commit,
 // auto-tab forced on and auto-note off meanwhile; both switches are put back afterwards.
 void RetabScore(Application& app, RetabWindows& windows);
+// One undo copy of the score as it is, then RetabScore, whose commits take none of their own.
+void RetabWithOneUndo(Application& app, RetabWindows& windows);
 // "Retabler pour le modèle en cours" (mnuRetabCurrent): backup, the question, one undo copy, RetabScore.
 void MenuRetabCurrent(Application& app, RetabWindows& windows);
 // "Retabler pour un autre harmonica" (mnuRetab): backup, the wizard, then one undo copy and RetabScore

@@ -11,6 +11,8 @@ const QString kUsage =
                    "[--width TWIPS] [--track N] [--part N] [--dpi N] [--max-minutes N] [--model FILE.hm2]\n"
                    "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt|IN.musicxml|IN.mxl OUT.bmp --lines N "
                    "[--width TWIPS] [--track N] [--part N] [--dpi N]\n"
+                   "       brisalto-convert IN.bsl|IN.mid|IN.hrm|IN.txt|IN.musicxml|IN.mxl --which-harmonica "
+                   "[--track N] [--part N]\n"
                    "       brisalto-convert IN.mid --list-tracks\n"
                    "       brisalto-convert IN.musicxml|IN.mxl --list-parts\n"
                    "       brisalto-convert --help | --version");
@@ -58,6 +60,23 @@ bool CheckBitmapOptions(const ConvertOptions& options, bool widthGiven, QString&
         return false;
     }
     return true;
+}
+
+// The ranking reads a score and writes nothing: one path, and no option of the outputs.
+std::optional<ConvertOptions> WhichHarmonicaOptions(ConvertOptions options, const QStringList& paths,
+                                                    bool outputOptions, QString& error) {
+    if (paths.size() != 1) {
+        error = kUsage;
+        return std::nullopt;
+    }
+    if (outputOptions || options.dpi != 0 || !options.modelPath.isEmpty()) {
+        error =
+            QStringLiteral("--which-harmonica writes no output: --width, --lines, --dpi, --max-minutes and "
+                           "--model do not apply");
+        return std::nullopt;
+    }
+    options.scorePath = paths[0];
+    return options;
 }
 
 } // namespace
@@ -145,6 +164,8 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
                 return std::nullopt;
             }
             options.dpi = *dpi;
+        } else if (argument == QStringLiteral("--which-harmonica")) {
+            options.whichHarmonica = true;
         } else if (argument == QStringLiteral("--model")) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("--model needs a model file");
@@ -172,6 +193,8 @@ std::optional<ConvertOptions> ParseConvertOptions(const QStringList& arguments, 
             paths << argument;
         }
     }
+    if (options.whichHarmonica)
+        return WhichHarmonicaOptions(options, paths, widthGiven || linesGiven || minutesGiven, error);
     if (options.listTracks || options.listParts) {
         if (paths.size() != 1) {
             error = kUsage;

@@ -2,7 +2,7 @@
 // OUT.bsl|OUT.png|OUT.mid|OUT.wav|OUT.pdf|OUT.html|OUT.musicxml|OUT.mxl|OUT.txt [--width TWIPS] [--track N]
 // [--dpi N] [--max-minutes N] [--model FILE.hm2], or IN OUT.bmp --lines N [--width TWIPS] [--track N]
 // [--dpi N]; IN.mid --list-tracks; a MusicXML input (.musicxml, .xml, .mxl) takes [--part N] or --list-parts;
-// --help and --version alone.
+// IN --which-harmonica [--track N] [--part N]; --help and --version alone.
 #pragma once
 
 #include <QString>
@@ -39,6 +39,8 @@ struct ConvertOptions {
     QString modelPath;
     // The longest sound the .wav output writes, in minutes.
     int maxMinutes = kDefaultSoundMinutes;
+    // No output: the ranking of the harmonicas that play the score, printed as a table.
+    bool whichHarmonica = false;
 };
 
 constexpr int kMinimumWidthTwips = 1500;

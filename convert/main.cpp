@@ -16,6 +16,7 @@
 #include "convert/convert_settings.h"
 #include "convert/convert_sound.h"
 #include "convert/convert_web_page.h"
+#include "convert/convert_which_harmonica.h"
 #include "convert/raw_output_name.h"
 #include "convert/score_input.h"
 #include "convert/score_layout.h"
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
         options->outputPath = rawOutput.StandIn();
     }
     // Refused before anything is read or written: the previous output stays as it was.
-    if (const QString problem = ConvertPathsProblem(*options); !problem.isEmpty()) {
+    const bool ranking = options->whichHarmonica;
+    if (const QString problem = ranking ? QString() : ConvertPathsProblem(*options); !problem.isEmpty()) {
         return Fail(problem);
     }
     // Imported inputs are checked by their own readers.
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
         return Fail(problem);
     }
     // The module before the application object: the pictures need a QGuiApplication.
-    const OutputKind kind = *OutputKindOf(options->outputPath);
+    const OutputKind kind = ranking ? OutputKind::Score : *OutputKindOf(options->outputPath);
     const ConvertModule* module = nullptr;
     if (const QString name = ConvertModuleName(kind); !name.isEmpty()) {
         module = LoadConvertModule(name, error);
@@ -245,6 +247,10 @@ int main(int argc, char** argv) {
         if (const QString problem = WidthProblem(app, *options, kind); !problem.isEmpty()) {
             return Fail(problem);
         }
+    }
+    if (ranking) {
+        PrintHarmonicaRanking(app, *options);
+        return 0;
     }
     QStringList written;
     QString outputError;

@@ -16,7 +16,7 @@ size_t UsedLength(const std::vector<QString>& records) {
 }
 
 // What each action is called after "Annuler" and "Rétablir", in the order of UndoAction.
-constexpr std::array<const char16_t*, 12> kPhrases{u"la modification",
+constexpr std::array<const char16_t*, 13> kPhrases{u"la modification",
                                                    u"la saisie",
                                                    u"l'insertion d'un temps",
                                                    u"la suppression d'un temps",
@@ -27,7 +27,8 @@ constexpr std::array<const char16_t*, 12> kPhrases{u"la modification",
                                                    u"la barre de mesure",
                                                    u"l'accord",
                                                    u"le texte",
-                                                   u"le retablage"};
+                                                   u"le retablage",
+                                                   u"la transposition"};
 
 QString Phrase(UndoAction action) {
     return QString::fromUtf16(kPhrases.at(static_cast<size_t>(action)));

@@ -13,18 +13,19 @@ struct ScoreState;
 
 // What a step did, for the captions of "Annuler" and "Rétablir".
 enum class UndoAction : uint8_t {
-    Modification, // a change no command named
-    Saisie,       // a note committed
-    Insertion,    // "Insérer un temps"
-    Suppression,  // "Supprimer un temps   ", Backspace, Delete
-    Coupe,        // "Couper"
-    Collage,      // "Coller"
-    Propriétés,   // the properties dialog
-    Signature,    // the signature dialog
-    BarreMesure,  // the bar-line dialog
-    Accord,       // a chord added or taken away
-    Texte,        // the text above a note
-    Retablage,    // a re-tabulation
+    Modification,  // a change no command named
+    Saisie,        // a note committed
+    Insertion,     // "Insérer un temps"
+    Suppression,   // "Supprimer un temps   ", Backspace, Delete
+    Coupe,         // "Couper"
+    Collage,       // "Coller"
+    Propriétés,    // the properties dialog
+    Signature,     // the signature dialog
+    BarreMesure,   // the bar-line dialog
+    Accord,        // a chord added or taken away
+    Texte,         // the text above a note
+    Retablage,     // a re-tabulation
+    Transposition, // Partition > "Transposer..."
 };
 
 // The steps kept: the oldest is forgotten beyond them.

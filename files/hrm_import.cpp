@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/errors.h"
+#include "core/record_text.h"
 #include "core/score.h"
 #include "files/document_file.h"
 #include "files/hrm_walk.h"
@@ -24,28 +25,6 @@ QString FieldText(QString text, int limit) {
     text.remove(QChar(kFieldSeparator));
     text.remove(QChar(kRecordSeparator));
     return text.left(limit);
-}
-
-// Digit i: "1" for a sharp of the key, "2" for a flat, "0" otherwise.
-QString KeyDigits(const std::array<bool, 8>& sharps, const std::array<bool, 8>& flats) {
-    QString digits;
-    for (size_t i = 1; i <= 7; ++i) {
-        digits += sharps[i] ? QChar(u'1') : flats[i] ? QChar(u'2') : QChar(u'0');
-    }
-    return digits;
-}
-
-// Record 1 with field `field` replaced; fields it lacks are added empty.
-QString WithField(const QString& record, int field, const QString& value) {
-    QStringList fields = record.split(QChar(kFieldSeparator));
-    if (!fields.isEmpty()) {
-        fields.removeLast(); // the text after the last separator is no field
-    }
-    while (fields.size() <= field) {
-        fields.append(QString());
-    }
-    fields[field] = value;
-    return fields.join(QChar(kFieldSeparator)) + QChar(kFieldSeparator);
 }
 
 void StoreSignature(ScoreState& score, const HrmWalk& walk) {

@@ -4,6 +4,7 @@
 #include "core/loose_value.h"
 #include "models/model.h"
 #include "models/tuning_pitches.h"
+#include "models/tuning_search.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -34,53 +35,6 @@ void AddChoice(WizardState& state, int hole, int breath, int depth) {
     state.referenceTexts.push_back(ChoiceText(hole, breath, depth));
 }
 
-void SetCell(ModelState& model, int s, int row, const QString& holes, int breath, int bend) {
-    model.ModelTable[kHolesField][row][s] = holes;
-    model.ModelTable[kBreathField][row][s] = QString::number(breath);
-    model.ModelTable[kBendField][row][s] = QString::number(bend);
-}
-
-struct FoundNote {
-    int hole = 0;
-    int note = 0;
-};
-
-// Whether note `a` is the better way to play a pitch than note `b`: a plain note before a bent one, a
-// shallow bend before a deep one, then the lower hole (2 draw rather than 3 blow on a Richter harmonica),
-// then blowing before drawing.
-bool Better(const FoundNote& a, const FoundNote& b) {
-    const int depthA = BendDepthOf(a.note);
-    const int depthB = BendDepthOf(b.note);
-    if (depthA != depthB)
-        return depthA < depthB;
-    if (a.hole != b.hole)
-        return a.hole < b.hole;
-    return a.note <= NoteS && b.note > NoteS;
-}
-
-// The note of holes 1..holeCount that sounds `pitch`; hole 0 when none does.
-FoundNote SearchPitch(const TuningPitches& pitches, int pitch, int holeCount) {
-    FoundNote best;
-    for (int hole = 1; hole <= holeCount; ++hole)
-        for (int note = 1; note <= kTuningNotesPerHole; ++note) {
-            const FoundNote here{hole, note};
-            if (pitches.At(hole, note) == pitch && (best.hole == 0 || Better(here, best)))
-                best = here;
-        }
-    return best;
-}
-
-// The cell (s, row) from the note found: blown for notes 1..3, drawn for 4..6; plain for S and A only.
-void FillCell(ModelState& model, int s, int row, const FoundNote& found) {
-    if (found.hole == 0) {
-        SetCell(model, s, row, QString(), 0, 0);
-        return;
-    }
-    const int breath = found.note > 3 ? 2 : 1;
-    const int bend = BendDepthOf(found.note) == 0 ? 0 : 1;
-    SetCell(model, s, row, QString::number(found.hole), breath, bend);
-}
-
 } // namespace
 
 QStringList ListTunings(const QString& folder) {
@@ -90,6 +44,10 @@ QStringList ListTunings(const QString& folder) {
     for (const QString& file : files)
         names.push_back(file.left(file.size() - 3));
     return names;
+}
+
+QString KeyText(int offset) {
+    return QLatin1String(kKeys[((offset % 12) + 12) % 12]);
 }
 
 int KeyOffset(const QString& key) {
@@ -175,9 +133,7 @@ bool BuildModel(ModelState& model, const WizardState& state, const WizardBoxes& 
     const std::optional<int> reference = pitches.At(choice.hole, TuningNoteOf(choice.breath, choice.bend));
     const int octaves = reference ? StaffPitch(state.R) - *reference : 0;
     const int holeCount = std::clamp(WizardHoleCount(boxes.txtNbTrous), 0, int(kTuningHoleCount));
-    for (int s = 0; s < kModelShownNotes; ++s)
-        for (int row = 1; row <= 3; ++row)
-            FillCell(model, s, row, SearchPitch(pitches, StaffPitch(s, row) - octaves, holeCount));
+    FillModelCells(model, pitches, octaves, holeCount, kModelShownNotes - 1);
     model.ModelName = boxes.cmbAccordage;
     model.ModelKey = boxes.cmbTona;
     model.ModelHoles = static_cast<int16_t>(WizardHoleCount(boxes.txtNbTrous));

@@ -42,6 +42,8 @@ struct WizardState {
 
 // The names of the "*.md" files of `folder` without their extension, in name order.
 QStringList ListTunings(const QString& folder);
+// The key text of an offset 0..11 ("C", "Db" ... "B"), the names the key box lists.
+QString KeyText(int offset);
 // The key offset of a key text ("C" 0 ... "B" 11); any other text 0.
 int KeyOffset(const QString& key);
 // The natural pitch class of model note index s (0 is A), and its letter ("A" ... "G").

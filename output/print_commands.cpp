@@ -111,6 +111,9 @@ void PrintDocument(OutputScope& scope, PrinterService& printers, int copies) {
     if (!destination.printer) {
         return;
     }
+    destination.printer->SetDocumentInfo(
+        ExtractPropriété(scope.score, 0, scope.errors, scope.settings).ToText(),
+        ExtractPropriété(scope.score, 1, scope.errors, scope.settings).ToText());
     const bool sent = PrintScore(scope, copies, *destination.printer, false, 10);
     const QString& pdfPath = destination.pdfPath;
     if (!sent) {

@@ -17,6 +17,8 @@ public:
     virtual int PageHeight() const = 0;
     // -1 draft, -2 low, -3 medium, -4 high resolution; taken before the first page is drawn.
     virtual void SetPrintQuality(int quality) = 0;
+    // The title and author the document carries where it has room for them (a PDF's information).
+    virtual void SetDocumentInfo(const QString& /*title*/, const QString& /*author*/) {}
     // The surface of the current page; the document starts on the first call. Null when the printer
     // refuses to start.
     virtual Surface* Page() = 0;

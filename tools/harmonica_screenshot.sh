@@ -4,13 +4,8 @@
 # lower right corner; the mouse on the lower half of its hole 4; one screenshot.
 # Needs xvfb, xauth, xdotool and imagemagick.
 set -euo pipefail
-build=$(cd "$1" && pwd)
 out=$(realpath -m "$2")
-root=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$build/bin/." "$work/"
-cd "$work"
+source "$(dirname "$0")/screenshot_program_copy.sh"
 # Setting 46 (the 47th field of Param.rtf's text) becomes "Vrai".
 python3 - <<'PY'
 import re

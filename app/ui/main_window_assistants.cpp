@@ -5,6 +5,7 @@
 #include "app/files_scope_of.h"
 #include "app/models_scope_of.h"
 #include "app/retab_commands.h"
+#include "app/ui/practice_entries.h"
 #include "editor/ui/toolbars.h"
 #include "files/companion_programs.h"
 #include "models/ui/assistant_menu.h"
@@ -28,6 +29,8 @@ void fMain::BuildAssistantsMenu() {
              [this] { MenuRetab(app_, *retabWindows_); });
     AddEntry(mnuAssistants, QStringLiteral("Créer un modèle d'accordage"), QKeySequence(),
              [this] { MenuCréerModèleAccordage(FilesScopeOf(app_), *shell_); });
+    AddWhichHarmonicaEntry(*this, app_, *retabWindows_);
+    AddTransposeEntry(*this, app_);
     tMain->SetCommand(QStringLiteral("Modèle"), [this] { assistants_->MenuShowModèle(); });
     UpdateMenuBar();
 }

@@ -60,7 +60,7 @@ public:
     // Draws at `dpi` whatever print quality is asked for; 0 goes back to the quality's resolution.
     void SetFixedResolution(int dpi) { fixedDpi_ = dpi; }
     // The title and author the document information gives.
-    void SetDocumentInfo(const QString& title, const QString& author);
+    void SetDocumentInfo(const QString& title, const QString& author) override;
 
 protected:
     QPagedPaintDevice& Device() override { return *pdf_; }

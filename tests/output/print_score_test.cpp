@@ -208,6 +208,7 @@ public:
     std::unique_ptr<Printer> OpenPrinter(const QString& name, const QString& jobName) override {
         jobs.push_back({name, jobName});
         auto printer = std::make_unique<RecordingPrinter>(display_, draw_);
+        printer->documentInfo = &documentInfo;
         if (refusing.contains(name)) {
             printer->failEnd = true;
             printer->error = QStringLiteral("l'imprimante ") + name +
@@ -218,6 +219,7 @@ public:
     std::unique_ptr<Printer> OpenPdfFile(const QString& path) override {
         pdfPaths << path;
         auto printer = std::make_unique<RecordingPrinter>(display_, draw_);
+        printer->documentInfo = &documentInfo;
         printer->failEnd = failPdf;
         return printer;
     }
@@ -233,6 +235,8 @@ public:
     std::vector<std::pair<QString, QString>> jobs;
     QStringList pdfPaths;
     bool failPdf = false;
+    // The title and author the last document was given.
+    std::pair<QString, QString> documentInfo;
 
 private:
     const DisplayState& display_;
@@ -264,6 +268,22 @@ TEST_F(PrintScoreTest, ImprimerAnsweredYesUsesTheDefaultPrinter) {
     EXPECT_EQ(printers.jobs[0].first, QStringLiteral("Bureau"));
     EXPECT_TRUE(printers.pdfPaths.isEmpty());
     EXPECT_EQ(f.prompts.Asked().size(), 1u);
+}
+
+TEST_F(PrintScoreTest, ThePdfFileAndThePrintedJobCarryTheScoresTitleAndAuthor) {
+    f.FillQuarters(4);
+    f.score.Partition[0] = QStringLiteral("Gigue de Brest¤Anne Le Goff¤¤¤¤120¤¤");
+    FakePrinterService printers(f.display, f.draw);
+    f.fileDialogs.saveAnswers << f.Path(QStringLiteral("gigue.pdf"));
+    OutputScope scope = f.Scope();
+    PrintDocument(scope, printers, 1);
+    EXPECT_EQ(printers.documentInfo,
+              std::make_pair(QStringLiteral("Gigue de Brest"), QStringLiteral("Anne Le Goff")));
+    printers.documentInfo = {};
+    printers.Install({QStringLiteral("Bureau")}, QStringLiteral("Bureau"));
+    PrintDocument(scope, printers, 1);
+    EXPECT_EQ(printers.documentInfo,
+              std::make_pair(QStringLiteral("Gigue de Brest"), QStringLiteral("Anne Le Goff")));
 }
 
 TEST_F(PrintScoreTest, WithoutAPrinterThePdfFileChosenIsToldToTheUser) {

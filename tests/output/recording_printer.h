@@ -26,6 +26,10 @@ public:
     int PageWidth() const override { return width_; }
     int PageHeight() const override { return height_; }
     void SetPrintQuality(int q) override { quality = q; }
+    void SetDocumentInfo(const QString& title, const QString& author) override {
+        if (documentInfo)
+            *documentInfo = {title, author};
+    }
     Surface* Page() override {
         if (refuse || ended > 0) {
             return nullptr;
@@ -69,6 +73,8 @@ public:
 
     std::vector<PageRecord> pages;
     int quality = 0;
+    // Where the title and author the document was given go, when set.
+    std::pair<QString, QString>* documentInfo = nullptr;
     int newPages = 0;
     int ended = 0;
     bool refuse = false;

@@ -185,6 +185,10 @@ std::vector<DialogKeyCase> DialogCases() {
         {"Modele",
          [](H& h) { h.Choose(h.window.mnuAssistants, QStringLiteral("Voir ou modifier le modèle")); },
          QStringLiteral("fModèles"), false, nullptr, nullptr},
+        {"QuelHarmonica", [](H& h) { h.Choose(h.window.mnuAssistants, QStringLiteral("Quel harmonica ?")); },
+         QStringLiteral("fQuelHarmonica"), false, nullptr, nullptr},
+        {"Transposer", [](H& h) { h.Choose(h.window.mnuPartition, QStringLiteral("Transposer...")); },
+         QStringLiteral("fTransposer"), true, dirty, nullptr},
     };
 }
 

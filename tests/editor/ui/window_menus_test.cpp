@@ -22,10 +22,10 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
               QStringList({"Annuler | Ctrl+Z", "Rétablir | Ctrl+Y", "Couper | Ctrl+X", "Copier | Ctrl+C",
                            "Coller | Ctrl+V", "Coller une tablature texte | ", "Copier la tablature texte | ",
                            "Insérer un temps | Shift+Ins", "Supprimer un temps    | Shift+Del"}));
-    EXPECT_EQ(
-        Entries(window.mnuPartition),
-        QStringList({"Propriétés | ", "Jouer depuis le début | Ctrl+J", "Jouer depuis la note en cours | ",
-                     "Pause | ", "Stop | ", "Insérer un accord | Ctrl+A", "Supprimer cet accord | Ctrl+D"}));
+    EXPECT_EQ(Entries(window.mnuPartition),
+              QStringList({"Propriétés | ", "Transposer... | ", "Jouer depuis le début | Ctrl+J",
+                           "Jouer depuis la note en cours | ", "Pause | ", "Stop | ",
+                           "Insérer un accord | Ctrl+A", "Supprimer cet accord | Ctrl+D"}));
     EXPECT_EQ(
         Entries(window.mnuNote),
         QStringList({"Ronde | F1", "Blanche | F2", "Noire | F3", "Croche | F4", "Double-croche      | F5",
@@ -41,7 +41,7 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
               QStringList({"Compléter le modèle | ", "Na pas le modifier | ", "Voir ou modifier le modèle | ",
                            "Charger un modèle | ", "Auto-Tab inactif | ", "Auto-Note inactif | ",
                            "Retabler pour le modèle en cours | ", "Retabler pour un autre harmonica | ",
-                           "Créer un modèle d'accordage | "}));
+                           "Créer un modèle d'accordage | ", "Quel harmonica ? | "}));
     EXPECT_TRUE(window.mnuAssistants->menuAction()->isVisible());
 }
 

@@ -337,7 +337,8 @@ TEST_F(PlaybackWindowTest, TheMenusHoldThePlayCommandsAndTheMidiExport) {
     for (const QAction* action : window.mnuPartition->actions())
         partition << action->text() + QStringLiteral(" | ") + action->shortcut().toString();
     EXPECT_EQ(partition,
-              (QStringList{QStringLiteral("Propriétés | "), QStringLiteral("Jouer depuis le début | Ctrl+J"),
+              (QStringList{QStringLiteral("Propriétés | "), QStringLiteral("Transposer... | "),
+                           QStringLiteral("Jouer depuis le début | Ctrl+J"),
                            QStringLiteral("Jouer depuis la note en cours | "), QStringLiteral("Pause | "),
                            QStringLiteral("Stop | "), QStringLiteral("Insérer un accord | Ctrl+A"),
                            QStringLiteral("Supprimer cet accord | Ctrl+D")}));
