@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "app/wired.h"
 #include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
@@ -46,42 +47,42 @@ struct Application {
     Prompts& prompts;
     FileDialogs& fileDialogs;
     ErrorReporter errors;
-    // Set by whoever assembles the program (or the test) once they exist.
-    SettingsSource* settings = nullptr;
-    MainView* view = nullptr;
-    // The score view around the edit cursor, once there is one.
-    CursorView* cursorView = nullptr;
-    // The range and bar-line dialogs of the edit commands; null opens nothing.
-    EditDialogs* editDialogs = nullptr;
-    // The chord, text, properties and signature dialogs; null opens nothing.
-    ScoreDialogs* scoreDialogs = nullptr;
-    // How score files are replaced; null means the real writer (tests put a failing one here).
-    FileWriter* fileWriter = nullptr;
-    // The edit cursor for the subsystems below the editor; null until the composition root wires it.
-    EditCursor* editCursor = nullptr;
-    // The editor's edit cursor, made with the hooks for editCursor.
-    std::unique_ptr<EditCursor> editorCursor;
-    // The desktop the file types are registered with at the first start; null registers nothing.
-    DesktopPlaces* desktop = nullptr;
-    // The recent entries of the File menu, once the main window has them.
-    RecentMenuView* recentMenu = nullptr;
-    // The font and colour choosers of the options dialog; null cancels every choice.
-    Choosers* choosers = nullptr;
-    // The system clipboard of the text tabs; null pastes nothing.
-    TextClipboard* textClipboard = nullptr;
     AppHooks hooks;
 
-    // The services above, or null objects standing in for those not wired.
-    SettingsSource& Settings() { return settings ? *settings : noSettings; }
-    MainView& View() { return view ? *view : noView; }
-    CursorView& Cursor() { return cursorView ? *cursorView : noCursorView; }
-    EditDialogs& Dialogs() { return editDialogs ? *editDialogs : noEditDialogs; }
-    ScoreDialogs& ScoreDialogsOrNone() { return scoreDialogs ? *scoreDialogs : noScoreDialogs; }
-    FileWriter& Writer() { return fileWriter ? *fileWriter : DefaultFileWriter(); }
-    EditCursor& Cursors() { return editCursor ? *editCursor : noEditCursor; }
-    RecentMenuView& RecentMenu() { return recentMenu ? *recentMenu : noRecentMenu; }
-    Choosers& ChoosersOrNone() { return choosers ? *choosers : noChoosers; }
-    TextClipboard& Clipboard() { return textClipboard ? *textClipboard : noClipboard; }
+private:
+    // The null objects, made before the services below that stand on them.
+    NoSettings noSettings;
+    NullMainView noView;
+    NullCursorView noCursorView;
+    NullEditDialogs noEditDialogs;
+    NullScoreDialogs noScoreDialogs;
+    NullEditCursor noEditCursor;
+    NullRecentMenuView noRecentMenu;
+    NoChoosers noChoosers;
+    NoTextClipboard noClipboard;
+
+public:
+    // The services, each its null object until the assembly or the main window wires it.
+    Wired<SettingsSource> settings{noSettings};
+    Wired<MainView> view{noView};
+    // The score view around the edit cursor, once there is one.
+    Wired<CursorView> cursorView{noCursorView};
+    // The range and bar-line dialogs of the edit commands; the null object opens nothing.
+    Wired<EditDialogs> editDialogs{noEditDialogs};
+    // The chord, text, properties and signature dialogs; the null object opens nothing.
+    Wired<ScoreDialogs> scoreDialogs{noScoreDialogs};
+    // How score files are replaced: the real writer unless a test wires a failing one.
+    Wired<FileWriter> fileWriter{DefaultFileWriter()};
+    // The edit cursor for the subsystems below the editor: the editor's own once the hooks are connected.
+    Wired<EditCursor> editCursor{noEditCursor};
+    // The recent entries of the File menu, once the main window has them.
+    Wired<RecentMenuView> recentMenu{noRecentMenu};
+    // The font and colour choosers of the options dialog; the null object cancels every choice.
+    Wired<Choosers> choosers{noChoosers};
+    // The system clipboard of the text tabs; the null object pastes nothing.
+    Wired<TextClipboard> textClipboard{noClipboard};
+    // The editor's edit cursor, made with the hooks for editCursor.
+    std::unique_ptr<EditCursor> editorCursor;
 
     CoreState core;
     ScoreState score;
@@ -94,15 +95,4 @@ struct Application {
     PlaybackState playback;
     EditOpsState editOps;
     ModelState model;
-
-private:
-    NoSettings noSettings;
-    NullMainView noView;
-    NullCursorView noCursorView;
-    NullEditDialogs noEditDialogs;
-    NullScoreDialogs noScoreDialogs;
-    NullEditCursor noEditCursor;
-    NullRecentMenuView noRecentMenu;
-    NoChoosers noChoosers;
-    NoTextClipboard noClipboard;
 };

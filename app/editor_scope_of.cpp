@@ -3,22 +3,21 @@
 
 #include "app/application.h"
 
+namespace {
+
+EditorHooks EditorHooksOf(Application& app) {
+    AppHooks& hooks = app.hooks;
+    return EditorHooks{hooks.AssistNote, hooks.ShowHoleOnHarmonica, hooks.UpdateEditToolbar,
+                       hooks.SaveBackup};
+}
+
+} // namespace
+
 EditorScope EditorScopeOf(Application& app) {
-    return EditorScope{app.core,
-                       app.score,
-                       app.editor,
-                       app.editOps,
-                       app.display,
-                       app.layout,
-                       app.draw,
-                       app.errors,
-                       app.prompts,
-                       app.View(),
-                       app.Cursor(),
-                       app.Dialogs(),
-                       app.ScoreDialogsOrNone(),
-                       app.hooks,
-                       app.programFolder};
+    return EditorScope{app.core,          app.score,          app.editor,       app.editOps,
+                       app.display,       app.layout,         app.draw,         app.errors,
+                       app.prompts,       *app.view,          *app.cursorView,  *app.editDialogs,
+                       *app.scoreDialogs, EditorHooksOf(app), app.programFolder};
 }
 
 EditorScopeSource EditorScopeSourceOf(Application& app) {
@@ -26,9 +25,7 @@ EditorScopeSource EditorScopeSourceOf(Application& app) {
 }
 
 DrawingScopeSource EditBoxDrawingOf(Application& app) {
-    return [&app]() -> std::optional<DrawingScope> {
-        if (!app.settings)
-            return std::nullopt;
+    return [&app] {
         return DrawingScope{app.score, app.core,      app.display, app.layout,
                             app.draw,  app.eventDraw, app.errors,  *app.settings};
     };

@@ -53,11 +53,10 @@ std::optional<TabImport> ReadTab(Application& app, const QString& text) {
     return import;
 }
 
+// Without a window (the converter) neither the view nor the cursor is wired: nothing is shown or selected.
 void ShowScore(Application& app) {
-    if (app.view != nullptr) {
-        app.view->RedrawScore();
-        SelectNote(EditorScopeOf(app), 2, true);
-    }
+    app.view->RedrawScore();
+    app.editCursor->SelectNote(2, true);
 }
 
 // The name chosen in the save dialog, with ".musicxml" when it has no suffix of its own; empty when
@@ -89,7 +88,7 @@ QString TabModelPath(Application& app, const QString& given) {
     if (!given.isEmpty()) {
         return given;
     }
-    const QString last = app.Settings().ExtractParamètre(LastModel).ToText();
+    const QString last = app.settings->ExtractParamètre(LastModel).ToText();
     if (!last.isEmpty() && QFileInfo(last).isFile()) {
         return last;
     }
@@ -100,7 +99,7 @@ bool LoadTabModel(Application& app, const QString& given, QString& error) {
     const QString path = TabModelPath(app, given);
     const qsizetype journalBefore = app.errors.Journal().size();
     LoadModel(app.model, path, true, app.errors);
-    ShowModelStatus(app.View(), app.model);
+    ShowModelStatus(*app.view, app.model);
     if (app.errors.Journal().size() != journalBefore) {
         error = QStringLiteral("cannot read the harmonica model %1").arg(path);
         return false;
@@ -117,7 +116,7 @@ void MenuImportTextTab(Application& app) {
         return;
     }
     app.model = model;
-    ShowModelStatus(app.View(), app.model);
+    ShowModelStatus(*app.view, app.model);
     const QString path =
         app.fileDialogs.AskOpenFile({QStringLiteral("Ouvrir"), QString(), kTextTabFilter, QString()});
     if (!path.isEmpty()) {
@@ -145,7 +144,7 @@ void ImportTextTabFile(Application& app, const QString& path) {
 }
 
 void MenuCollerTablature(Application& app) {
-    const std::optional<TabImport> import = ReadTab(app, app.Clipboard().Text());
+    const std::optional<TabImport> import = ReadTab(app, app.textClipboard->Text());
     if (!import || import->records.empty()) {
         return;
     }
@@ -157,7 +156,7 @@ void MenuCollerTablature(Application& app) {
 }
 
 void MenuCopierTablature(Application& app) {
-    app.Clipboard().SetText(ScoreTabText(app.score, app.layout, app.model));
+    app.textClipboard->SetText(ScoreTabText(app.score, app.layout, app.model));
 }
 
 void MenuExportMusicXml(Application& app) {
@@ -167,7 +166,7 @@ void MenuExportMusicXml(Application& app) {
     }
     QStringList skipped;
     const QString error =
-        ExportMusicXml(app.Writer(), path, MusicXmlSource{app.score, app.layout, app.model}, skipped);
+        ExportMusicXml(*app.fileWriter, path, MusicXmlSource{app.score, app.layout, app.model}, skipped);
     if (!error.isEmpty()) {
         Show(app,
              QStringLiteral("Impossible d'enregistrer le document. Vérifiez que le disque n'est pas plein ou "

@@ -2,7 +2,9 @@
 #include "app/exit.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "core/main_view.h"
+#include "files/file_menu.h"
 
 namespace {
 
@@ -16,19 +18,18 @@ int AskToSave(Application& app, PromptButtons buttons) {
 
 // Saves as "Enregistrer" does; true when the score is no longer modified afterwards.
 bool SaveAsEnregistrer(Application& app) {
-    app.hooks.MenuEnregistrer();
+    MenuEnregistrer(FilesScopeOf(app));
     return !app.core.Dirty;
 }
 
 void Write(Application& app, int index, const QString& value) {
-    if (app.settings)
-        app.settings->ChangeParamètre(index, value);
+    app.settings->ChangeParamètre(index, value);
 }
 
 void WriteExitSettings(Application& app) {
-    const QString volume = app.view ? app.view->VolumeLabel() : QString();
-    const bool quickOpen = app.view && app.view->QuickOpenVisible();
-    const QString folder = app.view ? app.view->QuickOpenFolder() : QString();
+    const QString volume = app.view->VolumeLabel();
+    const bool quickOpen = app.view->QuickOpenVisible();
+    const QString folder = app.view->QuickOpenFolder();
     Write(app, Volume, volume);
     Write(app, CleanExit, QStringLiteral("OK"));
     Write(app, ShowQuickOpen, BoolText(quickOpen));

@@ -3,14 +3,27 @@
 
 #include "app/application.h"
 
+namespace {
+
+FileHooks FileHooksOf(AppHooks& hooks) {
+    return FileHooks{hooks.InitialiseState, hooks.AddRecentFile, hooks.LoadModelOfScore,
+                     hooks.CompleteModelFromScore};
+}
+
+} // namespace
+
 FilesScope FilesScopeOf(Application& app) {
     return FilesScope{
-        app.core,    app.score,         app.errors,          app.Settings(), app.settings != nullptr,
-        app.prompts, app.fileDialogs,   app.Writer(),        app.View(),     app.Cursors(),
-        app.hooks,   app.programFolder, app.executableFolder};
+        app.core,          app.score,           app.errors, *app.settings,   app.prompts,
+        app.fileDialogs,   *app.fileWriter,     *app.view,  *app.editCursor, FileHooksOf(app.hooks),
+        app.programFolder, app.executableFolder};
+}
+
+RecentFilesScope RecentFilesScopeOf(Application& app) {
+    return RecentFilesScope{*app.settings, *app.recentMenu};
 }
 
 RecordDialogScope RecordDialogScopeOf(Application& app) {
-    return RecordDialogScope{app.core,       app.score,  app.editor,    app.errors,
-                             app.Settings(), app.View(), app.Cursors(), app.display.RepaintOnChange};
+    return RecordDialogScope{app.core,      app.score, app.editor,      app.errors,
+                             *app.settings, *app.view, *app.editCursor, app.display.RepaintOnChange};
 }

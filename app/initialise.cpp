@@ -2,8 +2,16 @@
 #include "app/initialise.h"
 
 #include "app/application.h"
+#include "app/files_scope_of.h"
 #include "core/main_view.h"
 #include "editor/edit_ops_state.h"
+#include "files/backup.h"
+#include "files/recent_files.h"
+#include "midi/midi_state.h"
+#include "models/model_state.h"
+#include "models/model_status.h"
+#include "render/event_draw_state.h"
+#include "render/layout_state.h"
 #include "render/zoom.h"
 
 #include <cstdint>
@@ -18,15 +26,12 @@ const QString kRecoveryQuestion =
     QStringLiteral("La fermeture précédente de Brisalto semble ne pas s'ètre effectué correctement. "
                    "Souhaitez-vous charger la sauvegarde automatique du dernier travail en cours ?");
 
-// Each setting is read from the file at the moment it is used; a missing settings source reads as
-// a failed read.
+// Each setting is read from the file at the moment it is used; without a settings file every read fails.
 class SettingReader {
 public:
-    explicit SettingReader(SettingsSource* settings) : settings_(settings) {}
+    explicit SettingReader(SettingsSource& settings) : settings_(settings) {}
 
-    LooseValue Value(int index) const {
-        return settings_ ? settings_->ExtractParamètre(index) : LooseValue::Number(0);
-    }
+    LooseValue Value(int index) const { return settings_.ExtractParamètre(index); }
     QString Text(int index) const { return Value(index).ToText(); }
     std::optional<int16_t> Int(int index) const { return Value(index).ToInt(); }
     // A failed read gives 0, which reads as false.
@@ -41,7 +46,7 @@ public:
     }
 
 private:
-    SettingsSource* settings_;
+    SettingsSource& settings_;
 };
 
 template <typename T, typename V> void AssignIfRead(T& target, const std::optional<V>& value) {
@@ -68,7 +73,7 @@ void ResetNoteEntry(Application& app) {
     buffer.Triplet = false;
     buffer.Rest = false;
     app.editor.SelectionStart = 0;
-    app.Cursor().FrameSelection(0, 0);
+    app.cursorView->FrameSelection(0, 0);
 }
 
 void ResetSpacingAndTime(Application& app, const SettingReader& read) {
@@ -149,31 +154,25 @@ void OfferRecovery(Application& app, const SettingReader& read) {
     app.core.LastAnswer =
         app.prompts.Ask(kProgramName, kRecoveryQuestion, PromptButtons::YesNo, PromptIcon::Error);
     if (app.core.LastAnswer == AnswerYes)
-        app.hooks.LoadBackup();
+        LoadBackup(FilesScopeOf(app));
 }
 
 void MarkRunning(Application& app) {
-    if (app.settings)
-        app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    app.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
 }
 
 void RestoreQuickOpenPane(Application& app, const SettingReader& read) {
-    if (!app.view)
-        return;
     app.view->ShowQuickOpen(read.Bool(ShowQuickOpen));
     app.view->SetQuickOpenFolder(read.Text(QuickOpenFolder));
 }
 
 void ShowVersion(Application& app) {
-    if (!app.view)
-        return;
     app.view->SetCaption(VersionCaption());
     app.view->SetStatusPanel(1, QStringLiteral("Brisalto v ") + kVersionText);
 }
 
 void ShowVolume(Application& app, const SettingReader& read) {
-    if (app.view)
-        app.view->SetVolumeLabel(read.Text(Volume));
+    app.view->SetVolumeLabel(read.Text(Volume));
 }
 
 void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, bool AtStartup) {
@@ -184,8 +183,20 @@ void ShowVirtualHarmonicaIfKept(Application& app, const SettingReader& read, boo
 
 } // namespace
 
+void ResetModel(Application& app) {
+    ResetModelState(app.model);
+    ShowModelStatus(*app.view, app.model);
+}
+
+void ResetWorkingTables(Application& app) {
+    ResetLayoutState(app.layout);
+    ResetEventDrawState(app.eventDraw);
+    ResetMidiState(app.midi);
+    ReadMidiCodes(app.midi, *app.settings);
+}
+
 void InitialiseState(Application& app, bool AtStartup) {
-    const SettingReader read(app.settings);
+    const SettingReader read(*app.settings);
     RegisterFileTypesIfNeeded(app, read, AtStartup);
     app.core.UndoEnabled = false;
     app.core.Interactive = true;
@@ -194,18 +205,18 @@ void InitialiseState(Application& app, bool AtStartup) {
     app.display.ShowBarNumbers = read.Bool(ShowBarNumbersSetting);
     // The model stays from score to score: a new or opened score goes on with the harmonica in use.
     if (AtStartup)
-        app.hooks.ClearModel();
+        ResetModel(app);
     app.editor.NoteBuffer.Effect = 0;
     ResetAssistantSwitches(app, read);
     ResetFlagsAndWorkingValues(app);
     ResetKeySignature(app);
     ResetMargins(app, read);
-    app.hooks.ResetWorkingTables();
+    ResetWorkingTables(app);
     EmptyScore(app);
     ResetEditOpsState(app.editOps, AtStartup);
     ReadDisplayColours(app, read);
     WriteDefaultRecords(app);
-    app.hooks.RefreshRecentMenu();
+    RefreshRecentMenu(RecentFilesScopeOf(app));
     app.hooks.UpdateEditToolbar();
     app.core.UndoEnabled = true;
     if (AtStartup) {

@@ -4,8 +4,8 @@
 #include "app/application.h"
 
 ModelScope ModelScopeOf(Application& app) {
-    return ModelScope{app.model,    app.core,    app.score,       app.editor,
-                      app.display,  app.layout,  app.draw,        app.eventDraw,
-                      app.errors,   app.prompts, app.fileDialogs, app.Writer(),
-                      app.settings, app.View(),  app.Cursor(),    app.programFolder};
+    return ModelScope{app.model,     app.core,    app.score,       app.editor,
+                      app.display,   app.layout,  app.draw,        app.eventDraw,
+                      app.errors,    app.prompts, app.fileDialogs, *app.fileWriter,
+                      *app.settings, *app.view,   *app.cursorView, app.programFolder};
 }

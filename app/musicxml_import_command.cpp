@@ -49,7 +49,7 @@ void ImportMusicXml(Application& app, const QString& path) {
     app.core.ScoreLoaded = true;
     // The imported score is not saved yet: leaving asks first.
     app.core.Dirty = true;
-    app.View().RedrawScore();
+    app.view->RedrawScore();
     SelectNote(EditorScopeOf(app), 2, true);
     if (!summary.isEmpty())
         app.prompts.Ask(kTitle, summary, PromptButtons::Ok, PromptIcon::Information);

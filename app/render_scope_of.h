@@ -6,7 +6,7 @@
 #include "render/redraw.h"
 #include "render/score_view_scope.h"
 
-// The redraw scope of the application; its settings must be set.
+// The redraw scope of the application.
 inline RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell) {
     return RedrawScope{app.score,     app.core,   app.display,   app.layout, app.draw,
                        app.eventDraw, app.errors, *app.settings, shell};
@@ -14,6 +14,6 @@ inline RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell) {
 
 // What the screen's score views use of the application.
 inline ScoreViewScope ScoreViewScopeOf(Application& app) {
-    return ScoreViewScope{app.score,     app.core,   app.display,  app.layout, app.draw,
-                          app.eventDraw, app.errors, app.settings, app.View(), app.Cursors()};
+    return ScoreViewScope{app.score,     app.core,   app.display,   app.layout, app.draw,
+                          app.eventDraw, app.errors, *app.settings, *app.view,  *app.editCursor};
 }

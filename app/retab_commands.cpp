@@ -46,7 +46,7 @@ void RetabRecord(Application& app, int i) {
 }
 
 void ProcessEvents(Application& app) {
-    app.View().ProcessEvents();
+    app.view->ProcessEvents();
 }
 
 } // namespace

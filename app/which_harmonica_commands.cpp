@@ -24,6 +24,6 @@ void ChooseHarmonica(Application& app, RetabWindows& windows, const HarmonicaRan
         return;
     app.hooks.SaveBackup();
     BuildFitModel(app.model, fit, ranking.tunings[fit.tuning].table);
-    ShowModelStatus(app.View(), app.model);
+    ShowModelStatus(*app.view, app.model);
     RetabWithOneUndo(app, windows);
 }

@@ -1,6 +1,7 @@
 // Speed of brisalto-convert writing the MIDI file of a full score (4998 events), whole process, side by side
-// with MuseScore 3 converting the same notes from MusicXML (the counter brisalto_per_mscore3 is the part of
-// MuseScore's time ours takes, medians of the runs), and rendering that score as WAV sound.
+// with MuseScore 3 converting the same notes from its own format (.mscx, written once outside the timing;
+// the counter brisalto_per_mscore3 is the part of MuseScore's time ours takes, medians of the runs) and, for
+// comparison, from MusicXML, whose import is most of MuseScore's time; and rendering that score as WAV sound.
 #include "app/initialise.h"
 #include "convert_scores.h"
 #include "core/score.h"
@@ -38,13 +39,24 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     const QString mscore = Mscore3(state);
     if (mscore.isEmpty())
         return;
+    const QString mscx = t.Path(QStringLiteral("full.mscx"));
+    if (!WriteMscx(mscore, musicXml, mscx)) {
+        state.SkipWithError("mscore3 could not write its .mscx file");
+        return;
+    }
     const QString ours = t.Path(QStringLiteral("brisalto.mid"));
     const QString theirs = t.Path(QStringLiteral("mscore3.mid"));
     std::vector<double> oursRuns;
     std::vector<double> theirsRuns;
     if (!RunSideBySide(state, {converter, {score, ours}, ours},
-                       {mscore, {QStringLiteral("-o"), theirs, musicXml}, theirs}, oursRuns, theirsRuns)) {
+                       {mscore, {QStringLiteral("-o"), theirs, mscx}, theirs}, oursRuns, theirsRuns)) {
         return;
+    }
+    const QString fromMusicXml = t.Path(QStringLiteral("mscore3-musicxml.mid"));
+    std::vector<double> musicXmlRuns;
+    for (std::size_t i = 0; i < theirsRuns.size(); ++i) {
+        musicXmlRuns.push_back(
+            RunSeconds(mscore, {QStringLiteral("-o"), fromMusicXml, musicXml}, fromMusicXml));
     }
     const double oursLength = PlayingSeconds(ours);
     const double theirsLength = PlayingSeconds(theirs);
@@ -56,6 +68,7 @@ void BM_ConvertFullScoreToMidi(benchmark::State& state) {
     state.counters["brisalto_ms"] = 1000 * Median(oursRuns);
     state.counters["mscore3_ms"] = 1000 * Median(theirsRuns);
     state.counters["brisalto_per_mscore3"] = Median(oursRuns) / Median(theirsRuns);
+    state.counters["mscore3_from_musicxml_ms"] = 1000 * Median(musicXmlRuns);
     state.counters["playing_s"] = oursLength;
 }
 BENCHMARK(BM_ConvertFullScoreToMidi)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -30,7 +30,7 @@ void ConvertFullScoreToMusicXml(benchmark::State& state, const QString& suffix) 
         return;
     // MuseScore's own file of the same notes, written once outside the timing.
     const QString mscx = t.Path(QStringLiteral("full.mscx"));
-    if (RunSeconds(mscore, {QStringLiteral("-o"), mscx, WriteMusicXml(t)}, mscx) < 0) {
+    if (!WriteMscx(mscore, WriteMusicXml(t), mscx)) {
         state.SkipWithError("mscore3 cannot write its own file");
         return;
     }

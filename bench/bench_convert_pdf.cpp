@@ -2,7 +2,8 @@
 // side in one run with MuseScore 3 engraving the same notes to PDF from its own .mscx file (written once
 // from MusicXML, outside the timing), whole processes each. The counter brisalto_per_mscore3 is the ratio
 // of their times (the target is at most 0.3) and brisalto_peak_MiB the converter's peak resident memory
-// (the target is under 100).
+// (the target is under 100); mscore3_from_musicxml_ms is MuseScore's time from MusicXML, its import
+// included, for comparison.
 #include "convert_scores.h"
 #include "run_seconds.h"
 
@@ -86,29 +87,35 @@ void BM_ConvertFullScoreToPdf(benchmark::State& state) {
     const QString theirs = t.Path(QStringLiteral("mscore3.pdf"));
     // MuseScore's own file: its MusicXML import is most of a conversion from MusicXML.
     const QString mscx = t.Path(QStringLiteral("full.mscx"));
-    if (RunMeasured(mscore, {QStringLiteral("-o"), mscx, musicXml}, mscx).seconds < 0) {
+    if (!WriteMscx(mscore, musicXml, mscx)) {
         state.SkipWithError("mscore3 could not write its .mscx file");
         return;
     }
+    const QString fromMusicXml = t.Path(QStringLiteral("mscore3-musicxml.pdf"));
     double oursTotal = 0;
     double theirsTotal = 0;
+    double musicXmlTotal = 0;
     double peak = 0;
     for (auto _ : state) {
         const Measured o = RunMeasured(converter, {score, ours}, ours);
         const Measured m = RunMeasured(mscore, {QStringLiteral("-o"), theirs, mscx}, theirs);
-        if (o.seconds < 0 || m.seconds < 0) {
+        // For comparison, from MusicXML: outside the ratio.
+        const Measured x = RunMeasured(mscore, {QStringLiteral("-o"), fromMusicXml, musicXml}, fromMusicXml);
+        if (o.seconds < 0 || m.seconds < 0 || x.seconds < 0) {
             state.SkipWithError(o.seconds < 0 ? "brisalto-convert failed" : "mscore3 failed");
             return;
         }
         state.SetIterationTime(o.seconds);
         oursTotal += o.seconds;
         theirsTotal += m.seconds;
+        musicXmlTotal += x.seconds;
         peak = std::max(peak, o.peakMiB);
     }
     const double iterations = double(state.iterations());
     state.counters["brisalto_ms"] = 1000 * oursTotal / iterations;
     state.counters["mscore3_ms"] = 1000 * theirsTotal / iterations;
     state.counters["brisalto_per_mscore3"] = oursTotal / theirsTotal;
+    state.counters["mscore3_from_musicxml_ms"] = 1000 * musicXmlTotal / iterations;
     state.counters["brisalto_peak_MiB"] = peak;
     state.counters["brisalto_pages"] = PdfPages(ours);
     state.counters["mscore3_pages"] = PdfPages(theirs);

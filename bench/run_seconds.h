@@ -29,6 +29,13 @@ inline double RunSeconds(const QString& program, const QStringList& arguments, c
     return timer.nsecsElapsed() / 1e9;
 }
 
+// MuseScore's own file (.mscx) of the notes of `musicXml`, written once at `mscx` outside any timing, so
+// that MuseScore is timed converting its own format (its MusicXML import is most of a conversion from
+// MusicXML); false when it cannot write it.
+inline bool WriteMscx(const QString& mscore, const QString& musicXml, const QString& mscx) {
+    return RunSeconds(mscore, {QStringLiteral("-o"), mscx, musicXml}, mscx) >= 0;
+}
+
 // One run of each program a benchmark iteration, ours timed as the iteration; false (the benchmark skipped
 // with the reason) when either fails.
 struct TimedRun {

@@ -66,7 +66,7 @@ bool ImportTabInput(Application& app, const QString& path, const QString& model,
 bool WriteTabOutput(Application& app, const ConvertOptions& options, QString& error) {
     LayOutScoreAsShown(app, options.widthTwips);
     const QByteArray bytes = ScoreTabText(app.score, app.layout, app.model).toUtf8();
-    const ReplaceResult result = ReplaceFile(app.Writer(), options.outputPath, bytes);
+    const ReplaceResult result = ReplaceFile(*app.fileWriter, options.outputPath, bytes);
     if (!result.ok) {
         error = QStringLiteral("cannot write the text tab %1: %2").arg(options.outputPath, result.error);
     }
@@ -77,7 +77,7 @@ bool WriteMusicXmlOutput(Application& app, const ConvertOptions& options, QStrin
                          QStringList& warnings) {
     LayOutScoreAsShown(app, options.widthTwips);
     QStringList skipped;
-    const QString problem = ExportMusicXml(app.Writer(), options.outputPath,
+    const QString problem = ExportMusicXml(*app.fileWriter, options.outputPath,
                                            MusicXmlSource{app.score, app.layout, app.model}, skipped);
     if (!problem.isEmpty()) {
         error = QStringLiteral("cannot write the MusicXML file %1: %2").arg(options.outputPath, problem);

@@ -18,9 +18,7 @@ constexpr int16_t kFirstEventRecord = 2;
 
 bool WriteScoreMidi(Application& app, const QString& path, int widthTwips, QString& error) {
     LayOutScoreAsShown(app, widthTwips);
-    if (app.settings != nullptr) {
-        ReadMidiCodes(app.midi, *app.settings);
-    }
+    ReadMidiCodes(app.midi, *app.settings);
     MidiContext context = MidiContextOf(app);
     if (CreateMidi(context, path, true, kFirstEventRecord, false) != MidiWritten) {
         error = QStringLiteral("cannot write the MIDI file %1").arg(path);

@@ -2,10 +2,9 @@
 // and writes it as a score file, as one PNG picture (heading included), as its MIDI file, its sound as WAV,
 // its printed pages as PDF, its web page, its numbered bitmap pictures, MusicXML or a text tab, without a
 // display.
-#include "app/application.h"
+#include "app/assembly.h"
 #include "app/exchange_commands.h"
 #include "app/files_scope_of.h"
-#include "app/hooks.h"
 #include "convert/console_services.h"
 #include "convert/convert_exchange.h"
 #include "convert/convert_input.h"
@@ -212,15 +211,14 @@ int main(int argc, char** argv) {
     ConsolePrompts prompts;
     NoFileDialogs fileDialogs;
     const QString folder = QCoreApplication::applicationDirPath();
-    Application app(folder, prompts, fileDialogs);
     bool settingsMissing = false;
-    SettingsFile settings(folder + QStringLiteral("/Param.rtf"), app.errors, [&] { settingsMissing = true; });
-    app.settings = &settings;
+    AssemblyParts parts{folder, prompts, fileDialogs};
+    parts.converter = true;
+    AssembledApplication assembled(parts, [&] { settingsMissing = true; });
+    Application& app = assembled.app;
+    SettingsFile& settings = *assembled.settingsFile;
     // Nothing writes the settings while a conversion runs: they are read once.
     const SettingsHold heldSettings(settings);
-    ConnectConverterHooks(app);
-    // No window: the score drawn is never selected in, the cursor stays where the reset left it.
-    app.editCursor = nullptr;
 
     // Checked before anything is drawn: damaged settings would give blank pictures.
     const QString settingsProblem = SettingsProblem(settings, prompts, settings.path());

@@ -8,11 +8,11 @@
 struct AppHooks {
     // The reset of the whole application state (a new, opened or imported score; start-up).
     std::function<void(bool AtStartup)> InitialiseState = [](bool) {};
-    std::function<void()> LoadBackup = [] {};
     std::function<void()> RegisterFileTypes = [] {};
+    // Shows, while the file types are registered, the window that says so.
+    std::function<void()> ShowFileTypeRegistration = [] {};
     // Takes back what earlier versions registered wrongly under the user's data folder.
     std::function<void()> RemoveEarlierFileTypes = [] {};
-    std::function<void()> ClearModel = [] {};
     std::function<void()> CompleteModelFromScore = [] {};
     // A score just opened: the model its harmonica text names, from the folder "Modèles".
     std::function<void()> LoadModelOfScore = [] {};
@@ -20,19 +20,13 @@ struct AppHooks {
     // model when the commit advances, then auto-tab or auto-note.
     std::function<void(bool advance, int target)> AssistNote = [](bool, int) {};
     std::function<void(const QString& path)> AddRecentFile = [](const QString&) {};
-    std::function<void()> RefreshRecentMenu = [] {};
     std::function<void()> UpdateEditToolbar = [] {};
     // Shows the Assistants switches on their menu entries.
     std::function<void(bool autoTab, bool autoNote, bool modelBuild)> ShowAssistantSwitches = [](bool, bool,
                                                                                                  bool) {};
     std::function<void(const QString& path)> ImportHrm = [](const QString&) {};
-    // The File menu's "Enregistrer", run when the user agrees to save before leaving.
-    std::function<void()> MenuEnregistrer = [] {};
     // Writes the automatic backup (backup.bsl).
     std::function<void()> SaveBackup = [] {};
-    // Empties the layout tables, the beam and triplet groups in progress and the MIDI tables, and reads the
-    // MIDI instrument and volume codes, for a new score.
-    std::function<void()> ResetWorkingTables = [] {};
     // Opens the virtual harmonica window; at start-up it is also placed near the lower right corner.
     std::function<void(bool atStartup)> ShowVirtualHarmonica = [](bool) {};
     // Highlights a hole on the virtual harmonica (breath 1 blow, 2 draw).

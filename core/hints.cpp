@@ -46,7 +46,6 @@ QString HintText(int code) {
     }
 }
 
-void ShowHint(MainView* view, int code) {
-    if (view)
-        view->SetStatusPanel(2, HintText(code));
+void ShowHint(MainView& view, int code) {
+    view.SetStatusPanel(2, HintText(code));
 }

@@ -6,7 +6,7 @@
 class MainView;
 
 // Writes the hint of `code` into the second panel of the status bar.
-void ShowHint(MainView* view, int code);
+void ShowHint(MainView& view, int code);
 QString HintText(int code);
 // "Brisalto v2.2 - " and the web-site address: the main window's caption after every reset.
 QString VersionCaption();

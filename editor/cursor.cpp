@@ -59,7 +59,7 @@ void CommitSlotBeyondLastLine(const EditorScope& scope, int index) {
 }
 
 void ShowSelection(const EditorScope& scope, int index) {
-    ShowHint(&scope.view, kSelectHint);
+    ShowHint(scope.view, kSelectHint);
     ShowEditBox(scope, true);
     DrawEditBox(scope);
     if (scope.core.EditFocus) {

@@ -33,8 +33,6 @@ public:
         (void)firstRecord;
         (void)lastRecord;
     }
-    // False for the null object: the blink of a box with no view behind it changes nothing.
-    virtual bool Present() const { return true; }
 };
 
 // No score view: the cursor moves in the records only, and a new slot is laid out for the width of a
@@ -55,5 +53,4 @@ public:
     void SetScrollMaximum(int) override {}
     void SetPositionSlider(int) override {}
     void PopUpEditionMenu() override {}
-    bool Present() const override { return false; }
 };

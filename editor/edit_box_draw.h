@@ -7,10 +7,9 @@
 #include "render/drawing_scope.h"
 
 #include <functional>
-#include <optional>
 
-// What the edit box draws with, when it draws; none shows the background only.
-using DrawingScopeSource = std::function<std::optional<DrawingScope>()>;
+// What the edit box draws with, had afresh at each drawing.
+using DrawingScopeSource = std::function<DrawingScope()>;
 
 // The edit box's size and background (light yellow: red 255, green 255, blue 221).
 constexpr int kEditBoxWidth = 300;

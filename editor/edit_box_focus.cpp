@@ -6,9 +6,9 @@
 #include "editor/editor_scope.h"
 
 void EditBlinkTick(const EditorScope& scope) {
-    // NOTE: without a score view the tick does nothing at all: it neither blinks nor refreshes the toolbar.
+    // The blink timer runs only in the score view wired as the cursor's, which stops it when it goes.
     CursorView* view = &scope.cursor;
-    if (!scope.core.EditFocus || !view->Present()) {
+    if (!scope.core.EditFocus) {
         return;
     }
     EditorState& editor = scope.editor;

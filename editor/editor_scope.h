@@ -2,7 +2,6 @@
 // reporter, the main window, the score view around the cursor, the edit dialogs and the hooks upward.
 #pragma once
 
-#include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/errors.h"
 #include "core/main_view.h"
@@ -20,6 +19,16 @@
 
 class ScoreDialogs;
 
+// The calls the editor makes upward, and only those: the model's assistants on a note being written, the
+// virtual harmonica, the edit toolbar and the automatic backup. Each is the application's own hook, so that
+// one wired after the scope was made is the one called.
+struct EditorHooks {
+    const std::function<void(bool advance, int target)>& AssistNote;
+    const std::function<void(int hole, int breath, bool bend)>& ShowHoleOnHarmonica;
+    const std::function<void()>& UpdateEditToolbar;
+    const std::function<void()>& SaveBackup;
+};
+
 struct EditorScope {
     CoreState& core;
     ScoreState& score;
@@ -36,7 +45,7 @@ struct EditorScope {
     CursorView& cursor;
     EditDialogs& dialogs;
     ScoreDialogs& scoreDialogs;
-    AppHooks& hooks;
+    EditorHooks hooks;
     // The folder of the delivered files: the bar-line dialog's pictures.
     const QString& programFolder;
 };

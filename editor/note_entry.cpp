@@ -208,7 +208,7 @@ void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift, bool AutoR
     // The hint follows the commit, whose re-selection of the note shows the hint of the cursor.
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)
-        ShowHint(&scope.view, hint);
+        ShowHint(scope.view, hint);
     ScrollToCurrentNote(scope);
     DrawEditBox(scope);
 }

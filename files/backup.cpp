@@ -19,7 +19,7 @@ QString BackupPath(const FilesScope& scope) {
 void SaveBackup(const FilesScope& scope) {
     // A backup that could not be written says so: the user must not trust a copy that is not there.
     const bool saved = SaveScore(scope, BackupPath(scope), true);
-    ShowHint(&scope.view, saved ? kBackupHint : kBackupFailedHint);
+    ShowHint(scope.view, saved ? kBackupHint : kBackupFailedHint);
 }
 
 void LoadBackup(const FilesScope& scope) {

@@ -3,7 +3,6 @@
 // const&, the scope being fixed while what it refers to is read and written.
 #pragma once
 
-#include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
 #include "core/errors.h"
@@ -15,6 +14,17 @@
 #include "platform/prompts.h"
 
 #include <QString>
+#include <functional>
+
+// The calls the file procedures make upward, and only those: the reset of the whole application for a new
+// or opened score, the recent files of the File menu, the harmonica model a score names and its completion
+// from the score.
+struct FileHooks {
+    const std::function<void(bool AtStartup)>& InitialiseState;
+    const std::function<void(const QString& path)>& AddRecentFile;
+    const std::function<void()>& LoadModelOfScore;
+    const std::function<void()>& CompleteModelFromScore;
+};
 
 // The score file, the backup, the File menu, the command line and the companion programs.
 struct FilesScope {
@@ -22,16 +32,13 @@ struct FilesScope {
     ScoreState& score;
     ErrorReporter& errors;
     SettingsSource& settings;
-    // False before a settings file is wired: reading a score then keeps the tempo and spacing it holds
-    // instead of taking the values an absent file would give.
-    bool settingsWired;
     Prompts& prompts;
     FileDialogs& fileDialogs;
     FileWriter& writer;
     MainView& view;
     // The editor's cursor: a loaded score selects its first event.
     EditCursor& cursor;
-    AppHooks& hooks;
+    FileHooks hooks;
     // The program folder: backup.bsl is there.
     const QString& programFolder;
     // The folder of the programs: Brisforge is there.

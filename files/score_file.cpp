@@ -34,10 +34,8 @@ void ResetMirroredState(const FilesScope& scope) {
     score.KeyFlats.fill(false);
     score.StrongBeatEighths = 2;
     score.Tempo = 120;
-    if (scope.settingsWired) {
-        if (auto width = scope.settings.ExtractParamètre(DefaultBeatWidth).ToInt()) {
-            score.BeatWidth = *width;
-        }
+    if (auto width = scope.settings.ExtractParamètre(DefaultBeatWidth).ToInt()) {
+        score.BeatWidth = *width;
     }
 }
 
@@ -70,9 +68,6 @@ void ReadStrongBeats(const FilesScope& scope) {
 
 // Tempo and spacing from record 0; an empty or non-numeric field keeps the value held.
 void ReadTempoAndSpacing(const FilesScope& scope) {
-    if (!scope.settingsWired) {
-        return;
-    }
     if (auto tempo = ExtractPropriété(scope.score, 5, scope.errors, scope.settings).ToInt()) {
         scope.score.Tempo = *tempo;
     }

@@ -1,8 +1,7 @@
 // Fuzz target: event records from any bytes (the first record is the signature, then the events, "§"
 // between records) laid out, drawn on a surface that keeps nothing, and made into a MIDI file; a MIDI
 // file made must read back as one.
-#include "app/application.h"
-#include "app/hooks.h"
+#include "app/assembly.h"
 #include "app/midi_scope_of.h"
 #include "app/render_scope_of.h"
 #include "core/score.h"
@@ -80,12 +79,9 @@ struct Harness {
     NoFileDialogs dialogs;
     FixedSettings settings;
     MemoryWriter writer;
-    Application app{QStringLiteral("/nonexistent"), prompts, dialogs};
-    Harness() {
-        app.settings = &settings;
-        app.fileWriter = &writer;
-        ConnectHooks(app);
-    }
+    AssembledApplication assembled{AssemblyParts{QStringLiteral("/nonexistent"), prompts, dialogs}, settings};
+    Application& app = assembled.app;
+    Harness() { app.fileWriter.Wire(writer); }
 };
 
 void LoadRecords(ScoreState& score, const QString& text) {

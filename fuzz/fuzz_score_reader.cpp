@@ -1,8 +1,7 @@
 // Feeds any bytes to the score reader: the RTF reader, the record split and the state read from records 0
 // and 1.
-#include "app/application.h"
+#include "app/assembly.h"
 #include "app/files_scope_of.h"
-#include "app/hooks.h"
 #include "core/score.h"
 #include "files/score_file.h"
 #include "files/score_text.h"
@@ -18,11 +17,8 @@ struct Harness {
     SilentPrompts prompts;
     NoFileDialogs dialogs;
     FixedSettings settings;
-    Application app{QStringLiteral("/nonexistent"), prompts, dialogs};
-    Harness() {
-        app.settings = &settings;
-        ConnectHooks(app);
-    }
+    AssembledApplication assembled{AssemblyParts{QStringLiteral("/nonexistent"), prompts, dialogs}, settings};
+    Application& app = assembled.app;
 };
 
 } // namespace

@@ -1,12 +1,18 @@
 // "Exporter..." > "Fichier midi (.mid)": the score's MIDI file wherever the user chooses.
 #pragma once
 
-#include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
 #include "midi/midi_context.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompts.h"
+
+#include <functional>
+
+// The one call the export makes upward: the backup taken first.
+struct MidiExportHooks {
+    const std::function<void()>& SaveBackup;
+};
 
 // What the export asks, writes and moves.
 struct MidiExportScope {
@@ -15,8 +21,7 @@ struct MidiExportScope {
     FileDialogs& fileDialogs;
     Prompts& prompts;
     EditCursor& cursor;
-    // The backup taken first.
-    AppHooks& hooks;
+    MidiExportHooks hooks;
     MidiContext build;
 };
 

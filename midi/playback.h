@@ -2,7 +2,6 @@
 // closing, the position slider and the play bar's labels and pictures.
 #pragma once
 
-#include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
 #include "core/errors.h"
@@ -18,9 +17,17 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 // What playback reads and writes, and the windows it drives.
+// The calls playback makes upward, and only those: the backup before playing and the hole on the virtual
+// harmonica.
+struct PlaybackHooks {
+    const std::function<void()>& SaveBackup;
+    const std::function<void(int hole, int breath, bool bend)>& ShowHoleOnHarmonica;
+};
+
 struct PlaybackContext {
     PlaybackState& playback;
     // EditFocus is off while the score plays; the score must be loaded to play.
@@ -36,8 +43,7 @@ struct PlaybackContext {
     ErrorReporter& errors;
     MainView& view;
     EditCursor& cursor;
-    // The backup before playing and the hole on the virtual harmonica.
-    AppHooks& hooks;
+    PlaybackHooks hooks;
     // What building Temp.mid touches.
     MidiContext build;
     // Temp.mid (PlaybackFilePath).

@@ -16,9 +16,8 @@ const QString kAutoNoteOff = QStringLiteral("Auto-Note inactif");
 // NOTE: turning auto-tab on from the menu writes its caption with a small "t".
 const QString kAutoTabTurnedOn = QStringLiteral("Auto-tab actif");
 
-void Store(SettingsSource* settings, int index, bool value) {
-    if (settings)
-        settings->ChangeParamètre(index, BoolText(value));
+void Store(SettingsSource& settings, int index, bool value) {
+    settings.ChangeParamètre(index, BoolText(value));
 }
 
 void ShowModelBuild(ModelState& model) {
@@ -47,13 +46,13 @@ void ShowAssistantSwitches(ModelState& model, bool autoTab, bool autoNote, bool 
     ShowModelBuild(model);
 }
 
-void ToggleModelBuild(ModelState& model, SettingsSource* settings) {
+void ToggleModelBuild(ModelState& model, SettingsSource& settings) {
     model.ModelBuildOn = !model.ModelBuildOn;
     ShowModelBuild(model);
     Store(settings, ModelBuildOnSetting, model.ModelBuildOn);
 }
 
-void ToggleAutoTab(ModelState& model, SettingsSource* settings) {
+void ToggleAutoTab(ModelState& model, SettingsSource& settings) {
     if (model.AutoTabOn) {
         SetAutoTab(model, false, kAutoTabOff);
     } else {
@@ -64,7 +63,7 @@ void ToggleAutoTab(ModelState& model, SettingsSource* settings) {
     Store(settings, AutoTabOnSetting, model.AutoTabOn);
 }
 
-void ToggleAutoNote(ModelState& model, SettingsSource* settings) {
+void ToggleAutoNote(ModelState& model, SettingsSource& settings) {
     if (model.AutoNoteOn) {
         SetAutoNote(model, false);
     } else {

@@ -10,11 +10,11 @@ class SettingsSource;
 // The switches as the reset reads them from settings 15, 16 and 18, shown on the menu entries.
 void ShowAssistantSwitches(ModelState& model, bool autoTab, bool autoNote, bool modelBuild);
 // "Compléter le modèle" and "Na pas le modifier": ModelBuildOn toggles; setting 18.
-void ToggleModelBuild(ModelState& model, SettingsSource* settings);
+void ToggleModelBuild(ModelState& model, SettingsSource& settings);
 // mnuActivAutoTab: auto-tab toggles, turning auto-note off when it comes on; setting 15 (and 16).
-void ToggleAutoTab(ModelState& model, SettingsSource* settings);
+void ToggleAutoTab(ModelState& model, SettingsSource& settings);
 // mnuActivAutoNotes: the same for auto-note; setting 16 (and 15).
-void ToggleAutoNote(ModelState& model, SettingsSource* settings);
+void ToggleAutoNote(ModelState& model, SettingsSource& settings);
 
 // The menu commands.
 void MenuBuildModèle(const ModelScope& scope);

@@ -141,8 +141,8 @@ bool OpenModelFromDialog(const ModelScope& scope) {
         return false;
     }
     // Setting 17 names the model in use: a file refused leaves it on the previous one.
-    if (LoadModel(scope, path) && scope.settings)
-        scope.settings->ChangeParamètre(LastModel, path);
+    if (LoadModel(scope, path))
+        scope.settings.ChangeParamètre(LastModel, path);
     return true;
 }
 

@@ -36,17 +36,15 @@ struct ModelScope {
     Prompts& prompts;
     FileDialogs& fileDialogs;
     FileWriter& writer;
-    // The application's settings, read at each use: null while none are set, when the switches are not
-    // stored and the model windows draw no notes.
-    SettingsSource* const& settings;
+    SettingsSource& settings;
     MainView& view;
     CursorView& cursorView;
     // Modèles/ and the tunings are found in it.
     const QString& programFolder;
 
-    // The drawing of notes on the model windows; the settings must be set.
+    // The drawing of notes on the model windows.
     DrawingScope Drawing() const {
-        return DrawingScope{score, core, display, layout, draw, eventDraw, errors, *settings};
+        return DrawingScope{score, core, display, layout, draw, eventDraw, errors, settings};
     }
 };
 

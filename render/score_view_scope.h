@@ -23,15 +23,14 @@ struct ScoreViewScope {
     DrawState& draw;
     EventDrawState& eventDraw;
     ErrorReporter& errors;
-    // The application's settings, read at each redraw: there is nothing to draw while none are set.
-    SettingsSource* const& settings;
+    SettingsSource& settings;
     // The main window: the full-screen window redraws its score view when it closes.
     MainView& view;
     // The cursor follows the scroll bar.
     EditCursor& cursor;
 
-    // The redraw scope over `shell`; the settings must be set.
+    // The redraw scope over `shell`.
     RedrawScope Redraw(ScoreViewShell& shell) const {
-        return RedrawScope{score, core, display, layout, draw, eventDraw, errors, *settings, shell};
+        return RedrawScope{score, core, display, layout, draw, eventDraw, errors, settings, shell};
     }
 };

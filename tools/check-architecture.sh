@@ -2,7 +2,9 @@
 # Checks the import graph of the sources: widgets only in ui/ folders (and platform/qt/, the widget
 # implementations of the platform interfaces), the core on the core and the platform alone, the file logic
 # on those and itself, no subsystem including or taking the application object of the composition root
-# (app/, and convert/, the converter's own root), hooks wired only in app/, and no circle between folders. Usage: check-architecture.sh <source dir>
+# (app/, and convert/, the converter's own root), hooks wired only in app/, no test of a wired service
+# against null outside app/ (an unwired service is its null object), every entry point on the one assembly,
+# and no circle between folders. Usage: check-architecture.sh <source dir>
 set -uo pipefail
 cd "${1:?source dir}"
 status=0
@@ -65,6 +67,38 @@ while IFS= read -r file; do
     bad=$(grep -hE 'hooks\.[A-Za-z]+ *= ' "$file" | head -1)
     [ -n "$bad" ] && fail "a hook wired outside the composition root: $file: $bad"
 done < <(sources "${product[@]}")
+
+# The services the composition root wires stand as null objects until then: nothing tests them against null.
+services='(settings|view|cursorView|editDialogs|scoreDialogs|fileWriter|editCursor|recentMenu|choosers|desktop)'
+null_test="(\\b$services *[!=]= *nullptr|(if \\(|!|&& |\\|\\| )[A-Za-z_]+(\\.|->)$services *(\\)|&&|\\|\\||\\?))"
+while IFS= read -r file; do
+    case "$file" in app/*) continue ;; esac
+    bad=$(grep -hE "$null_test" "$file" | head -1)
+    [ -n "$bad" ] && fail "a wired service tested against null outside the composition root: $file: $bad"
+done < <(sources "${product[@]}" fuzz)
+
+# The hooks are the composition root's: a subsystem's scope carries the few calls upward it makes, never
+# the whole set (through which it could reach the reset of the whole application).
+while IFS= read -r file; do
+    case "$file" in app/* | core/app_hooks.h) continue ;; esac
+    bad=$(grep -hE '#include "core/app_hooks.h"|\bAppHooks\b' "$file" | head -1)
+    [ -n "$bad" ] && fail "a subsystem takes the whole set of hooks: $file: $bad"
+done < <(sources "${product[@]}")
+
+# Every entry point that builds an application builds it through the one assembly, which alone connects the
+# hooks: the programs' and drivers' main, the fuzz targets and the tests' TestApp.
+while IFS= read -r file; do
+    case "$file" in app/assembly.cpp | app/hooks.cpp | app/hooks.h) continue ;; esac
+    bad=$(grep -hE '\bConnectHooks\(' "$file" | head -1)
+    [ -n "$bad" ] && fail "hooks connected outside the assembly: $file: $bad"
+done < <(sources "${product[@]}" fuzz tests bench)
+entry_points=(tests/support/test_app.cpp)
+while IFS= read -r file; do
+    grep -qE '#include "app/' "$file" && entry_points+=("$file")
+done < <(grep -rlE 'int main\(|LLVMFuzzerTestOneInput' --include='*.cpp' "${product[@]}" fuzz tests bench tools 2>/dev/null)
+for file in "${entry_points[@]}"; do
+    grep -qE '\bAssembledApplication\b' "$file" "${file%.cpp}.h" 2>/dev/null || fail "an entry point without the assembly: $file"
+done
 
 # No circle between folders: the graph of which folder includes which (a folder's ui/ and implementation
 # subfolders counted with it) must sort.

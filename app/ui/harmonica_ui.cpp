@@ -37,7 +37,7 @@ HarmonicaUi::~HarmonicaUi() {
 void HarmonicaUi::Open(bool atStartup) {
     if (!window_) {
         window_ =
-            new fHarmo(&main_, HarmonicaScope{app_.editor.NoteBuffer, app_.core, app_.Settings(), *this});
+            new fHarmo(&main_, HarmonicaScope{app_.editor.NoteBuffer, app_.core, *app_.settings, *this});
     }
     window_->Open();
     if (atStartup)
@@ -60,5 +60,5 @@ void HarmonicaUi::CommitEnteredNote() {
     // The click took the keyboard into the harmonica's window: the edit box takes it back, as after a menu.
     main_.activateWindow();
     app_.core.EditFocus = true;
-    app_.Cursor().FocusEditBox();
+    app_.cursorView->FocusEditBox();
 }

@@ -88,10 +88,8 @@ void ImportsUi::ImportHrm(const QString& path) {
     WindowHrmHost host(app_, &window_);
     HrmImportScope scope{app_.score, app_.editor.NoteBuffer, app_.core, app_.errors, host};
     ::ImportHrm(scope, path);
-    if (app_.view) {
-        app_.view->RedrawScore();
-        ::SelectNote(EditorScopeOf(app_), 2, true);
-    }
+    app_.view->RedrawScore();
+    ::SelectNote(EditorScopeOf(app_), 2, true);
 }
 
 MediaPlayer* ImportsUi::PreviewPlayer() {
@@ -112,7 +110,7 @@ void ImportsUi::StartMidiImport() {
         new fImportMidi(&window_, MidiImportDialogScope{{app_.score, app_.editor.NoteBuffer, app_.midi},
                                                         app_.core,
                                                         app_.errors,
-                                                        app_.Writer(),
+                                                        *app_.fileWriter,
                                                         app_.fileDialogs,
                                                         [this] { return PreviewPlayer(); },
                                                         app_.programFolder + QStringLiteral("/temp.mid")});
@@ -124,17 +122,15 @@ void ImportsUi::StartMidiImport() {
         // The imported score is not saved yet: leaving asks first.
         app_.core.Dirty = true;
         // The play bar shows the tempo the file brought.
-        app_.View().SetTempoLabel(QString::number(app_.score.Tempo));
-        if (app_.view)
-            app_.view->RedrawScore();
+        app_.view->SetTempoLabel(QString::number(app_.score.Tempo));
+        app_.view->RedrawScore();
     });
     // A dialog gone before its track was in leaves no message behind.
     QObject::connect(dialog_, &QObject::destroyed, [this] {
         if (!app_.core.ImportBusy)
             return;
         EndWaitMessage(EditorScopeOf(app_));
-        if (app_.view)
-            app_.view->RedrawScore();
+        app_.view->RedrawScore();
     });
     dialog_->ShowCentred();
 }

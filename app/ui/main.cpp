@@ -1,11 +1,8 @@
 // Main: the editor's entry point.
-#include "app/application.h"
-#include "app/hooks.h"
-#include "platform/player_module.h"
+#include "app/assembly.h"
 #include "app/ui/program.h"
 #include "files/file_types.h"
-#include "files/settings_file.h"
-#include "files/ui/assoc_window.h"
+#include "platform/player_module.h"
 #include "platform/process_runner.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_choosers.h"
@@ -27,21 +24,18 @@ int main(int argc, char** argv) {
     QtChoosers choosers;
     // A portable copy keeps its settings beside itself; an installed one gives each user a folder.
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    Application app(ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs);
-    app.executableFolder = executableFolder;
     SystemProcessRunner processes;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QStringList systemDataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     systemDataDirs.removeAll(dataHome);
-    DesktopPlaces desktop{processes, dataHome, systemDataDirs};
-    app.desktop = &desktop;
-    app.choosers = &choosers;
     QtTextClipboard clipboard;
-    app.textClipboard = &clipboard;
     // Without its settings the editor cannot run: the missing-file message has said so.
-    SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { std::exit(EXIT_FAILURE); });
-    app.settings = &settings;
-    ConnectHooks(app);
+    AssembledApplication assembled(
+        AssemblyParts{ResolveProgramFolder({executableFolder, UserProgramFolder()}), prompts, fileDialogs,
+                      executableFolder, DesktopPlaces{processes, dataHome, systemDataDirs}, &choosers,
+                      &clipboard},
+        [] { std::exit(EXIT_FAILURE); });
+    Application& app = assembled.app;
 
     // The player is made when playback first needs it.
     EditorProgram program(app, [executableFolder] {
@@ -52,17 +46,11 @@ int main(int argc, char** argv) {
         return player;
     });
     prompts.SetParent(&program.window);
-    // The first start shows its registration window for a second while the types are written.
-    app.hooks.RegisterFileTypes = [registerFileTypes = app.hooks.RegisterFileTypes, &program] {
-        (new fAssoc(&program.window))->Open();
-        program.window.ProcessEvents();
-        registerFileTypes();
-    };
     fileDialogs.SetParent(&program.window);
     choosers.SetParent(&program.window);
     {
         // Nothing else writes the settings while the program starts: they are read once.
-        const SettingsHold startUp(settings);
+        const SettingsHold startUp(*assembled.settingsFile);
         program.Start(true, CommandLineText(QCoreApplication::arguments()));
     }
     return qtApp.exec();

@@ -120,7 +120,7 @@ void fMain::OpenFullScreen() {
         activateWindow();
         app_.core.EditFocus = true;
         if (app_.core.ScoreLoaded)
-            app_.Cursor().FocusEditBox();
+            app_.cursorView->FocusEditBox();
     });
 }
 
@@ -350,7 +350,7 @@ void fMain::TakeKeyboardBack() {
             return;
         activateWindow();
     }
-    app_.Cursor().FocusEditBox();
+    app_.cursorView->FocusEditBox();
 }
 
 void fMain::UpdateEditToolbar() {
@@ -367,7 +367,7 @@ void fMain::UpdateEditToolbar() {
     Tick(mnuSilence, state->Rest);
     Tick(mnuLiaison, state->Slur);
     if (app_.core.EditFocus)
-        app_.Cursor().FocusEditBox();
+        app_.cursorView->FocusEditBox();
     for (int i = 0; i < 3; ++i)
         Tick(mnuEffets[i], state->Effect == i + 1);
 }

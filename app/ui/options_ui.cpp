@@ -22,6 +22,6 @@ OptionsUi::OptionsUi(Application& app, fMain& window) : app_(app), main_(window)
 fOptions* OptionsUi::Open() {
     fOptions* dialog = OpenOptionsWindow(OptionsScopeOf(app_), &main_);
     // Closing the dialog by any means restarts the blinking of the edit box.
-    dialog->AfterClose = [this] { app_.Cursor().StartBlinkTimer(); };
+    dialog->AfterClose = [this] { app_.cursorView->StartBlinkTimer(); };
     return dialog;
 }

@@ -11,6 +11,7 @@
 #include "app/ui/score_zoom.h"
 #include "editor/ui/score_editor_view.h"
 #include "files/backup.h"
+#include "files/ui/assoc_window.h"
 #include "midi/export.h"
 #include "midi/midi_state.h"
 #include "midi/ui/playback_ui.h"
@@ -42,11 +43,16 @@ EditorProgram::~EditorProgram() {
 }
 
 void EditorProgram::ConnectWindows() {
-    app.view = &window;
-    app.cursorView = window.ScoreEditor();
-    app.editDialogs = window.EditDialogsHost();
-    app.scoreDialogs = window.ScoreDialogsHost();
+    app.view.Wire(window);
+    app.cursorView.Wire(*window.ScoreEditor());
+    app.editDialogs.Wire(*window.EditDialogsHost());
+    app.scoreDialogs.Wire(*window.ScoreDialogsHost());
     app.hooks.UpdateEditToolbar = [this] { window.UpdateEditToolbar(); };
+    // The first start shows its registration window for a second while the types are written.
+    app.hooks.ShowFileTypeRegistration = [this] {
+        (new fAssoc(&window))->Open();
+        window.ProcessEvents();
+    };
     AddZoomShortcuts(app, window);
     AssistantMenu* assistants = window.Assistants();
     app.hooks.ShowAssistantSwitches = [this, assistants](bool autoTab, bool autoNote, bool modelBuild) {
@@ -57,13 +63,14 @@ void EditorProgram::ConnectWindows() {
 
 // The windows go before the application: nothing may call into them afterwards.
 void EditorProgram::Disconnect() {
-    if (app.view == &window)
-        app.view = nullptr;
-    if (app.cursorView == window.ScoreEditor())
-        app.cursorView = nullptr;
-    app.editDialogs = nullptr;
-    app.scoreDialogs = nullptr;
+    app.view.Unwire(window);
+    // Without a view behind it the edit box has nothing to blink.
+    window.ScoreEditor()->Box()->Edit.stop();
+    app.cursorView.Unwire(*window.ScoreEditor());
+    app.editDialogs.Unwire();
+    app.scoreDialogs.Unwire();
     app.hooks.UpdateEditToolbar = [] {};
+    app.hooks.ShowFileTypeRegistration = [] {};
     app.hooks.ShowAssistantSwitches = [&model = app.model](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(model, autoTab, autoNote, modelBuild);
     };
@@ -75,7 +82,7 @@ void EditorProgram::StartUp(bool maximised) {
     window.ProcessEvents();
     window.RedrawScore();
     // A recovered backup is a score open: the hint to create one would mislead.
-    ShowHint(app.view, app.core.ScoreLoaded ? 2 : 1);
+    ShowHint(*app.view, app.core.ScoreLoaded ? 2 : 1);
 }
 
 void EditorProgram::Start(bool maximised, const QString& commandLine) {
@@ -88,7 +95,7 @@ void EditorProgram::Start(bool maximised, const QString& commandLine) {
     // score at once. The open asks nothing and takes no backup, as the timer's does.
     InitialiseState(app, true);
     Show(maximised);
-    ShowHint(app.view, 1);
+    ShowHint(*app.view, 1);
     OpenCommandLineFile(app, commandLine);
     window.StartTimers(QString());
 }
@@ -105,10 +112,6 @@ void EditorProgram::Show(bool maximised) {
 
 QString CommandLineText(const QStringList& arguments) {
     return arguments.mid(1).join(QLatin1Char(' '));
-}
-
-QString SettingsPath(const QString& programFolder) {
-    return programFolder + QStringLiteral("/Param.rtf");
 }
 
 namespace {
@@ -153,6 +156,6 @@ void EditorProgram::ConnectPlayback() {
              wait->setText(text);
              wait->adjustSize();
          },
-         [this](const QString& caption) { app.View().SetCaption(caption); },
+         [this](const QString& caption) { app.view->SetCaption(caption); },
          [this](int steps) { ZoomScoreView(app, window, steps); }});
 }

@@ -20,7 +20,7 @@ struct Application;
 
 class EditorProgram {
 public:
-    // The main window and playback over `app`, whose hooks ConnectHooks has connected; `makePlayer`
+    // The main window and playback over `app`, assembled for the editor; `makePlayer`
     // makes the media player when playback first needs one.
     EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer);
     ~EditorProgram();
@@ -58,5 +58,3 @@ private:
 
 // The command line as the file opener takes it: the arguments after the program's name, one text.
 QString CommandLineText(const QStringList& arguments);
-// The settings file of a program folder.
-QString SettingsPath(const QString& programFolder);

@@ -74,7 +74,7 @@ void ProgramOutputHost::ShowPrinterConfiguration() {
 namespace {
 
 OutputScope ScopeOf(Application& app, OutputHost& host) {
-    FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
+    FileWriter& writer = *app.fileWriter;
     return OutputScope{app.score,  app.core,      app.display, app.layout,      app.draw, app.eventDraw,
                        app.errors, *app.settings, app.prompts, app.fileDialogs, writer,   host};
 }
@@ -83,7 +83,7 @@ OutputScope ScopeOf(Application& app, OutputHost& host) {
 
 ProgramOutput::ProgramOutput(Application& app, fMain& window, std::unique_ptr<PrinterService> printers)
     : host_(app, window) {
-    FileWriter& writer = app.fileWriter ? *app.fileWriter : DefaultFileWriter();
+    FileWriter& writer = *app.fileWriter;
     printers_ = printers ? std::move(printers) : std::make_unique<CupsPrinterService>(writer);
     windows_ = std::make_unique<OutputWindows>(ScopeOf(app, host_), *printers_, &window);
     host_.SetWindows(*windows_);

@@ -21,12 +21,11 @@ RecentMenuUi::RecentMenuUi(Application& app, fMain& window) : app_(app) {
         mnuRécent[slot - 1] = entry;
     }
     menu->insertSeparator(window.mnuQuitter);
-    app.recentMenu = this;
+    app.recentMenu.Wire(*this);
 }
 
 RecentMenuUi::~RecentMenuUi() {
-    if (app_.recentMenu == this)
-        app_.recentMenu = nullptr;
+    app_.recentMenu.Unwire(*this);
 }
 
 void RecentMenuUi::ShowRecentEntry(int slot, const QString& caption, bool shown) {

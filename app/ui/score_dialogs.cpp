@@ -30,5 +30,5 @@ void QtScoreDialogs::ShowSignatureDialog() {
     TakeUndoSnapshot(EditorScopeOf(app_), UndoAction::Signature);
     fSignature* window = OpenSignatureWindow(RecordDialogScopeOf(app_), mainWindow_);
     // Closing the signature dialog by any means restarts the blinking of the edit box.
-    window->AfterClose = [this] { app_.Cursor().StartBlinkTimer(); };
+    window->AfterClose = [this] { app_.cursorView->StartBlinkTimer(); };
 }

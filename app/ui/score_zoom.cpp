@@ -24,14 +24,14 @@ void ShowZoomedScore(Application& app, fMain& window) {
 }
 
 void ResetScoreViewZoom(Application& app, fMain& window) {
-    if (app.settings && ResetZoom(app.display, *app.settings))
+    if (ResetZoom(app.display, *app.settings))
         ShowZoomedScore(app, window);
 }
 
 } // namespace
 
 void ZoomScoreView(Application& app, fMain& window, int steps) {
-    if (app.settings && ChangeZoom(app.display, *app.settings, steps))
+    if (ChangeZoom(app.display, *app.settings, steps))
         ShowZoomedScore(app, window);
 }
 

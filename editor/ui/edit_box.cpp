@@ -73,21 +73,16 @@ void EditBox::PrepareImage() {
 
 void EditBox::PaintNote() {
     PrepareImage();
-    const std::optional<DrawingScope> drawing = drawing_();
+    const DrawingScope drawing = drawing_();
     const NoteBufferRecord& buffer = scope_().editor.NoteBuffer;
-    if (drawing && EditBoxSeesThrough(*drawing, buffer, drawing->score.CurrentNote)) {
+    if (EditBoxSeesThrough(drawing, buffer, drawing.score.CurrentNote)) {
         image_.fill(SeeThroughColor(kEditBoxColor));
         update();
         return;
     }
     QPainter painter(&image_);
     QPainterSurface surface(painter, QSizeF(size()), UnitTwips(), devicePixelRatioF());
-    // NOTE: without the settings there is nothing to draw with: the box shows its background.
-    if (drawing) {
-        DrawEditBox(*drawing, buffer, surface);
-    } else {
-        ClearEditBox(surface);
-    }
+    DrawEditBox(drawing, buffer, surface);
     update();
 }
 

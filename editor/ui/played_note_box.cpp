@@ -25,8 +25,8 @@ PlayedNoteBox::PlayedNoteBox(EditorScopeSource scope, DrawingScopeSource drawing
 
 void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
     const EditorScope scope = scope_();
-    const std::optional<DrawingScope> drawing = drawing_();
-    if (record < kFirstEventRecord || record > kLastRecord || !drawing) {
+    const DrawingScope drawing = drawing_();
+    if (record < kFirstEventRecord || record > kLastRecord) {
         record_ = 0;
         hide();
         return;
@@ -44,12 +44,12 @@ void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
     const double ratio = devicePixelRatioF();
     image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(ratio);
-    if (EditBoxSeesThrough(*drawing, note, record)) {
+    if (EditBoxSeesThrough(drawing, note, record)) {
         image_.fill(SeeThroughColor(kPlayedNoteColor));
     } else {
         QPainter painter(&image_);
         QPainterSurface surface(painter, QSizeF(size()), unit, ratio);
-        DrawEditBox(*drawing, note, surface, kPlayedNoteColor, record);
+        DrawEditBox(drawing, note, surface, kPlayedNoteColor, record);
     }
     show();
     raise();

@@ -38,8 +38,6 @@ void ArrowBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), color_);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (!scope_.settings)
-        return;
     QPainterSurface surface(painter, QSizeF(width(), height()), kUnit / scale_, devicePixelRatioF());
     const DrawingScope scope = scope_.Drawing();
     // The arrow, 130 twips wide, in the middle of the box.

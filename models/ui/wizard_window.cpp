@@ -119,8 +119,6 @@ void ReferenceStaff::paintEvent(QPaintEvent*) {
         const int y = ReferenceNoteY(s);
         surface.Line(200, y, 1200, y);
     }
-    if (!scope_.settings)
-        return;
     DrawingScope scope = scope_.Drawing();
     DrawQuarter(scope, surface, 700, ReferenceNoteY(R_), false);
 }

@@ -24,7 +24,7 @@ QRectF ScoreCanvas::DevicePixelsOver(const QRectF& twips) const {
 
 QRect ScoreCanvas::Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
                           double devicePixelRatio, double unitTwips) {
-    if (!scope.settings || logicalSize.isEmpty()) {
+    if (logicalSize.isEmpty()) {
         return {};
     }
     // A new scale draws every pixel afresh.

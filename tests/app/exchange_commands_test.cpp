@@ -25,7 +25,7 @@ public:
 class ExchangeCommandsTest : public ::testing::Test {
 protected:
     ExchangeCommandsTest() {
-        t.app.textClipboard = &clipboard;
+        t.app.textClipboard.Wire(clipboard);
         InitialiseState(t.app, false);
     }
     ~ExchangeCommandsTest() override { t.app.core.Dirty = false; }
@@ -63,7 +63,7 @@ TEST_F(ExchangeCommandsTest, APastedTabWithAnUnknownTokenSaysWhereAndPastesNothi
 }
 
 TEST_F(ExchangeCommandsTest, WithoutAModelTheLastModelOpenedReadsTheTab) {
-    t.app.Settings().ChangeParamètre(LastModel, kRichter);
+    t.app.settings->ChangeParamètre(LastModel, kRichter);
     clipboard.text = QStringLiteral("-4");
     MenuCollerTablature(t.app);
     EXPECT_EQ(t.app.editOps.ScoreClipboard[1], QStringLiteral("2¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
@@ -74,7 +74,7 @@ TEST_F(ExchangeCommandsTest, WithoutAModelTheLastModelOpenedReadsTheTab) {
 }
 
 TEST_F(ExchangeCommandsTest, WithoutAnyModelTheDeliveredOneIsLookedFor) {
-    t.app.Settings().ChangeParamètre(LastModel, t.Path(QStringLiteral("gone.hm2")));
+    t.app.settings->ChangeParamètre(LastModel, t.Path(QStringLiteral("gone.hm2")));
     EXPECT_EQ(TabModelPath(t.app, QString()), t.Path(QStringLiteral("Modèles/Richter en C.hm2")));
     clipboard.text = QStringLiteral("4");
     MenuCollerTablature(t.app);

@@ -13,6 +13,7 @@
 #include "support/test_app.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,18 +27,11 @@ class ExitTest : public ::testing::Test {
 protected:
     ExitTest() {
         settings.Set(CleanExit, QStringLiteral("OPEN"));
-        app.settings = &settings;
-        app.view = &view;
+        app.settings.Wire(settings);
+        app.view.Wire(view);
         view.volumeLabel = QStringLiteral("85");
         view.quickOpenVisible = true;
         view.quickOpenFolder = QStringLiteral("/home/u/partitions");
-        app.hooks.MenuEnregistrer = [this] {
-            ++saves;
-            if (outcome == SaveOutcome::Saved)
-                app.core.Dirty = false;
-            else
-                app.core.SaveCancelled = true;
-        };
         app.hooks.SaveBackup = [this] { ++backups; };
     }
 
@@ -53,10 +47,19 @@ protected:
     FakePrompts prompts;
     FakeFileDialogs dialogs;
     FakeMainView view;
-    Application app{QStringLiteral("/no/such/folder"), prompts, dialogs};
-    SaveOutcome outcome = SaveOutcome::Saved;
-    int saves = 0;
+    QTemporaryDir folder;
+    Application app{folder.path(), prompts, dialogs};
     int backups = 0;
+
+    // The score never saved has no name: "Enregistrer" asks for one, which the user gives or cancels.
+    void AnswerSaveDialog(SaveOutcome outcome, const char* name) {
+        app.core.CurrentFile.clear();
+        dialogs.saveRequests.clear();
+        dialogs.saveAnswers.clear();
+        if (outcome == SaveOutcome::Saved)
+            dialogs.saveAnswers << folder.filePath(QString::fromLatin1(name) + QStringLiteral(".bsl"));
+    }
+    int Saves() const { return int(dialogs.saveRequests.size()); }
 };
 
 TEST_F(ExitTest, QuitterOnAnUnchangedScoreAsksNothing) {
@@ -87,8 +90,7 @@ TEST_F(ExitTest, QuitterOnAModifiedScore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app.core.Dirty = true;
-        outcome = c.outcome;
-        saves = 0;
+        AnswerSaveDialog(c.outcome, c.name);
         settings = MemorySettings::WithDefaults();
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
@@ -99,7 +101,9 @@ TEST_F(ExitTest, QuitterOnAModifiedScore) {
         EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
         EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(prompts.Asked()[0].icon, PromptIcon::Question);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(Saves(), c.saves);
+        EXPECT_EQ(QFile::exists(folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bsl"))),
+                  c.saves == 1 && c.outcome == SaveOutcome::Saved);
         EXPECT_EQ(app.core.Dirty, c.dirtyAfter);
         EXPECT_EQ(app.core.SaveCancelled, c.saveCancelled);
         EXPECT_EQ(Written(), c.written);
@@ -138,8 +142,8 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksAsQuitterDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app.core.Dirty = true;
-        outcome = c.outcome;
-        saves = backups = 0;
+        AnswerSaveDialog(c.outcome, c.name);
+        backups = 0;
         settings = MemorySettings::WithDefaults();
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
@@ -150,7 +154,9 @@ TEST_F(ExitTest, ClosingAModifiedScoreAsksAsQuitterDoes) {
         EXPECT_EQ(prompts.Asked()[0].text, kSaveQuestion);
         EXPECT_EQ(prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(prompts.Asked()[0].icon, PromptIcon::Question);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(Saves(), c.saves);
+        EXPECT_EQ(QFile::exists(folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bsl"))),
+                  c.saves == 1 && c.outcome == SaveOutcome::Saved);
         EXPECT_EQ(backups, 0);
         EXPECT_EQ(app.core.Dirty, c.dirtyAfter);
         EXPECT_EQ(app.core.SaveCancelled, c.saveCancelled);
@@ -175,7 +181,7 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
     t.app.score.Partition[1] = kDefaultSignatureRecord;
     t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.core.Dirty = true;
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.view.volumeLabel = QStringLiteral("64");
     t.view.quickOpenFolder = QStringLiteral("/srv/musique");
     t.prompts.QueueAnswer(AnswerYes);
@@ -187,10 +193,10 @@ TEST(ExitFileTest, QuitterWithYesSavesTheScoreAndTheSettingsFileKeepsTheExit) {
     t.app.score.Partition.assign(kRecordCount, QString());
     OpenScore(FilesScopeOf(t.app), path, false);
     EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
-    EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("64"));
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
-    EXPECT_EQ(t.settings->ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(Volume).ToText(), QStringLiteral("64"));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
+    EXPECT_EQ(t.settings.ExtractParamètre(QuickOpenFolder).ToText(), QStringLiteral("/srv/musique"));
 }
 
 TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
@@ -200,7 +206,7 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     const QString edited = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.score.Partition[2] = edited;
     t.app.core.Dirty = true;
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerYes);
 
     EXPECT_FALSE(CloseMainWindow(t.app));
@@ -208,7 +214,7 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_EQ(t.app.score.Partition[2], edited);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     ASSERT_GE(t.prompts.Asked().size(), 2u);
     EXPECT_TRUE(
         t.prompts.Asked()[1].text.startsWith(QStringLiteral("Impossible d'enregistrer le document.")));
@@ -217,7 +223,7 @@ TEST(ExitFileTest, AClosingWhoseSaveFailsKeepsTheWindowAndTheChanges) {
     t.prompts.ClearRecord();
     t.prompts.QueueAnswer(AnswerNo);
     EXPECT_TRUE(CloseMainWindow(t.app));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
 }
 
 } // namespace

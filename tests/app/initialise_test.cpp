@@ -2,13 +2,17 @@
 #include "app/application.h"
 #include "app/files_scope_of.h"
 #include "app/initialise.h"
+#include "files/backup.h"
+#include "files/recent_files.h"
 #include "files/score_file.h"
+#include "models/model_status.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"
 #include "support/fake_prompts.h"
 #include "support/memory_settings.h"
 #include "support/test_app.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,8 +25,8 @@ const QString kVersionCaption = QStringLiteral("Brisalto v2.2");
 class InitialiseTest : public ::testing::Test {
 protected:
     InitialiseTest() {
-        app.settings = &settings;
-        app.view = &view;
+        app.settings.Wire(settings);
+        app.view.Wire(view);
     }
 
     // Leaves every value the reset touches away from its reset value.
@@ -55,11 +59,25 @@ protected:
             record = QStringLiteral("2¤9¤4¤1¤");
     }
 
+    // A backup of one note in the program folder; the score is left empty.
+    void WriteBackup() {
+        app.score.Partition[0] = kDefaultPropertiesRecord;
+        app.score.Partition[1] = kDefaultSignatureRecord;
+        app.score.Partition[2] = kBackupNote;
+        SaveBackup(FilesScopeOf(app));
+        app.score.Partition[2].clear();
+        view.calls.clear();
+    }
+    // How many times the backup was loaded since WriteBackup.
+    int Loads() const { return int(view.calls.count(QStringLiteral("SetCaption Copie de sauvegarde"))); }
+
+    static inline const QString kBackupNote = QStringLiteral("2¤12¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     MemorySettings settings = MemorySettings::WithDefaults();
     FakePrompts prompts;
     FakeFileDialogs dialogs;
     FakeMainView view;
-    Application app{QStringLiteral("/no/such/folder"), prompts, dialogs};
+    QTemporaryDir folder;
+    Application app{folder.path(), prompts, dialogs};
 };
 
 TEST_F(InitialiseTest, ResetGivesEveryStateValueItsResetValue) {
@@ -183,8 +201,8 @@ TEST_F(InitialiseTest, AnUnreadableSettingSkipsItsStepAndTheResetGoesOn) {
 }
 
 TEST_F(InitialiseTest, RunsWithoutSettingsOrWindow) {
-    app.settings = nullptr;
-    app.view = nullptr;
+    app.settings.Unwire();
+    app.view.Unwire();
     // A failed read of the crash marker is not "OK": the backup is offered.
     prompts.QueueAnswer(AnswerNo);
     InitialiseState(app, true);
@@ -222,25 +240,91 @@ TEST_F(InitialiseTest, AStartWithSetting35OkTakesBackEarlierFileTypes) {
     }
 }
 
-TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
+// What the reset asks of the services, named by the step that asks it, with whether undo was on: the model
+// panel (the model emptied), the MIDI instrument read (the working tables emptied) and the File menu's
+// recent entries.
+class ResetSteps {
+public:
+    explicit ResetSteps(const Application& app) : app_(app) {}
+    void Note(const QString& step) {
+        const QString entry = step + (app_.core.UndoEnabled ? " undo-on" : " undo-off");
+        if (order.isEmpty() || order.last() != entry)
+            order << entry;
+    }
     QStringList order;
-    auto record = [&](const QString& name) {
-        return [&order, name, this] { order << name + (app.core.UndoEnabled ? " undo-on" : " undo-off"); };
-    };
-    app.hooks.RegisterFileTypes = record(QStringLiteral("RegisterFileTypes"));
-    app.hooks.ClearModel = record(QStringLiteral("ClearModel"));
-    app.hooks.ResetWorkingTables = record(QStringLiteral("ResetWorkingTables"));
-    app.hooks.RefreshRecentMenu = record(QStringLiteral("RefreshRecentMenu"));
-    app.hooks.UpdateEditToolbar = record(QStringLiteral("UpdateEditToolbar"));
-    settings.Set(FileTypesRegistered, QString());
-    app.core.UndoEnabled = true;
 
-    InitialiseState(app, false);
+private:
+    const Application& app_;
+};
 
-    // The model stays from score to score; only the start-up empties it.
-    EXPECT_EQ(order, QStringList({"RegisterFileTypes undo-on", "ResetWorkingTables undo-off",
-                                  "RefreshRecentMenu undo-off", "UpdateEditToolbar undo-off"}));
-    EXPECT_TRUE(app.core.UndoEnabled);
+class StepView : public FakeMainView {
+public:
+    explicit StepView(ResetSteps& steps) : steps_(steps) {}
+    void SetStatusPanel(int panel, const QString& text) override {
+        if (panel == kModelPanel)
+            steps_.Note(QStringLiteral("ResetModel"));
+        FakeMainView::SetStatusPanel(panel, text);
+    }
+
+private:
+    ResetSteps& steps_;
+};
+
+class StepSettings : public MemorySettings {
+public:
+    StepSettings(const MemorySettings& settings, ResetSteps& steps)
+        : MemorySettings(settings), steps_(steps) {}
+    LooseValue ExtractParamètre(int index) override {
+        if (index == MainInstrument)
+            steps_.Note(QStringLiteral("ResetWorkingTables"));
+        return MemorySettings::ExtractParamètre(index);
+    }
+
+private:
+    ResetSteps& steps_;
+};
+
+class StepRecentMenu : public RecentMenuView {
+public:
+    explicit StepRecentMenu(ResetSteps& steps) : steps_(steps) {}
+    void ShowRecentEntry(int, const QString&, bool) override {
+        steps_.Note(QStringLiteral("RefreshRecentMenu"));
+    }
+
+private:
+    ResetSteps& steps_;
+};
+
+TEST_F(InitialiseTest, SubsystemsAreResetWhileUndoIsOff) {
+    for (const bool atStartup : {false, true}) {
+        ResetSteps steps(app);
+        StepView stepView(steps);
+        StepSettings stepSettings(settings, steps);
+        StepRecentMenu recentMenu(steps);
+        app.view.Wire(stepView);
+        app.settings.Wire(stepSettings);
+        app.recentMenu.Wire(recentMenu);
+        app.hooks.RegisterFileTypes = [&steps] { steps.Note(QStringLiteral("RegisterFileTypes")); };
+        app.hooks.UpdateEditToolbar = [&steps] { steps.Note(QStringLiteral("UpdateEditToolbar")); };
+        stepSettings.Set(FileTypesRegistered, QString());
+        stepSettings.Set(CleanExit, QStringLiteral("OK"));
+        app.core.UndoEnabled = true;
+
+        InitialiseState(app, atStartup);
+
+        // The model stays from score to score; only the start-up empties it.
+        QStringList expected{"RegisterFileTypes undo-on"};
+        if (atStartup)
+            expected << "ResetModel undo-off";
+        expected << "ResetWorkingTables undo-off"
+                 << "RefreshRecentMenu undo-off"
+                 << "UpdateEditToolbar undo-off";
+        EXPECT_EQ(steps.order, expected) << atStartup;
+        EXPECT_TRUE(app.core.UndoEnabled);
+        app.view.Wire(view);
+        app.settings.Wire(settings);
+        app.recentMenu.Unwire();
+    }
 }
 
 TEST_F(InitialiseTest, TheAssistantSwitchesFollowSettings15_16And18) {
@@ -304,11 +388,11 @@ TEST_F(InitialiseTest, VirtualHarmonicaOpensWhenSetting46IsTrue) {
 }
 
 TEST_F(InitialiseTest, ACleanPreviousExitAsksNothingAndMarksTheRun) {
-    int loads = 0;
-    app.hooks.LoadBackup = [&loads] { ++loads; };
+    WriteBackup();
     InitialiseState(app, true);
     EXPECT_TRUE(prompts.Asked().empty());
-    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(Loads(), 0);
+    EXPECT_TRUE(app.score.Partition[2].isEmpty());
     EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OPEN"));
 }
 
@@ -324,8 +408,7 @@ TEST_F(InitialiseTest, AnUncleanExitOffersTheBackup) {
         settings.Set(CleanExit, c.marker);
         prompts.ClearRecord();
         prompts.QueueAnswer(c.answer);
-        int loads = 0;
-        app.hooks.LoadBackup = [&loads] { ++loads; };
+        WriteBackup();
 
         InitialiseState(app, true);
 
@@ -335,7 +418,8 @@ TEST_F(InitialiseTest, AnUncleanExitOffersTheBackup) {
         EXPECT_EQ(asked.title, QStringLiteral("Brisalto"));
         EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
         EXPECT_EQ(asked.icon, PromptIcon::Error);
-        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(Loads(), c.loads);
+        EXPECT_EQ(app.score.Partition[2], c.loads ? kBackupNote : QString()) << c.marker.toStdString();
         EXPECT_EQ(app.core.LastAnswer, c.answer);
         EXPECT_EQ(settings.Value(CleanExit), QStringLiteral("OPEN"));
     }
@@ -378,7 +462,7 @@ TEST(InitialiseRecoveryTest, YesLoadsTheBackupAndTheVersionCaptionFollows) {
         t.view.calls.lastIndexOf(QStringLiteral("SetCaption ") + kVersionCaption);
     EXPECT_GE(backupCaption, 0);
     EXPECT_GT(versionCaption, backupCaption);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST(InitialiseRecoveryTest, NoLeavesAnEmptyUnloadedScore) {
@@ -393,7 +477,7 @@ TEST(InitialiseRecoveryTest, NoLeavesAnEmptyUnloadedScore) {
     EXPECT_FALSE(t.app.core.ScoreLoaded);
     EXPECT_TRUE(t.app.score.Partition[2].isEmpty());
     EXPECT_EQ(t.app.score.Partition[0], kDefaultPropertiesRecord);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST(HintTest, HintTexts) {
@@ -422,11 +506,11 @@ TEST(HintTest, ShowHintWritesTheSecondPanel) {
     FakeFileDialogs dialogs;
     FakeMainView view;
     Application app(QString(), prompts, dialogs);
-    app.view = &view;
+    app.view.Wire(view);
     view.statusPanels[1] = QStringLiteral("Brisalto v 2.2");
-    ShowHint(app.view, 3);
+    ShowHint(*app.view, 3);
     EXPECT_EQ(view.statusPanels[2], HintText(3));
-    ShowHint(app.view, 7);
+    ShowHint(*app.view, 7);
     EXPECT_TRUE(view.statusPanels[2].isEmpty());
     EXPECT_EQ(view.statusPanels[1], QStringLiteral("Brisalto v 2.2"));
 }

@@ -13,9 +13,9 @@ protected:
 };
 
 TEST_F(ModelHooksTest, ResetKeepsTheModelAndTakesTheSwitchesFromTheSettings) {
-    t.settings->ChangeParamètre(AutoTabOnSetting, QStringLiteral("Vrai"));
-    t.settings->ChangeParamètre(AutoNoteOnSetting, QStringLiteral("Faux"));
-    t.settings->ChangeParamètre(ModelBuildOnSetting, QStringLiteral("Vrai"));
+    t.settings.ChangeParamètre(AutoTabOnSetting, QStringLiteral("Vrai"));
+    t.settings.ChangeParamètre(AutoNoteOnSetting, QStringLiteral("Faux"));
+    t.settings.ChangeParamètre(ModelBuildOnSetting, QStringLiteral("Vrai"));
     t.app.model.ModelName = QStringLiteral("kept");
     t.app.model.ModelTable[kHolesField][1][4] = QStringLiteral("4");
     t.app.model.AutoNotePosition = -1;

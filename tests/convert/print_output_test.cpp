@@ -118,9 +118,9 @@ struct FooterCase {
 class PdfFooters : public PrintOutputTest, public ::testing::WithParamInterface<FooterCase> {};
 
 TEST_P(PdfFooters, SecondPageFooterFollowsTheSettings) {
-    t.settings->ChangeParamètre(PrintFooterTitle, QString::fromUtf8(GetParam().title));
-    t.settings->ChangeParamètre(PrintFooterAuthor, QString::fromUtf8(GetParam().author));
-    t.settings->ChangeParamètre(PrintFooterPage, QString::fromUtf8(GetParam().page));
+    t.settings.ChangeParamètre(PrintFooterTitle, QString::fromUtf8(GetParam().title));
+    t.settings.ChangeParamètre(PrintFooterAuthor, QString::fromUtf8(GetParam().author));
+    t.settings.ChangeParamètre(PrintFooterPage, QString::fromUtf8(GetParam().page));
     const QString pdf = t.Path(QStringLiteral("pied.pdf"));
     const ProgramRun run = Convert({WriteScore(300), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, PdfFooters,
 
 TEST_F(PrintOutputTest, PageAt600DpiShowsCrispStaffLines) {
     // Medium quality: the document is drawn at 600 dots an inch, pens counting those dots.
-    t.settings->ChangeParamètre(PrintQuality, QStringLiteral("-3"));
+    t.settings.ChangeParamètre(PrintQuality, QStringLiteral("-3"));
     const QString pdf = t.Path(QStringLiteral("net.pdf"));
     ASSERT_EQ(Convert({WriteScore(20), pdf}).exitCode, 0);
     const QImage page = PdfPageAt600Dpi(pdf);
@@ -258,7 +258,7 @@ TEST_P(PdfPens, KeepTheirWidthOnThePageWhateverTheDpiAndTheQuality) {
     // The staff line is a band of the engraver's 0.13 space (16 twips, 6.7 pixels at 600 dpi) whether the
     // page is drawn at 150, 300 or 1200 dots an inch: rounded to whole dots of the page's resolution, 5 to
     // 9 pixels at 600 dpi.
-    t.settings->ChangeParamètre(PrintQuality, QString::fromLatin1(GetParam().quality));
+    t.settings.ChangeParamètre(PrintQuality, QString::fromLatin1(GetParam().quality));
     const QString pdf = t.Path(QStringLiteral("gros.pdf"));
     QStringList arguments{WriteScore(20), pdf};
     if (*GetParam().dpi)

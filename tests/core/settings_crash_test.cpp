@@ -24,7 +24,7 @@ TEST(SettingsCrashTest, AKilledWriterLeavesTheFortyNineValues) {
     TestApp t;
     std::vector<QString> original;
     for (int index = 0; index < kSettingCount; ++index)
-        original.push_back(t.settings->ExtractParamètre(index).ToText());
+        original.push_back(t.settings.ExtractParamètre(index).ToText());
 
     std::mt19937 random(20261221);
     std::uniform_int_distribution<int> extraMs(0, 15);
@@ -40,7 +40,7 @@ TEST(SettingsCrashTest, AKilledWriterLeavesTheFortyNineValues) {
 
         // Wait for the driver's first change of this run, then kill it a moment later.
         const QDeadlineTimer deadline(30000);
-        while (ChangeNumber(t.settings->ExtractParamètre(LastModel).ToText()) == lastChange &&
+        while (ChangeNumber(t.settings.ExtractParamètre(LastModel).ToText()) == lastChange &&
                !deadline.hasExpired())
             QThread::msleep(1);
         QThread::msleep(extraMs(random));

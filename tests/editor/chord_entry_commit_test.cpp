@@ -91,7 +91,7 @@ TEST_F(ChordCommitTest, OpeningAndClosingTakeAndGiveBackTheKeyboard) {
 }
 
 TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
-    t.app.scoreDialogs = &dialogs;
+    t.app.scoreDialogs.Wire(dialogs);
     const std::pair<void (*)(const EditorScope&), const char*> commands[] = {
         {&MenuInsérerAccord, "chord"},
         {&OpenTextDialog, "text"},
@@ -107,7 +107,7 @@ TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
 }
 
 TEST_F(ChordCommitTest, CommandsWithoutDialogHostOpenNothing) {
-    t.app.scoreDialogs = nullptr;
+    t.app.scoreDialogs.Unwire();
     MenuInsérerAccord(EditorScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
 }

@@ -134,7 +134,7 @@ private:
 class ClickTest : public CursorTest {
 protected:
     ClickTest() : dialogs(t.app, mainView) {
-        t.app.scoreDialogs = &dialogs;
+        t.app.scoreDialogs.Wire(dialogs);
         LoadQuarters(3);
         SelectNote(EditorScopeOf(t.app), 2, true);
         ForgetCalls();

@@ -28,7 +28,7 @@ inline QString QuarterRecord(int position, const QString& holes = QStringLiteral
 class CursorTest : public ::testing::Test {
 protected:
     CursorTest() {
-        t.app.cursorView = &cursorView;
+        t.app.cursorView.Wire(cursorView);
         t.app.score.Partition[0] = kDefaultPropertiesRecord;
         t.app.score.Partition[1] = kDefaultSignatureRecord;
         t.app.core.ScoreLoaded = true;

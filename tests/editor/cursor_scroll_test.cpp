@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScrollTest,
                          }); // a record without a place
 
 TEST_F(CursorTest, WithoutAScoreViewNothingScrolls) {
-    t.app.cursorView = nullptr;
+    t.app.cursorView.Unwire();
     t.app.layout.EventPlace[2] = EventSlot{1000, 9};
     t.app.score.CurrentNote = 2;
     ScrollToCurrentNote(EditorScopeOf(t.app));

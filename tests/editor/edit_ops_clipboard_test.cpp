@@ -270,7 +270,7 @@ public:
 
 TEST_F(ClipboardTest, TheMenusOpenTheRangeDialogOnTheCurrentNote) {
     RecordingDialogs dialogs;
-    app.editDialogs = &dialogs;
+    app.editDialogs.Wire(dialogs);
     app.score.CurrentNote = 6;
     MenuCouper(EditorScopeOf(app));
     MenuCopier(EditorScopeOf(app));

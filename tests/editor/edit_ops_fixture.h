@@ -53,7 +53,7 @@ class EditOpsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseState(app, false);
-        app.cursorView = &cursor;
+        app.cursorView.Wire(cursor);
         t.view.calls.clear();
     }
     QStringList Events() const { return EventLabels(app.score); }

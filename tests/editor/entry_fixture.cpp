@@ -29,7 +29,7 @@ QString Note(int position, const QString& holes, int breath, int kind) {
 
 EntryTest::EntryTest() {
     InitialiseState(t.app, false);
-    t.app.cursorView = &cursor;
+    t.app.cursorView.Wire(cursor);
     t.app.core.ScoreLoaded = true;
     t.app.display.RepaintOnChange = 0;
 }

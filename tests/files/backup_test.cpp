@@ -76,7 +76,7 @@ TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndSaysItFailed) {
     const QByteArray previous = WriteRichText(QStringLiteral("old"));
     t.WriteFile(QStringLiteral("backup.bsl"), previous);
     FaultyFileWriter writer(FaultyFileWriter::Fault::AfterBytes, 50);
-    t.app.fileWriter = &writer;
+    t.app.fileWriter.Wire(writer);
     SaveBackup(FilesScopeOf(t.app));
     EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
     EXPECT_EQ(t.prompts.Beeps(), 1);
@@ -181,7 +181,7 @@ TEST(BackupRecovery, StartAfterACrashOffersTheBackupAndYesLoadsIt) {
     InitialiseState(t.app, false);
     t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     SaveBackup(FilesScopeOf(t.app));
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(AnswerYes);
     InitialiseState(t.app, true);
     EXPECT_EQ(t.app.score.Partition[2], QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤"));

@@ -20,7 +20,7 @@ const QChar kSep(kFieldSeparator);
 
 class OptionsTest : public testing::Test {
 protected:
-    OptionsTest() { t.app.choosers = &choosers; }
+    OptionsTest() { t.app.choosers.Wire(choosers); }
     OptionsScope Scope() { return OptionsScopeOf(t.app); }
     // The fields of the settings file, the piece after the last separator left out.
     QStringList Fields() const {
@@ -28,19 +28,19 @@ protected:
         fields.removeLast();
         return fields;
     }
-    QString Setting(int index) { return t.settings->ExtractParamètre(index).ToText(); }
+    QString Setting(int index) { return t.settings.ExtractParamètre(index).ToText(); }
 
     TestApp t;
     FakeChoosers choosers;
 };
 
 TEST_F(OptionsTest, OpeningFillsTheControlsFromTheSettingsAndTakesTheKeyboard) {
-    t.settings->ChangeParamètre(TitleFont, QStringLiteral("Liberation Serif"));
-    t.settings->ChangeParamètre(AuthorSize, QStringLiteral("14"));
-    t.settings->ChangeParamètre(HarmoColor, QStringLiteral("255"));
-    t.settings->ChangeParamètre(LineHeightSetting, QStringLiteral("3100"));
-    t.settings->ChangeParamètre(AccInstrument, QStringLiteral("110 - Cornemuse"));
-    t.settings->ChangeParamètre(AccVolume, QStringLiteral("FF"));
+    t.settings.ChangeParamètre(TitleFont, QStringLiteral("Liberation Serif"));
+    t.settings.ChangeParamètre(AuthorSize, QStringLiteral("14"));
+    t.settings.ChangeParamètre(HarmoColor, QStringLiteral("255"));
+    t.settings.ChangeParamètre(LineHeightSetting, QStringLiteral("3100"));
+    t.settings.ChangeParamètre(AccInstrument, QStringLiteral("110 - Cornemuse"));
+    t.settings.ChangeParamètre(AccVolume, QStringLiteral("FF"));
     t.app.display.NotationType = 2;
     t.app.display.RepaintOnChange = 1;
     t.app.core.EditFocus = true;
@@ -320,7 +320,7 @@ TEST_F(OptionsTest, AFileWithoutAZoomGetsAnEmptyFieldThereAndNoReport) {
 }
 
 TEST_F(OptionsTest, ValiderKeepsTheCrashMarkerOpen) {
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     OptionsBoxes boxes = OptionsOpened(Scope());
     ASSERT_TRUE(ValiderOptions(Scope(), boxes));
     EXPECT_EQ(Setting(CleanExit), "OPEN");

@@ -80,7 +80,7 @@ TEST(RealWriteFailureOfFilesTest, ASettingChangeKeepsParamRtfAndJournalsTheCause
     TestApp t;
     const QByteArray before = Read(t.SettingsPath());
     const ChildOutcome child = RunWhereFilesCannotGrow([&] {
-        t.settings->ChangeParamètre(LastModel, QStringLiteral("changed"));
+        t.settings.ChangeParamètre(LastModel, QStringLiteral("changed"));
         return t.app.errors.Journal().toUtf8();
     });
     ASSERT_TRUE(child.exited);

@@ -141,7 +141,7 @@ class ScoreSaveFaultTest : public ScoreFileTest, public testing::WithParamInterf
 protected:
     void SetUp() override {
         writer = FaultyFileWriter(GetParam().fault, GetParam().bytes);
-        t.app.fileWriter = &writer;
+        t.app.fileWriter.Wire(writer);
         t.app.score.Partition[2] = QStringLiteral("2¤5¤1¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     }
     FaultyFileWriter writer;

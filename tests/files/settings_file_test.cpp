@@ -34,7 +34,7 @@ TEST_F(SettingsFileTest, DeliveredFileHoldsTheDeliveredSettings) {
     EXPECT_EQ(ReadRichText(t.ReadFile(QStringLiteral(BRIS_SOURCE_DIR "/data/Param.rtf"))),
               SettingsText(values));
     for (int i = 0; i < kSettingCount; ++i) {
-        EXPECT_EQ(t.settings->ExtractParamètre(i), LooseValue::Text(values[i])) << "setting " << i;
+        EXPECT_EQ(t.settings.ExtractParamètre(i), LooseValue::Text(values[i])) << "setting " << i;
     }
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
@@ -48,7 +48,7 @@ class DeliveredValueTest : public testing::TestWithParam<DeliveredCase> {};
 
 TEST_P(DeliveredValueTest, ValueAsDelivered) {
     TestApp t;
-    EXPECT_EQ(t.settings->ExtractParamètre(GetParam().index).ToText(), GetParam().value);
+    EXPECT_EQ(t.settings.ExtractParamètre(GetParam().index).ToText(), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsFileTest, ShortFileGivesZeroWithCode25) {
     t.WriteSettingsText(Values(40));
-    EXPECT_EQ(t.settings->ExtractParamètre(39), LooseValue::Text(QStringLiteral("v39")));
+    EXPECT_EQ(t.settings.ExtractParamètre(39), LooseValue::Text(QStringLiteral("v39")));
     EXPECT_TRUE(t.prompts.Asked().empty());
-    EXPECT_EQ(t.settings->ExtractParamètre(45), LooseValue::Number(0));
+    EXPECT_EQ(t.settings.ExtractParamètre(45), LooseValue::Number(0));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Problème lors de l'ouverture du paramètre 45."));
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #25"));
@@ -84,7 +84,7 @@ TEST_F(SettingsFileTest, ShortFileGivesZeroWithCode25) {
 
 TEST_F(SettingsFileTest, LastFieldWithoutSeparatorIsMissing) {
     t.WriteSettingsText(Values(45) + QStringLiteral("v45"));
-    EXPECT_EQ(t.settings->ExtractParamètre(45), LooseValue::Number(0));
+    EXPECT_EQ(t.settings.ExtractParamètre(45), LooseValue::Number(0));
     EXPECT_EQ(t.prompts.Asked().size(), 1u);
 }
 
@@ -92,10 +92,9 @@ TEST_F(SettingsFileTest, LastFieldWithoutSeparatorIsMissing) {
 TEST_F(SettingsFileTest, EmptyFileIsDamagedAndReadsAsTheDeliveredValuesReportedOnce) {
     t.WriteFile(QStringLiteral("Param.rtf"), QByteArray());
     const QStringList delivered = DeliveredSettings();
-    EXPECT_EQ(t.settings->ExtractParamètre(TitleFont), LooseValue::Text(delivered[TitleFont]));
-    EXPECT_EQ(t.settings->ExtractParamètre(LineHeightSetting),
-              LooseValue::Text(delivered[LineHeightSetting]));
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowBarNumbersSetting), LooseValue::Text(QStringLiteral("Vrai")));
+    EXPECT_EQ(t.settings.ExtractParamètre(TitleFont), LooseValue::Text(delivered[TitleFont]));
+    EXPECT_EQ(t.settings.ExtractParamètre(LineHeightSetting), LooseValue::Text(delivered[LineHeightSetting]));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowBarNumbersSetting), LooseValue::Text(QStringLiteral("Vrai")));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #25"));
     EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Problème lors de l'ouverture du paramètre 0."));
@@ -103,7 +102,7 @@ TEST_F(SettingsFileTest, EmptyFileIsDamagedAndReadsAsTheDeliveredValuesReportedO
 
 TEST_F(SettingsFileTest, AChangeToAnEmptyFileWritesTheDeliveredValuesWithIt) {
     t.WriteFile(QStringLiteral("Param.rtf"), QByteArray());
-    t.settings->ChangeParamètre(LastModel, QStringLiteral("Richter.hm2"));
+    t.settings.ChangeParamètre(LastModel, QStringLiteral("Richter.hm2"));
     QStringList expected = DeliveredSettings();
     expected[LastModel] = QStringLiteral("Richter.hm2");
     // The values later versions added stay empty.
@@ -126,7 +125,7 @@ TEST_P(LongFieldTest, FieldOver1000CharactersIsARunawayRead) {
     TestApp t;
     t.WriteSettingsText(QStringLiteral("a") + kSep + QString(GetParam().length, u'x') + kSep +
                         QStringLiteral("c") + kSep);
-    const LooseValue value = t.settings->ExtractParamètre(2);
+    const LooseValue value = t.settings.ExtractParamètre(2);
     if (GetParam().runaway) {
         EXPECT_EQ(value, LooseValue::Number(0));
         EXPECT_EQ(t.prompts.Texts(),
@@ -149,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongFieldTest,
 
 TEST_F(SettingsFileTest, MissingFileReportsCode24AndEndsTheProgram) {
     QFile::remove(t.SettingsPath());
-    EXPECT_EQ(t.settings->ExtractParamètre(0), LooseValue::Number(0));
+    EXPECT_EQ(t.settings.ExtractParamètre(0), LooseValue::Number(0));
     EXPECT_EQ(t.endProgramCalls, 1);
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #24"));
@@ -163,43 +162,43 @@ TEST_F(SettingsFileTest, MissingFileReportsCode24AndEndsTheProgram) {
 
 TEST_F(SettingsFileTest, ChangeOnMissingFileEndsTheProgramAndCreatesNothing) {
     QFile::remove(t.SettingsPath());
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     EXPECT_EQ(t.endProgramCalls, 1);
     EXPECT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_FALSE(QFile::exists(t.SettingsPath()));
 }
 
 TEST_F(SettingsFileTest, EveryReadSeesTheFileAsItIsNow) {
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
     SettingsFile other(t.SettingsPath(), t.app.errors, {});
     other.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 // A held file is read once: a write by another program in between is not seen until the hold ends.
 TEST_F(SettingsFileTest, AHeldFileIsReadOnceUntilReleased) {
     {
-        SettingsHold hold(*t.settings);
-        EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+        SettingsHold hold(t.settings);
+        EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
         QFile::remove(t.SettingsPath());
-        EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
-        EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("100"));
+        EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+        EXPECT_EQ(t.settings.ExtractParamètre(Volume).ToText(), QStringLiteral("100"));
         EXPECT_EQ(t.endProgramCalls, 0);
     }
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit), LooseValue::Number(0));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit), LooseValue::Number(0));
     EXPECT_EQ(t.endProgramCalls, 1);
 }
 
 // Its own changes are read back while held, and a failed change leaves what the file still says.
 TEST_F(SettingsFileTest, AHeldFileReadsItsOwnChanges) {
-    SettingsHold hold(*t.settings);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    SettingsHold hold(t.settings);
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     FaultyFileWriter failing(FaultyFileWriter::Fault::AtCommit);
-    t.settings->setFileWriter(&failing);
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("AGAIN"));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    t.settings.setFileWriter(&failing);
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("AGAIN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST_F(SettingsFileTest, ChangeWritesThe49FieldsTheZoomAndThePrinterAndKeepsTheOthers) {
@@ -209,9 +208,9 @@ TEST_F(SettingsFileTest, ChangeWritesThe49FieldsTheZoomAndThePrinterAndKeepsTheO
     for (int i = 0; i < kSettingCount; ++i) {
         values << QStringLiteral("v%1").arg(i);
     }
-    ASSERT_TRUE(t.settings->WriteAllParamètres(values, 66));
+    ASSERT_TRUE(t.settings.WriteAllParamètres(values, 66));
     ASSERT_EQ(FileText(), SettingsText(values) + QString(66, kSep));
-    t.settings->ChangeParamètre(LastModel, QStringLiteral("/Modèles/Richter en C.hm2"));
+    t.settings.ChangeParamètre(LastModel, QStringLiteral("/Modèles/Richter en C.hm2"));
     values[LastModel] = QStringLiteral("/Modèles/Richter en C.hm2");
     EXPECT_EQ(FileText(), SettingsText(values + QStringList{QString(), QString()}));
     EXPECT_EQ(FileText().count(kSep), kWrittenSettingCount);
@@ -220,17 +219,17 @@ TEST_F(SettingsFileTest, ChangeWritesThe49FieldsTheZoomAndThePrinterAndKeepsTheO
 
 TEST_F(SettingsFileTest, TheZoomAndThePrinterAreKeptByEveryChangeAndMissingFromOlderFilesWithoutAReport) {
     // The delivered file, like those of older versions, ends at value 48.
-    EXPECT_EQ(t.settings->ExtractParamètre(ZoomPercent), LooseValue::Text(QString()));
-    EXPECT_EQ(t.settings->ExtractParamètre(PrinterChoice), LooseValue::Text(QString()));
+    EXPECT_EQ(t.settings.ExtractParamètre(ZoomPercent), LooseValue::Text(QString()));
+    EXPECT_EQ(t.settings.ExtractParamètre(PrinterChoice), LooseValue::Text(QString()));
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
 
-    t.settings->ChangeParamètre(ZoomPercent, QStringLiteral("150"));
-    t.settings->ChangeParamètre(PrinterChoice, QStringLiteral("Bureau"));
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
-    EXPECT_EQ(t.settings->ExtractParamètre(ZoomPercent).ToText(), QStringLiteral("150"));
-    EXPECT_EQ(t.settings->ExtractParamètre(PrinterChoice).ToText(), QStringLiteral("Bureau"));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(ZoomPercent, QStringLiteral("150"));
+    t.settings.ChangeParamètre(PrinterChoice, QStringLiteral("Bureau"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(ZoomPercent).ToText(), QStringLiteral("150"));
+    EXPECT_EQ(t.settings.ExtractParamètre(PrinterChoice).ToText(), QStringLiteral("Bureau"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     QStringList expected = DeliveredSettings();
     expected[CleanExit] = QStringLiteral("OPEN");
     EXPECT_EQ(FileText(),
@@ -240,7 +239,7 @@ TEST_F(SettingsFileTest, TheZoomAndThePrinterAreKeptByEveryChangeAndMissingFromO
 
 TEST_F(SettingsFileTest, ChangeOfShortFileFillsTheMissingValuesWithZero) {
     t.WriteSettingsText(Values(47));
-    t.settings->ChangeParamètre(3, QStringLiteral("new"));
+    t.settings.ChangeParamètre(3, QStringLiteral("new"));
     QStringList expected;
     for (int i = 0; i < 47; ++i) {
         expected << (i == 3 ? QStringLiteral("new") : QStringLiteral("v%1").arg(i));
@@ -263,9 +262,9 @@ class SettingsFaultTest : public testing::TestWithParam<SettingsFaultCase> {};
 TEST_P(SettingsFaultTest, FailedWriteReportsCode2AndKeepsTheFile) {
     TestApp t;
     FaultyFileWriter writer(GetParam().fault, GetParam().bytes);
-    t.settings->setFileWriter(&writer);
+    t.settings.setFileWriter(&writer);
     const QByteArray before = t.ReadFile(t.SettingsPath());
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     EXPECT_EQ(writer.begun, 1);
     EXPECT_EQ(t.ReadFile(t.SettingsPath()), before);
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
@@ -275,7 +274,7 @@ TEST_P(SettingsFaultTest, FailedWriteReportsCode2AndKeepsTheFile) {
                   QStringLiteral(" . Vérifiez que le disque n'est pas plein ou protégé en "
                                  "écriture, ou que le fichier n'est pas en cours "
                                  "d'utilisation."));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,7 +29,7 @@ TEST(MidiContextOf, UsesTheWriterTheApplicationWasGiven) {
     FakeFileDialogs dialogs;
     Application app(QStringLiteral("/program"), prompts, dialogs);
     FaultyFileWriter writer(FaultyFileWriter::Fault::AtBegin);
-    app.fileWriter = &writer;
+    app.fileWriter.Wire(writer);
     EXPECT_EQ(&MidiContextOf(app).fileWriter, &writer);
 }
 

@@ -45,13 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToggleAutoTab, OnThenOffWithItsCaptionsAndSetting15) {
     ModelState model;
     MemorySettings settings = MemorySettings::WithDefaults();
-    ToggleAutoTab(model, &settings);
+    ToggleAutoTab(model, settings);
     EXPECT_TRUE(model.AutoTabOn);
     EXPECT_TRUE(model.menu.autoTabChecked);
     EXPECT_EQ(model.menu.autoTabCaption, QStringLiteral("Auto-tab actif"));
     EXPECT_EQ(settings.Value(AutoTabOnSetting), QStringLiteral("Vrai"));
     EXPECT_EQ(settings.Changes(), std::vector<int>{AutoTabOnSetting});
-    ToggleAutoTab(model, &settings);
+    ToggleAutoTab(model, settings);
     EXPECT_FALSE(model.AutoTabOn);
     EXPECT_FALSE(model.menu.autoTabChecked);
     EXPECT_EQ(model.menu.autoTabCaption, QStringLiteral("Auto-Tab inactif"));
@@ -69,9 +69,9 @@ TEST_P(ExclusionTest, TurningOneOnTurnsTheOtherOffAndRewritesBothSettings) {
     MemorySettings settings = MemorySettings::WithDefaults();
     ShowAssistantSwitches(model, GetParam().startTab, !GetParam().startTab, false);
     if (GetParam().startTab)
-        ToggleAutoNote(model, &settings);
+        ToggleAutoNote(model, settings);
     else
-        ToggleAutoTab(model, &settings);
+        ToggleAutoTab(model, settings);
     EXPECT_EQ(model.AutoTabOn, !GetParam().startTab);
     EXPECT_EQ(model.AutoNoteOn, GetParam().startTab);
     EXPECT_EQ(model.menu.autoTabChecked, model.AutoTabOn);

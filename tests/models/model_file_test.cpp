@@ -279,7 +279,7 @@ TEST_F(LoadModelTest, SaveDialogWritesTheTextAndLeavesSetting17) {
 TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
     const QString path = t.WriteFile(QStringLiteral("old.hm2"), QByteArrayLiteral("previous"));
     FaultyFileWriter writer(FaultyFileWriter::Fault::AtCommit);
-    t.app.fileWriter = &writer;
+    t.app.fileWriter.Wire(writer);
     t.fileDialogs.saveAnswers = {path};
     EXPECT_FALSE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     ASSERT_EQ(Boxes().size(), 1u);

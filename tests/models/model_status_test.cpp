@@ -1,4 +1,5 @@
 // The status bar's model panel, and auto-tab telling once that no model gives holes.
+#include "app/initialise.h"
 #include "app/models_scope_of.h"
 #include "model_fixture.h"
 #include "models/assistants.h"
@@ -72,7 +73,7 @@ protected:
 TEST_F(ModelPanelTest, LoadingTheDeliveredModelAndTheResetShowIt) {
     LoadModel(ModelScopeOf(t.app), QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
     EXPECT_EQ(LastModelPanel(), QStringLiteral("Modèle : Richter (C)"));
-    t.app.hooks.ClearModel();
+    ResetModel(t.app);
     EXPECT_EQ(LastModelPanel(), QStringLiteral("Modèle : aucun"));
 }
 
@@ -99,7 +100,7 @@ TEST_F(ModelPanelTest, AutoTabWithoutAModelSaysSoOnceUntilAModelIsUsed) {
     CommitB();
     EXPECT_EQ(t.app.editor.NoteBuffer.Holes, QStringLiteral("3"));
     EXPECT_EQ(Warnings(), 1u);
-    t.app.hooks.ClearModel();
+    ResetModel(t.app);
     CommitB();
     EXPECT_EQ(Warnings(), 2u);
 }

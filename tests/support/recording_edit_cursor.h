@@ -9,7 +9,7 @@
 class RecordingEditCursor : public EditCursor {
 public:
     // Takes the place of the editor's cursor in `t`'s application.
-    explicit RecordingEditCursor(TestApp& t) : log_(t.view.calls) { t.app.editCursor = this; }
+    explicit RecordingEditCursor(TestApp& t) : log_(t.view.calls) { t.app.editCursor.Wire(*this); }
 
     void SelectNote(int index, bool Show) override {
         log_ << QStringLiteral("SelectNote %1 ").arg(index) +

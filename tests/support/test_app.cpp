@@ -1,7 +1,6 @@
 // The application fixture of the tests.
 #include "support/test_app.h"
 
-#include "app/hooks.h"
 #include "platform/rich_text.h"
 
 #include <QDir>
@@ -10,16 +9,26 @@
 
 TestApp::TestApp() : TestApp(QDir::tempPath()) {}
 
-TestApp::TestApp(const QString& parent)
-    : folder(parent + QStringLiteral("/brisalto-XXXXXX")), app(folder.path(), prompts, fileDialogs) {
-    if (!QFile::copy(QStringLiteral(BRIS_SOURCE_DIR "/data/Param.rtf"), SettingsPath())) {
-        ADD_FAILURE() << "cannot copy data/Param.rtf into " << folder.path().toStdString();
+namespace {
+
+bool CopyDeliveredSettings(const QString& programFolder) {
+    const QString path = SettingsPath(programFolder);
+    if (!QFile::copy(QStringLiteral(BRIS_SOURCE_DIR "/data/Param.rtf"), path)) {
+        ADD_FAILURE() << "cannot copy data/Param.rtf into " << programFolder.toStdString();
+        return false;
     }
-    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
-    settings = std::make_unique<SettingsFile>(SettingsPath(), app.errors, [this] { ++endProgramCalls; });
-    app.settings = settings.get();
-    app.view = &view;
-    ConnectHooks(app);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+TestApp::TestApp(const QString& parent)
+    : folder(parent + QStringLiteral("/brisalto-XXXXXX")),
+      copiedSettings_(CopyDeliveredSettings(folder.path())),
+      assembled_(AssemblyParts{folder.path(), prompts, fileDialogs}, [this] { ++endProgramCalls; }),
+      app(assembled_.app), settings(*assembled_.settingsFile) {
+    app.view.Wire(view);
 }
 
 QString TestApp::Path(const QString& name) const {

@@ -3,8 +3,7 @@
 // main window.
 #pragma once
 
-#include "app/application.h"
-#include "files/settings_file.h"
+#include "app/assembly.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_main_view.h"
 #include "support/fake_prompts.h"
@@ -33,7 +32,14 @@ public:
     FakePrompts prompts;
     FakeFileDialogs fileDialogs;
     FakeMainView view;
-    Application app;
-    std::unique_ptr<SettingsFile> settings;
     int endProgramCalls = 0;
+
+private:
+    // The delivered settings copied into the folder before the settings file reads them.
+    bool copiedSettings_;
+    AssembledApplication assembled_;
+
+public:
+    Application& app;
+    SettingsFile& settings;
 };

@@ -1,12 +1,10 @@
 // A run of the editor that is killed in the middle: start-up, a score opened and changed, the backup
 // timer run until it writes the backup, then SIGKILL. Arguments: program folder, score, new record 2.
-#include "app/application.h"
+#include "app/assembly.h"
 #include "app/files_scope_of.h"
-#include "app/hooks.h"
 #include "app/ui/program.h"
 #include "files/backup.h"
 #include "files/score_file.h"
-#include "files/settings_file.h"
 
 #include <QApplication>
 #include <csignal>
@@ -43,10 +41,9 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     NoPrompts prompts;
     NoFileDialogs fileDialogs;
-    Application app(QString::fromLocal8Bit(argv[1]), prompts, fileDialogs);
-    SettingsFile settings(SettingsPath(app.programFolder), app.errors, [] { _exit(3); });
-    app.settings = &settings;
-    ConnectHooks(app);
+    AssembledApplication assembled(AssemblyParts{QString::fromLocal8Bit(argv[1]), prompts, fileDialogs},
+                                   [] { _exit(3); });
+    Application& app = assembled.app;
     EditorProgram program(app, [] { return std::unique_ptr<MediaPlayer>(); });
     program.StartUp(false);
 

@@ -1,7 +1,7 @@
 // A run of the editor killed after its timed backup: the next start offers the backup, and Yes gives
 // back the score as it was when the backup was written.
+#include "app/assembly.h"
 #include "app/files_scope_of.h"
-#include "app/hooks.h"
 #include "app/initialise.h"
 #include "app/ui/program.h"
 #include "files/score_file.h"
@@ -38,25 +38,23 @@ int RunToEnd(const std::vector<std::string>& arguments) {
 
 // A start of the editor on `folder`, with the recovery question answered `answer`.
 struct NextStart {
-    NextStart(const QString& folder, int answer) : app(folder, prompts, fileDialogs) {
-        settings = std::make_unique<SettingsFile>(SettingsPath(folder), app.errors, [] {});
-        app.settings = settings.get();
-        app.view = &view;
-        ConnectHooks(app);
+    NextStart(const QString& folder, int answer)
+        : assembled(AssemblyParts{folder, prompts, fileDialogs}, [] {}), app(assembled.app) {
+        app.view.Wire(view);
         prompts.QueueAnswer(answer);
         InitialiseState(app, true);
     }
     FakePrompts prompts;
     FakeFileDialogs fileDialogs;
     FakeMainView view;
-    Application app;
-    std::unique_ptr<SettingsFile> settings;
+    AssembledApplication assembled;
+    Application& app;
 };
 
 class BackupCrashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.settings->ChangeParamètre(CleanExit, QStringLiteral("OK"));
+        t.settings.ChangeParamètre(CleanExit, QStringLiteral("OK"));
         ScoreState& score = t.app.score;
         score.Partition[0] =
             QStringLiteral("Avant la panne¤Moi¤¤¤¤96¤170¤") + QString(17, QChar(kFieldSeparator));
@@ -82,7 +80,7 @@ protected:
 
 TEST_F(BackupCrashTest, TheKilledRunLeftItsBackupAndItsCrashMarker) {
     EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST_F(BackupCrashTest, YesGivesBackTheScoreOfTheBackup) {
@@ -97,7 +95,7 @@ TEST_F(BackupCrashTest, YesGivesBackTheScoreOfTheBackup) {
     EXPECT_EQ(start.app.score.StrongBeatEighths, 3);
     EXPECT_EQ(start.app.score.Tempo, 96);
     EXPECT_EQ(start.view.caption, VersionCaption());
-    EXPECT_EQ(start.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(start.assembled.settingsFile->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 }
 
 TEST_F(BackupCrashTest, NoLeavesAnEmptyUnloadedScore) {

@@ -171,7 +171,7 @@ TEST_F(CupsPrintTest, SeveralQueuesWithoutADefaultAreOfferedAndTheChoiceIsRememb
     dialog->cmbImprimante->setCurrentIndex(1);
     dialog->cmdImprimer->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(output).size() > 0; }, 10000));
-    EXPECT_EQ(t.settings->ExtractParamètre(PrinterChoice).ToText(), QStringLiteral("B_PDF"));
+    EXPECT_EQ(t.settings.ExtractParamètre(PrinterChoice).ToText(), QStringLiteral("B_PDF"));
     // The next print goes to the printer chosen, without a question.
     Print();
     EXPECT_TRUE(QTest::qWaitFor([&] { return CompletedJobs(QStringLiteral("B_PDF")).size() == 2; }, 10000));

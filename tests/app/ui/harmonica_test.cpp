@@ -67,7 +67,7 @@ TEST_F(HarmonicaTest, OpensWithTenHolesAndRemembersItself) {
     ASSERT_NE(harmo, nullptr);
     EXPECT_EQ(harmo->windowTitle(), QStringLiteral("Harmonica virtuel"));
     EXPECT_TRUE(t.app.core.HarmoShown);
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowVirtualHarmonica).ToBool(), std::optional<bool>(true));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowVirtualHarmonica).ToBool(), std::optional<bool>(true));
     EXPECT_EQ(harmo->State().NbTrous, 10);
     EXPECT_TRUE(harmo->pctTrou[9]->isVisible());
     EXPECT_FALSE(harmo->pctTrou[10]->isVisible());
@@ -78,7 +78,7 @@ TEST_F(HarmonicaTest, OpensWithTenHolesAndRemembersItself) {
     EXPECT_EQ(harmo->width(), HarmonicaWidth(12) / 15);
     harmo->close();
     EXPECT_FALSE(t.app.core.HarmoShown);
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowVirtualHarmonica).ToBool(), std::optional<bool>(false));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowVirtualHarmonica).ToBool(), std::optional<bool>(false));
 }
 
 TEST_F(HarmonicaTest, AClickOnTheLowerHalfOfHoleFourEntersHoleFourDrawn) {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, MarkerColourTest,
 
 TEST(HarmonicaStartUp, Setting46OpensItNearTheLowerRightCorner) {
     TestApp t;
-    t.settings->ChangeParamètre(ShowVirtualHarmonica, QStringLiteral("Vrai"));
+    t.settings.ChangeParamètre(ShowVirtualHarmonica, QStringLiteral("Vrai"));
     EditorProgram program(t.app, [] { return std::unique_ptr<MediaPlayer>(); });
     program.StartUp(false);
     fHarmo* harmo = program.harmonica.Window();

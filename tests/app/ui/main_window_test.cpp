@@ -202,8 +202,8 @@ TEST_F(MainWindowTest, TheCloseBoxAsksAsQuitterAndWritesTheExitSettings) {
     EXPECT_EQ(t.prompts.Asked()[0].buttons, PromptButtons::YesNoCancel);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.JournalWindow()->isVisible());
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
-    EXPECT_EQ(t.settings->ExtractParamètre(Volume).ToText(), QStringLiteral("58"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(Volume).ToText(), QStringLiteral("58"));
 }
 
 // What keeps the window open when its close box is clicked on a modified score.
@@ -237,14 +237,14 @@ TEST_P(CloseBoxKeepsTheWindowTest, TheWindowTheScoreAndTheUncleanExitStay) {
     EXPECT_TRUE(t.app.core.Dirty);
     EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_EQ(t.app.score.Partition[2], edited);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     EXPECT_TRUE(window.timBackup.isActive());
 
     // Asked again, No closes it.
     t.prompts.QueueAnswer(AnswerNo);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,13 +260,13 @@ TEST_F(MainWindowTest, QuitterCancelledKeepsTheWindowOpen) {
     window.mnuQuitter->trigger();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(t.app.core.SaveCancelled);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
 
     t.prompts.QueueAnswer(AnswerNo);
     window.mnuQuitter->trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(t.prompts.Asked().size(), 2u);
-    EXPECT_EQ(t.settings->ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
+    EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OK"));
 }
 
 TEST_F(MainWindowTest, TheCommandLineTimerOpensTheNamedScore) {

@@ -31,7 +31,7 @@ namespace {
 class OptionsWindowTest : public ::testing::Test {
 protected:
     OptionsWindowTest() : program(t.app, [] { return std::unique_ptr<MediaPlayer>(); }) {
-        t.app.choosers = &choosers;
+        t.app.choosers.Wire(choosers);
         program.StartUp(false);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -97,7 +97,7 @@ protected:
         return -1;
     }
     QWidget* EditBoxWidget() const { return window.ScoreEditor()->Box(); }
-    QString Setting(int index) { return t.settings->ExtractParamètre(index).ToText(); }
+    QString Setting(int index) { return t.settings.ExtractParamètre(index).ToText(); }
     // Whether the dialog is still open, once its deferred deletion has run.
     static bool StillOpen(const QPointer<fOptions>& dialog) {
         QApplication::processEvents();

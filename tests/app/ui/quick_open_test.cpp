@@ -42,7 +42,7 @@ protected:
         t.WriteFile(QStringLiteral("partitions/notes.txt"), "texte");
         t.app.core.CurrentFile.clear();
         for (int slot = RecentFile1; slot <= RecentFile4; ++slot)
-            t.settings->ChangeParamètre(slot, QString());
+            t.settings.ChangeParamètre(slot, QString());
     }
     ~QuickOpenTest() override {
         if (program) {
@@ -236,8 +236,8 @@ TEST_F(QuickOpenTest, AClickedFileOpensAfterTheBackupAndTheQuestion) {
     EXPECT_EQ(t.app.core.CurrentFile, path);
     EXPECT_EQ(t.app.score.Partition[2], kNote);
     EXPECT_TRUE(t.app.core.ScoreLoaded);
-    EXPECT_EQ(t.settings->ExtractParamètre(RecentFile1).ToText(), path);
-    EXPECT_EQ(t.settings->ExtractParamètre(RecentFile2).ToText(), folder + QStringLiteral("/autre.BSL"));
+    EXPECT_EQ(t.settings.ExtractParamètre(RecentFile1).ToText(), path);
+    EXPECT_EQ(t.settings.ExtractParamètre(RecentFile2).ToText(), folder + QStringLiteral("/autre.BSL"));
     EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("backup.bsl"))));
 }
 
@@ -274,8 +274,8 @@ TEST_F(QuickOpenTest, TheWidthStripNeverLeavesLessThan1700Twips) {
 }
 
 TEST_F(QuickOpenTest, Settings47And48OpenThePaneAtStartUpAndAreWrittenAtClosing) {
-    t.settings->ChangeParamètre(ShowQuickOpen, QStringLiteral("Vrai"));
-    t.settings->ChangeParamètre(QuickOpenFolder, folder);
+    t.settings.ChangeParamètre(ShowQuickOpen, QStringLiteral("Vrai"));
+    t.settings.ChangeParamètre(QuickOpenFolder, folder);
     Start();
     ExpectShownBeside(2085 / kTwips);
     EXPECT_EQ(pane->Folder(), folder);
@@ -285,8 +285,8 @@ TEST_F(QuickOpenTest, Settings47And48OpenThePaneAtStartUpAndAreWrittenAtClosing)
     emit pane->dirSearch->itemActivated(pane->dirSearch->item(pane->dirSearch->count() - 1));
     QTest::mouseClick(pane->cmdCloseSearch, Qt::LeftButton);
     Window().close();
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
-    EXPECT_EQ(t.settings->ExtractParamètre(QuickOpenFolder).ToText(), folder + QStringLiteral("/anciennes"));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Faux"));
+    EXPECT_EQ(t.settings.ExtractParamètre(QuickOpenFolder).ToText(), folder + QStringLiteral("/anciennes"));
 
     // The next start finds the folder left and the pane hidden; shown again, it is written so.
     program.reset();
@@ -295,11 +295,11 @@ TEST_F(QuickOpenTest, Settings47And48OpenThePaneAtStartUpAndAreWrittenAtClosing)
     EXPECT_EQ(pane->Folder(), folder + QStringLiteral("/anciennes"));
     QTest::keyClick(&Window(), Qt::Key_R, Qt::ControlModifier);
     Window().close();
-    EXPECT_EQ(t.settings->ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Vrai"));
+    EXPECT_EQ(t.settings.ExtractParamètre(ShowQuickOpen).ToText(), QStringLiteral("Vrai"));
 }
 
 TEST_F(QuickOpenTest, AFolderThatIsGoneStartsAtTheHomeFolder) {
-    t.settings->ChangeParamètre(QuickOpenFolder, t.Path(QStringLiteral("disparu")));
+    t.settings.ChangeParamètre(QuickOpenFolder, t.Path(QStringLiteral("disparu")));
     Start();
     EXPECT_EQ(pane->Folder(), QDir::homePath());
     EXPECT_EQ(Window().QuickOpenFolder(), QDir::homePath());

@@ -40,12 +40,12 @@ public:
 
     void WriteRecent(const Four& paths) {
         for (int slot = 0; slot < 4; ++slot)
-            t.settings->ChangeParamètre(RecentFile1 + slot, paths[slot]);
+            t.settings.ChangeParamètre(RecentFile1 + slot, paths[slot]);
     }
     Four ReadRecent() {
         Four paths;
         for (int slot = 0; slot < 4; ++slot)
-            paths[slot] = t.settings->ExtractParamètre(RecentFile1 + slot).ToText();
+            paths[slot] = t.settings.ExtractParamètre(RecentFile1 + slot).ToText();
         return paths;
     }
     // The caption of each entry, empty for a hidden one.
@@ -86,11 +86,11 @@ TEST_P(RecentListTest, TheListAndTheFileMenuFollowTheOpenedFiles) {
     RecentWindow w;
     // Four entries shown first, so that a case leaving them empty must hide them.
     w.WriteRecent({"/ancien/1.bsl", "/ancien/2.bsl", "/ancien/3.bsl", "/ancien/4.bsl"});
-    w.t.app.hooks.RefreshRecentMenu();
+    RefreshRecentMenu(RecentFilesScopeOf(w.t.app));
     ASSERT_EQ(w.Shown()[3], QStringLiteral("4. /ancien/4.bsl"));
 
     w.WriteRecent(c.before);
-    w.t.app.hooks.RefreshRecentMenu();
+    RefreshRecentMenu(RecentFilesScopeOf(w.t.app));
     for (const QString& path : c.opened)
         w.t.app.hooks.AddRecentFile(path);
     EXPECT_EQ(w.ReadRecent(), c.after);
@@ -281,7 +281,7 @@ TEST_F(RecentMenuTest, ASaveBeforeTheOpenStillOpensTheFileClicked) {
 TEST_F(RecentMenuTest, AnUnreadableFileGivesTheOpenMessageAndLeavesAnEmptyScore) {
     const QString gone = t.Path(QStringLiteral("disparu.bsl"));
     w.WriteRecent({gone, "", "", ""});
-    t.app.hooks.RefreshRecentMenu();
+    RefreshRecentMenu(RecentFilesScopeOf(t.app));
     t.app.score.Partition[2] = QStringLiteral("2¤10¤9¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
 
     program.recent->mnuRécent[0]->trigger();

@@ -59,7 +59,7 @@ protected:
         QApplication::sendEvent(View(), &wheel);
         QTest::qWait(20);
     }
-    QString StoredZoom() { return t.settings->ExtractParamètre(ZoomPercent).ToText(); }
+    QString StoredZoom() { return t.settings.ExtractParamètre(ZoomPercent).ToText(); }
     // The pixel row of the top staff line of line 1 at `zoom`: 2300 + 360 twips down, 15 twips a pixel at
     // 100 %.
     static int TopStaffRow(int zoom) { return int(std::floor((2300 + 360) * zoom / 100.0 / 15)); }

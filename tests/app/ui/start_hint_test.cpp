@@ -24,7 +24,7 @@ TEST_P(StartHintTest, TheHintFitsWhatTheStartLeft) {
     SaveScore(FilesScopeOf(t.app), t.Path(QStringLiteral("backup.bsl")), true);
     t.app.score.Partition[2].clear();
     // The last run did not end cleanly.
-    t.settings->ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
+    t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     t.prompts.QueueAnswer(GetParam().answer);
     EditorProgram program(t.app, [] { return std::unique_ptr<MediaPlayer>(); });
     program.StartUp(false);

@@ -120,7 +120,7 @@ class DialogFolderTest : public TypedNamesTest {};
 
 TEST_F(DialogFolderTest, StartsInTheHomeFolderThenInTheFolderOfTheLastScore) {
     for (int slot = RecentFile1; slot <= RecentFile4; ++slot)
-        t.settings->ChangeParamètre(slot, QString());
+        t.settings.ChangeParamètre(slot, QString());
     t.app.core.CurrentFile.clear();
     const QString saved = t.Path(QStringLiteral("home/t1"));
     t.fileDialogs.saveAnswers << saved;

@@ -65,7 +65,7 @@ protected:
     ChordDialogTest() {
         InitialiseState(t.app, false);
         t.app.core.ScoreLoaded = true;
-        t.app.cursorView = &cursor;
+        t.app.cursorView.Wire(cursor);
         t.app.score.Partition[2] = kNote;
         t.app.score.Partition[3] = kNoteWithChord;
         main.resize(800, 600);

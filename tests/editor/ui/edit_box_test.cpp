@@ -51,8 +51,8 @@ protected:
         : editor(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
                  new ScoreView(ScoreViewScopeOf(t.app))) {
         view.editor = &editor;
-        t.app.view = &view;
-        t.app.cursorView = &editor;
+        t.app.view.Wire(view);
+        t.app.cursorView.Wire(editor);
         t.app.score.Partition[0] = kDefaultPropertiesRecord;
         t.app.score.Partition[1] = kDefaultSignatureRecord;
         for (int i = 0; i < 4; ++i) {
@@ -170,7 +170,7 @@ TEST_F(EditBoxTest, WithoutAScoreKeysEnterNothing) {
 TEST_F(EditBoxTest, AHiddenBoxLetsTheClickThroughToTheScore) {
     SelectNote(EditorScopeOf(t.app), 3, true);
     const QPoint inBox = Box()->geometry().center();
-    t.app.Cursors().HideEditBox();
+    t.app.editCursor->HideEditBox();
     EXPECT_FALSE(Box()->Shown());
     t.app.editor.EntryChanged = true;
     QTest::mouseClick(editor.View()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inBox);
@@ -223,13 +223,13 @@ TEST_F(EditBoxTest, AViewLeavesTheWiringOfTheCursorViewToItsMaker) {
     {
         ScoreEditorView second(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
                                new ScoreView(ScoreViewScopeOf(t.app)));
-        EXPECT_EQ(t.app.cursorView, &editor);
+        EXPECT_TRUE(t.app.cursorView.Is(editor));
     }
-    EXPECT_EQ(t.app.cursorView, &editor);
+    EXPECT_TRUE(t.app.cursorView.Is(editor));
 }
 
 TEST_F(EditBoxTest, TheEditCursorMovesTheBoxThroughTheEditor) {
-    t.app.Cursors().SelectNote(4, true);
+    t.app.editCursor->SelectNote(4, true);
     const EventSlot& place = t.app.layout.EventPlace[4];
     EXPECT_EQ(t.app.score.CurrentNote, 4);
     EXPECT_EQ(Box()->pos(), QPoint(place.X / 15, (2300 * place.Line) / 15));

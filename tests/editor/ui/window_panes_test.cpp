@@ -29,14 +29,14 @@ using WindowPanesTest = EditorHarness;
 
 // The composition root, not the view itself, makes the score editor the cursor's view.
 TEST_F(WindowPanesTest, TheProgramMakesTheScoreEditorTheCursorView) {
-    EXPECT_EQ(t.app.cursorView, static_cast<CursorView*>(window.ScoreEditor()));
-    EXPECT_EQ(&t.app.Cursor(), static_cast<CursorView*>(window.ScoreEditor()));
-    ASSERT_NE(t.app.editCursor, nullptr);
+    EXPECT_TRUE(t.app.cursorView.Is(*window.ScoreEditor()));
+    EXPECT_EQ(&*t.app.cursorView, static_cast<CursorView*>(window.ScoreEditor()));
+    EXPECT_TRUE(t.app.editCursor.Is(*t.app.editorCursor));
 }
 
 TEST_F(WindowPanesTest, ThePlayBarShowsTheTempoAndTheVolumeSetting) {
-    EXPECT_EQ(window.tPlay->lblVolume->text(), t.settings->ExtractParamètre(Volume).ToText());
-    t.settings->ChangeParamètre(Volume, QStringLiteral("37"));
+    EXPECT_EQ(window.tPlay->lblVolume->text(), t.settings.ExtractParamètre(Volume).ToText());
+    t.settings.ChangeParamètre(Volume, QStringLiteral("37"));
     InitialiseState(t.app, false);
     EXPECT_EQ(window.tPlay->lblVolume->text(), QStringLiteral("37"));
     EXPECT_EQ(window.VolumeLabel(), QStringLiteral("37"));
