@@ -32,7 +32,7 @@ double HeapMiB() {
 struct FullScoreEdits {
     FullScoreEdits() {
         InitialiseState(t.app, false);
-        t.app.cursorView = &cursor;
+        t.app.cursorView.Wire(cursor);
         t.app.score.Partition[0] = QStringLiteral("Grand air¤Moi¤Essai de mémoire¤Richter¤¤120¤150¤");
         t.app.score.Partition[1] = kDefaultSignatureRecord;
         for (int i = 2; i <= kLastSlot; ++i)

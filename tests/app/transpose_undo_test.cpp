@@ -17,7 +17,7 @@ TEST(TransposeUndo, OneStepGivesBackTheRecordsAndTheKeyAndRedoesThem) {
     TestApp t;
     FakeCursorView cursor;
     InitialiseState(t.app, false);
-    t.app.cursorView = &cursor;
+    t.app.cursorView.Wire(cursor);
     t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.score.Partition[3] = QStringLiteral("2¤8¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     t.app.score.Partition[4] = QStringLiteral("1¤7¤5¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
