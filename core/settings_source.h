@@ -61,11 +61,12 @@ enum SettingIndex : int {
     // as the empty text without a report.
     ZoomPercent = 49, // scale of the score view, 50..400; 100 when missing or unusable
     PrinterChoice,    // the printer chosen in the print configuration; empty: the system's default
+    HearNotes,        // "Faux": the note entered or selected is not sounded; anything else sounds it
 };
 // The values every settings file holds (0..48).
 constexpr int kSettingCount = 49;
 // The values a single change writes back: those 49 and the later ones.
-constexpr int kWrittenSettingCount = 51;
+constexpr int kWrittenSettingCount = 52;
 
 class SettingsSource {
 public:

@@ -131,6 +131,7 @@ void SelectNoteAt(const EditorScope& scope, int index, bool Show, Places places)
     }
     ShowEditBox(scope, true);
     ShowOnHarmonica(scope);
+    scope.cursor.NoteShown();
 }
 
 } // namespace

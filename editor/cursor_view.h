@@ -33,6 +33,8 @@ public:
         (void)firstRecord;
         (void)lastRecord;
     }
+    // The note in the edit box may have changed (the cursor moved, the note was entered): it may be heard.
+    virtual void NoteShown() {}
 };
 
 // No score view: the cursor moves in the records only, and a new slot is laid out for the width of a

@@ -48,7 +48,8 @@ std::optional<QStringList> AllParamètres(const OptionsScope& scope, const Optio
            << QString::number(boxes.RepaintOnChange ? 1 : 0);
     values << scope.view.VolumeLabel() << BoolText(scope.core.HarmoShown)
            << BoolText(scope.view.QuickOpenVisible()) << scope.view.QuickOpenFolder();
-    values << scope.settings.ExtraParamètre(ZoomPercent) << scope.settings.ExtraParamètre(PrinterChoice);
+    values << scope.settings.ExtraParamètre(ZoomPercent) << scope.settings.ExtraParamètre(PrinterChoice)
+           << scope.settings.ExtraParamètre(HearNotes);
     while (values.size() < kSettingCount + kOptionsExtraFields)
         values << QString();
     // A separator would split the file; a value the reader cannot take back would break that setting.

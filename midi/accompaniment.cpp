@@ -120,7 +120,7 @@ bool AddChordEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors, i
     return chord.clean;
 }
 
-void WriteAccompanimentTrack(MidiState& midi, ScoreState& score, ErrorReporter& errors, QByteArray& bytes) {
+void BuildAccompEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors) {
     midi.AccompEvents.clear();
     midi.AccompEvents.reserve(static_cast<qsizetype>(midi.ChordTable.size()) * 80);
     bool clean = true;
@@ -133,6 +133,9 @@ void WriteAccompanimentTrack(MidiState& midi, ScoreState& score, ErrorReporter& 
     }
     // The events end with a blank; a track whose chords had no usable note holds the set-up alone.
     midi.AccompEvents.chop(1);
+}
+
+void AppendAccompanimentChunk(const MidiState& midi, QByteArray& bytes) {
     const TrackSetup setup{2, kAccompChannel, ProgramByte(midi.AccInstrumentCode),
                            ProgramByte(midi.AccInstrumentCode), VolumeByte(midi.AccVolumeCode)};
     QString track = TrackHeadingText(midi.AccompEvents.size());
@@ -141,4 +144,9 @@ void WriteAccompanimentTrack(MidiState& midi, ScoreState& score, ErrorReporter& 
     track.append(midi.AccompEvents);
     track.append(QLatin1String(" 00 FF 2F 00"));
     WriteHexBytes(bytes, track);
+}
+
+void WriteAccompanimentTrack(MidiState& midi, ScoreState& score, ErrorReporter& errors, QByteArray& bytes) {
+    BuildAccompEvents(midi, score, errors);
+    AppendAccompanimentChunk(midi, bytes);
 }

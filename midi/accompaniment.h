@@ -15,6 +15,11 @@ struct ScoreState;
 // is left out.
 bool AddChordEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors, int record, int32_t duration);
 
+// AccompEvents from the rows of ChordTable, each event after a blank; reports code 6 once when a chord could
+// not be played whole.
+void BuildAccompEvents(MidiState& midi, ScoreState& score, ErrorReporter& errors);
+// Appends the accompaniment track chunk of AccompEvents to `bytes`, after the set-up of channels 3 and 4.
+void AppendAccompanimentChunk(const MidiState& midi, QByteArray& bytes);
 // Appends the accompaniment track chunk to `bytes`: the rows of ChordTable as chords, after the set-up
 // of channels 3 and 4 with the accompaniment instrument and volume. Reports code 6 once when a chord
 // could not be played whole.

@@ -9,6 +9,7 @@
 #include "midi/midi_context.h"
 #include "midi/midi_state.h"
 #include "midi/score_walk.h"
+#include "midi/tempo_scope.h"
 #include "midi/track_texts.h"
 #include "platform/atomic_file.h"
 
@@ -38,25 +39,6 @@ bool WriteMelodyTrack(const MidiState& midi, QByteArray& bytes) {
     WriteHexBytes(bytes, track);
     return true;
 }
-
-// Tempo x the tempo factor for the length of a build, whatever way the build ends.
-class TempoScope {
-public:
-    TempoScope(ScoreState& score, bool useFactor, double factor) : score_(score), saved_(score.Tempo) {
-        if (!useFactor)
-            return;
-        const double scaled = std::nearbyint(score.Tempo * factor);
-        const double limit = std::numeric_limits<int16_t>::max();
-        score.Tempo = static_cast<int16_t>(std::isnan(scaled) ? 0 : std::clamp(scaled, -limit, limit));
-    }
-    ~TempoScope() { score_.Tempo = saved_; }
-    TempoScope(const TempoScope&) = delete;
-    TempoScope& operator=(const TempoScope&) = delete;
-
-private:
-    ScoreState& score_;
-    int16_t saved_;
-};
 
 // The journal says what failed and why; the message box shows the path.
 void ReportFileFailure(ErrorReporter& errors, int16_t code, const QString& path, const QString& why) {

@@ -4,6 +4,8 @@
 #include "core/event_record.h"
 
 #include "core/loose_value.h"
+#include "midi/loop_file.h"
+#include "midi/loop_playback.h"
 #include "midi/midi_context.h"
 #include "midi/midi_file.h"
 #include "platform/media_player.h"
@@ -26,6 +28,7 @@ void ReportPlayerFailure(ErrorReporter& errors, const QString& description) {
 // Gives the player a newly built Temp.mid from `startRecord`; false (the failure reported) when nothing
 // can be played.
 bool GiveNewFile(const PlaybackContext& context, MediaPlayer& player, int16_t startRecord) {
+    context.playback.Looping = false;
     player.SetFile(QString());
     const QString& path = context.file;
     MidiContext midi = context.build;
@@ -50,8 +53,9 @@ void StartPlaying(const PlaybackContext& context, MediaPlayer& player) {
     ResetPlayButtons(context.playback, context.shell);
 }
 
-// The common road of both play commands.
-void Play(const PlaybackContext& context, bool fromCurrentNote) {
+// The common road of the play commands: `build` gives the player its file.
+void PlayFile(const PlaybackContext& context, bool fromCurrentNote,
+              const std::function<bool(MediaPlayer&)>& build) {
     if (!context.core.ScoreLoaded) {
         if (fromCurrentNote)
             context.errors.ReportError(10, QString(), QString());
@@ -61,7 +65,6 @@ void Play(const PlaybackContext& context, bool fromCurrentNote) {
         return;
     }
     context.hooks.SaveBackup();
-    const int16_t startRecord = fromCurrentNote ? context.score.CurrentNote : int16_t{kFirstEvent};
     if (!LoadPlaybackWindow(context)) {
         ReportPlayerFailure(context.errors,
                             QStringLiteral("Lecture impossible: le lecteur ne peut pas être chargé."));
@@ -76,11 +79,18 @@ void Play(const PlaybackContext& context, bool fromCurrentNote) {
     }
     MediaPlayer* player = context.shell.Player();
     // A paused player resumes the file it has; otherwise the file is built again.
-    if (!context.playback.Paused && !GiveNewFile(context, *player, startRecord)) {
+    if (!context.playback.Paused && !build(*player)) {
         ClosePlaybackWindow(context);
         return;
     }
     StartPlaying(context, *player);
+}
+
+void Play(const PlaybackContext& context, bool fromCurrentNote) {
+    const int16_t startRecord = fromCurrentNote ? context.score.CurrentNote : int16_t{kFirstEvent};
+    PlayFile(context, fromCurrentNote, [&context, startRecord](MediaPlayer& player) {
+        return GiveNewFile(context, player, startRecord);
+    });
 }
 
 // The tenth of a second the player stands in, or nothing outside the time map.
@@ -147,6 +157,10 @@ void ShowHeardHole(const PlaybackContext& context, int record) {
 }
 
 } // namespace
+
+void PlayWithWindow(const PlaybackContext& context, const std::function<bool(MediaPlayer&)>& build) {
+    PlayFile(context, true, build);
+}
 
 void MenuJouerDepuisLeDébut(const PlaybackContext& context) {
     Play(context, false);
@@ -215,6 +229,8 @@ void ClosePlaybackWindow(const PlaybackContext& context) {
     playback.Playing = false;
     // NOTE: a pause ends with the window too: the player's file is closed with it.
     playback.Paused = false;
+    playback.Looping = false;
+    context.shell.ShowLoopPass(QString());
     context.cursor.SelectNote(context.score.CurrentNote, true);
     context.display.FirstVisibleLine = 0;
     context.display.TopMargin = playback.RememberedTopMargin;
@@ -232,6 +248,9 @@ void PlaybackTimerTick(const PlaybackContext& context) {
         player->SetVolume(*volume);
     const int state = player->PlayState();
     const bool running = state == PlayStatePlaying || state == PlayStatePaused;
+    if (context.playback.Looping)
+        context.shell.ShowLoopPass(LoopPassText(context.playback.LoopCountInSeconds,
+                                                context.playback.LoopPassSeconds, player->CurrentPosition()));
     const int record = HeardRecord(context.midi, player->CurrentPosition());
     // NOTE: a player that stopped where no record ends (its own stop button, an end past the last entry)
     // still ends playback.
@@ -275,6 +294,10 @@ void PositionSliderReleased(const PlaybackContext& context, int value) {
 void TempoFactorChanged(const PlaybackContext& context) {
     if (!context.playback.Playing)
         return;
+    if (context.playback.Looping) {
+        LoopTempoFactorChanged(context);
+        return;
+    }
     if (context.playback.NoteJouée >= kFirstEvent)
         context.cursor.SelectNote(context.playback.NoteJouée, true);
     MenuJouerDepuisLaNote(context);
@@ -303,7 +326,7 @@ std::optional<int> TempoFactorPopupValue(const QString& label, const QLocale& lo
 }
 
 QString TempoFactorLabelText(std::optional<int> result, const QLocale& locale) {
-    if (!result || *result < -100 || *result > 0)
+    if (!result || *result < -kFastestTempoFactor || *result > -kSlowestTempoFactor)
         return QStringLiteral("1");
     return locale.toString(-*result / 100.0);
 }

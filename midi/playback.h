@@ -70,6 +70,10 @@ void ClosePlaybackWindow(const PlaybackContext& context);
 // One tick of the playback window's timer: the volume, the marker, the scroll, the slider, the end.
 void PlaybackTimerTick(const PlaybackContext& context);
 
+// Plays the file `build` writes at the playback file's path (false: nothing to play, the failure
+// reported), with the playback window shown; a paused player resumes the file it has instead.
+void PlayWithWindow(const PlaybackContext& context, const std::function<bool(MediaPlayer&)>& build);
+
 // The mouse pressed on the position slider: a playing score pauses.
 void PositionSliderPressed(const PlaybackContext& context);
 // The mouse released on the slider at `value`: the cursor goes to record value + 1, and a playing score
@@ -83,10 +87,13 @@ void TempoFactorChanged(const PlaybackContext& context);
 std::optional<int> PlayerVolume(const QString& volumeLabel);
 // The tempo factor the label shows (in the system's decimal notation); 1 when it holds no number.
 double TempoFactorOf(const QString& label, const QLocale& locale = QLocale());
+// The tempo factor's range on the slider pop-up: 0.25 to 2.00 times the score's tempo, in hundredths.
+constexpr int kSlowestTempoFactor = 25;
+constexpr int kFastestTempoFactor = 200;
 // The slider pop-up's value for the tempo factor label: -100 times the factor, rounded; nothing when the
 // label holds no number.
 std::optional<int> TempoFactorPopupValue(const QString& label, const QLocale& locale = QLocale());
-// The label after the pop-up gave `result` (from -100 to 0): the factor -result / 100; "1" otherwise.
+// The label after the pop-up gave `result` (from -200 to -25): the factor -result / 100; "1" otherwise.
 QString TempoFactorLabelText(std::optional<int> result, const QLocale& locale = QLocale());
 // The slider pop-up's value for the volume label: the negated volume; nothing for a non-number.
 std::optional<int> VolumePopupValue(const QString& label);

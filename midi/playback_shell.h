@@ -41,4 +41,6 @@ public:
     // The score view: its scroll bar vscrPctTab and the note edit box.
     virtual void SetScrollValue(int value) = 0;
     virtual void ShowEditBox(bool visible) = 0;
+    // The pass of the loop being played, on the playback window ("Décompte", "Passage 2"); empty hides it.
+    virtual void ShowLoopPass(const QString& text) { (void)text; }
 };

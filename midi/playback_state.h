@@ -14,6 +14,16 @@ struct PlaybackState {
     int16_t RememberedTopMargin = 0;
     // The playback window exists (its load steps have run and its unload steps have not).
     bool WindowLoaded = false;
+    // A passage plays over and over: records LoopFirst..LoopLast, after a count-in of LoopCountInSeconds,
+    // each pass LoopPassSeconds long.
+    bool Looping = false;
+    int16_t LoopFirst = 0;
+    int16_t LoopLast = 0;
+    double LoopCountInSeconds = 0;
+    double LoopPassSeconds = 0;
+    // The switches of the loop: a bar counted in before it, a click on every beat.
+    bool LoopCountIn = true;
+    bool LoopClick = false;
 };
 
 // The reset of a new score: neither playing nor paused.

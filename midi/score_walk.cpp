@@ -33,12 +33,13 @@ const QString kEndlessRepeatQuestion =
 
 class ScoreWalk {
 public:
-    ScoreWalk(MidiContext& context, bool repeats) : c_(context), repeats_(repeats), events_(kRecordCount) {}
+    ScoreWalk(MidiContext& context, bool repeats, int last)
+        : c_(context), repeats_(repeats), last_(std::min(last, kLastRecord)), events_(kRecordCount) {}
 
     WalkOutcome Run(int start) {
         c_.midi.TrackEvents.reserve(kNoteChars * 64);
         for (int r = start;; ++r) {
-            if (r > kLastRecord || c_.score.Partition[r].isEmpty())
+            if (r > last_ || c_.score.Partition[r].isEmpty())
                 return WalkOutcome::Finished;
             if (r > kLastPlayable) {
                 ReportNeverEnds();
@@ -70,7 +71,7 @@ private:
     // The ticks of the records slurred to record r, which its note holds on.
     int32_t TiedTicksAfter(int r) {
         int32_t tied = 0;
-        for (int k = r + 1; k <= kLastRecord && !c_.score.Partition[k].isEmpty(); ++k) {
+        for (int k = r + 1; k <= last_ && !c_.score.Partition[k].isEmpty(); ++k) {
             const MidiEventFields& next = Event(k);
             if (!next.slur)
                 break;
@@ -153,6 +154,7 @@ private:
 
     MidiContext& c_;
     bool repeats_;
+    int last_;
     std::vector<std::optional<MidiEventFields>> events_;
     RepeatWalk repeatWalk_;
     double seconds_ = 0;
@@ -165,13 +167,13 @@ private:
 
 } // namespace
 
-WalkOutcome WalkScore(MidiContext& context, bool repeats, int startRecord) {
+WalkOutcome WalkScore(MidiContext& context, bool repeats, int startRecord, int lastRecord) {
     MidiState& midi = context.midi;
     midi.TimeMap.clear();
     midi.ChordTable.clear();
     midi.TrackEvents.clear();
     midi.AccompLeadIn = 0;
-    ScoreWalk walk(context, repeats);
+    ScoreWalk walk(context, repeats, lastRecord);
     const WalkOutcome outcome = walk.Run(std::max(startRecord, kFirstEvent));
     if (outcome == WalkOutcome::Finished)
         walk.Finish();

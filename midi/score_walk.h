@@ -2,6 +2,8 @@
 // notes merged, into TrackEvents, TimeMap, ChordTable and AccompLeadIn.
 #pragma once
 
+#include "core/score.h"
+
 #include <cstdint>
 
 struct MidiContext;
@@ -13,5 +15,6 @@ enum class WalkOutcome {
     Abandoned, // the endless-repeat question was asked
 };
 
-// Walks from StartRecord (the first event when it is before it) at the current Tempo.
-WalkOutcome WalkScore(MidiContext& context, bool repeats, int startRecord);
+// Walks from StartRecord (the first event when it is before it) at the current Tempo, up to the end of the
+// score or record `lastRecord`, whichever comes first; a note slurred beyond `lastRecord` ends there.
+WalkOutcome WalkScore(MidiContext& context, bool repeats, int startRecord, int lastRecord = kLastRecord);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/media_player.h"
+#include "platform/note_sounder.h"
 
 #include <QString>
 #include <memory>
@@ -13,3 +14,7 @@ inline const QString kPlayerModule = QStringLiteral("brisalto-player.so");
 // A new player from the module in `folder`; when the module cannot be loaded, a player without an audio
 // output, which opens no file (the playback then says it cannot play), and `error` says why.
 std::unique_ptr<MediaPlayer> MakeModulePlayer(const QString& folder, QString& error);
+
+// A new sounder of the notes entered from the module in `folder`; when the module cannot be loaded or no
+// sound can be heard, one that sounds nothing, and `error` says why.
+std::unique_ptr<NoteSounder> MakeModuleNoteSounder(const QString& folder, QString& error);

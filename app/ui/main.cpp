@@ -38,13 +38,23 @@ int main(int argc, char** argv) {
     Application& app = assembled.app;
 
     // The player is made when playback first needs it.
-    EditorProgram program(app, [executableFolder] {
-        QString error;
-        std::unique_ptr<MediaPlayer> player = MakeModulePlayer(executableFolder, error);
-        if (!error.isEmpty())
-            std::fprintf(stderr, "Brisalto: no sound: %s\n", error.toLocal8Bit().constData());
-        return player;
-    });
+    EditorProgram program(
+        app,
+        [executableFolder] {
+            QString error;
+            std::unique_ptr<MediaPlayer> player = MakeModulePlayer(executableFolder, error);
+            if (!error.isEmpty())
+                std::fprintf(stderr, "Brisalto: no sound: %s\n", error.toLocal8Bit().constData());
+            return player;
+        },
+        [executableFolder] {
+            QString error;
+            std::unique_ptr<NoteSounder> sounder = MakeModuleNoteSounder(executableFolder, error);
+            if (!error.isEmpty())
+                std::fprintf(stderr, "Brisalto: the notes entered are not heard: %s\n",
+                             error.toLocal8Bit().constData());
+            return sounder;
+        });
     prompts.SetParent(&program.window);
     fileDialogs.SetParent(&program.window);
     choosers.SetParent(&program.window);

@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/initialise.h"
 #include "app/midi_scope_of.h"
+#include "app/ui/loop_menu_ui.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu_entry.h"
 #include "app/ui/score_zoom.h"
@@ -26,11 +27,12 @@
 #include <QMenu>
 #include <QScreen>
 
-EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer)
+EditorProgram::EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer,
+                             NoteHearingUi::SounderFactory makeSounder)
     : app(app), window(app), playback([&app](PlaybackShell& shell) { return PlaybackContextOf(app, shell); },
                                       *window.tPlay, *window.ScoreEditor(), &window, makePlayer),
       imports(app, window, std::move(makePlayer)), harmonica(app, window), options(app, window),
-      quickOpen(app, window) {
+      quickOpen(app, window), hearing(app, window, std::move(makeSounder)) {
     ConnectWindows();
     ConnectPlayback();
     output = std::make_unique<ProgramOutput>(app, window);
@@ -53,6 +55,7 @@ void EditorProgram::ConnectWindows() {
         (new fAssoc(&window))->Open();
         window.ProcessEvents();
     };
+    window.ScoreEditor()->SetNoteShownHook([this] { hearing.NoteShown(); });
     AddZoomShortcuts(app, window);
     AssistantMenu* assistants = window.Assistants();
     app.hooks.ShowAssistantSwitches = [this, assistants](bool autoTab, bool autoNote, bool modelBuild) {
@@ -69,6 +72,7 @@ void EditorProgram::Disconnect() {
     app.cursorView.Unwire(*window.ScoreEditor());
     app.editDialogs.Unwire();
     app.scoreDialogs.Unwire();
+    window.ScoreEditor()->SetNoteShownHook(nullptr);
     app.hooks.UpdateEditToolbar = [] {};
     app.hooks.ShowFileTypeRegistration = [] {};
     app.hooks.ShowAssistantSwitches = [&model = app.model](bool autoTab, bool autoNote, bool modelBuild) {
@@ -89,6 +93,7 @@ void EditorProgram::Start(bool maximised, const QString& commandLine) {
     if (!NamesCommandLineScore(commandLine)) {
         StartUp(maximised);
         window.StartTimers(commandLine);
+        hearing.Preload();
         return;
     }
     // The window is shown but has not painted yet: the empty score it would draw first is replaced by the
@@ -98,6 +103,7 @@ void EditorProgram::Start(bool maximised, const QString& commandLine) {
     ShowHint(*app.view, 1);
     OpenCommandLineFile(app, commandLine);
     window.StartTimers(QString());
+    hearing.Preload();
 }
 
 void EditorProgram::Show(bool maximised) {
@@ -143,6 +149,7 @@ void EditorProgram::ConnectPlayback() {
         if (before)
             window.mnuPartition->insertAction(before, entry);
     }
+    AddLoopEntries(app, window, playback);
     window.AddEntry(ExportMenu(window), QStringLiteral("Fichier midi (.mid)"), QKeySequence(), [this] {
         MidiExportScope scope = MidiExportScopeOf(app);
         MenuExportMid(scope);

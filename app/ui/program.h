@@ -6,6 +6,7 @@
 #include "app/ui/harmonica_ui.h"
 #include "app/ui/imports_ui.h"
 #include "app/ui/main_window.h"
+#include "app/ui/note_hearing_ui.h"
 #include "app/ui/options_ui.h"
 #include "app/ui/program_output.h"
 #include "app/ui/quick_open_ui.h"
@@ -20,9 +21,11 @@ struct Application;
 
 class EditorProgram {
 public:
-    // The main window and playback over `app`, assembled for the editor; `makePlayer`
-    // makes the media player when playback first needs one.
-    EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer);
+    // The main window and playback over `app`, assembled for the editor; `makePlayer` makes the media
+    // player when playback first needs one, `makeSounder` the sounder of the notes entered (in the
+    // background, after the start).
+    EditorProgram(Application& app, PlaybackUi::PlayerFactory makePlayer,
+                  NoteHearingUi::SounderFactory makeSounder = {});
     ~EditorProgram();
     EditorProgram(const EditorProgram&) = delete;
     EditorProgram& operator=(const EditorProgram&) = delete;
@@ -48,6 +51,7 @@ public:
     // The recent entries, made last: their group stands after every other File entry, before "Quitter".
     std::unique_ptr<RecentMenuUi> recent;
     QuickOpenUi quickOpen;
+    NoteHearingUi hearing;
 
 private:
     void Show(bool maximised);

@@ -1,6 +1,7 @@
 // The score view and its edit box wired to the cursor logic.
 #include "editor/ui/score_editor_view.h"
 
+#include "editor/mouse_selection.h"
 #include "editor/range_frame.h"
 #include "editor/score_click.h"
 #include "editor/ui/edit_box.h"
@@ -20,6 +21,7 @@ ScoreEditorView::ScoreEditorView(EditorScopeSource scope, DrawingScopeSource dra
       selectionFrames_{new RangeFrameShape(pctTab), new RangeFrameShape(pctTab)} {
     pctTab->SetEditBox(pctEdit);
     pctTab->installEventFilter(this);
+    pctEdit->installEventFilter(this);
 }
 
 ScoreEditorView::~ScoreEditorView() {
@@ -30,13 +32,78 @@ ScoreEditorView::~ScoreEditorView() {
 }
 
 bool ScoreEditorView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pctTab && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int button = mouse->button() == Qt::RightButton ? kRightButton : kLeftButton;
-        ScoreViewMouseUp(scope_(), button, Twips(mouse->position().x()), Twips(mouse->position().y()));
+    if (watched == pctEdit)
+        return EditBoxMouseEvent(event);
+    if (watched != pctTab)
+        return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        MousePressed(*mouse);
+        break;
+    case QEvent::MouseMove:
+        MouseMoved(*mouse);
+        break;
+    case QEvent::MouseButtonRelease:
+        MouseReleased(*mouse);
         return true;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A drag may start on the cursor's note, under the edit box: the box passes it on in the view's
+// coordinates. A release that ends no drag is the box's own.
+bool ScoreEditorView::EditBoxMouseEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF place = pctEdit->mapTo(pctTab, mouse->position());
+    const QMouseEvent moved(type, place, mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                            mouse->modifiers());
+    if (type == QEvent::MouseButtonPress)
+        MousePressed(moved);
+    else if (type == QEvent::MouseMove)
+        MouseMoved(moved);
+    else if (dragged_) {
+        MouseReleased(moved);
+        return true;
+    } else
+        dragAnchor_ = 0;
+    return false;
+}
+
+// The left button held down on a note may start a drag over the notes.
+void ScoreEditorView::MousePressed(const QMouseEvent& mouse) {
+    dragged_ = false;
+    dragAnchor_ = 0;
+    if (mouse.button() == Qt::LeftButton && !(mouse.modifiers() & Qt::ShiftModifier))
+        dragAnchor_ = NoteUnder(scope_(), Twips(mouse.position().x()), Twips(mouse.position().y()));
+}
+
+void ScoreEditorView::MouseMoved(const QMouseEvent& mouse) {
+    if (dragAnchor_ == 0 || !(mouse.buttons() & Qt::LeftButton))
+        return;
+    if (DragSelection(scope_(), dragAnchor_, Twips(mouse.position().x()), Twips(mouse.position().y())))
+        dragged_ = true;
+}
+
+// The end of a drag keeps the notes it chose; Shift and a click on a note extends the range; any other
+// release is a click on the score.
+void ScoreEditorView::MouseReleased(const QMouseEvent& mouse) {
+    const bool dragged = dragged_;
+    dragged_ = false;
+    dragAnchor_ = 0;
+    const int x = Twips(mouse.position().x());
+    const int y = Twips(mouse.position().y());
+    if (dragged && mouse.button() == Qt::LeftButton)
+        return;
+    if (mouse.button() == Qt::LeftButton && (mouse.modifiers() & Qt::ShiftModifier) &&
+        ShiftClickSelection(scope_(), x, y))
+        return;
+    ScoreViewMouseUp(scope_(), mouse.button() == Qt::RightButton ? kRightButton : kLeftButton, x, y);
 }
 
 int ScoreEditorView::Pixels(int twips) const {
@@ -114,6 +181,11 @@ void ScoreEditorView::SetPositionSlider(int value) {
     if (positionSlider_) {
         positionSlider_(value);
     }
+}
+
+void ScoreEditorView::NoteShown() {
+    if (noteShown_)
+        noteShown_();
 }
 
 void ScoreEditorView::PopUpEditionMenu() {

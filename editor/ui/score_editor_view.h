@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMenu;
+class QMouseEvent;
 class RangeFrameShape;
 
 class ScoreEditorView : public QObject, public CursorView {
@@ -31,6 +32,8 @@ public:
     void SetEditionMenu(QMenu* menu) { editionMenu_ = menu; }
     // The play bar's position slider, once there is one.
     void SetPositionSliderHook(std::function<void(int)> hook) { positionSlider_ = std::move(hook); }
+    // Who hears the note in the edit box, once there is one.
+    void SetNoteShownHook(std::function<void()> hook) { noteShown_ = std::move(hook); }
 
     void RedrawScore();
 
@@ -48,12 +51,17 @@ public:
     void SetPositionSlider(int value) override;
     void PopUpEditionMenu() override;
     void FrameSelection(int firstRecord, int lastRecord) override;
+    void NoteShown() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceSelectionFrames();
+    bool EditBoxMouseEvent(QEvent* event);
+    void MousePressed(const QMouseEvent& mouse);
+    void MouseMoved(const QMouseEvent& mouse);
+    void MouseReleased(const QMouseEvent& mouse);
     // Between the view's pixels and twips at its zoom.
     int Pixels(int twips) const;
     int Twips(double pixels) const;
@@ -64,8 +72,12 @@ private:
     PlayedNoteBox* shpJouée;
     QMenu* editionMenu_ = nullptr;
     std::function<void(int)> positionSlider_;
+    std::function<void()> noteShown_;
     // The frames of the notes chosen with Shift, records selectionFirst_..selectionLast_ (0 for none).
     RangeFrameShape* selectionFrames_[2];
     int selectionFirst_ = 0;
     int selectionLast_ = 0;
+    // The note the left button went down on, 0 for none, and whether the mouse has dragged from it.
+    int dragAnchor_ = 0;
+    bool dragged_ = false;
 };

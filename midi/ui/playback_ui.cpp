@@ -4,6 +4,7 @@
 #include "editor/ui/play_toolbar.h"
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/slider_popup.h"
+#include "midi/loop_playback.h"
 #include "midi/ui/play_bar.h"
 #include "midi/ui/play_pictures.h"
 #include "midi/ui/playback_window.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +105,15 @@ void PlaybackUi::Stop() {
     MenuStop(Context());
 }
 
+void PlaybackUi::JouerEnBoucle(int first, int last) {
+    MenuJouerEnBoucle(Context(), first, last);
+}
+
+void PlaybackUi::ShowLoopPass(const QString& text) {
+    if (window_)
+        window_->Panel()->ShowPass(text);
+}
+
 void PlaybackUi::SetPositionSliderMaximum(int maximum) {
     controls_->sldPosition->setMaximum(std::max(maximum, 0));
 }
@@ -113,22 +124,24 @@ void PlaybackUi::EnablePositionSlider(bool enabled) {
 
 // The pop-up of a play-bar label stands just above the label, centred on it: the value it changes stays
 // in sight.
-int16_t PlaybackUi::LabelPopup(const QLabel* label, int value) {
+int16_t PlaybackUi::LabelPopup(const QLabel* label, int min, int max, int value) {
     const QPoint labelTop = label->mapToGlobal(QPoint(label->width() / 2, 0));
     const int right = labelTop.x() * kTwipsPerPixel + kPopupWidthTwips / 2;
     const int bottom = (labelTop.y() - kPopupGapPixels) * kTwipsPerPixel;
-    return ShowSliderPopup(Context().core, right, bottom, -100, 0, 1, value, mainWindow_);
+    return ShowSliderPopup(Context().core, right, bottom, min, max, 1, value, mainWindow_);
 }
 
 void PlaybackUi::VolumeLabelClicked() {
     const std::optional<int> value = VolumePopupValue(tPlay_.lblVolume->text());
-    const int16_t result = LabelPopup(tPlay_.lblVolume, value.value_or(-100));
+    const int16_t result = LabelPopup(tPlay_.lblVolume, -100, 0, value.value_or(-100));
     tPlay_.lblVolume->setText(VolumeLabelText(value ? std::optional<int>(result) : std::nullopt));
 }
 
 void PlaybackUi::TempoFactorLabelClicked() {
     const std::optional<int> value = TempoFactorPopupValue(tPlay_.lblXTempo->text());
-    const int16_t result = LabelPopup(tPlay_.lblXTempo, value.value_or(-100));
+    const int16_t result =
+        LabelPopup(tPlay_.lblXTempo, -kFastestTempoFactor, -kSlowestTempoFactor,
+                   std::clamp(value.value_or(-100), -kFastestTempoFactor, -kSlowestTempoFactor));
     tPlay_.lblXTempo->setText(TempoFactorLabelText(value ? std::optional<int>(result) : std::nullopt));
     TempoFactorChanged(Context());
 }

@@ -37,6 +37,8 @@ public:
     void JouerDepuisLaNote();
     void Pause();
     void Stop();
+    // "Jouer la sélection en boucle" over records first..last.
+    void JouerEnBoucle(int first, int last);
     // Set by the score redraw: the slider's maximum is LastEvent - 1.
     void SetPositionSliderMaximum(int maximum);
     void EnablePositionSlider(bool enabled);
@@ -64,6 +66,7 @@ public:
     void ShowPicture(PlayButton button, int picture) override;
     void SetScrollValue(int value) override;
     void ShowEditBox(bool visible) override;
+    void ShowLoopPass(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,7 +77,7 @@ private:
     void PlaceControls();
     void ResetButtonsAndLabels();
     void Hover(PlayButton button);
-    int16_t LabelPopup(const QLabel* label, int value);
+    int16_t LabelPopup(const QLabel* label, int min, int max, int value);
     void DropSilentPlayer();
 
     ContextSource contextOf_;

@@ -53,14 +53,23 @@ PlayerPanel::PlayerPanel(MediaPlayer& player, QWidget* parent) : QWidget(parent)
     lblTime = new QLabel(TimeText(0), this);
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblPasse = new QLabel(this);
+    lblPasse->setObjectName(QStringLiteral("lblPasse"));
+    lblPasse->hide();
     for (QWidget* widget :
          {static_cast<QWidget*>(btnPlay), static_cast<QWidget*>(btnPause), static_cast<QWidget*>(btnStop)})
         layout->addWidget(widget);
+    layout->addWidget(lblPasse);
     layout->addWidget(lblTime, 1);
     // The playback window's timer sees the new play state at its next tick.
     connect(btnPlay, &QToolButton::clicked, this, [this] { player_.Play(); });
     connect(btnPause, &QToolButton::clicked, this, [this] { player_.Pause(); });
     connect(btnStop, &QToolButton::clicked, this, [this] { player_.Stop(); });
+}
+
+void PlayerPanel::ShowPass(const QString& text) {
+    lblPasse->setText(text);
+    lblPasse->setVisible(!text.isEmpty());
 }
 
 void PlayerPanel::Refresh() {

@@ -18,11 +18,14 @@ public:
 
     // Shows the player's position.
     void Refresh();
+    // The pass of a loop; empty hides it.
+    void ShowPass(const QString& text);
 
     QToolButton* btnPlay;
     QToolButton* btnPause;
     QToolButton* btnStop;
     QLabel* lblTime;
+    QLabel* lblPasse;
 
 private:
     MediaPlayer& player_;

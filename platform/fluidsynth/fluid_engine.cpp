@@ -40,6 +40,22 @@ bool HasFluidAudioDriver(fluid_settings_t* settings, const char* name) {
     return found;
 }
 
+fluid_audio_driver_t* OpenFirstAudioDriver(const FluidEngine& engine, const std::vector<std::string>& names,
+                                           std::string& chosen) {
+    for (const std::string& name : names) {
+        // NOTE: FluidSynth accepts any name here and only fails later, so names are checked first.
+        if (!HasFluidAudioDriver(engine.Settings(), name.c_str()) ||
+            fluid_settings_setstr(engine.Settings(), "audio.driver", name.c_str()) != FLUID_OK)
+            continue;
+        if (fluid_audio_driver_t* driver = new_fluid_audio_driver(engine.Settings(), engine.Synth())) {
+            chosen = name;
+            return driver;
+        }
+    }
+    chosen.clear();
+    return nullptr;
+}
+
 FluidEngine::FluidEngine(const QString& soundFont) {
     SilenceFluidLog();
     settings_ = new_fluid_settings();

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <fluidsynth.h>
+#include <string>
+#include <vector>
 
 // Gain of the synthesizer at full volume. FluidSynth's own 0.2 leaves a single melody near -28 dBFS.
 constexpr double kFullVolumeGain = 1.0;
@@ -36,3 +38,7 @@ void SilenceFluidLog();
 
 // Whether `name` is one of the audio drivers this FluidSynth was built with.
 bool HasFluidAudioDriver(fluid_settings_t* settings, const char* name);
+// The first of the audio drivers `names` that opens on the engine's synthesizer, its name in `chosen`;
+// null (and `chosen` empty) when none does.
+fluid_audio_driver_t* OpenFirstAudioDriver(const FluidEngine& engine, const std::vector<std::string>& names,
+                                           std::string& chosen);

@@ -32,20 +32,8 @@ bool FluidPlayer::OpenDriver() {
     for (const auto& [key, value] : config_.audioSettings) {
         fluid_settings_setstr(engine_.Settings(), key.c_str(), value.c_str());
     }
-    for (const std::string& name : config_.audioDrivers) {
-        // NOTE: FluidSynth accepts any name here and only fails later, so names are checked first.
-        if (!HasFluidAudioDriver(engine_.Settings(), name.c_str()) ||
-            fluid_settings_setstr(engine_.Settings(), "audio.driver", name.c_str()) != FLUID_OK) {
-            continue;
-        }
-        driver_ = new_fluid_audio_driver(engine_.Settings(), engine_.Synth());
-        if (driver_ != nullptr) {
-            driverName_ = name;
-            return true;
-        }
-    }
-    driverName_.clear();
-    return false;
+    driver_ = OpenFirstAudioDriver(engine_, config_.audioDrivers, driverName_);
+    return driver_ != nullptr;
 }
 
 void FluidPlayer::CloseDriver() {

@@ -202,8 +202,8 @@ TEST_F(SettingsFileTest, AHeldFileReadsItsOwnChanges) {
 }
 
 TEST_F(SettingsFileTest, ChangeWritesThe49FieldsTheZoomAndThePrinterAndKeepsTheOthers) {
-    // The options dialog leaves 66 empty fields after value 48; a single change keeps the first two of
-    // them, the zoom and the chosen printer, and drops the rest.
+    // The options dialog leaves 66 empty fields after value 48; a single change keeps the first three of
+    // them, the zoom, the chosen printer and the switch of the heard note, and drops the rest.
     QStringList values;
     for (int i = 0; i < kSettingCount; ++i) {
         values << QStringLiteral("v%1").arg(i);
@@ -212,7 +212,7 @@ TEST_F(SettingsFileTest, ChangeWritesThe49FieldsTheZoomAndThePrinterAndKeepsTheO
     ASSERT_EQ(FileText(), SettingsText(values) + QString(66, kSep));
     t.settings.ChangeParamètre(LastModel, QStringLiteral("/Modèles/Richter en C.hm2"));
     values[LastModel] = QStringLiteral("/Modèles/Richter en C.hm2");
-    EXPECT_EQ(FileText(), SettingsText(values + QStringList{QString(), QString()}));
+    EXPECT_EQ(FileText(), SettingsText(values + QStringList{QString(), QString(), QString()}));
     EXPECT_EQ(FileText().count(kSep), kWrittenSettingCount);
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
@@ -226,14 +226,16 @@ TEST_F(SettingsFileTest, TheZoomAndThePrinterAreKeptByEveryChangeAndMissingFromO
 
     t.settings.ChangeParamètre(ZoomPercent, QStringLiteral("150"));
     t.settings.ChangeParamètre(PrinterChoice, QStringLiteral("Bureau"));
+    t.settings.ChangeParamètre(HearNotes, QStringLiteral("Faux"));
     t.settings.ChangeParamètre(CleanExit, QStringLiteral("OPEN"));
     EXPECT_EQ(t.settings.ExtractParamètre(ZoomPercent).ToText(), QStringLiteral("150"));
     EXPECT_EQ(t.settings.ExtractParamètre(PrinterChoice).ToText(), QStringLiteral("Bureau"));
+    EXPECT_EQ(t.settings.ExtractParamètre(HearNotes).ToText(), QStringLiteral("Faux"));
     EXPECT_EQ(t.settings.ExtractParamètre(CleanExit).ToText(), QStringLiteral("OPEN"));
     QStringList expected = DeliveredSettings();
     expected[CleanExit] = QStringLiteral("OPEN");
-    EXPECT_EQ(FileText(),
-              SettingsText(expected + QStringList{QStringLiteral("150"), QStringLiteral("Bureau")}));
+    EXPECT_EQ(FileText(), SettingsText(expected + QStringList{QStringLiteral("150"), QStringLiteral("Bureau"),
+                                                              QStringLiteral("Faux")}));
     EXPECT_TRUE(t.prompts.Asked().empty());
 }
 
@@ -244,9 +246,9 @@ TEST_F(SettingsFileTest, ChangeOfShortFileFillsTheMissingValuesWithZero) {
     for (int i = 0; i < 47; ++i) {
         expected << (i == 3 ? QStringLiteral("new") : QStringLiteral("v%1").arg(i));
     }
-    // Values 47 and 48 are reported and read as 0; the zoom and the printer are simply absent and stay
-    // empty.
-    expected << QStringLiteral("0") << QStringLiteral("0") << QString() << QString();
+    // Values 47 and 48 are reported and read as 0; the zoom, the printer and the heard note's switch are
+    // simply absent and stay empty.
+    expected << QStringLiteral("0") << QStringLiteral("0") << QString() << QString() << QString();
     EXPECT_EQ(FileText(), SettingsText(expected));
     EXPECT_EQ(t.prompts.Asked().size(), 2u);
 }

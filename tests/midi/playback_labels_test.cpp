@@ -21,7 +21,13 @@ TEST(TempoFactorLabel, ReadsAndWritesTheSystemDecimalNotation) {
     EXPECT_EQ(TempoFactorPopupValue(QStringLiteral("x"), c), std::nullopt);
     EXPECT_EQ(TempoFactorLabelText(-50, french), QStringLiteral("0,5"));
     EXPECT_EQ(TempoFactorLabelText(-50, c), QStringLiteral("0.5"));
-    EXPECT_EQ(TempoFactorLabelText(0, c), QStringLiteral("0"));
+    // From a quarter of the tempo to twice the tempo.
+    EXPECT_EQ(TempoFactorLabelText(-25, c), QStringLiteral("0.25"));
+    EXPECT_EQ(TempoFactorLabelText(-200, french), QStringLiteral("2"));
+    EXPECT_EQ(TempoFactorLabelText(-150, french), QStringLiteral("1,5"));
+    EXPECT_EQ(TempoFactorLabelText(-24, c), QStringLiteral("1"));
+    EXPECT_EQ(TempoFactorLabelText(-201, c), QStringLiteral("1"));
+    EXPECT_EQ(TempoFactorLabelText(0, c), QStringLiteral("1"));
     EXPECT_EQ(TempoFactorLabelText(std::nullopt, c), QStringLiteral("1"));
     EXPECT_EQ(TempoFactorLabelText(5, c), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(TempoFactorOf(QStringLiteral("0,25"), french), 0.25);

@@ -22,10 +22,12 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
               QStringList({"Annuler | Ctrl+Z", "Rétablir | Ctrl+Y", "Couper | Ctrl+X", "Copier | Ctrl+C",
                            "Coller | Ctrl+V", "Coller une tablature texte | ", "Copier la tablature texte | ",
                            "Insérer un temps | Shift+Ins", "Supprimer un temps    | Shift+Del"}));
-    EXPECT_EQ(Entries(window.mnuPartition),
-              QStringList({"Propriétés | ", "Transposer... | ", "Jouer depuis le début | Ctrl+J",
-                           "Jouer depuis la note en cours | ", "Pause | ", "Stop | ",
-                           "Insérer un accord | Ctrl+A", "Supprimer cet accord | Ctrl+D"}));
+    EXPECT_EQ(
+        Entries(window.mnuPartition),
+        QStringList({"Propriétés | ", "Transposer... | ", "Jouer depuis le début | Ctrl+J",
+                     "Jouer depuis la note en cours | ", "Pause | ", "Stop | ",
+                     "Jouer la sélection en boucle | Ctrl+B", "Décompte d'une mesure | ",
+                     "Clic du métronome | ", "Insérer un accord | Ctrl+A", "Supprimer cet accord | Ctrl+D"}));
     EXPECT_EQ(
         Entries(window.mnuNote),
         QStringList({"Ronde | F1", "Blanche | F2", "Noire | F3", "Croche | F4", "Double-croche      | F5",
@@ -35,8 +37,8 @@ TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
               QStringList({"Supprimer l'effet | ", "Tiré / Bend | Ctrl+T", "Wah wah | Ctrl+W",
                            "Slide | Ctrl+L", "Plusieurs trous | Ctrl+U"}));
     EXPECT_EQ(Entries(window.mnuAffichage),
-              QStringList({"Ouverture rapide | Ctrl+R", "Harmonica virtuel | Ctrl+H", "Préférences... | ",
-                           "Plein écran | Ctrl+F"}));
+              QStringList({"Ouverture rapide | Ctrl+R", "Harmonica virtuel | Ctrl+H", "Entendre la note | ",
+                           "Préférences... | ", "Plein écran | Ctrl+F"}));
     EXPECT_EQ(Entries(window.mnuAssistants),
               QStringList({"Compléter le modèle | ", "Na pas le modifier | ", "Voir ou modifier le modèle | ",
                            "Charger un modèle | ", "Auto-Tab inactif | ", "Auto-Note inactif | ",

@@ -287,6 +287,9 @@ TEST_P(PopupLabelKeys, TheLabelMovesTheWayTheKeyPoints) {
 INSTANTIATE_TEST_SUITE_P(Keys, PopupLabelKeys,
                          testing::Values(PopupKeyCase{"TempoUp", true, Qt::Key_Up, 0.5, 0.51},
                                          PopupKeyCase{"TempoDown", true, Qt::Key_Down, 0.5, 0.49},
+                                         PopupKeyCase{"TempoUpPastOne", true, Qt::Key_Up, 1, 1.01},
+                                         PopupKeyCase{"TempoUpAtTwice", true, Qt::Key_Up, 2, 2},
+                                         PopupKeyCase{"TempoDownAtAQuarter", true, Qt::Key_Down, 0.25, 0.25},
                                          PopupKeyCase{"VolumeUp", false, Qt::Key_Up, 45, 46},
                                          PopupKeyCase{"VolumeDown", false, Qt::Key_Down, 45, 44}),
                          [](const auto& info) { return std::string(info.param.name); });

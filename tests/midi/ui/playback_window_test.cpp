@@ -340,7 +340,9 @@ TEST_F(PlaybackWindowTest, TheMenusHoldThePlayCommandsAndTheMidiExport) {
               (QStringList{QStringLiteral("Propriétés | "), QStringLiteral("Transposer... | "),
                            QStringLiteral("Jouer depuis le début | Ctrl+J"),
                            QStringLiteral("Jouer depuis la note en cours | "), QStringLiteral("Pause | "),
-                           QStringLiteral("Stop | "), QStringLiteral("Insérer un accord | Ctrl+A"),
+                           QStringLiteral("Stop | "), QStringLiteral("Jouer la sélection en boucle | Ctrl+B"),
+                           QStringLiteral("Décompte d'une mesure | "), QStringLiteral("Clic du métronome | "),
+                           QStringLiteral("Insérer un accord | Ctrl+A"),
                            QStringLiteral("Supprimer cet accord | Ctrl+D")}));
     QMenu* exportMenu = nullptr;
     for (const QAction* action : window.mnuFichier->actions())
