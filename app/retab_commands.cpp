@@ -52,7 +52,7 @@ void ProcessEvents(Application& app) {
 } // namespace
 
 void RetabWithOneUndo(Application& app, RetabWindows& windows) {
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Retablage);
     app.core.UndoEnabled = false;
     RetabScore(app, windows);
     app.core.UndoEnabled = true;

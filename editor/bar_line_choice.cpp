@@ -7,6 +7,7 @@
 #include "editor/commit.h"
 #include "editor/cursor.h"
 #include "editor/editor_scope.h"
+#include "editor/undo.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +123,7 @@ void PlaceBarLine(const EditorScope& scope, const BarDialogState& state) {
     const int selected = scope.score.CurrentNote;
     const int target = state.Before ? selected - 1 : selected;
     const int16_t code = ChosenBarCode(state);
+    const UndoStepGroup step(scope, UndoAction::BarreMesure);
     ValidateNote(scope, false, true);
     // NOTE: there is nothing before the signature: record 0 holds the score properties.
     if (target < 1)

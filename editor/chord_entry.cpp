@@ -6,6 +6,7 @@
 #include "editor/commit.h"
 #include "editor/cursor_view.h"
 #include "editor/editor_scope.h"
+#include "editor/undo.h"
 
 #include <map>
 
@@ -170,6 +171,7 @@ void ChordDialogOpened(const EditorScope& scope) {
 }
 
 void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) {
+    const UndoStepGroup step(scope, UndoAction::Accord);
     if (add) {
         scope.editor.NoteBuffer.Chord = ChordText(chord);
         scope.core.Interactive = true;
@@ -186,6 +188,7 @@ void ChordDialogClosed(const EditorScope& scope) {
 }
 
 void SupprimerCetAccord(const EditorScope& scope) {
+    const UndoStepGroup step(scope, UndoAction::Accord);
     scope.editor.NoteBuffer.Chord.clear();
     ValidateNote(scope, false, true);
     scope.view.RedrawScore();

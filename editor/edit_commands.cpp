@@ -14,6 +14,12 @@ void MenuAnnuler(const EditorScope& scope) {
     RestoreUndo(scope);
 }
 
+void MenuRétablir(const EditorScope& scope) {
+    ClearSelection(scope);
+    scope.hooks.SaveBackup();
+    RedoUndone(scope);
+}
+
 void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last) {
     scope.dialogs.ShowRangeDialog(mode, first, last);
 }

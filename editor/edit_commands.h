@@ -3,8 +3,10 @@
 
 struct EditorScope;
 
-// "Annuler" (Ctrl+Z): writes the automatic backup, then restores the undo copy.
+// "Annuler" (Ctrl+Z): writes the automatic backup, then takes back the last change of the history.
 void MenuAnnuler(const EditorScope& scope);
+// "Rétablir" (Ctrl+Y, Ctrl+Shift+Z): writes the automatic backup, then does again the last change undone.
+void MenuRétablir(const EditorScope& scope);
 // "Couper" (Ctrl+X), "Copier" (Ctrl+C), "Coller" (Ctrl+V): the range dialog over the notes chosen with
 // Shift and the arrows, or over the current note when none are.
 void MenuCouper(const EditorScope& scope);

@@ -5,6 +5,7 @@
 #include "editor/commit.h"
 #include "editor/cursor_view.h"
 #include "editor/editor_scope.h"
+#include "editor/undo.h"
 
 namespace {} // namespace
 
@@ -22,6 +23,7 @@ QString TextDialogOpened(const EditorScope& scope) {
 }
 
 void ValiderTexte(const EditorScope& scope, const QString& typed) {
+    const UndoStepGroup step(scope, UndoAction::Texte);
     scope.editor.NoteBuffer.Text = StoredNoteText(typed);
     ValidateNote(scope, false, true);
 }

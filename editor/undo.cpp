@@ -1,38 +1,72 @@
-// The one level of undo: the snapshot of the whole score and its restore.
+// Undo and redo of the editor over the history of steps, the undo copy the base of the change under way.
 #include "editor/undo.h"
 
 #include "core/main_view.h"
-#include "core/signature_record.h"
 #include "editor/cursor.h"
 #include "editor/edit_ops_state.h"
 #include "editor/editor_scope.h"
 #include "editor/record_change.h"
 
-void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& editOps) {
-    if (!core.UndoEnabled)
+void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& editOps, UndoAction action) {
+    if (!core.UndoEnabled || editOps.History.grouped > 0)
         return;
-    editOps.UndoCopy = score.Partition;
+    if (editOps.UndoTaken) {
+        CloseUndoStep(editOps.History, editOps.UndoCopy, score);
+    } else {
+        editOps.UndoCopy = score.Partition;
+        editOps.History.baseMirror = MirrorOf(score);
+    }
+    editOps.History.pending = action;
     editOps.UndoTaken = true;
 }
 
-void TakeUndoSnapshot(const EditorScope& scope) {
-    SaveUndo(scope.core, scope.score, scope.editOps);
+void TakeUndoSnapshot(const EditorScope& scope, UndoAction action) {
+    SaveUndo(scope.core, scope.score, scope.editOps, action);
 }
 
-bool RestoreUndoCopy(const EditOpsState& editOps, ScoreState& score) {
+bool RestoreUndoCopy(EditOpsState& editOps, ScoreState& score) {
     if (!editOps.UndoTaken)
         return false;
-    score.Partition = editOps.UndoCopy;
-    // The snapshot may hold another signature and key than the ones the score state mirrors.
-    ReadTimeSignature(score);
-    ReadKeySignature(score);
-    return true;
+    return UndoStepBack(editOps.History, editOps.UndoCopy, score);
 }
 
-void RestoreUndo(const EditorScope& scope) {
-    if (!RestoreUndoCopy(scope.editOps, scope.score))
-        return;
+namespace {
+
+// NOTE: the cursor goes to record 2, as after the one undo of old: the records it stood on may be gone.
+void ShowStepDone(const EditorScope& scope) {
     scope.core.Dirty = true;
     scope.score.CurrentNote = 2;
     SelectAfterRecordChange(scope);
+}
+
+} // namespace
+
+void RestoreUndo(const EditorScope& scope) {
+    if (RestoreUndoCopy(scope.editOps, scope.score)) {
+        ShowStepDone(scope);
+    } else if (scope.editOps.UndoTaken) {
+        // Nothing changed since the snapshot: the score stays, the cursor goes where an undo puts it.
+        scope.score.CurrentNote = 2;
+        SelectAfterRecordChange(scope);
+    }
+}
+
+void RedoUndone(const EditorScope& scope) {
+    if (scope.editOps.UndoTaken &&
+        RedoStepForward(scope.editOps.History, scope.editOps.UndoCopy, scope.score))
+        ShowStepDone(scope);
+}
+
+UndoCaptions UndoCaptionsOf(const EditorScope& scope) {
+    return UndoMenuCaptions(scope.editOps.History, scope.editOps.UndoCopy, scope.editOps.UndoTaken,
+                            scope.score);
+}
+
+UndoStepGroup::UndoStepGroup(const EditorScope& scope, UndoAction action) : editOps_(scope.editOps) {
+    TakeUndoSnapshot(scope, action);
+    ++editOps_.History.grouped;
+}
+
+UndoStepGroup::~UndoStepGroup() {
+    --editOps_.History.grouped;
 }

@@ -22,6 +22,7 @@
 #include "editor/ui/score_editor_view.h"
 #include "editor/ui/toolbars.h"
 #include "editor/ui/wait_window.h"
+#include "editor/undo.h"
 #include "files/backup.h"
 #include "files/file_menu.h"
 #include "files/ui/quick_open_pane.h"
@@ -139,8 +140,14 @@ void fMain::BuildFileMenu() {
 }
 
 void fMain::BuildEditMenus() {
-    AddEntry(mnuEdition, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-             [this] { MenuAnnuler(EditorScopeOf(app_)); });
+    mnuAnnuler = AddEntry(mnuEdition, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                          [this] { MenuAnnuler(EditorScopeOf(app_)); });
+    mnuRétablir = AddEntry(mnuEdition, QStringLiteral("Rétablir"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                           [this] { MenuRétablir(EditorScopeOf(app_)); });
+    mnuRétablir->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The two entries say what they would take back and do again, as the menu opens.
+    connect(mnuEdition, &QMenu::aboutToShow, this, &fMain::ShowUndoCaptions);
     AddEntry(mnuEdition, QStringLiteral("Couper"), QKeySequence(Qt::CTRL | Qt::Key_X),
              [this] { MenuCouper(EditorScopeOf(app_)); });
     AddEntry(mnuEdition, QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -158,6 +165,12 @@ void fMain::BuildEditMenus() {
              [this] { MenuInsérerAccord(EditorScopeOf(app_)); });
     AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
              [this] { MenuSupprimerAccord(EditorScopeOf(app_)); });
+}
+
+void fMain::ShowUndoCaptions() {
+    const UndoCaptions captions = UndoCaptionsOf(EditorScopeOf(app_));
+    mnuAnnuler->setText(captions.undo);
+    mnuRétablir->setText(captions.redo);
 }
 
 std::function<void()> fMain::NoteCommand(std::function<void()> command) {

@@ -78,6 +78,8 @@ public:
     // Starts the one-shot command-line timer and the backup timer.
     void StartTimers(const QString& commandLine);
     void OpenJournal();
+    // Captions "Annuler" and "Rétablir" with what they would take back and do again now.
+    void ShowUndoCaptions();
     // The Aide menu's help pages, opened through the desktop shell.
     void OpenHelp(const QString& page);
     fShowError* JournalWindow() const { return journal_; }
@@ -98,6 +100,9 @@ public:
     QAction* mnuRécupérer;
     QAction* mnuQuitter;
     QAction* mnuJournal;
+    // "Edition": "Annuler …" and "Rétablir …", captioned with the step each would take.
+    QAction* mnuAnnuler = nullptr;
+    QAction* mnuRétablir = nullptr;
     // "Note": the six durations, the four switches, the three accidentals; "Effet": the three effects.
     std::array<QAction*, 6> mnuDurée{};
     QAction* mnuPointer = nullptr;

@@ -8,6 +8,7 @@
 #include "editor/cursor_view.h"
 #include "editor/ui/chord_dialog.h"
 #include "editor/ui/text_dialog.h"
+#include "editor/undo.h"
 #include "files/ui/properties_dialog.h"
 #include "files/ui/signature_dialog.h"
 
@@ -19,11 +20,14 @@ void QtScoreDialogs::ShowTextDialog() {
     OpenTextWindow(EditorScopeOf(app_), mainWindow_);
 }
 
+// The dialogs of records 0 and 1 write them when they close: what they change is one step of its own.
 void QtScoreDialogs::ShowPropertiesDialog() {
+    TakeUndoSnapshot(EditorScopeOf(app_), UndoAction::Propriétés);
     OpenPropertiesWindow(RecordDialogScopeOf(app_), mainWindow_);
 }
 
 void QtScoreDialogs::ShowSignatureDialog() {
+    TakeUndoSnapshot(EditorScopeOf(app_), UndoAction::Signature);
     fSignature* window = OpenSignatureWindow(RecordDialogScopeOf(app_), mainWindow_);
     // Closing the signature dialog by any means restarts the blinking of the edit box.
     window->AfterClose = [this] { app_.cursorView->StartBlinkTimer(); };

@@ -19,8 +19,8 @@ using WindowMenusTest = EditorHarness;
 
 TEST_F(WindowMenusTest, TheEditorsMenusHoldEveryEntryWithItsShortcut) {
     EXPECT_EQ(Entries(window.mnuEdition),
-              QStringList({"Annuler | Ctrl+Z", "Couper | Ctrl+X", "Copier | Ctrl+C", "Coller | Ctrl+V",
-                           "Coller une tablature texte | ", "Copier la tablature texte | ",
+              QStringList({"Annuler | Ctrl+Z", "Rétablir | Ctrl+Y", "Couper | Ctrl+X", "Copier | Ctrl+C",
+                           "Coller | Ctrl+V", "Coller une tablature texte | ", "Copier la tablature texte | ",
                            "Insérer un temps | Shift+Ins", "Supprimer un temps    | Shift+Del"}));
     EXPECT_EQ(
         Entries(window.mnuPartition),
