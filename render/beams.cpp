@@ -209,7 +209,9 @@ void DrawTripletMark(DrawingScope& scope, Surface& surface) {
     const int first = g.TripletList[1];
     const int last = g.TripletList[count];
     const int firstKind = ExtractNote(scope.score, first, EventField::Kind, scope.errors).ToInt().value_or(0);
-    const bool beamed = (firstKind == 3 || firstKind == 4) && count > 1;
+    const bool beamed =
+        (firstKind == KindCode(RecordKind::Croche) || firstKind == KindCode(RecordKind::DoubleCroche)) &&
+        count > 1;
     const GroupHeads heads{xs.data(), ys.data(), count};
     const bool stemDown =
         beamed ? StemsDown(scope, heads) : ys[1] - LineTop(scope.display, places[first].Line) < 600;

@@ -15,21 +15,8 @@
 namespace {
 
 // The fields of one record as drawn, read once so that later reads of neighbours leave them alone.
-struct DrawnEvent {
-    int kind = 0;
-    int position = 0;
-    QString holes;
-    int breath = 0;
-    int accidental = 0;
-    bool dotted = false;
-    bool rest = false;
-    bool triplet = false;
-    QString text;
-    int effect = 0;
-    int barLine = 0;
-    QString chord;
-    bool slur = false;
-};
+// An event as it is drawn: its fields, the chord's name in place of the chord text.
+using DrawnEvent = EventFields;
 
 bool IsRecord(const ScoreState& score, int index) {
     return index >= 0 && index <= kLastRecord && !score.Partition[index].isEmpty();
@@ -48,20 +35,8 @@ DrawnEvent ReadEvent(DrawingScope& scope, int index) {
     if (fields.Truncated) {
         ExtractNoteAll(scope.score, index, scope.errors); // reports the over-long record as the split does
     }
-    DrawnEvent e;
-    e.kind = fields.Kind;
-    e.position = fields.Position;
-    e.holes = fields.Holes;
-    e.breath = fields.Breath;
-    e.accidental = fields.Accidental;
-    e.dotted = fields.Dotted;
-    e.rest = fields.Rest;
-    e.triplet = fields.Triplet;
-    e.text = fields.Text;
-    e.effect = fields.Effect;
-    e.barLine = fields.BarLine;
-    e.chord = ChordName(scope, index, fields.Chord);
-    e.slur = fields.Slur;
+    DrawnEvent e = fields;
+    e.Chord = ChordName(scope, index, fields.Chord);
     return e;
 }
 
@@ -72,33 +47,33 @@ bool IsTriplet(const DrawingScope& scope, int index) {
 // Appends an eighth or sixteenth to the pending beam group, drawing the group first when it is full.
 void JoinBeamGroup(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int headX, int headY) {
     EventDrawState& g = scope.eventDraw;
-    if (g.BeamCount >= EventDrawState::BeamMax || (e.triplet && g.BeamCount >= 3)) {
+    if (g.BeamCount >= EventDrawState::BeamMax || (e.Triplet && g.BeamCount >= 3)) {
         DrawBeamGroup(scope, surface);
     }
     ++g.BeamCount;
     g.BeamX[g.BeamCount] = headX;
     g.BeamY[g.BeamCount] = headY;
-    g.BeamKind[g.BeamCount] = e.kind == 3 ? 1 : 2;
+    g.BeamKind[g.BeamCount] = e.Kind == KindCode(RecordKind::Croche) ? 1 : 2;
 }
 
 // The signature record: its figures, and the time signature the next layout counts with.
 void DrawSignature(DrawingScope& scope, Surface& surface, DrawnEvent& e, int x, int lineTop) {
-    const int beats = e.position;
-    const int unit = TextToInt(e.holes).value_or(0);
-    if (!e.rest) {
+    const int beats = e.Position;
+    const int unit = TextToInt(e.Holes).value_or(0);
+    if (!e.Rest) {
         DrawTimeSignature(surface, x, lineTop, beats, unit);
     }
     scope.score.TimeSigBeats = int16_t(beats);
     scope.score.TimeSigUnit = int16_t(unit);
     // Field 2 is the beat unit and field 3 the key: neither is tablature.
-    e.holes.clear();
-    e.breath = 0;
+    e.Holes.clear();
+    e.Breath = 0;
 }
 
 // Draws the note of the record; true when it joined the pending beam group instead.
 bool DrawNote(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int headX, int headY) {
-    const bool stemDown = e.position < 10;
-    switch (e.kind) {
+    const bool stemDown = e.Position < 10;
+    switch (e.Kind) {
     case 0:
         DrawWhole(surface, headX, headY);
         return false;
@@ -143,7 +118,7 @@ bool DrawFollowingBarLine(DrawingScope& scope, Surface& surface, const DrawnEven
     if (next >= bars.size() || bars[next].X == 0) {
         return false;
     }
-    DrawBarLine(scope, surface, bars[next].X, LineTop(scope.display, bars[next].Line), e.barLine);
+    DrawBarLine(scope, surface, bars[next].X, LineTop(scope.display, bars[next].Line), e.BarLine);
     scope.draw.StaffEndX = bars[next].X;
     return true;
 }
@@ -173,7 +148,7 @@ void DrawLedgerLines(Surface& surface, int p, int x, int lineTop) {
 // Collects triplet records; three of them, a plain record or a bar line draw the mark.
 void TripletBookkeeping(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, bool barFollows) {
     EventDrawState& g = scope.eventDraw;
-    if (e.triplet) {
+    if (e.Triplet) {
         if (g.TripletCount == 0) {
             g.TripletTop = 30000;
         }
@@ -181,7 +156,7 @@ void TripletBookkeeping(DrawingScope& scope, Surface& surface, const DrawnEvent&
             ++g.TripletCount;
             g.TripletList[g.TripletCount] = int16_t(i);
         }
-        const int top = e.position < 10 ? 60 * e.position : 60 * e.position - 330;
+        const int top = e.Position < 10 ? 60 * e.Position : 60 * e.Position - 330;
         if (top < g.TripletTop) {
             g.TripletTop = top;
         }
@@ -204,8 +179,8 @@ constexpr int kHolesSize = 10;
 void DrawBendMarks(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, int holesX,
                    int lineTop) {
     const int semitones =
-        BendSemitonesOf(scope.draw.BendDepths(), scope.layout, i, e.holes, e.breath, e.position);
-    const int holesWidth = surface.TextWidth(e.holes, FontSpec{QStringLiteral("Arial"), kHolesSize});
+        BendSemitonesOf(scope.draw.BendDepths(), scope.layout, i, e.Holes, e.Breath, e.Position);
+    const int holesWidth = surface.TextWidth(e.Holes, FontSpec{QStringLiteral("Arial"), kHolesSize});
     DrawArialText(scope, surface, BendMarks(semitones), holesX + holesWidth, lineTop + kHolesRow, kHolesSize,
                   false, scope.display.EffectColor, false);
 }
@@ -214,20 +189,20 @@ void DrawBendMarks(DrawingScope& scope, Surface& surface, const DrawnEvent& e, i
 void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int i, int x, int lineTop) {
     const DisplayState& display = scope.display;
     if (display.NotationType == 1) {
-        DrawArrow(scope, surface, e.breath, x + 70, lineTop + 1500, 0);
-    } else if (display.NotationType == 2 && e.breath == 2) {
+        DrawArrow(scope, surface, e.Breath, x + 70, lineTop + 1500, 0);
+    } else if (display.NotationType == 2 && e.Breath == 2) {
         // In chromatic notation a circled hole number means draw.
         DrawBendCircle(scope, surface, x, lineTop);
     }
-    const bool bent = i > 1 && e.effect == 1 && !e.slur;
+    const bool bent = i > 1 && e.Effect == 1 && !e.Slur;
     // A single digit is centred under the head.
-    const int holesX = e.holes.size() > 1 ? x : x + 60;
+    const int holesX = e.Holes.size() > 1 ? x : x + 60;
     if (bent && display.NotationType == 1) {
         DrawBendMarks(scope, surface, e, i, holesX, lineTop);
-    } else if (i > 1 && e.effect != 0 && !(e.effect == 1 && e.slur)) {
-        DrawEffect(scope, surface, e.effect, x, lineTop, i, false);
+    } else if (i > 1 && e.Effect != 0 && !(e.Effect == 1 && e.Slur)) {
+        DrawEffect(scope, surface, e.Effect, x, lineTop, i, false);
     }
-    DrawArialText(scope, surface, e.holes, holesX, lineTop + kHolesRow, kHolesSize, false,
+    DrawArialText(scope, surface, e.Holes, holesX, lineTop + kHolesRow, kHolesSize, false,
                   display.TabDigitColor, false);
 }
 
@@ -236,12 +211,12 @@ void DrawTablature(DrawingScope& scope, Surface& surface, const DrawnEvent& e, i
 void DrawTextAbove(DrawingScope& scope, Surface& surface, const DrawnEvent& e, int x, int lineTop) {
     constexpr int kChordRow = -200;
     constexpr int kTextRow = -420;
-    if (!e.chord.isEmpty()) {
-        DrawArialText(scope, surface, e.chord, x + 50, lineTop + kChordRow, 10, false,
+    if (!e.Chord.isEmpty()) {
+        DrawArialText(scope, surface, e.Chord, x + 50, lineTop + kChordRow, 10, false,
                       scope.display.ChordTextColor, true);
     }
-    if (!e.text.isEmpty()) {
-        DrawArialText(scope, surface, e.text, x + 50, lineTop + (e.chord.isEmpty() ? kChordRow : kTextRow),
+    if (!e.Text.isEmpty()) {
+        DrawArialText(scope, surface, e.Text, x + 50, lineTop + (e.Chord.isEmpty() ? kChordRow : kTextRow),
                       10, false, kWindowTextColor, false);
     }
 }
@@ -255,45 +230,45 @@ void DrawEvent(DrawingScope& scope, Surface& surface, int i) {
     DrawnEvent e = ReadEvent(scope, i);
     const int x = scope.layout.EventPlace[i].X;
     const int lineTop = LineTop(scope.display, scope.layout.EventPlace[i].Line);
-    const int p = e.position;
+    const int p = e.Position;
     const int headX = x + 100;
     const int headY = lineTop + 60 * p;
 
-    if (e.triplet && IsRecord(scope.score, i - 1) && i - 1 >= 1 && !IsTriplet(scope, i - 1)) {
+    if (e.Triplet && IsRecord(scope.score, i - 1) && i - 1 >= 1 && !IsTriplet(scope, i - 1)) {
         DrawBeamGroup(scope, surface);
     }
-    if (scope.layout.BeamStart[i] && !e.triplet) {
+    if (scope.layout.BeamStart[i] && !e.Triplet) {
         DrawBeamGroup(scope, surface);
     }
 
     bool joinedBeam = false;
-    if (e.kind == KindCode(RecordKind::Signature)) {
+    if (e.Kind == KindCode(RecordKind::Signature)) {
         DrawSignature(scope, surface, e, x, lineTop);
-    } else if (!e.rest) {
+    } else if (!e.Rest) {
         joinedBeam = DrawNote(scope, surface, e, headX, headY);
     }
-    if (e.rest) {
-        DrawRest(scope, surface, headX, lineTop, e.kind);
+    if (e.Rest) {
+        DrawRest(scope, surface, headX, lineTop, e.Kind);
     }
-    DrawAccidental(surface, e.accidental, x - 80, headY);
+    DrawAccidental(surface, e.Accidental, x - 80, headY);
     const bool barFollows = DrawFollowingBarLine(scope, surface, e, i);
-    if (!e.rest && e.kind >= 0 && e.kind <= 5) {
+    if (!e.Rest && e.Kind >= KindCode(RecordKind::Ronde) && e.Kind <= KindCode(RecordKind::Appogiature)) {
         DrawLedgerLines(surface, p, x, lineTop);
     }
     if (!(joinedBeam && !barFollows)) {
         DrawBeamGroup(scope, surface);
     }
-    if (e.dotted) {
+    if (e.Dotted) {
         DrawDot(surface, headX, headY, p);
     }
     TripletBookkeeping(scope, surface, e, i, barFollows);
-    if (e.slur) {
+    if (e.Slur) {
         // A slurred note repeats no tablature.
-        e.breath = 0;
-        e.holes.clear();
+        e.Breath = 0;
+        e.Holes.clear();
         DrawSlur(scope, surface, i - 1, i, 60 * p);
     }
-    if (!e.rest) {
+    if (!e.Rest) {
         DrawTablature(scope, surface, e, i, x, lineTop);
     }
     DrawTextAbove(scope, surface, e, x, lineTop);
