@@ -3,8 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -105,11 +108,26 @@ void QtPrompts::Beep() {
 
 std::optional<int> QtPrompts::AskChoice(const QString& title, const QString& prompt,
                                         const QStringList& items) {
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent_, title, prompt, items, 0, false, &ok);
-    if (!ok)
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setSizeGripEnabled(false);
+    // Wide enough for the title bar's text (a window manager writes it in bold, beside its buttons) and the
+    // longest entry: the dialog's own size cuts both.
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(dialog.font());
+    int width = QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + 20 * metrics.averageCharWidth();
+    for (const QString& item : items)
+        width = std::max(width, metrics.horizontalAdvance(item) + 8 * metrics.averageCharWidth());
+    // The dialog sizes itself to its layout: the width goes to the list it holds.
+    if (auto* list = dialog.findChild<QComboBox*>())
+        list->setMinimumWidth(width);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const qsizetype index = items.indexOf(chosen);
+    const qsizetype index = items.indexOf(dialog.textValue());
     return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
 }
 
