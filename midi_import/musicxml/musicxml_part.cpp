@@ -19,6 +19,8 @@ namespace {
 constexpr int kRestPosition = 1;
 constexpr int kDefaultTempo = 120;
 constexpr int kGraceKind = 5;
+// Twice the records a score holds: what an import can write, and the notes after it counted.
+constexpr size_t kEventLimit = 2 * kLastSlot;
 constexpr int kStepSemitones[7] = {0, 2, 4, 5, 7, 9, 11};
 
 int PitchOf(const MxPitch& pitch) {
@@ -100,6 +102,7 @@ struct StaffWalk {
     int beatType = 4;
     bool noteSeen = false;
     int chordNotesLeftOut = 0;
+    int notesPastTheLimit = 0;
     QString pendingChord;
     QString pendingText;
     int measure = 0;
@@ -108,7 +111,14 @@ struct StaffWalk {
     bool OnStaff(int staff) const { return part.staves <= 1 || staff == entry.staff; }
     QString Bar() const { return part.measures[static_cast<size_t>(measure)].number; }
 
+    // Past what any score holds the events are only counted: a file may write any length of silence.
+    bool Full() const { return events.size() >= kEventLimit; }
+
     void Push(Event event) {
+        if (Full()) {
+            notesPastTheLimit += event.rest ? 0 : 1;
+            return;
+        }
         event.measure = measure;
         event.chord = std::exchange(pendingChord, QString());
         event.text = std::exchange(pendingText, QString());
@@ -124,7 +134,7 @@ struct StaffWalk {
             rest.piece = piece;
             rest.rest = true;
             Push(rest);
-            return true;
+            return !Full();
         });
     }
 
@@ -432,6 +442,7 @@ MusicXmlTrack ImportMusicXmlEntry(const MxScore& score, const MusicXmlEntry& ent
     SetTrackSignature(out.track, walk.beats, unit, walk.fifths, openingBar);
     out.track.tempo = walk.tempo > 0 ? std::clamp(walk.tempo, 1, 32767) : kDefaultTempo;
     out.track.chordNotesLeftOut = walk.chordNotesLeftOut;
+    out.track.notesNotFitted = walk.notesPastTheLimit;
     PlaceOnStaff(walk.events, out.track);
     WriteRecords(walk.events, out, capacity, model);
     out.notHeld = walk.notHeld.Lines();

@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,10 +14,19 @@ bool Is(const Xml& xml, const char* name) {
     return xml.name() == QLatin1String(name);
 }
 
+// A number of the document, rounded; values past what any score holds are held at a million either way
+// (a file may write any number, and an int cannot take them all).
+int Rounded(double value, int fallback) {
+    constexpr double kLargest = 1e6;
+    if (!std::isfinite(value))
+        return fallback;
+    return static_cast<int>(std::lround(std::clamp(value, -kLargest, kLargest)));
+}
+
 int IntOf(const QString& text, int fallback = 0) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? static_cast<int>(value >= 0 ? value + 0.5 : value - 0.5) : fallback;
+    return ok ? Rounded(value, fallback) : fallback;
 }
 
 int ReadInt(Xml& xml, int fallback = 0) {
@@ -190,7 +201,7 @@ int MetronomeTempo(Xml& xml) {
             xml.skipCurrentElement();
         }
     }
-    return static_cast<int>(perMinute * unit + 0.5);
+    return Rounded(perMinute * unit, 0);
 }
 
 void PushTempo(MxMeasure& measure, int tempo) {

@@ -261,6 +261,17 @@ TEST_P(MusicXmlNotHeldTest, WhatTheScoreCannotHoldIsSaidWithItsBars) {
 INSTANTIATE_TEST_SUITE_P(Cases, MusicXmlNotHeldTest, ::testing::ValuesIn(kNotHeldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MusicXmlImportTest, NumbersNoScoreHoldsAreHeldInBounds) {
+    // Found by the fuzz target: a duration and a tempo of 1e39 overflowed the conversion to int.
+    Import(Score(
+        QStringLiteral("<direction><sound tempo=\"-2.7e39\"/></direction>") + Note("C", 5) +
+        QStringLiteral("<forward><duration>1e39</duration><voice>1</voice></forward>") +
+        QStringLiteral("<note><pitch><step>D</step><octave>1e300</octave></pitch><duration>nan</duration>"
+                       "<type>quarter</type></note>")));
+    EXPECT_EQ(Events().first(), QStringLiteral("2 p9"));
+    EXPECT_EQ(Field(0, 5), QStringLiteral("120"));
+}
+
 TEST_F(MusicXmlImportTest, AForwardInTheVoiceIsARestOfItsLength) {
     Import(Score(Note("C", 5) + QStringLiteral("<forward><duration>3</duration><voice>1</voice></forward>")));
     EXPECT_EQ(Events(), (QStringList{"2 p9", "1. rest"}));
