@@ -2,34 +2,11 @@
 #include "midi_import/musicxml/musicxml_import.h"
 
 #include "core/score.h"
-#include "files/document_file.h"
+#include "midi_import/import_file.h"
 #include "midi_import/musicxml/musicxml_document.h"
 #include "midi_import/store_import.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-
-namespace {
-
-// Why the file at `path` cannot be read before it is opened, or the empty text.
-QString FileProblem(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("Le fichier MusicXML %1 n'existe pas.").arg(path);
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("%1 n'est pas un fichier MusicXML : ce n'est pas un fichier ordinaire.")
-            .arg(path);
-    if (info.st_size > kMusicXmlMaxBytes)
-        return QStringLiteral(
-                   "Le fichier MusicXML %1 est trop grand : %2 octets, l'importation en lit au plus %3.")
-            .arg(path)
-            .arg(qint64(info.st_size))
-            .arg(kMusicXmlMaxBytes);
-    return QString();
-}
-
-} // namespace
 
 bool IsMusicXmlInputPath(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -58,21 +35,13 @@ MusicXmlFile ReadMusicXmlBytes(const QByteArray& bytes) {
 }
 
 MusicXmlFile ReadMusicXmlFile(const QString& path) {
-    MusicXmlFile file;
-    file.error = FileProblem(path);
-    if (!file.error.isEmpty())
-        return file;
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
-        file.error = QStringLiteral("Impossible de lire le fichier MusicXML %1.").arg(path);
+    const ImportFileBytes bytes = ReadImportFile(path, kMusicXmlMaxBytes, QStringLiteral("MusicXML"));
+    if (!bytes.ok) {
+        MusicXmlFile file;
+        file.error = bytes.error;
         return file;
     }
-    const QByteArray bytes = ReadAtMost(input, kMusicXmlMaxBytes);
-    if (bytes.size() > kMusicXmlMaxBytes) {
-        file.error = FileProblem(path);
-        return file;
-    }
-    file = ReadMusicXmlBytes(bytes);
+    MusicXmlFile file = ReadMusicXmlBytes(bytes.bytes);
     if (!file.ok)
         file.error = QStringLiteral("Impossible d'importer %1 : %2").arg(path, file.error);
     return file;
