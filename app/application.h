@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "app/forwarders.h"
 #include "app/model_bend_depth.h"
 #include "app/wired.h"
 #include "core/app_hooks.h"

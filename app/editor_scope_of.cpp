@@ -20,13 +20,7 @@ EditorScope EditorScopeOf(Application& app) {
                        *app.scoreDialogs, EditorHooksOf(app), app.programFolder};
 }
 
-EditorScopeSource EditorScopeSourceOf(Application& app) {
-    return [&app] { return EditorScopeOf(app); };
-}
-
-DrawingScopeSource EditBoxDrawingOf(Application& app) {
-    return [&app] {
-        return DrawingScope{app.score, app.core,      app.display, app.layout,
-                            app.draw,  app.eventDraw, app.errors,  *app.settings};
-    };
+DrawingScope EditBoxDrawingOf(Application& app) {
+    return DrawingScope{app.score, app.core,      app.display, app.layout,
+                        app.draw,  app.eventDraw, app.errors,  *app.settings};
 }

@@ -36,7 +36,7 @@ void ConnectModelHooks(Application& app) {
 
 // The subsystems below the editor move the cursor through the editor's own procedures.
 void ConnectEditCursor(Application& app) {
-    app.editorCursor = std::make_unique<EditorCursor>(EditorScopeSourceOf(app));
+    app.editorCursor = std::make_unique<EditorCursor>(EditorScopeOf(app));
     app.editCursor.Wire(*app.editorCursor);
 }
 

@@ -2,9 +2,13 @@
 // once the root takes it back.
 #pragma once
 
+// A service that passes every call on to the one its slot holds at the moment of the call (app/forwarders.h
+// has one for each service).
+template <typename Service> class Forwarder;
+
 template <typename Service> class Wired {
 public:
-    explicit Wired(Service& none) : none_(none), current_(&none) {}
+    explicit Wired(Service& none) : none_(none), current_(&none), forwarder_(*this) {}
     Wired(const Wired&) = delete;
     Wired& operator=(const Wired&) = delete;
 
@@ -17,10 +21,15 @@ public:
     }
     bool Is(const Service& service) const { return current_ == &service; }
 
-    Service& operator*() const { return *current_; }
+    // The slot as a service: a scope built once holds it and so reaches what is wired after it was built
+    // (the main window is wired after its own widgets).
+    Service& operator*() const { return forwarder_; }
+    // The service wired now.
     Service* operator->() const { return current_; }
 
 private:
     Service& none_;
     Service* current_;
+    // Holds no state of its own: handing it out from a const slot changes nothing.
+    mutable Forwarder<Service> forwarder_;
 };

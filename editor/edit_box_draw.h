@@ -6,11 +6,6 @@
 #include "platform/surface.h"
 #include "render/drawing_scope.h"
 
-#include <functional>
-
-// What the edit box draws with, had afresh at each drawing.
-using DrawingScopeSource = std::function<DrawingScope()>;
-
 // The edit box's size and background (light yellow: red 255, green 255, blue 221).
 constexpr int kEditBoxWidth = 300;
 constexpr int kEditBoxHeight = 2000;

@@ -5,9 +5,9 @@
 #include "editor/cursor_view.h"
 
 void EditorCursor::SelectNote(int index, bool Show) {
-    ::SelectNote(scope_(), index, Show);
+    ::SelectNote(scope_, index, Show);
 }
 
 void EditorCursor::HideEditBox() {
-    scope_().cursor.ShowEditBox(false);
+    scope_.cursor.ShowEditBox(false);
 }

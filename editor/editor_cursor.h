@@ -6,12 +6,12 @@
 
 class EditorCursor : public EditCursor {
 public:
-    explicit EditorCursor(EditorScopeSource scope) : scope_(std::move(scope)) {}
+    explicit EditorCursor(const EditorScope& scope) : scope_(scope) {}
 
     void SelectNote(int index, bool Show) override;
     // The edit box goes out of sight, where it is.
     void HideEditBox() override;
 
 private:
-    EditorScopeSource scope_;
+    EditorScope scope_;
 };

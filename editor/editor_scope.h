@@ -49,7 +49,3 @@ struct EditorScope {
     // The folder of the delivered files: the bar-line dialog's pictures.
     const QString& programFolder;
 };
-
-// The scope of the moment, for a widget that lives longer than the wiring it was built before: each
-// call sees the views and dialogs wired since.
-using EditorScopeSource = std::function<EditorScope()>;

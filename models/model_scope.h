@@ -18,7 +18,6 @@
 #include "render/layout_state.h"
 
 #include <QString>
-#include <functional>
 
 struct ModelScope {
     ModelState& model;
@@ -47,6 +46,3 @@ struct ModelScope {
         return DrawingScope{score, core, display, layout, draw, eventDraw, errors, settings};
     }
 };
-
-// The model scope had afresh at each use, for what is built before the main window is wired.
-using ModelScopeSource = std::function<ModelScope()>;

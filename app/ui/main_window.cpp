@@ -58,10 +58,9 @@ void Tick(QAction* entry, bool ticked) {
 } // namespace
 
 fMain::fMain(Application& app, QWidget* parent)
-    : QMainWindow(parent), app_(app),
-      editDialogs_(std::make_unique<QtEditDialogs>(EditorScopeSourceOf(app), this)),
+    : QMainWindow(parent), app_(app), editDialogs_(std::make_unique<QtEditDialogs>(EditorScopeOf(app), this)),
       scoreDialogs_(std::make_unique<QtScoreDialogs>(app, this)),
-      menuKeys_(new MenuKeyCommit(EditorScopeSourceOf(app), this)), pctTab(new QWidget(this)) {
+      menuKeys_(new MenuKeyCommit(EditorScopeOf(app), this)), pctTab(new QWidget(this)) {
     setObjectName(QStringLiteral("fMain"));
     pctTab->setObjectName(QStringLiteral("pctTab"));
     pctTab->setAutoFillBackground(true);
@@ -72,7 +71,7 @@ fMain::fMain(Application& app, QWidget* parent)
     BuildAssistantsMenu();
     BuildHelpMenu();
     BuildStatusBar();
-    scoreEditor_ = new ScoreEditorView(EditorScopeSourceOf(app_), EditBoxDrawingOf(app_),
+    scoreEditor_ = new ScoreEditorView(EditorScopeOf(app_), EditBoxDrawingOf(app_),
                                        new ::ScoreView(ScoreViewScopeOf(app_)), this);
     scoreEditor_->SetEditionMenu(mnuEdition);
     SetScoreView(scoreEditor_->View());

@@ -29,14 +29,14 @@ int ButtonCode(Qt::MouseButton button) {
 
 } // namespace
 
-EditBox::EditBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* parent)
-    : QWidget(parent), scope_(std::move(scope)), drawing_(std::move(drawing)) {
+EditBox::EditBox(const EditorScope& scope, const DrawingScope& drawing, QWidget* parent)
+    : QWidget(parent), scope_(scope), drawing_(drawing) {
     setObjectName(QStringLiteral("pctEdit"));
     setFocusPolicy(Qt::StrongFocus);
     FitToZoom();
     Edit.setObjectName(QStringLiteral("Edit"));
     Edit.setInterval(kEditBlinkIntervalMs);
-    connect(&Edit, &QTimer::timeout, this, [this] { EditBlinkTick(scope_()); });
+    connect(&Edit, &QTimer::timeout, this, [this] { EditBlinkTick(scope_); });
     // Hidden until a note is selected: there is no score before that.
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     PaintBackground();
@@ -52,7 +52,7 @@ void EditBox::SetShown(bool shown) {
 }
 
 double EditBox::UnitTwips() const {
-    return ZoomedTwipsPerPixel(scope_().display.ZoomPercent);
+    return ZoomedTwipsPerPixel(scope_.display.ZoomPercent);
 }
 
 void EditBox::FitToZoom() {
@@ -73,16 +73,15 @@ void EditBox::PrepareImage() {
 
 void EditBox::PaintNote() {
     PrepareImage();
-    const DrawingScope drawing = drawing_();
-    const NoteBufferRecord& buffer = scope_().editor.NoteBuffer;
-    if (EditBoxSeesThrough(drawing, buffer, drawing.score.CurrentNote)) {
+    const NoteBufferRecord& buffer = scope_.editor.NoteBuffer;
+    if (EditBoxSeesThrough(drawing_, buffer, drawing_.score.CurrentNote)) {
         image_.fill(SeeThroughColor(kEditBoxColor));
         update();
         return;
     }
     QPainter painter(&image_);
     QPainterSurface surface(painter, QSizeF(size()), UnitTwips(), devicePixelRatioF());
-    DrawEditBox(drawing, buffer, surface);
+    DrawEditBox(drawing_, buffer, surface);
     update();
 }
 
@@ -96,7 +95,7 @@ void EditBox::PaintBackground() {
 
 void EditBox::paintEvent(QPaintEvent*) {
     // Without a score there is no note to show, whoever asked for the box.
-    if (!shown_ || !scope_().core.ScoreLoaded) {
+    if (!shown_ || !scope_.core.ScoreLoaded) {
         return;
     }
     QPainter painter(this);
@@ -111,12 +110,11 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     // Without a score there is no note to enter.
     // Shift, Ctrl and Alt pressed alone enter nothing: Ctrl before the Z of Ctrl+Z would otherwise commit
     // the note, and its undo copy with it.
-    const EditorScope scope = scope_();
-    if (!scope.core.ScoreLoaded || IsModifierKey(event->key())) {
+    if (!scope_.core.ScoreLoaded || IsModifierKey(event->key())) {
         return;
     }
     const PlatformKey key = KeyFromQt(*event);
-    EditBoxKeyDown(scope, key.KeyCode, key.Shift, event->isAutoRepeat());
+    EditBoxKeyDown(scope_, key.KeyCode, key.Shift, event->isAutoRepeat());
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
@@ -124,11 +122,11 @@ void EditBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    EditBoxMouseUp(scope_(), ButtonCode(event->button()));
+    EditBoxMouseUp(scope_, ButtonCode(event->button()));
 }
 
 void EditBox::focusInEvent(QFocusEvent*) {
-    EditBoxGotFocus(scope_().core);
+    EditBoxGotFocus(scope_.core);
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
@@ -136,13 +134,13 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     // keyboard to the note: the edit box takes it back when the menu closes.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && !AMenuIsActive()) {
-        EditBoxLostFocus(scope_().core);
+        EditBoxLostFocus(scope_.core);
     }
 }
 
 void EditBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !AMenuIsActive()) {
-        MainWindowLostFocus(scope_().core);
+        MainWindowLostFocus(scope_.core);
     }
     QWidget::changeEvent(event);
 }

@@ -12,7 +12,7 @@
 class EditBox : public QWidget {
     Q_OBJECT
 public:
-    EditBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* parent = nullptr);
+    EditBox(const EditorScope& scope, const DrawingScope& drawing, QWidget* parent = nullptr);
 
     // Whether the box shows: a hidden box keeps its place in the keyboard focus and lets clicks through
     // to the score view, so that moving it never takes the keyboard away.
@@ -45,8 +45,8 @@ private:
     void PrepareImage();
     static bool AMenuIsActive();
 
-    EditorScopeSource scope_;
-    DrawingScopeSource drawing_;
+    EditorScope scope_;
+    DrawingScope drawing_;
     QImage image_;
     bool shown_ = false;
 };

@@ -5,9 +5,9 @@
 #include "editor/ui/range_dialog.h"
 
 void QtEditDialogs::ShowRangeDialog(int mode, int first, int last) {
-    OpenRangeWindow(scope_(), mainWindow_, mode, first, last);
+    OpenRangeWindow(scope_, mainWindow_, mode, first, last);
 }
 
 void QtEditDialogs::ShowBarDialog() {
-    OpenBarWindow(scope_(), mainWindow_);
+    OpenBarWindow(scope_, mainWindow_);
 }

@@ -8,14 +8,13 @@ class QWidget;
 
 class QtEditDialogs : public EditDialogs {
 public:
-    // Each dialog opens over the editor's scope of the moment.
-    QtEditDialogs(EditorScopeSource scope, QWidget* mainWindow)
-        : scope_(std::move(scope)), mainWindow_(mainWindow) {}
+    // Each dialog opens over the editor's scope.
+    QtEditDialogs(const EditorScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
 
     void ShowRangeDialog(int mode, int first, int last) override;
     void ShowBarDialog() override;
 
 private:
-    EditorScopeSource scope_;
+    EditorScope scope_;
     QWidget* mainWindow_;
 };

@@ -8,8 +8,7 @@
 #include <QKeySequence>
 #include <QShortcutEvent>
 
-MenuKeyCommit::MenuKeyCommit(EditorScopeSource scope, QObject* parent)
-    : QObject(parent), scope_(std::move(scope)) {}
+MenuKeyCommit::MenuKeyCommit(const EditorScope& scope, QObject* parent) : QObject(parent), scope_(scope) {}
 
 void MenuKeyCommit::Watch(QAction* entry) {
     entry->installEventFilter(this);
@@ -24,14 +23,13 @@ bool MenuKeyCommit::eventFilter(QObject* watched, QEvent* event) {
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
     if (shortcut->isAmbiguous() || shortcut->key().isEmpty())
         return QObject::eventFilter(watched, event);
-    const EditorScope scope = scope_();
-    const bool editBoxHadKeyboard = scope.core.EditFocus && scope.core.ScoreLoaded;
+    const bool editBoxHadKeyboard = scope_.core.EditFocus && scope_.core.ScoreLoaded;
     entry->trigger();
     // NOTE: "Plusieurs trous" asks in an input box that has closed by now: its holes are committed too.
     if (editBoxHadKeyboard) {
         const QKeyCombination combination = shortcut->key()[0];
         const PlatformKey key = KeyFromQt(combination.key(), combination.keyboardModifiers());
-        EditBoxKeyDown(scope_(), key.KeyCode, key.Shift);
+        EditBoxKeyDown(scope_, key.KeyCode, key.Shift);
     }
     return true;
 }

@@ -11,7 +11,7 @@ class QAction;
 class MenuKeyCommit : public QObject {
     Q_OBJECT
 public:
-    explicit MenuKeyCommit(EditorScopeSource scope, QObject* parent = nullptr);
+    explicit MenuKeyCommit(const EditorScope& scope, QObject* parent = nullptr);
 
     // `entry` chosen by its key runs its command, then the key goes to the note entry.
     void Watch(QAction* entry);
@@ -20,5 +20,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    EditorScopeSource scope_;
+    EditorScope scope_;
 };

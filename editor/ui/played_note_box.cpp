@@ -15,8 +15,8 @@ constexpr int kFirstEventRecord = 2;
 
 } // namespace
 
-PlayedNoteBox::PlayedNoteBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* scoreView)
-    : QWidget(scoreView), scope_(std::move(scope)), drawing_(std::move(drawing)) {
+PlayedNoteBox::PlayedNoteBox(const EditorScope& scope, const DrawingScope& drawing, QWidget* scoreView)
+    : QWidget(scoreView), scope_(scope), drawing_(drawing) {
     setObjectName(QStringLiteral("shpJouée"));
     // Clicks go through to the score view, as on the marker.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,14 +24,12 @@ PlayedNoteBox::PlayedNoteBox(EditorScopeSource scope, DrawingScopeSource drawing
 }
 
 void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
-    const EditorScope scope = scope_();
-    const DrawingScope drawing = drawing_();
     if (record < kFirstEventRecord || record > kLastRecord) {
         record_ = 0;
         hide();
         return;
     }
-    const double unit = ZoomedTwipsPerPixel(scope.display.ZoomPercent);
+    const double unit = ZoomedTwipsPerPixel(scope_.display.ZoomPercent);
     const auto pixels = [unit](int twips) { return static_cast<int>(std::lround(twips / unit)); };
     const QRect place(pixels(left), pixels(lineTop), pixels(kEditBoxWidth), pixels(kEditBoxHeight));
     // Playback asks at every tick of its timer: the note heard already shown there is not drawn again.
@@ -40,16 +38,16 @@ void PlayedNoteBox::ShowNote(int record, int left, int lineTop) {
     record_ = record;
     setGeometry(place);
     NoteBufferRecord note;
-    LoadNoteBuffer(scope.score, record, note);
+    LoadNoteBuffer(scope_.score, record, note);
     const double ratio = devicePixelRatioF();
     image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(ratio);
-    if (EditBoxSeesThrough(drawing, note, record)) {
+    if (EditBoxSeesThrough(drawing_, note, record)) {
         image_.fill(SeeThroughColor(kPlayedNoteColor));
     } else {
         QPainter painter(&image_);
         QPainterSurface surface(painter, QSizeF(size()), unit, ratio);
-        DrawEditBox(drawing, note, surface, kPlayedNoteColor, record);
+        DrawEditBox(drawing_, note, surface, kPlayedNoteColor, record);
     }
     show();
     raise();

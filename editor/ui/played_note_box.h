@@ -11,7 +11,7 @@
 class PlayedNoteBox : public QWidget {
     Q_OBJECT
 public:
-    PlayedNoteBox(EditorScopeSource scope, DrawingScopeSource drawing, QWidget* scoreView);
+    PlayedNoteBox(const EditorScope& scope, const DrawingScope& drawing, QWidget* scoreView);
 
     // Shows record `record` with its column at `left` and its line at `lineTop` (twips of the score view);
     // record 0 hides the box.
@@ -23,8 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    EditorScopeSource scope_;
-    DrawingScopeSource drawing_;
+    EditorScope scope_;
+    DrawingScope drawing_;
     QImage image_;
     int record_ = 0;
 };

@@ -14,11 +14,11 @@
 #include <QScrollBar>
 #include <cmath>
 
-ScoreEditorView::ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
+ScoreEditorView::ScoreEditorView(const EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
                                  QObject* parent)
     : QObject(parent), scope_(scope), pctTab(view), pctEdit(new EditBox(scope, drawing, pctTab)),
-      shpJouée(new PlayedNoteBox(std::move(scope), std::move(drawing), pctTab)),
-      selectionFrames_{new RangeFrameShape(pctTab), new RangeFrameShape(pctTab)} {
+      shpJouée(new PlayedNoteBox(scope, drawing, pctTab)), selectionFrames_{new RangeFrameShape(pctTab),
+                                                                            new RangeFrameShape(pctTab)} {
     pctTab->SetEditBox(pctEdit);
     pctTab->installEventFilter(this);
     pctEdit->installEventFilter(this);
@@ -80,13 +80,13 @@ void ScoreEditorView::MousePressed(const QMouseEvent& mouse) {
     dragged_ = false;
     dragAnchor_ = 0;
     if (mouse.button() == Qt::LeftButton && !(mouse.modifiers() & Qt::ShiftModifier))
-        dragAnchor_ = NoteUnder(scope_(), Twips(mouse.position().x()), Twips(mouse.position().y()));
+        dragAnchor_ = NoteUnder(scope_, Twips(mouse.position().x()), Twips(mouse.position().y()));
 }
 
 void ScoreEditorView::MouseMoved(const QMouseEvent& mouse) {
     if (dragAnchor_ == 0 || !(mouse.buttons() & Qt::LeftButton))
         return;
-    if (DragSelection(scope_(), dragAnchor_, Twips(mouse.position().x()), Twips(mouse.position().y())))
+    if (DragSelection(scope_, dragAnchor_, Twips(mouse.position().x()), Twips(mouse.position().y())))
         dragged_ = true;
 }
 
@@ -101,9 +101,9 @@ void ScoreEditorView::MouseReleased(const QMouseEvent& mouse) {
     if (dragged && mouse.button() == Qt::LeftButton)
         return;
     if (mouse.button() == Qt::LeftButton && (mouse.modifiers() & Qt::ShiftModifier) &&
-        ShiftClickSelection(scope_(), x, y))
+        ShiftClickSelection(scope_, x, y))
         return;
-    ScoreViewMouseUp(scope_(), mouse.button() == Qt::RightButton ? kRightButton : kLeftButton, x, y);
+    ScoreViewMouseUp(scope_, mouse.button() == Qt::RightButton ? kRightButton : kLeftButton, x, y);
 }
 
 int ScoreEditorView::Pixels(int twips) const {
@@ -133,8 +133,7 @@ void ScoreEditorView::FrameSelection(int firstRecord, int lastRecord) {
 void ScoreEditorView::PlaceSelectionFrames() {
     RangeFrames frames;
     if (selectionFirst_ > 0) {
-        const EditorScope scope = scope_();
-        frames = ShowRangeFrame(scope.layout, scope.display, scope.score.BeatWidth, selectionFirst_ - 1,
+        frames = ShowRangeFrame(scope_.layout, scope_.display, scope_.score.BeatWidth, selectionFirst_ - 1,
                                 selectionLast_ - 1);
     }
     selectionFrames_[0]->Place(frames.firstVisible, frames.first);

@@ -19,7 +19,7 @@ class ScoreEditorView : public QObject, public CursorView {
 public:
     // Puts the edit box on `view` (ours until the main window places it); the composition root makes it
     // the cursor view.
-    ScoreEditorView(EditorScopeSource scope, DrawingScopeSource drawing, ScoreView* view,
+    ScoreEditorView(const EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
                     QObject* parent = nullptr);
     ~ScoreEditorView() override;
 
@@ -66,7 +66,7 @@ private:
     int Pixels(int twips) const;
     int Twips(double pixels) const;
 
-    EditorScopeSource scope_;
+    EditorScope scope_;
     ScoreView* pctTab;
     EditBox* pctEdit;
     PlayedNoteBox* shpJouée;

@@ -31,9 +31,9 @@ void SetBold(QLabel* label, bool bold) {
 
 } // namespace
 
-PlaybackUi::PlaybackUi(ContextSource contextOf, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
-                       PlayerFactory factory)
-    : QObject(window), contextOf_(std::move(contextOf)), tPlay_(tPlay), editor_(editor), mainWindow_(window),
+PlaybackUi::PlaybackUi(const std::function<PlaybackContext(PlaybackShell&)>& contextOver, PlayBar& tPlay,
+                       ScoreEditorView& editor, QWidget* window, PlayerFactory factory)
+    : QObject(window), context_(contextOver(*this)), tPlay_(tPlay), editor_(editor), mainWindow_(window),
       factory_(std::move(factory)), controls_(new PlayBarControls(tPlay.fraTempo->parentWidget())),
       shpLecture(new QLabel(editor.View())) {
     shpLecture->setObjectName(QStringLiteral("shpLecture"));
@@ -73,8 +73,8 @@ void PlaybackUi::ConnectControls() {
         connect(button, &PictureButton::clicked, this, commands[i]);
         button->hovered = [this](PlayButton which) { Hover(which); };
     }
-    controls_->sldPosition->pressed = [this] { PositionSliderPressed(Context()); };
-    controls_->sldPosition->released = [this](int value) { PositionSliderReleased(Context(), value); };
+    controls_->sldPosition->pressed = [this] { PositionSliderPressed(context_); };
+    controls_->sldPosition->released = [this](int value) { PositionSliderReleased(context_, value); };
 }
 
 void PlaybackUi::ConnectLabels() {
@@ -90,23 +90,23 @@ void PlaybackUi::PlaceControls() {
 }
 
 void PlaybackUi::JouerDepuisLeDébut() {
-    MenuJouerDepuisLeDébut(Context());
+    MenuJouerDepuisLeDébut(context_);
 }
 
 void PlaybackUi::JouerDepuisLaNote() {
-    MenuJouerDepuisLaNote(Context());
+    MenuJouerDepuisLaNote(context_);
 }
 
 void PlaybackUi::Pause() {
-    MakePause(Context());
+    MakePause(context_);
 }
 
 void PlaybackUi::Stop() {
-    MenuStop(Context());
+    MenuStop(context_);
 }
 
 void PlaybackUi::JouerEnBoucle(int first, int last) {
-    MenuJouerEnBoucle(Context(), first, last);
+    MenuJouerEnBoucle(context_, first, last);
 }
 
 void PlaybackUi::ShowLoopPass(const QString& text) {
@@ -128,7 +128,7 @@ int16_t PlaybackUi::LabelPopup(const QLabel* label, int min, int max, int value)
     const QPoint labelTop = label->mapToGlobal(QPoint(label->width() / 2, 0));
     const int right = labelTop.x() * kTwipsPerPixel + kPopupWidthTwips / 2;
     const int bottom = (labelTop.y() - kPopupGapPixels) * kTwipsPerPixel;
-    return ShowSliderPopup(Context().core, right, bottom, min, max, 1, value, mainWindow_);
+    return ShowSliderPopup(context_.core, right, bottom, min, max, 1, value, mainWindow_);
 }
 
 void PlaybackUi::VolumeLabelClicked() {
@@ -143,13 +143,13 @@ void PlaybackUi::TempoFactorLabelClicked() {
         LabelPopup(tPlay_.lblXTempo, -kFastestTempoFactor, -kSlowestTempoFactor,
                    std::clamp(value.value_or(-100), -kFastestTempoFactor, -kSlowestTempoFactor));
     tPlay_.lblXTempo->setText(TempoFactorLabelText(value ? std::optional<int>(result) : std::nullopt));
-    TempoFactorChanged(Context());
+    TempoFactorChanged(context_);
 }
 
 // A player that could not sound at the last play (its module or the audio output missing) is made again at
 // each play: what was put right since is found without restarting the program.
 void PlaybackUi::DropSilentPlayer() {
-    if (!player_ || player_->HasAudioOutput() || !factory_ || Context().playback.Playing)
+    if (!player_ || player_->HasAudioOutput() || !factory_ || context_.playback.Playing)
         return;
     if (window_) {
         window_->tmrLecture.stop();
@@ -168,8 +168,8 @@ bool PlaybackUi::LoadWindow() {
         return false;
     if (!window_) {
         window_ = new fLecture(*player_, mainWindow_);
-        window_->ticked = [this] { PlaybackTimerTick(Context()); };
-        window_->closedByUser = [this] { ClosePlaybackWindow(Context()); };
+        window_->ticked = [this] { PlaybackTimerTick(context_); };
+        window_->closedByUser = [this] { ClosePlaybackWindow(context_); };
     }
     window_->hide();
     window_->PlaceOnScreen();
@@ -246,17 +246,17 @@ void PlaybackUi::ShowEditBox(bool visible) {
 
 // ResetPlayButtons: the labels lose their bold, the buttons show their resting pictures.
 void PlaybackUi::ResetButtonsAndLabels() {
-    if (Context().core.ImportBusy)
+    if (context_.core.ImportBusy)
         return;
     for (QLabel* label : {static_cast<QLabel*>(tPlay_.lblTempo), static_cast<QLabel*>(tPlay_.lblXTempo),
                           static_cast<QLabel*>(tPlay_.lblVolume)})
         SetBold(label, false);
-    ResetPlayButtons(Context().playback, *this);
+    ResetPlayButtons(context_.playback, *this);
 }
 
 void PlaybackUi::Hover(PlayButton button) {
     ResetButtonsAndLabels();
-    if (const std::optional<int> picture = HoverPicture(button, Context().playback))
+    if (const std::optional<int> picture = HoverPicture(button, context_.playback))
         ShowPicture(button, *picture);
 }
 

@@ -22,14 +22,11 @@ class PlaybackUi : public QObject, public PlaybackShell {
 public:
     // Makes the player when the playback window first loads; a null player fails the load (code 9).
     using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
-    // The playback context over a shell. The main window is wired after playback is built, so each command
-    // has its context afresh.
-    using ContextSource = std::function<PlaybackContext(PlaybackShell&)>;
-
     // Puts the buttons and the slider on `tPlay`, the marker on the score view of `editor`, and takes over
     // the tempo factor and volume labels. `window` is the main window, the playback window's owner.
-    PlaybackUi(ContextSource contextOf, PlayBar& tPlay, ScoreEditorView& editor, QWidget* window,
-               PlayerFactory factory);
+    // `contextOver` makes the playback context over this playback as its shell, once.
+    PlaybackUi(const std::function<PlaybackContext(PlaybackShell&)>& contextOver, PlayBar& tPlay,
+               ScoreEditorView& editor, QWidget* window, PlayerFactory factory);
     ~PlaybackUi() override;
 
     // The "Partition" menu's commands and the play-bar buttons.
@@ -49,7 +46,7 @@ public:
     PlayBarControls* Controls() const { return controls_; }
     QLabel* Marker() const { return shpLecture; }
     fLecture* Window() const { return window_; }
-    PlaybackContext Context() { return contextOf_(*this); }
+    const PlaybackContext& Context() const { return context_; }
 
     // PlaybackShell
     bool LoadWindow() override;
@@ -80,7 +77,7 @@ private:
     int16_t LabelPopup(const QLabel* label, int min, int max, int value);
     void DropSilentPlayer();
 
-    ContextSource contextOf_;
+    PlaybackContext context_;
     PlayBar& tPlay_;
     ScoreEditorView& editor_;
     QWidget* mainWindow_;

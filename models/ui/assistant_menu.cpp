@@ -7,29 +7,28 @@
 #include <QAction>
 #include <QMenu>
 
-AssistantMenu::AssistantMenu(ModelScopeSource scopeOf, QMenu* menu, QWidget* mainWindow)
-    : QObject(menu), scopeOf_(std::move(scopeOf)), mainWindow_(mainWindow) {
-    const ModelScope scope = scopeOf_();
+AssistantMenu::AssistantMenu(const ModelScope& scope, QMenu* menu, QWidget* mainWindow)
+    : QObject(menu), scope_(scope), mainWindow_(mainWindow) {
     const AssistantMenuEntries& shown = scope.model.menu;
     mnuBuildModèle = Entry(
-        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(scopeOf_()); }, true);
+        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(scope_); }, true);
     mnuUseModèle = Entry(
-        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(scopeOf_()); }, true);
+        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(scope_); }, true);
     mnuShowModèle = Entry(
         menu, QStringLiteral("Voir ou modifier le modèle"), [this] { MenuShowModèle(); }, false);
     mnuChargerModèle = Entry(
         menu, QStringLiteral("Charger un modèle"),
         [this] {
-            MenuChargerModèle(scopeOf_());
+            MenuChargerModèle(scope_);
             // An open model window shows the model just loaded.
             if (window_)
                 window_->RefreshModelGrid();
         },
         false);
     mnuActivAutoTab = Entry(
-        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(scopeOf_()); }, true);
+        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(scope_); }, true);
     mnuActivAutoNotes = Entry(
-        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(scopeOf_()); }, true);
+        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(scope_); }, true);
     ShowSwitches();
 }
 
@@ -45,8 +44,7 @@ QAction* AssistantMenu::Entry(QMenu* menu, const QString& caption, std::function
 }
 
 void AssistantMenu::ShowSwitches() {
-    const ModelScope scope = scopeOf_();
-    const AssistantMenuEntries& shown = scope.model.menu;
+    const AssistantMenuEntries& shown = scope_.model.menu;
     mnuBuildModèle->setChecked(shown.buildChecked);
     mnuUseModèle->setChecked(shown.useChecked);
     mnuActivAutoTab->setText(shown.autoTabCaption);
@@ -56,10 +54,10 @@ void AssistantMenu::ShowSwitches() {
 }
 
 void AssistantMenu::MenuShowModèle() {
-    scopeOf_().core.EditFocus = false;
+    scope_.core.EditFocus = false;
     if (window_)
         window_->close();
-    window_ = new fModèles(scopeOf_(), mainWindow_);
+    window_ = new fModèles(scope_, mainWindow_);
     window_->RunWizard = RunWizard;
     window_->ShowCentred();
 }

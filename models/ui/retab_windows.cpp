@@ -10,7 +10,7 @@ QtRetabWindows::~QtRetabWindows() {
 
 void QtRetabWindows::OpenWait(const QString& caption, const QString& label) {
     CloseWait();
-    wait_ = new fWait(scopeOf_().core, mainWindow_);
+    wait_ = new fWait(scope_.core, mainWindow_);
     wait_->setAttribute(Qt::WA_DeleteOnClose);
     wait_->setWindowTitle(caption);
     wait_->SetLabel(label);
@@ -29,5 +29,5 @@ void QtRetabWindows::CloseWait() {
 }
 
 void QtRetabWindows::RunWizard() {
-    RunModelWizard(scopeOf_(), mainWindow_);
+    RunModelWizard(scope_, mainWindow_);
 }

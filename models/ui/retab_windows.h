@@ -9,8 +9,7 @@
 
 class QtRetabWindows : public RetabWindows {
 public:
-    QtRetabWindows(ModelScopeSource scopeOf, QWidget* mainWindow)
-        : scopeOf_(std::move(scopeOf)), mainWindow_(mainWindow) {}
+    QtRetabWindows(const ModelScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
     ~QtRetabWindows() override;
 
     void OpenWait(const QString& caption, const QString& label) override;
@@ -21,7 +20,7 @@ public:
     fWait* WaitWindow() const { return wait_; }
 
 private:
-    ModelScopeSource scopeOf_;
+    ModelScope scope_;
     QWidget* mainWindow_;
     QPointer<fWait> wait_;
 };

@@ -48,8 +48,7 @@ bool HasInk(const QImage& image) {
 class EditBoxTest : public ::testing::Test {
 protected:
     EditBoxTest()
-        : editor(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
-                 new ScoreView(ScoreViewScopeOf(t.app))) {
+        : editor(EditorScopeOf(t.app), EditBoxDrawingOf(t.app), new ScoreView(ScoreViewScopeOf(t.app))) {
         t.ViewAtOneHundredPercent();
         view.editor = &editor;
         t.app.view.Wire(view);
@@ -222,7 +221,7 @@ TEST_F(EditBoxTest, ACursorBelowTheViewScrollsItsLineToTheSecondPlace) {
 
 TEST_F(EditBoxTest, AViewLeavesTheWiringOfTheCursorViewToItsMaker) {
     {
-        ScoreEditorView second(EditorScopeSourceOf(t.app), EditBoxDrawingOf(t.app),
+        ScoreEditorView second(EditorScopeOf(t.app), EditBoxDrawingOf(t.app),
                                new ScoreView(ScoreViewScopeOf(t.app)));
         EXPECT_TRUE(t.app.cursorView.Is(editor));
     }

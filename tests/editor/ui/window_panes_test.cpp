@@ -30,7 +30,7 @@ using WindowPanesTest = EditorHarness;
 // The composition root, not the view itself, makes the score editor the cursor's view.
 TEST_F(WindowPanesTest, TheProgramMakesTheScoreEditorTheCursorView) {
     EXPECT_TRUE(t.app.cursorView.Is(*window.ScoreEditor()));
-    EXPECT_EQ(&*t.app.cursorView, static_cast<CursorView*>(window.ScoreEditor()));
+    EXPECT_EQ(t.app.cursorView.operator->(), static_cast<CursorView*>(window.ScoreEditor()));
     EXPECT_TRUE(t.app.editCursor.Is(*t.app.editorCursor));
 }
 

@@ -252,7 +252,7 @@ TEST(AssistantMenuTest, ShowModèleOpensAFreshWindowEachTime) {
     QWidget main;
     main.show();
     QMenu menu;
-    AssistantMenu assistants([&] { return ModelScopeOf(t.app); }, &menu, &main);
+    AssistantMenu assistants(ModelScopeOf(t.app), &menu, &main);
     assistants.mnuShowModèle->trigger();
     QPointer<fModèles> first = assistants.ModelWindow();
     ASSERT_TRUE(first);
@@ -271,7 +271,7 @@ TEST(AssistantMenuTest, ChargerRefreshesAnOpenModelWindow) {
     QWidget main;
     main.show();
     QMenu menu;
-    AssistantMenu assistants([&] { return ModelScopeOf(t.app); }, &menu, &main);
+    AssistantMenu assistants(ModelScopeOf(t.app), &menu, &main);
     assistants.mnuShowModèle->trigger();
     assistants.ModelWindow()->FinishLoading();
     ModelState other;

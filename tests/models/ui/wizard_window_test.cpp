@@ -199,7 +199,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
         wizard->cmbNoteRefer->setCurrentText(QStringLiteral("4 soufflé"));
         wizard->cmdCreer->click();
     });
-    QtRetabWindows windows([&] { return ModelScopeOf(t.app); }, &main);
+    QtRetabWindows windows(ModelScopeOf(t.app), &main);
     MenuRetab(t.app, windows);
     EXPECT_EQ(score.Partition[2], "2¤12¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     EXPECT_EQ(score.Partition[3], "3¤11¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
@@ -210,7 +210,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
 }
 
 TEST_F(WizardWindow, WaitWindowOfTheRetab) {
-    QtRetabWindows windows([&] { return ModelScopeOf(t.app); }, &main);
+    QtRetabWindows windows(ModelScopeOf(t.app), &main);
     windows.OpenWait(QStringLiteral("Opération en cours..."), QStringLiteral(" ReTab de la partition..."));
     QPointer<fWait> wait = windows.WaitWindow();
     ASSERT_FALSE(wait.isNull());
