@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "app/files_scope_of.h"
 #include "app/forwarders.h"
 #include "app/model_bend_depth.h"
 #include "app/wired.h"
@@ -99,6 +100,9 @@ public:
     PlaybackState playback;
     EditOpsState editOps;
     ModelState model;
+
+    // The file procedures' scopes over the parts above.
+    FileScopes fileScopes{*this};
 
 private:
     // The tablature's bends measured on the model above.

@@ -2,6 +2,7 @@
 #include "app/files_scope_of.h"
 
 #include "app/application.h"
+#include "app/options_scope_of.h"
 
 namespace {
 
@@ -12,18 +13,22 @@ FileHooks FileHooksOf(AppHooks& hooks) {
 
 } // namespace
 
-FilesScope FilesScopeOf(Application& app) {
-    return FilesScope{
-        app.core,          app.score,           app.errors, *app.settings,   app.prompts,
-        app.fileDialogs,   *app.fileWriter,     *app.view,  *app.editCursor, FileHooksOf(app.hooks),
-        app.programFolder, app.executableFolder};
+FileScopes::FileScopes(Application& app)
+    : files{app.core,          app.score,           app.errors, *app.settings,   app.prompts,
+            app.fileDialogs,   *app.fileWriter,     *app.view,  *app.editCursor, FileHooksOf(app.hooks),
+            app.programFolder, app.executableFolder},
+      recordDialogs{app.core,      app.score, app.editor,      app.errors,
+                    *app.settings, *app.view, *app.editCursor, app.display.RepaintOnChange},
+      recentFiles{*app.settings, *app.recentMenu}, options(OptionsScopeOver(app)) {}
+
+FilesScope& FilesScopeOf(Application& app) {
+    return app.fileScopes.files;
 }
 
-RecentFilesScope RecentFilesScopeOf(Application& app) {
-    return RecentFilesScope{*app.settings, *app.recentMenu};
+RecentFilesScope& RecentFilesScopeOf(Application& app) {
+    return app.fileScopes.recentFiles;
 }
 
-RecordDialogScope RecordDialogScopeOf(Application& app) {
-    return RecordDialogScope{app.core,      app.score, app.editor,      app.errors,
-                             *app.settings, *app.view, *app.editCursor, app.display.RepaintOnChange};
+RecordDialogScope& RecordDialogScopeOf(Application& app) {
+    return app.fileScopes.recordDialogs;
 }

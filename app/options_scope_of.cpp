@@ -4,7 +4,11 @@
 
 #include "app/application.h"
 
-OptionsScope OptionsScopeOf(Application& app) {
+OptionsScope& OptionsScopeOf(Application& app) {
+    return app.fileScopes.options;
+}
+
+OptionsScope OptionsScopeOver(Application& app) {
     DisplayState& d = app.display;
     MidiState& midi = app.midi;
     return OptionsScope{app.core,

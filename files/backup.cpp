@@ -12,22 +12,22 @@ constexpr int kBackupFailedHint = 101;
 
 } // namespace
 
-QString BackupPath(const FilesScope& scope) {
-    return scope.programFolder + QStringLiteral("/backup.bsl");
+QString BackupPath(const QString& programFolder) {
+    return programFolder + QStringLiteral("/backup.bsl");
 }
 
-void SaveBackup(const FilesScope& scope) {
+void SaveBackup(FilesScope& scope) {
     // A backup that could not be written says so: the user must not trust a copy that is not there.
-    const bool saved = SaveScore(scope, BackupPath(scope), true);
+    const bool saved = SaveScore(scope, BackupPath(scope.programFolder), true);
     ShowHint(scope.view, saved ? kBackupHint : kBackupFailedHint);
 }
 
-void LoadBackup(const FilesScope& scope) {
-    OpenScore(scope, BackupPath(scope), true);
+void LoadBackup(FilesScope& scope) {
+    OpenScore(scope, BackupPath(scope.programFolder), true);
     scope.view.SetCaption(QStringLiteral("Copie de sauvegarde"));
 }
 
-void BackupTimerTick(const FilesScope& scope) {
+void BackupTimerTick(FilesScope& scope) {
     ++scope.core.BackupTicks;
     if (scope.core.BackupTicks > kBackupTickLimit) {
         SaveBackup(scope);

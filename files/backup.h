@@ -7,10 +7,10 @@ struct FilesScope;
 
 constexpr int kBackupTickLimit = 120; // a backup follows the tick that passes this count
 
-QString BackupPath(const FilesScope& scope);
+QString BackupPath(const QString& programFolder);
 // Writes the score to the backup file, then shows the backup hint (also after a failed write).
-void SaveBackup(const FilesScope& scope);
+void SaveBackup(FilesScope& scope);
 // Reads the backup file over the current score and marks the caption as a backup copy.
-void LoadBackup(const FilesScope& scope);
+void LoadBackup(FilesScope& scope);
 // One second of the backup timer.
-void BackupTimerTick(const FilesScope& scope);
+void BackupTimerTick(FilesScope& scope);

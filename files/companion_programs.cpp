@@ -4,7 +4,7 @@
 #include "files/files_scope.h"
 #include "platform/shell.h"
 
-void MenuCréerModèleAccordage(const FilesScope& scope, DesktopShell& shell) {
+void MenuCréerModèleAccordage(FilesScope& scope, DesktopShell& shell) {
     if (!shell.StartProgram(scope.executableFolder + QStringLiteral("/Brisforge")))
         scope.errors.ReportError(12, QStringLiteral("Brisforge"),
                                  QStringLiteral("Impossible de trouver le fichier 'Brisforge'"));

@@ -5,4 +5,4 @@ struct FilesScope;
 class DesktopShell;
 
 // "Créer un modèle d'accordage": starts Brisforge from the programs' folder; code 12 when it is missing.
-void MenuCréerModèleAccordage(const FilesScope& scope, DesktopShell& shell);
+void MenuCréerModèleAccordage(FilesScope& scope, DesktopShell& shell);

@@ -12,19 +12,19 @@ namespace {
 
 const QString kTitle = QStringLiteral("Brisalto");
 
-int Ask(const FilesScope& scope, const QString& text, PromptButtons buttons, PromptIcon icon) {
+int Ask(FilesScope& scope, const QString& text, PromptButtons buttons, PromptIcon icon) {
     scope.core.LastAnswer = scope.prompts.Ask(kTitle, text, buttons, icon);
     return scope.core.LastAnswer;
 }
 
-void ShowNewScore(const FilesScope& scope) {
+void ShowNewScore(FilesScope& scope) {
     scope.view.RedrawScore();
     scope.cursor.SelectNote(2, true);
 }
 
 } // namespace
 
-void Nouveau(const FilesScope& scope, bool FromOpen) {
+void Nouveau(FilesScope& scope, bool FromOpen) {
     scope.core.SaveCancelled = false;
     if (scope.core.Dirty) {
         const int answer = Ask(scope, QStringLiteral("Voulez-vous enregistrer les modification apportées ?"),
@@ -50,13 +50,13 @@ void Nouveau(const FilesScope& scope, bool FromOpen) {
     ShowNewScore(scope);
 }
 
-void MenuNouveau(const FilesScope& scope) {
+void MenuNouveau(FilesScope& scope) {
     SaveBackup(scope);
     scope.core.SaveCancelled = false;
     Nouveau(scope, false);
 }
 
-void MenuOuvrir(const FilesScope& scope) {
+void MenuOuvrir(FilesScope& scope) {
     SaveBackup(scope);
     Nouveau(scope, true);
     if (scope.core.SaveCancelled) {
@@ -70,7 +70,7 @@ void MenuOuvrir(const FilesScope& scope) {
     }
 }
 
-void MenuEnregistrer(const FilesScope& scope) {
+void MenuEnregistrer(FilesScope& scope) {
     if (!scope.core.CurrentFile.isEmpty()) {
         SaveScore(scope, scope.core.CurrentFile, false);
     } else {
@@ -78,7 +78,7 @@ void MenuEnregistrer(const FilesScope& scope) {
     }
 }
 
-void MenuEnregistrerSous(const FilesScope& scope) {
+void MenuEnregistrerSous(FilesScope& scope) {
     // A name typed without an extension gets ".bsl": the open dialog, the quick-open pane and the command
     // line only find scores by it.
     const QString name = WithDefaultExtension(

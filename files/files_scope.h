@@ -1,6 +1,6 @@
 // What the file procedures read and write: the score and the flags around it, the services they ask
-// through and the window they show it in. The composition root builds them; a procedure takes one as
-// const&, the scope being fixed while what it refers to is read and written.
+// through and the window they show it in. The composition root builds them; a procedure that writes
+// through one takes it as &, one that only reads takes the few parts it reads as const&.
 #pragma once
 
 #include "core/app_state.h"

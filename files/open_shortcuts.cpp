@@ -10,7 +10,7 @@
 
 namespace {
 
-void OpenWithoutDialog(const FilesScope& scope, const QString& path) {
+void OpenWithoutDialog(FilesScope& scope, const QString& path) {
     SaveBackup(scope);
     Nouveau(scope, true);
     if (scope.core.SaveCancelled)
@@ -20,12 +20,12 @@ void OpenWithoutDialog(const FilesScope& scope, const QString& path) {
 
 } // namespace
 
-void OpenRecentFile(const FilesScope& scope, int slot) {
+void OpenRecentFile(FilesScope& scope, int slot) {
     // NOTE: the path is read before the question: a save answered Yes puts its own file at the head of
     // the list and moves the others down, so reading it afterwards would open another file.
     OpenWithoutDialog(scope, RecentFile(scope.settings, slot));
 }
 
-void OpenListedFile(const FilesScope& scope, const QString& folder, const QString& name) {
+void OpenListedFile(FilesScope& scope, const QString& folder, const QString& name) {
     OpenWithoutDialog(scope, PathInFolder(folder, name));
 }

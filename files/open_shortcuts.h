@@ -7,6 +7,6 @@
 struct FilesScope;
 
 // Recent entry `slot` (1..4): the backup, the question, then the file of setting 23 + slot.
-void OpenRecentFile(const FilesScope& scope, int slot);
+void OpenRecentFile(FilesScope& scope, int slot);
 // A file of the quick-open list: `name` inside `folder`.
-void OpenListedFile(const FilesScope& scope, const QString& folder, const QString& name);
+void OpenListedFile(FilesScope& scope, const QString& folder, const QString& name);

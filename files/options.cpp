@@ -27,12 +27,12 @@ constexpr std::array<int, 8> kColourSettings{TitleColor,
 // The size a confirmed font choice gives each group.
 const std::array<QString, 3> kChosenSizes{QStringLiteral("18"), QStringLiteral("16"), QStringLiteral("12")};
 
-QString Text(const OptionsScope& scope, int index) {
+QString Text(OptionsScope& scope, int index) {
     return scope.settings.ExtractParamètre(index).ToText();
 }
 
 // Colours do not fit 16 bits; a value that is no colour reads as black.
-int32_t Colour(const OptionsScope& scope, int index) {
+int32_t Colour(OptionsScope& scope, int index) {
     bool ok = false;
     const qlonglong value = Text(scope, index).trimmed().toLongLong(&ok);
     if (!ok || value < 0 || value > std::numeric_limits<int32_t>::max())
@@ -40,7 +40,7 @@ int32_t Colour(const OptionsScope& scope, int index) {
     return static_cast<int32_t>(value);
 }
 
-void ReadBack(const OptionsScope& scope, int index, int16_t& target) {
+void ReadBack(OptionsScope& scope, int index, int16_t& target) {
     if (const std::optional<int16_t> value = scope.settings.ExtractParamètre(index).ToInt())
         target = *value;
 }
@@ -51,7 +51,7 @@ void RecomputeInstrumentCode(QString& code, const QString& instrument) {
         code = computed;
 }
 
-void ApplyToGlobals(const OptionsScope& scope, const OptionsBoxes& boxes, int16_t lineHeight) {
+void ApplyToGlobals(OptionsScope& scope, const OptionsBoxes& boxes, int16_t lineHeight) {
     const OptionsGlobals& g = scope.globals;
     g.ShowBarNumbers = boxes.ShowBarNumbers;
     g.TabDigitColor = boxes.Colour[3];
@@ -79,7 +79,7 @@ const QStringList& FontSizeChoices() {
     return sizes;
 }
 
-OptionsBoxes OptionsOpened(const OptionsScope& scope) {
+OptionsBoxes OptionsOpened(OptionsScope& scope) {
     scope.core.EditFocus = false;
     OptionsBoxes boxes;
     for (int group = TitleGroup; group <= HarmoGroup; ++group) {
@@ -129,7 +129,7 @@ int VolumePosition(const QString& code) {
     return HexToByte(code) / 5;
 }
 
-std::optional<int16_t> CheckLineHeight(const OptionsScope& scope, OptionsBoxes& boxes) {
+std::optional<int16_t> CheckLineHeight(OptionsScope& scope, OptionsBoxes& boxes) {
     const std::optional<int16_t> lineHeight = LineHeightOf(boxes.LineHeight);
     if (!lineHeight) {
         scope.prompts.Ask(kSource, kLineHeightMessage, PromptButtons::Ok, PromptIcon::Error);
@@ -138,7 +138,7 @@ std::optional<int16_t> CheckLineHeight(const OptionsScope& scope, OptionsBoxes& 
     return lineHeight;
 }
 
-void ApplyOptions(const OptionsScope& scope, const OptionsBoxes& boxes, int16_t lineHeight) {
+void ApplyOptions(OptionsScope& scope, const OptionsBoxes& boxes, int16_t lineHeight) {
     const OptionsGlobals& g = scope.globals;
     g.AccVolumeCode = VolumeCode(boxes.AccVolume);
     g.MainVolumeCode = VolumeCode(boxes.MainVolume);
@@ -146,7 +146,7 @@ void ApplyOptions(const OptionsScope& scope, const OptionsBoxes& boxes, int16_t 
     ApplyToGlobals(scope, boxes, lineHeight);
 }
 
-bool ValiderOptions(const OptionsScope& scope, OptionsBoxes& boxes) {
+bool ValiderOptions(OptionsScope& scope, OptionsBoxes& boxes) {
     const std::optional<int16_t> lineHeight = CheckLineHeight(scope, boxes);
     if (!lineHeight)
         return false;
@@ -154,7 +154,7 @@ bool ValiderOptions(const OptionsScope& scope, OptionsBoxes& boxes) {
     return true;
 }
 
-void OptionsValidated(const OptionsScope& scope) {
+void OptionsValidated(OptionsScope& scope) {
     scope.core.EditFocus = true;
     // Before a score is open the view shows nothing, the edit box neither.
     if (scope.core.ScoreLoaded)
@@ -162,12 +162,12 @@ void OptionsValidated(const OptionsScope& scope) {
     scope.view.RedrawScore();
 }
 
-void OptionsCancelled(const OptionsScope& scope) {
+void OptionsCancelled(OptionsScope& scope) {
     scope.core.EditFocus = true;
     scope.view.RedrawScore();
 }
 
-void ModifierFont(const OptionsScope& scope, OptionsBoxes& boxes, FontGroup group) {
+void ModifierFont(OptionsScope& scope, OptionsBoxes& boxes, FontGroup group) {
     FontDialogValues values;
     values.FontDialogColor = boxes.Colour[group];
     const FontDialogOutcome outcome = scope.choosers.ChooseFontDialog(values);
@@ -183,7 +183,7 @@ void ModifierFont(const OptionsScope& scope, OptionsBoxes& boxes, FontGroup grou
     boxes.FontSize[group] = kChosenSizes[group];
 }
 
-bool ChooseBoxColour(const OptionsScope& scope, OptionsBoxes& boxes, int box) {
+bool ChooseBoxColour(OptionsScope& scope, OptionsBoxes& boxes, int box) {
     if (box < 0 || box >= static_cast<int>(boxes.Colour.size()))
         return false;
     const std::optional<int32_t> chosen = scope.choosers.ChooseColour(boxes.Colour[box]);

@@ -94,7 +94,7 @@ const QStringList& FontSizeChoices();
 
 // Opening: EditFocus cleared, the controls filled from the settings and from RepaintOnChange and
 // NotationType.
-OptionsBoxes OptionsOpened(const OptionsScope& scope);
+OptionsBoxes OptionsOpened(OptionsScope& scope);
 // "Valeurs par défaut": the margins, the line height and the hidden spacing box.
 void RestoreDefaultValues(OptionsBoxes& boxes);
 // The line height of a box's text, when it is a whole number from 2000 to 5000.
@@ -107,28 +107,28 @@ int VolumePosition(const QString& code);
 // The whole settings file as ChangeAllParamètres writes it: the 49 values, the zoom and 65 empty
 // fields. Nothing when a value would split the file (it holds the field separator) or could not be read
 // back (it is longer than the reader takes).
-std::optional<QStringList> AllParamètres(const OptionsScope& scope, const OptionsBoxes& boxes);
+std::optional<QStringList> AllParamètres(OptionsScope& scope, const OptionsBoxes& boxes);
 // Rewrites the settings file from the controls and the global state. A text that cannot be built beeps
 // and writes nothing; a failed write tells the user and leaves the file as it was.
-void ChangeAllParamètres(const OptionsScope& scope, const OptionsBoxes& boxes);
+void ChangeAllParamètres(OptionsScope& scope, const OptionsBoxes& boxes);
 
 // "Valider" step 1: the line height of its box; nothing, after the message and with "2300" put back
 // into the box, when it is refused.
-std::optional<int16_t> CheckLineHeight(const OptionsScope& scope, OptionsBoxes& boxes);
+std::optional<int16_t> CheckLineHeight(OptionsScope& scope, OptionsBoxes& boxes);
 // "Valider" steps 2 to 4 once the line height is accepted: the volume codes, the settings file, then the
 // globals.
-void ApplyOptions(const OptionsScope& scope, const OptionsBoxes& boxes, int16_t lineHeight);
+void ApplyOptions(OptionsScope& scope, const OptionsBoxes& boxes, int16_t lineHeight);
 // "Valider" up to the closing: false when the line height is refused (CheckLineHeight), otherwise
 // ApplyOptions.
-bool ValiderOptions(const OptionsScope& scope, OptionsBoxes& boxes);
+bool ValiderOptions(OptionsScope& scope, OptionsBoxes& boxes);
 // The window has closed on "Valider": the current note selected again with the edit box shown (when a
 // score is open) and the score redrawn.
-void OptionsValidated(const OptionsScope& scope);
+void OptionsValidated(OptionsScope& scope);
 // Closed without "Valider" ("Annuler" or the close box): the score redrawn with the values it had.
-void OptionsCancelled(const OptionsScope& scope);
+void OptionsCancelled(OptionsScope& scope);
 
 // "Modifier" of a group: the font chooser preset to the group's colour; a confirmed choice gives the
 // group its face, colour and fixed size. Code 29 when the chooser cannot be opened.
-void ModifierFont(const OptionsScope& scope, OptionsBoxes& boxes, FontGroup group);
+void ModifierFont(OptionsScope& scope, OptionsBoxes& boxes, FontGroup group);
 // A click on colour box `box`: the colour chooser preset to it; false when the user cancelled.
-bool ChooseBoxColour(const OptionsScope& scope, OptionsBoxes& boxes, int box);
+bool ChooseBoxColour(OptionsScope& scope, OptionsBoxes& boxes, int box);

@@ -8,7 +8,7 @@ namespace {
 
 const QString kSource = QStringLiteral("Brisalto");
 
-QString Current(const OptionsScope& scope, int index) {
+QString Current(OptionsScope& scope, int index) {
     return scope.settings.ExtractParamètre(index).ToText();
 }
 
@@ -23,7 +23,7 @@ QString WriteFailureMessage(const QString& programFolder) {
 
 } // namespace
 
-std::optional<QStringList> AllParamètres(const OptionsScope& scope, const OptionsBoxes& boxes) {
+std::optional<QStringList> AllParamètres(OptionsScope& scope, const OptionsBoxes& boxes) {
     const OptionsGlobals& g = scope.globals;
     QStringList values;
     values.reserve(kSettingCount + kOptionsExtraFields);
@@ -59,7 +59,7 @@ std::optional<QStringList> AllParamètres(const OptionsScope& scope, const Optio
     return values;
 }
 
-void ChangeAllParamètres(const OptionsScope& scope, const OptionsBoxes& boxes) {
+void ChangeAllParamètres(OptionsScope& scope, const OptionsBoxes& boxes) {
     const std::optional<QStringList> values = AllParamètres(scope, boxes);
     if (!values) {
         scope.errors.Beep();

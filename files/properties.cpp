@@ -8,7 +8,7 @@ namespace {
 constexpr int kFirstEvent = 2;
 
 // Field `field` of record 0, or `design` when it cannot be read.
-QString PropertyText(const RecordDialogScope& scope, int field, const QString& design) {
+QString PropertyText(RecordDialogScope& scope, int field, const QString& design) {
     const LooseValue value = ExtractPropriété(scope.score, field, scope.errors, scope.settings);
     return value.IsText() ? value.ToText() : design;
 }
@@ -21,7 +21,7 @@ QString FieldText(const QString& text, int limit) {
     return field.left(limit);
 }
 
-std::optional<int> Typed(const RecordDialogScope& scope, const QString& text, int16_t& mirrored) {
+std::optional<int> Typed(RecordDialogScope& scope, const QString& text, int16_t& mirrored) {
     if (text.isEmpty()) {
         return std::nullopt;
     }
@@ -36,7 +36,7 @@ std::optional<int> Typed(const RecordDialogScope& scope, const QString& text, in
 
 } // namespace
 
-PropertiesBoxes PropertiesOpened(const RecordDialogScope& scope) {
+PropertiesBoxes PropertiesOpened(RecordDialogScope& scope) {
     PropertiesBoxes boxes;
     boxes.Titre = PropertyText(scope, 0, boxes.Titre);
     boxes.Auteur = PropertyText(scope, 1, boxes.Auteur);
@@ -62,11 +62,11 @@ std::optional<int> PropertyScrollValue(const QString& text) {
     return *value;
 }
 
-std::optional<int> TempoTyped(const RecordDialogScope& scope, const QString& text) {
+std::optional<int> TempoTyped(RecordDialogScope& scope, const QString& text) {
     return Typed(scope, text, scope.score.Tempo);
 }
 
-std::optional<int> LargeurTyped(const RecordDialogScope& scope, const QString& text) {
+std::optional<int> LargeurTyped(RecordDialogScope& scope, const QString& text) {
     return Typed(scope, text, scope.score.BeatWidth);
 }
 
@@ -78,7 +78,7 @@ QString PropertiesRecord(const PropertiesBoxes& boxes) {
            FieldText(boxes.Tempo, kNumberBoxLimit) + sep + FieldText(boxes.Largeur, kNumberBoxLimit) + sep;
 }
 
-void PropertiesClosed(const RecordDialogScope& scope, const PropertiesBoxes& boxes) {
+void PropertiesClosed(RecordDialogScope& scope, const PropertiesBoxes& boxes) {
     scope.score.Partition[0] = PropertiesRecord(boxes);
     scope.view.RedrawScore();
     scope.cursor.SelectNote(kFirstEvent, true);

@@ -32,16 +32,16 @@ constexpr int kNumberBoxLimit = 10;
 
 // Opening: the boxes filled from record 0 and BeatWidth, EditFocus cleared, the score redrawn and
 // record 2 selected with the edit box shown.
-PropertiesBoxes PropertiesOpened(const RecordDialogScope& scope);
+PropertiesBoxes PropertiesOpened(RecordDialogScope& scope);
 // The value a scroll bar takes for a box's text: an integer within 0..500, nullopt otherwise.
 std::optional<int> PropertyScrollValue(const QString& text);
 // Typing in the tempo box: Tempo follows a value the scroll bar can take (which is given back); any
 // other non-empty text beeps and changes nothing.
-std::optional<int> TempoTyped(const RecordDialogScope& scope, const QString& text);
+std::optional<int> TempoTyped(RecordDialogScope& scope, const QString& text);
 // The same for the spacing box and BeatWidth.
-std::optional<int> LargeurTyped(const RecordDialogScope& scope, const QString& text);
+std::optional<int> LargeurTyped(RecordDialogScope& scope, const QString& text);
 // Record 0 as the dialog writes it: the seven boxes, each followed by "¤".
 QString PropertiesRecord(const PropertiesBoxes& boxes);
 // "Fermer" or the close box, once the window has closed: record 0 written, the score redrawn, record 2
 // selected, the score marked modified, the tempo label updated.
-void PropertiesClosed(const RecordDialogScope& scope, const PropertiesBoxes& boxes);
+void PropertiesClosed(RecordDialogScope& scope, const PropertiesBoxes& boxes);

@@ -41,7 +41,7 @@ QString RecentCaption(int slot, const QString& path) {
     return prefix + shown;
 }
 
-void AddRecentFile(const RecentFilesScope& scope, const QString& path) {
+void AddRecentFile(RecentFilesScope& scope, const QString& path) {
     RecentList paths = ReadRecentFiles(scope.settings);
     for (const QString& listed : paths)
         if (listed == path)
@@ -54,7 +54,7 @@ void AddRecentFile(const RecentFilesScope& scope, const QString& path) {
     RefreshRecentMenu(scope);
 }
 
-void RefreshRecentMenu(const RecentFilesScope& scope) {
+void RefreshRecentMenu(RecentFilesScope& scope) {
     const RecentList paths = ReadRecentFiles(scope.settings);
     for (int slot = 1; slot <= kRecentFileCount; ++slot) {
         const QString& path = paths[slot - 1];

@@ -37,6 +37,6 @@ QString ShortRecentPath(const QString& path);
 QString RecentCaption(int slot, const QString& path);
 
 // Puts `path` at the head of the recent files unless it is already one of them, then shows the list.
-void AddRecentFile(const RecentFilesScope& scope, const QString& path);
+void AddRecentFile(RecentFilesScope& scope, const QString& path);
 // Shows the recent files in the File menu, hiding the empty slots.
-void RefreshRecentMenu(const RecentFilesScope& scope);
+void RefreshRecentMenu(RecentFilesScope& scope);

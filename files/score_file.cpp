@@ -18,7 +18,7 @@ const QString kBackupFileName = QStringLiteral("backup.bsl");
 constexpr int kKeyDigits = 7;
 
 // The record 1 field as text, or nothing when the record has no such field.
-std::optional<QString> SignatureText(const FilesScope& scope, SignatureField field) {
+std::optional<QString> SignatureText(FilesScope& scope, SignatureField field) {
     const LooseValue value = ExtractNote(scope.score, 1, field, scope.errors);
     if (value.IsNumber()) {
         return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<QString> SignatureText(const FilesScope& scope, SignatureField fie
 
 // A backup is read without a reset: the mirrored values start from what a new score holds, so that
 // nothing of the score it replaces stays behind.
-void ResetMirroredState(const FilesScope& scope) {
+void ResetMirroredState(FilesScope& scope) {
     ScoreState& score = scope.score;
     score.KeySharps.fill(false);
     score.KeyFlats.fill(false);
@@ -39,7 +39,7 @@ void ResetMirroredState(const FilesScope& scope) {
     }
 }
 
-void ReadKeySignature(const FilesScope& scope) {
+void ReadKeySignature(FilesScope& scope) {
     const std::optional<QString> digits = SignatureText(scope, SignatureField::Key);
     if (!digits) {
         return;
@@ -54,7 +54,7 @@ void ReadKeySignature(const FilesScope& scope) {
     }
 }
 
-void ReadStrongBeats(const FilesScope& scope) {
+void ReadStrongBeats(FilesScope& scope) {
     const std::optional<QString> field = SignatureText(scope, SignatureField::StrongBeats);
     if (!field) {
         return;
@@ -67,7 +67,7 @@ void ReadStrongBeats(const FilesScope& scope) {
 }
 
 // Tempo and spacing from record 0; an empty or non-numeric field keeps the value held.
-void ReadTempoAndSpacing(const FilesScope& scope) {
+void ReadTempoAndSpacing(FilesScope& scope) {
     if (auto tempo = ExtractPropriété(scope.score, 5, scope.errors, scope.settings).ToInt()) {
         scope.score.Tempo = *tempo;
     }
@@ -78,7 +78,7 @@ void ReadTempoAndSpacing(const FilesScope& scope) {
 
 } // namespace
 
-void ReadScoreText(const FilesScope& scope, const QString& text) {
+void ReadScoreText(FilesScope& scope, const QString& text) {
     if (!SplitScoreText(text, scope.score.Partition).formatValid) {
         scope.errors.ReportError(17, kSource, QStringLiteral("Format de fichier incorrect."));
     }
@@ -89,7 +89,7 @@ void ReadScoreText(const FilesScope& scope, const QString& text) {
     ReadTempoAndSpacing(scope);
 }
 
-bool SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
+bool SaveScore(FilesScope& scope, const QString& path, bool IsBackup) {
     if (!IsBackup && path.right(kBackupFileName.size()) == kBackupFileName) {
         MenuEnregistrerSous(scope);
         return false;
@@ -113,7 +113,7 @@ bool SaveScore(const FilesScope& scope, const QString& path, bool IsBackup) {
     return true;
 }
 
-void OpenScore(const FilesScope& scope, const QString& path, bool IsBackup) {
+void OpenScore(FilesScope& scope, const QString& path, bool IsBackup) {
     if (!IsBackup) {
         scope.hooks.InitialiseState(false);
     }

@@ -31,7 +31,7 @@ void TakeCount(const QString& box, int16_t& value) {
     }
 }
 
-int KeptBarLine(const RecordDialogScope& scope) {
+int KeptBarLine(RecordDialogScope& scope) {
     const LooseValue code = ExtractNote(scope.score, 1, SignatureField::BarLine, scope.errors);
     return code.ToInt().value_or(0);
 }
@@ -53,7 +53,7 @@ const QStringList& OfferedStrongBeats() {
     return strong;
 }
 
-SignatureBoxes SignatureOpened(const RecordDialogScope& scope) {
+SignatureBoxes SignatureOpened(RecordDialogScope& scope) {
     scope.core.EditFocus = false;
     SignatureBoxes boxes;
     for (int i = 1; i <= 7; ++i) {
@@ -106,7 +106,7 @@ QString SignatureRecord(int beats, int unit, const QString& keyDigits, int stron
            unused;
 }
 
-void StoreSignature(const RecordDialogScope& scope, const SignatureBoxes& boxes) {
+void StoreSignature(RecordDialogScope& scope, const SignatureBoxes& boxes) {
     const int barLine = KeptBarLine(scope);
     for (int i = 1; i <= 7; ++i) {
         scope.score.KeySharps[i] = boxes.Dièses[i];
@@ -121,7 +121,7 @@ void StoreSignature(const RecordDialogScope& scope, const SignatureBoxes& boxes)
     scope.core.Dirty = true;
 }
 
-void SignatureClosed(const RecordDialogScope& scope, bool validated) {
+void SignatureClosed(RecordDialogScope& scope, bool validated) {
     if (validated) {
         scope.view.ProcessEvents();
         scope.view.RedrawScore();

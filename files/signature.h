@@ -24,7 +24,7 @@ const QStringList& OfferedUnits();       // 1, 2, 4, 8, 16
 const QStringList& OfferedStrongBeats(); // 1..30
 
 // Opening: EditFocus cleared; the boxes show the key and the time signature in force.
-SignatureBoxes SignatureOpened(const RecordDialogScope& scope);
+SignatureBoxes SignatureOpened(RecordDialogScope& scope);
 // Ticking sharp (or flat) box i unticks the box of the same number in the other row.
 void TickSharp(SignatureBoxes& boxes, int i, bool ticked);
 void TickFlat(SignatureBoxes& boxes, int i, bool ticked);
@@ -35,7 +35,7 @@ QString KeyDigits(const SignatureBoxes& boxes);
 // Record 1 of 16 fields: "10", beats, unit, key digits, five empty, strong beats, bar line, five empty.
 QString SignatureRecord(int beats, int unit, const QString& keyDigits, int strongBeats, int barLine);
 // "Valider": the key and time signature taken from the boxes and record 1 rewritten; the score is modified.
-void StoreSignature(const RecordDialogScope& scope, const SignatureBoxes& boxes);
+void StoreSignature(RecordDialogScope& scope, const SignatureBoxes& boxes);
 // After the window has closed: after "Valider" the score is redrawn and the current note re-selected;
 // after "Annuler" or the close box only redrawn. The edit box owns the keyboard again.
-void SignatureClosed(const RecordDialogScope& scope, bool validated);
+void SignatureClosed(RecordDialogScope& scope, bool validated);

@@ -9,7 +9,7 @@
 namespace {
 
 // Writes the loop's bytes at the playback file's path; false after reporting code 3 or 2.
-bool WriteLoop(const PlaybackContext& context, const QByteArray& bytes) {
+bool WriteLoop(PlaybackContext& context, const QByteArray& bytes) {
     QString why;
     std::unique_ptr<FileReplacement> file = context.build.fileWriter.Begin(context.file, why);
     if (file && file->Write(bytes.constData(), bytes.size()) && file->Commit())
@@ -21,7 +21,7 @@ bool WriteLoop(const PlaybackContext& context, const QByteArray& bytes) {
     return false;
 }
 
-bool GiveLoop(const PlaybackContext& context, MediaPlayer& player, int first, int last) {
+bool GiveLoop(PlaybackContext& context, MediaPlayer& player, int first, int last) {
     PlaybackState& playback = context.playback;
     player.SetFile(QString());
     LoopOptions options;
@@ -50,7 +50,7 @@ bool GiveLoop(const PlaybackContext& context, MediaPlayer& player, int first, in
 
 } // namespace
 
-void MenuJouerEnBoucle(const PlaybackContext& context, int first, int last) {
+void MenuJouerEnBoucle(PlaybackContext& context, int first, int last) {
     // A new loop replaces what plays or is paused.
     context.playback.Paused = false;
     PlayWithWindow(context, [&context, first, last](MediaPlayer& player) {
@@ -58,7 +58,7 @@ void MenuJouerEnBoucle(const PlaybackContext& context, int first, int last) {
     });
 }
 
-void LoopTempoFactorChanged(const PlaybackContext& context) {
+void LoopTempoFactorChanged(PlaybackContext& context) {
     if (context.playback.Playing && context.playback.Looping)
         MenuJouerEnBoucle(context, context.playback.LoopFirst, context.playback.LoopLast);
 }

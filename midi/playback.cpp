@@ -27,7 +27,7 @@ void ReportPlayerFailure(ErrorReporter& errors, const QString& description) {
 
 // Gives the player a newly built Temp.mid from `startRecord`; false (the failure reported) when nothing
 // can be played.
-bool GiveNewFile(const PlaybackContext& context, MediaPlayer& player, int16_t startRecord) {
+bool GiveNewFile(PlaybackContext& context, MediaPlayer& player, int16_t startRecord) {
     context.playback.Looping = false;
     player.SetFile(QString());
     const QString& path = context.file;
@@ -43,7 +43,7 @@ bool GiveNewFile(const PlaybackContext& context, MediaPlayer& player, int16_t st
     return true;
 }
 
-void StartPlaying(const PlaybackContext& context, MediaPlayer& player) {
+void StartPlaying(PlaybackContext& context, MediaPlayer& player) {
     context.shell.SetMarkerLeft(context.display.LeftMargin);
     context.shell.ShowMarker(true);
     player.Play();
@@ -54,7 +54,7 @@ void StartPlaying(const PlaybackContext& context, MediaPlayer& player) {
 }
 
 // The common road of the play commands: `build` gives the player its file.
-void PlayFile(const PlaybackContext& context, bool fromCurrentNote,
+void PlayFile(PlaybackContext& context, bool fromCurrentNote,
               const std::function<bool(MediaPlayer&)>& build) {
     if (!context.core.ScoreLoaded) {
         if (fromCurrentNote)
@@ -86,7 +86,7 @@ void PlayFile(const PlaybackContext& context, bool fromCurrentNote,
     StartPlaying(context, *player);
 }
 
-void Play(const PlaybackContext& context, bool fromCurrentNote) {
+void Play(PlaybackContext& context, bool fromCurrentNote) {
     const int16_t startRecord = fromCurrentNote ? context.score.CurrentNote : int16_t{kFirstEvent};
     PlayFile(context, fromCurrentNote, [&context, startRecord](MediaPlayer& player) {
         return GiveNewFile(context, player, startRecord);
@@ -112,7 +112,7 @@ int HeardRecord(const MidiState& midi, double seconds) {
     return record < kRecordCount ? record : 1;
 }
 
-void FollowRecord(const PlaybackContext& context, int record) {
+void FollowRecord(PlaybackContext& context, int record) {
     const EventSlot& place = context.layout.EventPlace[record];
     const int16_t line = std::max<int16_t>(place.Line, 1);
     context.display.FirstVisibleLine = line;
@@ -132,14 +132,14 @@ void FollowRecord(const PlaybackContext& context, int record) {
 }
 
 // The end of the piece, or the player stopped: the window closes and the cursor comes back.
-void FinishPlaying(const PlaybackContext& context) {
+void FinishPlaying(PlaybackContext& context) {
     ClosePlaybackWindow(context);
     context.view.ProcessEvents();
     context.cursor.SelectNote(context.score.CurrentNote, true);
 }
 
 // The hole of the record being heard on the virtual harmonica, when it is open.
-void ShowHeardHole(const PlaybackContext& context, int record) {
+void ShowHeardHole(PlaybackContext& context, int record) {
     if (!context.core.HarmoShown || !context.hooks.ShowHoleOnHarmonica)
         return;
     const EventFields e =
@@ -158,19 +158,19 @@ void ShowHeardHole(const PlaybackContext& context, int record) {
 
 } // namespace
 
-void PlayWithWindow(const PlaybackContext& context, const std::function<bool(MediaPlayer&)>& build) {
+void PlayWithWindow(PlaybackContext& context, const std::function<bool(MediaPlayer&)>& build) {
     PlayFile(context, true, build);
 }
 
-void MenuJouerDepuisLeDébut(const PlaybackContext& context) {
+void MenuJouerDepuisLeDébut(PlaybackContext& context) {
     Play(context, false);
 }
 
-void MenuJouerDepuisLaNote(const PlaybackContext& context) {
+void MenuJouerDepuisLaNote(PlaybackContext& context) {
     Play(context, true);
 }
 
-void MakePause(const PlaybackContext& context) {
+void MakePause(PlaybackContext& context) {
     MediaPlayer* player = context.shell.Player();
     if (!context.playback.WindowLoaded || !player)
         return;
@@ -184,7 +184,7 @@ void MakePause(const PlaybackContext& context) {
     ResetPlayButtons(context.playback, context.shell);
 }
 
-void MenuStop(const PlaybackContext& context) {
+void MenuStop(PlaybackContext& context) {
     if (MediaPlayer* player = context.shell.Player())
         player->Stop();
     context.shell.ShowMarker(false);
@@ -195,7 +195,7 @@ void MenuStop(const PlaybackContext& context) {
     ResetPlayButtons(context.playback, context.shell);
 }
 
-bool LoadPlaybackWindow(const PlaybackContext& context) {
+bool LoadPlaybackWindow(PlaybackContext& context) {
     PlaybackState& playback = context.playback;
     if (playback.WindowLoaded)
         return true;
@@ -216,7 +216,7 @@ bool LoadPlaybackWindow(const PlaybackContext& context) {
     return true;
 }
 
-void ClosePlaybackWindow(const PlaybackContext& context) {
+void ClosePlaybackWindow(PlaybackContext& context) {
     PlaybackState& playback = context.playback;
     if (!playback.WindowLoaded)
         return;
@@ -240,7 +240,7 @@ void ClosePlaybackWindow(const PlaybackContext& context) {
     ResetPlayButtons(playback, context.shell);
 }
 
-void PlaybackTimerTick(const PlaybackContext& context) {
+void PlaybackTimerTick(PlaybackContext& context) {
     MediaPlayer* player = context.shell.Player();
     if (!player)
         return;
@@ -273,7 +273,7 @@ void PlaybackTimerTick(const PlaybackContext& context) {
     ShowHeardHole(context, record);
 }
 
-void PositionSliderPressed(const PlaybackContext& context) {
+void PositionSliderPressed(PlaybackContext& context) {
     if (!context.playback.Playing)
         return;
     context.playback.Paused = true;
@@ -281,7 +281,7 @@ void PositionSliderPressed(const PlaybackContext& context) {
         player->Pause();
 }
 
-void PositionSliderReleased(const PlaybackContext& context, int value) {
+void PositionSliderReleased(PlaybackContext& context, int value) {
     context.cursor.SelectNote(value + 1, true);
     if (!context.playback.Playing)
         return;
@@ -291,7 +291,7 @@ void PositionSliderReleased(const PlaybackContext& context, int value) {
     MenuJouerDepuisLaNote(context);
 }
 
-void TempoFactorChanged(const PlaybackContext& context) {
+void TempoFactorChanged(PlaybackContext& context) {
     if (!context.playback.Playing)
         return;
     if (context.playback.Looping) {

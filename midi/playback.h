@@ -53,34 +53,34 @@ struct PlaybackContext {
 
 // "Jouer depuis le début": builds Temp.mid from record 2 and plays it with the playback window hidden;
 // resumes the file given to the player when paused.
-void MenuJouerDepuisLeDébut(const PlaybackContext& context);
+void MenuJouerDepuisLeDébut(PlaybackContext& context);
 // "Jouer depuis la note en cours": the same from CurrentNote, with the playback window shown.
-void MenuJouerDepuisLaNote(const PlaybackContext& context);
+void MenuJouerDepuisLaNote(PlaybackContext& context);
 // "Pause": toggles the pause of what is playing; nothing when nothing plays.
-void MakePause(const PlaybackContext& context);
+void MakePause(PlaybackContext& context);
 // "Stop": stops the player, closes the playback window and gives the edit box back.
-void MenuStop(const PlaybackContext& context);
+void MenuStop(PlaybackContext& context);
 
 // Loads the playback window once: the view scrolled to line 1 with a top margin of 300, Playing set.
 // False when the window or its player cannot be had.
-bool LoadPlaybackWindow(const PlaybackContext& context);
+bool LoadPlaybackWindow(PlaybackContext& context);
 // The closing steps of the playback window (by Stop, at the end or by the user): the marker hidden, the
 // edit box given back, the view and the top margin as they were. Nothing when it is not loaded.
-void ClosePlaybackWindow(const PlaybackContext& context);
+void ClosePlaybackWindow(PlaybackContext& context);
 // One tick of the playback window's timer: the volume, the marker, the scroll, the slider, the end.
-void PlaybackTimerTick(const PlaybackContext& context);
+void PlaybackTimerTick(PlaybackContext& context);
 
 // Plays the file `build` writes at the playback file's path (false: nothing to play, the failure
 // reported), with the playback window shown; a paused player resumes the file it has instead.
-void PlayWithWindow(const PlaybackContext& context, const std::function<bool(MediaPlayer&)>& build);
+void PlayWithWindow(PlaybackContext& context, const std::function<bool(MediaPlayer&)>& build);
 
 // The mouse pressed on the position slider: a playing score pauses.
-void PositionSliderPressed(const PlaybackContext& context);
+void PositionSliderPressed(PlaybackContext& context);
 // The mouse released on the slider at `value`: the cursor goes to record value + 1, and a playing score
 // plays again from there.
-void PositionSliderReleased(const PlaybackContext& context, int value);
+void PositionSliderReleased(PlaybackContext& context, int value);
 // After the tempo factor changed: a playing score goes on at the new speed from the note being heard.
-void TempoFactorChanged(const PlaybackContext& context);
+void TempoFactorChanged(PlaybackContext& context);
 
 // The player's volume for the volume label: 100 % gives 0, 0 % gives -2500 hundredths of a decibel;
 // nothing for a label that is not a number.

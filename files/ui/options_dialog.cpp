@@ -60,7 +60,7 @@ public:
 
 } // namespace
 
-fOptions::fOptions(const OptionsScope& scope, QWidget* mainWindow)
+fOptions::fOptions(OptionsScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Options"), kWidthTwips, kHeightTwips, false, true),
       scope_(scope) {
     setObjectName(QStringLiteral("fOptions"));
@@ -321,7 +321,7 @@ void fOptions::Closed(bool) {
         OptionsCancelled(scope_);
 }
 
-fOptions* OpenOptionsWindow(const OptionsScope& scope, QWidget* mainWindow) {
+fOptions* OpenOptionsWindow(OptionsScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fOptions>(mainWindow, QStringLiteral("fOptions"))) {
         open->ShowCentred();
         return open;

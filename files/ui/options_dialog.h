@@ -18,7 +18,7 @@ class QTabWidget;
 
 class fOptions : public TiledWindow {
 public:
-    fOptions(const OptionsScope& scope, QWidget* mainWindow);
+    fOptions(OptionsScope& scope, QWidget* mainWindow);
 
     // Fills the controls from the settings and shows the window (the opening steps).
     void Open();
@@ -72,4 +72,4 @@ private:
 };
 
 // Opens fOptions over `mainWindow`, or brings the open one to the front.
-fOptions* OpenOptionsWindow(const OptionsScope& scope, QWidget* mainWindow);
+fOptions* OpenOptionsWindow(OptionsScope& scope, QWidget* mainWindow);

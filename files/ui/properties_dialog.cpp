@@ -34,7 +34,7 @@ QLineEdit* TextBox(QWidget* parent, int limit) {
 
 } // namespace
 
-fPropriétés::fPropriétés(const RecordDialogScope& scope, QWidget* mainWindow)
+fPropriétés::fPropriétés(RecordDialogScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Propriétés de la partition :"), kWidthTwips, kHeightTwips, true,
                   true),
       scope_(scope) {
@@ -93,7 +93,7 @@ fPropriétés::fPropriétés(const RecordDialogScope& scope, QWidget* mainWindow
 }
 
 void fPropriétés::ConnectNumberBox(QLineEdit* box, QScrollBar* bar,
-                                   std::optional<int> (*typed)(const RecordDialogScope&, const QString&)) {
+                                   std::optional<int> (*typed)(RecordDialogScope&, const QString&)) {
     connect(box, &QLineEdit::textChanged, this, [this, bar, typed](const QString& text) {
         if (const std::optional<int> value = typed(scope_, text)) {
             const QSignalBlocker quiet(bar);
@@ -157,7 +157,7 @@ bool fPropriétés::eventFilter(QObject* watched, QEvent* event) {
     return TiledWindow::eventFilter(watched, event);
 }
 
-fPropriétés* OpenPropertiesWindow(const RecordDialogScope& scope, QWidget* mainWindow) {
+fPropriétés* OpenPropertiesWindow(RecordDialogScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fPropriétés>(mainWindow, QStringLiteral("fPropriétés"))) {
         open->ShowCentred();
         return open;

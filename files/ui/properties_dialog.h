@@ -14,7 +14,7 @@ class QScrollBar;
 
 class fPropriétés : public TiledWindow {
 public:
-    fPropriétés(const RecordDialogScope& scope, QWidget* mainWindow);
+    fPropriétés(RecordDialogScope& scope, QWidget* mainWindow);
 
     // Loads the boxes from record 0 and shows the window (the opening steps).
     void Open();
@@ -41,10 +41,10 @@ protected:
 private:
     void Fill(const PropertiesBoxes& boxes);
     void ConnectNumberBox(QLineEdit* box, QScrollBar* bar,
-                          std::optional<int> (*typed)(const RecordDialogScope&, const QString&));
+                          std::optional<int> (*typed)(RecordDialogScope&, const QString&));
 
     RecordDialogScope scope_;
 };
 
 // Opens fPropriétés over `mainWindow`, or brings the open one to the front.
-fPropriétés* OpenPropertiesWindow(const RecordDialogScope& scope, QWidget* mainWindow);
+fPropriétés* OpenPropertiesWindow(RecordDialogScope& scope, QWidget* mainWindow);

@@ -32,7 +32,7 @@ QComboBox* OfferBox(QWidget* parent, const QStringList& offered) {
 
 } // namespace
 
-fSignature::fSignature(const RecordDialogScope& scope, QWidget* mainWindow)
+fSignature::fSignature(RecordDialogScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Signature"), kWidthTwips, kHeightTwips, false, true),
       scope_(scope) {
     setObjectName(QStringLiteral("fSignature"));
@@ -158,7 +158,7 @@ bool fSignature::eventFilter(QObject* watched, QEvent* event) {
     return TiledWindow::eventFilter(watched, event);
 }
 
-fSignature* OpenSignatureWindow(const RecordDialogScope& scope, QWidget* mainWindow) {
+fSignature* OpenSignatureWindow(RecordDialogScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fSignature>(mainWindow, QStringLiteral("fSignature"))) {
         open->ShowCentred();
         return open;

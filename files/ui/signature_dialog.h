@@ -14,7 +14,7 @@ class QPushButton;
 
 class fSignature : public TiledWindow {
 public:
-    fSignature(const RecordDialogScope& scope, QWidget* mainWindow);
+    fSignature(RecordDialogScope& scope, QWidget* mainWindow);
 
     // Loads the boxes from the key and time signature in force and shows the window.
     void Open();
@@ -47,4 +47,4 @@ private:
 };
 
 // Opens fSignature over `mainWindow`, or brings the open one to the front.
-fSignature* OpenSignatureWindow(const RecordDialogScope& scope, QWidget* mainWindow);
+fSignature* OpenSignatureWindow(RecordDialogScope& scope, QWidget* mainWindow);

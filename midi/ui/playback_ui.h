@@ -46,7 +46,7 @@ public:
     PlayBarControls* Controls() const { return controls_; }
     QLabel* Marker() const { return shpLecture; }
     fLecture* Window() const { return window_; }
-    const PlaybackContext& Context() const { return context_; }
+    PlaybackContext& Context() { return context_; }
 
     // PlaybackShell
     bool LoadWindow() override;

@@ -40,7 +40,7 @@ TEST_P(CommandLineFileTest, ExtensionDecides) {
                                               QString(kRecordCount, QChar(kRecordSeparator))));
     OpenCommandLineFile(t.app, c.quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path);
     // No backup and no question before this open.
-    EXPECT_FALSE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
+    EXPECT_FALSE(QFile::exists(BackupPath(t.app.programFolder)));
     switch (c.outcome) {
     case Outcome::Opened:
         EXPECT_TRUE(t.prompts.Asked().empty());

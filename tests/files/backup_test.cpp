@@ -26,19 +26,19 @@ protected:
         t.app.score.Partition[2] = QStringLiteral("2¤9¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
         t.view.calls.clear();
     }
-    QString Backup() { return ReadRichText(t.ReadFile(BackupPath(FilesScopeOf(t.app)))); }
+    QString Backup() { return ReadRichText(t.ReadFile(BackupPath(t.app.programFolder))); }
     TestApp t;
 };
 
 TEST_F(BackupTest, BackupLivesInTheProgramFolder) {
-    EXPECT_EQ(BackupPath(FilesScopeOf(t.app)), t.folder.path() + QStringLiteral("/backup.bsl"));
+    EXPECT_EQ(BackupPath(t.app.programFolder), t.folder.path() + QStringLiteral("/backup.bsl"));
 }
 
 TEST_F(BackupTest, TimerWritesTheBackupOnTick121) {
     for (int tick = 1; tick <= 120; ++tick) {
         BackupTimerTick(FilesScopeOf(t.app));
     }
-    EXPECT_FALSE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
+    EXPECT_FALSE(QFile::exists(BackupPath(t.app.programFolder)));
     EXPECT_EQ(t.app.core.BackupTicks, 120);
     EXPECT_TRUE(t.view.statusPanels[2].isEmpty());
     BackupTimerTick(FilesScopeOf(t.app));
@@ -52,13 +52,13 @@ TEST_F(BackupTest, TimerStartsCountingAgainAfterTheBackup) {
     for (int tick = 1; tick <= 121; ++tick) {
         BackupTimerTick(FilesScopeOf(t.app));
     }
-    QFile::remove(BackupPath(FilesScopeOf(t.app)));
+    QFile::remove(BackupPath(t.app.programFolder));
     for (int tick = 1; tick <= 120; ++tick) {
         BackupTimerTick(FilesScopeOf(t.app));
     }
-    EXPECT_FALSE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
+    EXPECT_FALSE(QFile::exists(BackupPath(t.app.programFolder)));
     BackupTimerTick(FilesScopeOf(t.app));
-    EXPECT_TRUE(QFile::exists(BackupPath(FilesScopeOf(t.app))));
+    EXPECT_TRUE(QFile::exists(BackupPath(t.app.programFolder)));
 }
 
 TEST_F(BackupTest, BackupDoesNotTouchFileState) {
@@ -78,7 +78,7 @@ TEST_F(BackupTest, FailedBackupBeepsKeepsThePreviousOneAndSaysItFailed) {
     FaultyFileWriter writer(FaultyFileWriter::Fault::AfterBytes, 50);
     t.app.fileWriter.Wire(writer);
     SaveBackup(FilesScopeOf(t.app));
-    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
+    EXPECT_EQ(t.ReadFile(BackupPath(t.app.programFolder)), previous);
     EXPECT_EQ(t.prompts.Beeps(), 1);
     EXPECT_TRUE(t.prompts.Asked().empty());
     EXPECT_EQ(t.view.statusPanels[2], kFailedHint);
@@ -95,7 +95,7 @@ TEST_F(BackupTest, BackupOnARealFullDiskSaysItFailed) {
     });
     ASSERT_TRUE(child.exited);
     EXPECT_EQ(QString::fromUtf8(child.report), kFailedHint + QStringLiteral("|1"));
-    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
+    EXPECT_EQ(t.ReadFile(BackupPath(t.app.programFolder)), previous);
 }
 
 TEST(BackupOnAFullFileSystem, SaysItFailedAndKeepsThePreviousBackup) {
@@ -110,7 +110,7 @@ TEST(BackupOnAFullFileSystem, SaysItFailedAndKeepsThePreviousBackup) {
     ASSERT_TRUE(disk.Fill());
     SaveBackup(FilesScopeOf(t.app));
     EXPECT_EQ(t.view.statusPanels[2], kFailedHint);
-    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), previous);
+    EXPECT_EQ(t.ReadFile(BackupPath(t.app.programFolder)), previous);
 }
 
 TEST_F(BackupTest, LoadBackupReadsTheCopyAndShowsItInTheCaption) {
@@ -123,7 +123,7 @@ TEST_F(BackupTest, LoadBackupReadsTheCopyAndShowsItInTheCaption) {
     LoadBackup(FilesScopeOf(t.app));
     EXPECT_EQ(t.app.score.Partition, saved);
     EXPECT_EQ(t.view.caption, QStringLiteral("Copie de sauvegarde"));
-    EXPECT_EQ(t.app.core.CurrentFile, BackupPath(FilesScopeOf(t.app)));
+    EXPECT_EQ(t.app.core.CurrentFile, BackupPath(t.app.programFolder));
     EXPECT_TRUE(t.app.core.ScoreLoaded);
     EXPECT_FALSE(t.app.core.Dirty);
     EXPECT_EQ(recent, 0);
@@ -168,11 +168,11 @@ TEST_F(BackupTest, MissingBackupReportsCode16AndStillSetsTheCaption) {
 TEST_F(BackupTest, EnregistrerAfterRecoveryAsksForANewName) {
     SaveBackup(FilesScopeOf(t.app));
     LoadBackup(FilesScopeOf(t.app));
-    const QByteArray backup = t.ReadFile(BackupPath(FilesScopeOf(t.app)));
+    const QByteArray backup = t.ReadFile(BackupPath(t.app.programFolder));
     t.app.score.Partition[3] = QStringLiteral("1¤7¤¤0¤0¤Faux¤Vrai¤Faux¤¤0¤0¤¤Faux¤");
     MenuEnregistrer(FilesScopeOf(t.app));
     EXPECT_EQ(t.fileDialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(t.ReadFile(BackupPath(FilesScopeOf(t.app))), backup);
+    EXPECT_EQ(t.ReadFile(BackupPath(t.app.programFolder)), backup);
     EXPECT_TRUE(t.app.core.SaveCancelled);
 }
 

@@ -26,7 +26,7 @@ protected:
         t.app.core.Dirty = true;
         t.prompts.ClearRecord();
     }
-    QString Backup() { return ReadRichText(t.ReadFile(BackupPath(FilesScopeOf(t.app)))); }
+    QString Backup() { return ReadRichText(t.ReadFile(BackupPath(t.app.programFolder))); }
     QString FileText(const QString& path) const { return ReadRichText(t.ReadFile(path)); }
     bool EditedScoreShown() const { return t.app.score.Partition[2] == kEdited; }
 

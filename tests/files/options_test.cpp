@@ -21,7 +21,7 @@ const QChar kSep(kFieldSeparator);
 class OptionsTest : public testing::Test {
 protected:
     OptionsTest() { t.app.choosers.Wire(choosers); }
-    OptionsScope Scope() { return OptionsScopeOf(t.app); }
+    OptionsScope& Scope() { return OptionsScopeOf(t.app); }
     // The fields of the settings file, the piece after the last separator left out.
     QStringList Fields() const {
         QStringList fields = ReadRichText(t.ReadFile(t.SettingsPath())).split(kSep);

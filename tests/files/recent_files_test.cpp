@@ -27,7 +27,8 @@ TEST(RecentFiles, EachEntryHasItsNumber) {
 TEST(RecentFiles, AFailedSettingsReadOffersNoFile) {
     NoSettings settings;
     RecordingRecentMenu menu;
-    RefreshRecentMenu({settings, menu});
+    RecentFilesScope scope{settings, menu};
+    RefreshRecentMenu(scope);
     EXPECT_EQ(menu.entries, QStringList({"1 hidden ", "2 hidden ", "3 hidden ", "4 hidden "}));
     EXPECT_EQ(RecentFile(settings, 1), QString());
 }
@@ -36,12 +37,13 @@ TEST(RecentFiles, AddingWritesTheFourSlotsThenShowsThem) {
     MemorySettings settings;
     settings.Set(RecentFile1, "/a.bsl");
     RecordingRecentMenu menu;
-    AddRecentFile({settings, menu}, "/b.bsl");
+    RecentFilesScope scope{settings, menu};
+    AddRecentFile(scope, "/b.bsl");
     EXPECT_EQ(settings.Changes(), std::vector<int>({RecentFile1, RecentFile2, RecentFile3, RecentFile4}));
     EXPECT_EQ(menu.entries,
               QStringList({"1 shown &1 /b.bsl", "2 shown 2. /a.bsl", "3 hidden ", "4 hidden "}));
     // Already listed: nothing written, nothing shown again.
-    AddRecentFile({settings, menu}, "/a.bsl");
+    AddRecentFile(scope, "/a.bsl");
     EXPECT_EQ(settings.Changes().size(), 4u);
     EXPECT_EQ(menu.entries.size(), 4);
 }
