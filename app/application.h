@@ -2,6 +2,7 @@
 // The program builds one at start-up; each test builds a fresh one.
 #pragma once
 
+#include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
 #include "app/forwarders.h"
 #include "app/model_bend_depth.h"
@@ -101,7 +102,8 @@ public:
     EditOpsState editOps;
     ModelState model;
 
-    // The file procedures' scopes over the parts above.
+    // The editor's and the file procedures' scopes over the parts above.
+    EditorScope editorScope = EditorScopeOver(*this);
     FileScopes fileScopes{*this};
 
 private:

@@ -13,7 +13,11 @@ EditorHooks EditorHooksOf(Application& app) {
 
 } // namespace
 
-EditorScope EditorScopeOf(Application& app) {
+EditorScope& EditorScopeOf(Application& app) {
+    return app.editorScope;
+}
+
+EditorScope EditorScopeOver(Application& app) {
     return EditorScope{app.core,          app.score,          app.editor,       app.editOps,
                        app.display,       app.layout,         app.draw,         app.errors,
                        app.prompts,       *app.view,          *app.cursorView,  *app.editDialogs,

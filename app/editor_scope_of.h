@@ -6,6 +6,9 @@
 
 struct Application;
 
-EditorScope EditorScopeOf(Application& app);
+// The application's own, built once with it.
+EditorScope& EditorScopeOf(Application& app);
+// The editor's scope built over the application's parts.
+EditorScope EditorScopeOver(Application& app);
 // What the edit box draws with.
 DrawingScope EditBoxDrawingOf(Application& app);

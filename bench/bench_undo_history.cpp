@@ -42,7 +42,7 @@ struct FullScoreEdits {
 
     // One edit at a random note; a full score takes a cut before each insertion or paste.
     void EditOnce(std::mt19937& random) {
-        const EditorScope scope = EditorScopeOf(t.app);
+        EditorScope& scope = EditorScopeOf(t.app);
         const int at = 2 + int(random() % 4900);
         switch (random() % 5) {
         case 0:
@@ -99,7 +99,7 @@ void UndoOfOneStep(benchmark::State& state) {
     std::mt19937 random(26);
     for (int k = 0; k < kEdits; ++k)
         edits.EditOnce(random);
-    const EditorScope scope = EditorScopeOf(edits.t.app);
+    EditorScope& scope = EditorScopeOf(edits.t.app);
     for (auto _ : state) {
         RestoreUndo(scope);
         RedoUndone(scope);

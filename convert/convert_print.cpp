@@ -52,7 +52,7 @@ QString BitmapsProblem(Application& app, OutputScope& scope, const ConvertOption
             .arg(largest.height())
             .arg(kLargestBitmapPixels / 1'000'000);
     }
-    const int pictures = LastRecordLine(scope) / options.lines + 1;
+    const int pictures = LastRecordLine(scope.score, scope.layout) / options.lines + 1;
     for (int i = 1; i <= pictures; ++i) {
         if (const QString problem = SameFileProblem(options.scorePath, BitmapFileName(options.outputPath, i));
             !problem.isEmpty()) {

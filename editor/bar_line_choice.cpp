@@ -36,7 +36,7 @@ bool ValidOption(int option) {
     return option >= 0 && option < kBarOptionCount;
 }
 
-void SelectShown(const EditorScope& scope, int index) {
+void SelectShown(EditorScope& scope, int index) {
     SelectNote(scope, index, true);
 }
 
@@ -119,7 +119,7 @@ int16_t ChosenBarCode(const BarDialogState& state) {
     return BarLineCode(type, state.Count);
 }
 
-void PlaceBarLine(const EditorScope& scope, const BarDialogState& state) {
+void PlaceBarLine(EditorScope& scope, const BarDialogState& state) {
     const int selected = scope.score.CurrentNote;
     const int target = state.Before ? selected - 1 : selected;
     const int16_t code = ChosenBarCode(state);

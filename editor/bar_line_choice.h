@@ -69,4 +69,4 @@ int16_t ChosenBarCode(const BarDialogState& state);
 
 // "Valider": commits the note under the cursor, writes the chosen code on the record before it
 // ("Avant") or on it ("Après"), and puts the cursor back on the selected note.
-void PlaceBarLine(const EditorScope& scope, const BarDialogState& state);
+void PlaceBarLine(EditorScope& scope, const BarDialogState& state);

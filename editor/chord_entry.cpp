@@ -160,17 +160,17 @@ QString ChordAddCaption(bool hasChord) {
                     : QStringLiteral("Insérer un accord d'accompagnement");
 }
 
-bool CurrentNoteHasChord(const EditorScope& scope) {
+bool CurrentNoteHasChord(EditorScope& scope) {
     const LooseValue chord =
         ExtractNote(scope.score, scope.score.CurrentNote, EventField::Chord, scope.errors);
     return chord.IsText() && !chord.ToText().isEmpty();
 }
 
-void ChordDialogOpened(const EditorScope& scope) {
+void ChordDialogOpened(EditorScope& scope) {
     scope.core.EditFocus = false;
 }
 
-void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) {
+void ValiderAccord(EditorScope& scope, bool add, const BuiltChord& chord) {
     const UndoStepGroup step(scope, UndoAction::Accord);
     if (add) {
         scope.editor.NoteBuffer.Chord = ChordText(chord);
@@ -182,12 +182,12 @@ void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) 
     scope.view.RedrawScore();
 }
 
-void ChordDialogClosed(const EditorScope& scope) {
+void ChordDialogClosed(EditorScope& scope) {
     scope.core.EditFocus = true;
     scope.cursor.StartBlinkTimer();
 }
 
-void SupprimerCetAccord(const EditorScope& scope) {
+void SupprimerCetAccord(EditorScope& scope) {
     const UndoStepGroup step(scope, UndoAction::Accord);
     scope.editor.NoteBuffer.Chord.clear();
     ValidateNote(scope, false, true);

@@ -47,14 +47,14 @@ QString ChordText(const BuiltChord& chord);
 // The caption of optAdd: "Insérer ..." when the record under the cursor has no chord, else "Modifier ...".
 QString ChordAddCaption(bool hasChord);
 // Whether the record under the cursor carries a chord.
-bool CurrentNoteHasChord(const EditorScope& scope);
+bool CurrentNoteHasChord(EditorScope& scope);
 
 // fAccord opening: EditFocus cleared.
-void ChordDialogOpened(const EditorScope& scope);
+void ChordDialogOpened(EditorScope& scope);
 // "Valider": the chord built (add) or no chord (delete) committed in place on the record under the
 // cursor, then the score redrawn. The dialog is closed before this runs.
-void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord);
+void ValiderAccord(EditorScope& scope, bool add, const BuiltChord& chord);
 // Closing fAccord by any means: the edit box owns the keyboard again and blinks.
-void ChordDialogClosed(const EditorScope& scope);
+void ChordDialogClosed(EditorScope& scope);
 // "Supprimer cet accord" (Ctrl+D): the record under the cursor loses its chord.
-void SupprimerCetAccord(const EditorScope& scope);
+void SupprimerCetAccord(EditorScope& scope);

@@ -69,7 +69,7 @@ void CopyRange(const ScoreState& score, EditOpsState& editOps, int first, int la
     EmptyClipboardFrom(editOps, entry);
 }
 
-void CutRange(const EditorScope& scope, int first, int last) {
+void CutRange(EditorScope& scope, int first, int last) {
     CopyRange(scope.score, scope.editOps, first, last);
     const int count = ClipboardCount(scope.editOps);
     const BatchScope batch(scope.core);
@@ -77,7 +77,7 @@ void CutRange(const EditorScope& scope, int first, int last) {
         DeleteTime(scope, static_cast<int16_t>(std::max(first, 2)));
 }
 
-bool PasteClipboard(const EditorScope& scope, int16_t pasteMode, int first) {
+bool PasteClipboard(EditorScope& scope, int16_t pasteMode, int first) {
     const int count = ClipboardCount(scope.editOps);
     if (count == 0 || pasteMode < PasteAtEnd || pasteMode > PasteOver)
         return false;
@@ -105,8 +105,7 @@ bool PasteClipboard(const EditorScope& scope, int16_t pasteMode, int first) {
     return true;
 }
 
-void PerformRangeOperation(const EditorScope& scope, int mode, const QString& startText,
-                           const QString& endText) {
+void PerformRangeOperation(EditorScope& scope, int mode, const QString& startText, const QString& endText) {
     const int first = RecordOfBox(startText);
     const int last = RecordOfBox(endText);
     TakeUndoSnapshot(scope, mode == RangeCut ? UndoAction::Coupe : UndoAction::Collage);

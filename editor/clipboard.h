@@ -25,14 +25,13 @@ int16_t AskPasteMode(EditOpsState& editOps, PasteModeQuestion& question);
 // Records first..last (clamped to the events) into the clipboard from entry 1; the rest of it emptied.
 void CopyRange(const ScoreState& score, EditOpsState& editOps, int first, int last);
 // The same, then the records removed from the score.
-void CutRange(const EditorScope& scope, int first, int last);
+void CutRange(EditorScope& scope, int first, int last);
 // Pastes the clipboard by PasteMode at record `first`; false when nothing changed. A paste that would
 // take the events past record 4999 shows the 5000-note limit and changes nothing.
-bool PasteClipboard(const EditorScope& scope, int16_t pasteMode, int first);
+bool PasteClipboard(EditorScope& scope, int16_t pasteMode, int first);
 
 // The OK button of the range dialog: the note numbers of its two boxes (record index - 1), the mode
 // of its caption (RangeMode) and, for a paste, the mode chosen. Takes the snapshot, does the work,
 // clears PasteMode and redraws the score. The cursor keeps its index, within the score, and after a cut
 // or a paste its record is loaded again: the one it stood on may have moved.
-void PerformRangeOperation(const EditorScope& scope, int mode, const QString& startText,
-                           const QString& endText);
+void PerformRangeOperation(EditorScope& scope, int mode, const QString& startText, const QString& endText);

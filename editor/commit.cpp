@@ -41,18 +41,18 @@ int WriteTarget(ScoreState& score) {
     return score.CurrentNote;
 }
 
-void RedrawScoreView(const EditorScope& scope) {
+void RedrawScoreView(EditorScope& scope) {
     scope.view.RedrawScore();
 }
 
-void SelectNoteShown(const EditorScope& scope, int index) {
+void SelectNoteShown(EditorScope& scope, int index) {
     SelectNote(scope, index, true);
 }
 
 // Moves the cursor to the record after the one just written, opening a new slot after the last event.
 // At the note limit the cursor goes back to the record just written: an empty index past the limit
 // would take the next key's commit.
-void AdvanceCursor(const EditorScope& scope, int written) {
+void AdvanceCursor(EditorScope& scope, int written) {
     ScoreState& score = scope.score;
     const int next = written + 1;
     bool reached = next <= kLastRecord;
@@ -106,7 +106,7 @@ QString SignatureRecordText(const ScoreState& score, int16_t BarLine) {
     return record;
 }
 
-void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw) {
+void ValidateNote(EditorScope& scope, bool Advance, bool Redraw) {
     ScoreState& score = scope.score;
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (score.CurrentNote == 1) {

@@ -12,7 +12,7 @@ struct ScoreState;
 // marks the score Dirty and clears the members that do not carry over to the next note. Advance moves
 // the cursor to the next record, opening a new slot after the last event; Redraw redraws the score
 // view right after the record is written. An in-place commit re-selects the record while Interactive.
-void ValidateNote(const EditorScope& scope, bool Advance, bool Redraw);
+void ValidateNote(EditorScope& scope, bool Advance, bool Redraw);
 
 // The 13 fields of the event record the buffer stands for, each followed by "¤".
 QString EventRecordText(const NoteBufferRecord& buffer);

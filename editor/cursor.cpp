@@ -21,7 +21,7 @@ bool IsRecordIndex(int index) {
     return index >= 0 && index <= kLastRecord;
 }
 
-void MoveEditBoxTo(const EditorScope& scope, int index) {
+void MoveEditBoxTo(EditorScope& scope, int index) {
     if (scope.core.ImportBusy) {
         return;
     }
@@ -35,7 +35,7 @@ void MoveEditBoxTo(const EditorScope& scope, int index) {
 // since the last layout may have moved the ones after it. The layout remembers what it was made from, so
 // only a changed record costs a layout. An empty slot keeps the place its new-note layout gave it,
 // which no later layout touches; a batch under the wait message moves no edit box.
-void LayOutBeforeSelecting(const EditorScope& scope, int index) {
+void LayOutBeforeSelecting(EditorScope& scope, int index) {
     if (scope.core.ImportBusy || scope.score.Partition[index].isEmpty() ||
         LayoutIsCurrent(scope.layout, scope.score, scope.display, scope.cursor.ViewWidth())) {
         return;
@@ -43,12 +43,12 @@ void LayOutBeforeSelecting(const EditorScope& scope, int index) {
     LayOutScoreView(scope);
 }
 
-void ShowEditBox(const EditorScope& scope, bool visible) {
+void ShowEditBox(EditorScope& scope, bool visible) {
     scope.cursor.ShowEditBox(visible);
 }
 
 // A slot on a line the last layout did not reach is written and redrawn, so that its line is drawn.
-void CommitSlotBeyondLastLine(const EditorScope& scope, int index) {
+void CommitSlotBeyondLastLine(EditorScope& scope, int index) {
     if (scope.layout.EventPlace[index].Line <= scope.layout.LastLine) {
         return;
     }
@@ -58,7 +58,7 @@ void CommitSlotBeyondLastLine(const EditorScope& scope, int index) {
     LoadNoteBuffer(scope.score, index, scope.editor.NoteBuffer);
 }
 
-void ShowSelection(const EditorScope& scope, int index) {
+void ShowSelection(EditorScope& scope, int index) {
     ShowHint(scope.view, kSelectHint);
     ShowEditBox(scope, true);
     DrawEditBox(scope);
@@ -88,7 +88,7 @@ int LeadingHole(const QString& holes) {
     return hole;
 }
 
-void ShowOnHarmonica(const EditorScope& scope) {
+void ShowOnHarmonica(EditorScope& scope) {
     const NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (!scope.core.HarmoShown || buffer.Rest || !scope.hooks.ShowHoleOnHarmonica) {
         return;
@@ -99,7 +99,7 @@ void ShowOnHarmonica(const EditorScope& scope) {
 // Whether the selection first lays out records changed since the last layout.
 enum class Places { Current, AsDrawn };
 
-void SelectNoteAt(const EditorScope& scope, int index, bool Show, Places places) {
+void SelectNoteAt(EditorScope& scope, int index, bool Show, Places places) {
     if (!IsRecordIndex(index)) {
         return;
     }
@@ -172,15 +172,15 @@ void LoadNoteBuffer(const ScoreState& score, int index, NoteBufferRecord& buffer
     keep(EventField::Slur, buffer.Slur, e.Slur);
 }
 
-void SelectNote(const EditorScope& scope, int index, bool Show) {
+void SelectNote(EditorScope& scope, int index, bool Show) {
     SelectNoteAt(scope, index, Show, Places::Current);
 }
 
-void ReselectWrittenNote(const EditorScope& scope, int index) {
+void ReselectWrittenNote(EditorScope& scope, int index) {
     SelectNoteAt(scope, index, true, Places::AsDrawn);
 }
 
-void ScrollToCurrentNote(const EditorScope& scope) {
+void ScrollToCurrentNote(EditorScope& scope) {
     if (scope.display.LineHeight <= 0) {
         return;
     }
@@ -197,13 +197,13 @@ void ScrollToCurrentNote(const EditorScope& scope) {
     }
 }
 
-void LayOutScoreView(const EditorScope& scope) {
+void LayOutScoreView(EditorScope& scope) {
     const int width = scope.cursor.ViewWidth();
     LayoutScore(scope.layout, scope.score, scope.display, scope.errors, width);
     scope.cursor.SetScrollMaximum(scope.layout.ScrollMaximum);
 }
 
-void DrawEditBox(const EditorScope& scope) {
+void DrawEditBox(EditorScope& scope) {
     if (scope.core.ImportBusy) {
         return;
     }

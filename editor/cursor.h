@@ -10,18 +10,18 @@ struct EditorScope;
 
 // Moves the cursor to record `index` and loads the record into NoteBuffer; with Show the hint, the edit
 // box drawing, the toolbar and the status bar follow. A record without a place opens a new slot instead.
-void SelectNote(const EditorScope& scope, int index, bool Show);
+void SelectNote(EditorScope& scope, int index, bool Show);
 // SelectNote (index, True) after an in-place commit of that record that did not redraw the score: the
 // edit box stays where the score on screen shows the record, and the score is not laid out until it is
 // drawn again.
-void ReselectWrittenNote(const EditorScope& scope, int index);
+void ReselectWrittenNote(EditorScope& scope, int index);
 // Scrolls the score view so that the cursor's line is visible: a line above the view becomes the first
 // visible line, a line below it the second.
-void ScrollToCurrentNote(const EditorScope& scope);
+void ScrollToCurrentNote(EditorScope& scope);
 // Lays the score out for the score view's width without drawing, so that a new slot gets its place.
-void LayOutScoreView(const EditorScope& scope);
+void LayOutScoreView(EditorScope& scope);
 // Draws NoteBuffer in the edit box, then refreshes the edit toolbar; nothing during a MIDI import.
-void DrawEditBox(const EditorScope& scope);
+void DrawEditBox(EditorScope& scope);
 
 // Loads record `index` into `buffer`: every field the record has, numbers and booleans converted; a field
 // that is missing or does not convert leaves its member as it was. An empty record clears the holes,

@@ -6,29 +6,29 @@
 
 namespace {
 
-template <typename Show> void Open(const EditorScope& scope, Show show) {
+template <typename Show> void Open(EditorScope& scope, Show show) {
     scope.core.EditFocus = false;
     (scope.scoreDialogs.*show)();
 }
 
 } // namespace
 
-void MenuInsérerAccord(const EditorScope& scope) {
+void MenuInsérerAccord(EditorScope& scope) {
     Open(scope, &ScoreDialogs::ShowChordDialog);
 }
 
-void MenuSupprimerAccord(const EditorScope& scope) {
+void MenuSupprimerAccord(EditorScope& scope) {
     SupprimerCetAccord(scope);
 }
 
-void OpenTextDialog(const EditorScope& scope) {
+void OpenTextDialog(EditorScope& scope) {
     Open(scope, &ScoreDialogs::ShowTextDialog);
 }
 
-void MenuPropriétés(const EditorScope& scope) {
+void MenuPropriétés(EditorScope& scope) {
     Open(scope, &ScoreDialogs::ShowPropertiesDialog);
 }
 
-void OpenSignatureDialog(const EditorScope& scope) {
+void OpenSignatureDialog(EditorScope& scope) {
     Open(scope, &ScoreDialogs::ShowSignatureDialog);
 }

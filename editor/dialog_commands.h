@@ -24,12 +24,12 @@ public:
 };
 
 // "Insérer un accord" (menu Partition, Ctrl+A; the button "Accord"; a click in the chord row).
-void MenuInsérerAccord(const EditorScope& scope);
+void MenuInsérerAccord(EditorScope& scope);
 // "Supprimer cet accord" (menu Partition, Ctrl+D).
-void MenuSupprimerAccord(const EditorScope& scope);
+void MenuSupprimerAccord(EditorScope& scope);
 // The button "Texte".
-void OpenTextDialog(const EditorScope& scope);
+void OpenTextDialog(EditorScope& scope);
 // "Propriétés" (menu Partition, the button "Propriétés", the tempo label, a click on the heading).
-void MenuPropriétés(const EditorScope& scope);
+void MenuPropriétés(EditorScope& scope);
 // The button "Signature" and a click on the clef and key signature.
-void OpenSignatureDialog(const EditorScope& scope);
+void OpenSignatureDialog(EditorScope& scope);

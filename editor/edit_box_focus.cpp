@@ -5,7 +5,7 @@
 #include "editor/cursor_view.h"
 #include "editor/editor_scope.h"
 
-void EditBlinkTick(const EditorScope& scope) {
+void EditBlinkTick(EditorScope& scope) {
     // The blink timer runs only in the score view wired as the cursor's, which stops it when it goes.
     CursorView* view = &scope.cursor;
     if (!scope.core.EditFocus) {

@@ -8,19 +8,19 @@
 #include "editor/range_selection.h"
 #include "editor/undo.h"
 
-void MenuAnnuler(const EditorScope& scope) {
+void MenuAnnuler(EditorScope& scope) {
     ClearSelection(scope);
     scope.hooks.SaveBackup();
     RestoreUndo(scope);
 }
 
-void MenuRétablir(const EditorScope& scope) {
+void MenuRétablir(EditorScope& scope) {
     ClearSelection(scope);
     scope.hooks.SaveBackup();
     RedoUndone(scope);
 }
 
-void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last) {
+void ShowRangeDialog(EditorScope& scope, int mode, int first, int last) {
     scope.dialogs.ShowRangeDialog(mode, first, last);
 }
 
@@ -28,7 +28,7 @@ namespace {
 
 // The range dialog over the notes chosen with Shift, or over the cursor's note; the dialog frames the
 // range itself.
-void ShowRangeDialogOverSelection(const EditorScope& scope, int mode) {
+void ShowRangeDialogOverSelection(EditorScope& scope, int mode) {
     const RecordRange range = SelectedRange(scope.score, scope.editor);
     ClearSelection(scope);
     ShowRangeDialog(scope, mode, range.first, range.last);
@@ -36,29 +36,29 @@ void ShowRangeDialogOverSelection(const EditorScope& scope, int mode) {
 
 } // namespace
 
-void MenuCouper(const EditorScope& scope) {
+void MenuCouper(EditorScope& scope) {
     ShowRangeDialogOverSelection(scope, RangeCut);
 }
 
-void MenuCopier(const EditorScope& scope) {
+void MenuCopier(EditorScope& scope) {
     ShowRangeDialogOverSelection(scope, RangeCopy);
 }
 
-void MenuColler(const EditorScope& scope) {
+void MenuColler(EditorScope& scope) {
     ShowRangeDialogOverSelection(scope, RangePaste);
 }
 
-void MenuInsérerTemps(const EditorScope& scope) {
+void MenuInsérerTemps(EditorScope& scope) {
     ClearSelection(scope);
     InsertTime(scope, scope.score.CurrentNote);
 }
 
-void MenuSupprimerTemps(const EditorScope& scope) {
+void MenuSupprimerTemps(EditorScope& scope) {
     ClearSelection(scope);
     DeleteTime(scope, scope.score.CurrentNote);
     scope.view.RedrawScore();
 }
 
-void OpenBarDialog(const EditorScope& scope) {
+void OpenBarDialog(EditorScope& scope) {
     scope.dialogs.ShowBarDialog();
 }

@@ -4,19 +4,19 @@
 struct EditorScope;
 
 // "Annuler" (Ctrl+Z): writes the automatic backup, then takes back the last change of the history.
-void MenuAnnuler(const EditorScope& scope);
+void MenuAnnuler(EditorScope& scope);
 // "Rétablir" (Ctrl+Y, Ctrl+Shift+Z): writes the automatic backup, then does again the last change undone.
-void MenuRétablir(const EditorScope& scope);
+void MenuRétablir(EditorScope& scope);
 // "Couper" (Ctrl+X), "Copier" (Ctrl+C), "Coller" (Ctrl+V): the range dialog over the notes chosen with
 // Shift and the arrows, or over the current note when none are.
-void MenuCouper(const EditorScope& scope);
-void MenuCopier(const EditorScope& scope);
-void MenuColler(const EditorScope& scope);
+void MenuCouper(EditorScope& scope);
+void MenuCopier(EditorScope& scope);
+void MenuColler(EditorScope& scope);
 // "Insérer un temps" (Shift+Ins): a quarter rest before the current note.
-void MenuInsérerTemps(const EditorScope& scope);
+void MenuInsérerTemps(EditorScope& scope);
 // "Supprimer un temps   " (Shift+Del): removes the current note and redraws the score.
-void MenuSupprimerTemps(const EditorScope& scope);
+void MenuSupprimerTemps(EditorScope& scope);
 // The button "Barre": the bar-line dialog on the current note.
-void OpenBarDialog(const EditorScope& scope);
+void OpenBarDialog(EditorScope& scope);
 // Opens the range dialog over records first..last (mode: RangeMode); nothing without a dialog host.
-void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last);
+void ShowRangeDialog(EditorScope& scope, int mode, int first, int last);

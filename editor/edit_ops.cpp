@@ -12,7 +12,7 @@
 namespace {
 
 // The cursor moves to `index` over a score drawn again from its new records.
-void SelectRecordAfterEdit(const EditorScope& scope, int index) {
+void SelectRecordAfterEdit(EditorScope& scope, int index) {
     scope.score.CurrentNote = static_cast<int16_t>(index);
     SelectAfterRecordChange(scope);
 }
@@ -50,7 +50,7 @@ bool DeleteTimeRecords(ScoreState& score, int index) {
     return true;
 }
 
-void InsertTime(const EditorScope& scope, int16_t index) {
+void InsertTime(EditorScope& scope, int16_t index) {
     if (index < 2 || index > FirstEmptyRecord(scope.score))
         return;
     if (!RoomForEvents(scope.score, 1)) {
@@ -67,7 +67,7 @@ void InsertTime(const EditorScope& scope, int16_t index) {
         SelectRecordAfterEdit(scope, index);
 }
 
-void DeleteTime(const EditorScope& scope, int16_t index) {
+void DeleteTime(EditorScope& scope, int16_t index) {
     if (scope.core.Interactive)
         TakeUndoSnapshot(scope, UndoAction::Suppression);
     if (!DeleteTimeRecords(scope.score, index))

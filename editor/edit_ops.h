@@ -26,5 +26,5 @@ bool DeleteTimeRecords(ScoreState& score, int index);
 
 // The procedures of the menu and of the range operations: a snapshot and a cursor move when
 // Interactive. InsertTime shows the limit message when the score is full.
-void InsertTime(const EditorScope& scope, int16_t index);
-void DeleteTime(const EditorScope& scope, int16_t index);
+void InsertTime(EditorScope& scope, int16_t index);
+void DeleteTime(EditorScope& scope, int16_t index);

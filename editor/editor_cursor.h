@@ -6,7 +6,7 @@
 
 class EditorCursor : public EditCursor {
 public:
-    explicit EditorCursor(const EditorScope& scope) : scope_(scope) {}
+    explicit EditorCursor(EditorScope& scope) : scope_(scope) {}
 
     void SelectNote(int index, bool Show) override;
     // The edit box goes out of sight, where it is.

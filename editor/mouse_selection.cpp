@@ -9,11 +9,11 @@
 namespace {
 
 // The range's end is a note of the score: the slot after the last event is not one.
-bool IsNote(const EditorScope& scope, int record) {
+bool IsNote(EditorScope& scope, int record) {
     return record >= 2 && record <= kLastRecord && !scope.score.Partition[record].isEmpty();
 }
 
-void KeepKeyboard(const EditorScope& scope) {
+void KeepKeyboard(EditorScope& scope) {
     scope.core.EditFocus = true;
     scope.cursor.StartBlinkTimer();
     scope.cursor.FocusEditBox();
@@ -21,14 +21,14 @@ void KeepKeyboard(const EditorScope& scope) {
 
 } // namespace
 
-int NoteUnder(const EditorScope& scope, int x, int y) {
+int NoteUnder(EditorScope& scope, int x, int y) {
     const ScoreClick click = HitTestScoreView(scope.score, scope.layout, scope.display, scope.errors, x, y);
     if (click.target != ClickTarget::Note || click.Chord || !IsNote(scope, click.Record))
         return 0;
     return click.Record;
 }
 
-bool DragSelection(const EditorScope& scope, int anchor, int x, int y) {
+bool DragSelection(EditorScope& scope, int anchor, int x, int y) {
     if (!scope.core.ScoreLoaded || !IsNote(scope, anchor))
         return false;
     const int target = NoteUnder(scope, x, y);
@@ -40,7 +40,7 @@ bool DragSelection(const EditorScope& scope, int anchor, int x, int y) {
     return true;
 }
 
-bool ShiftClickSelection(const EditorScope& scope, int x, int y) {
+bool ShiftClickSelection(EditorScope& scope, int x, int y) {
     if (!scope.core.ScoreLoaded)
         return false;
     const int target = NoteUnder(scope, x, y);

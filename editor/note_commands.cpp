@@ -19,14 +19,14 @@ const QString kSeveralHolesPrompt =
     QStringLiteral("Entrez tous les trous devants ètre jouers en mème temps séparés d'un tiret.");
 
 // The toolbar, the menu check marks and the edit box show the buffer again.
-void ShowBuffer(const EditorScope& scope) {
+void ShowBuffer(EditorScope& scope) {
     scope.hooks.UpdateEditToolbar();
     DrawEditBox(scope);
 }
 
 // The staff position of the event before the cursor; nothing on the first event (the record before it
 // is the signature) or when that record holds no readable position.
-std::optional<int16_t> PreviousEventPosition(const EditorScope& scope) {
+std::optional<int16_t> PreviousEventPosition(EditorScope& scope) {
     const int previous = scope.score.CurrentNote - 1;
     if (previous < 2)
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<int16_t> PreviousEventPosition(const EditorScope& scope) {
     return field.ToInt();
 }
 
-void SlurToPreviousEvent(const EditorScope& scope) {
+void SlurToPreviousEvent(EditorScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Slur = true;
     buffer.Rest = false;
@@ -67,7 +67,7 @@ void ToolbarAccidental(NoteBufferRecord& buffer, int16_t accidental) {
         buffer.Effect = 0;
 }
 
-void ToolbarSlur(const EditorScope& scope) {
+void ToolbarSlur(EditorScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (buffer.Slur) {
         buffer.Slur = false;
@@ -78,7 +78,7 @@ void ToolbarSlur(const EditorScope& scope) {
 }
 
 // A button's own effect on the buffer; the dialog buttons have none here.
-void ApplyToolbarButton(const EditorScope& scope, const QString& description) {
+void ApplyToolbarButton(EditorScope& scope, const QString& description) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     static const QString kDurations[] = {QStringLiteral("Ronde"),     QStringLiteral("Blanche"),
                                          QStringLiteral("Noire"),     QStringLiteral("Croche"),
@@ -116,14 +116,14 @@ void ApplyToolbarButton(const EditorScope& scope, const QString& description) {
 
 } // namespace
 
-void SetDuration(const EditorScope& scope, int16_t Kind) {
+void SetDuration(EditorScope& scope, int16_t Kind) {
     if (Kind < 0 || Kind > KindCode(RecordKind::Appogiature))
         return;
     scope.editor.NoteBuffer.Kind = Kind;
     ShowBuffer(scope);
 }
 
-void ToggleDotted(const EditorScope& scope) {
+void ToggleDotted(EditorScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Dotted = !buffer.Dotted;
     if (buffer.Rest)
@@ -131,18 +131,18 @@ void ToggleDotted(const EditorScope& scope) {
     ShowBuffer(scope);
 }
 
-void ToggleTriplet(const EditorScope& scope) {
+void ToggleTriplet(EditorScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Triplet = !buffer.Triplet;
     ShowBuffer(scope);
 }
 
-void ToggleRest(const EditorScope& scope) {
+void ToggleRest(EditorScope& scope) {
     ToggleRestOf(scope.editor.NoteBuffer);
     ShowBuffer(scope);
 }
 
-void ToggleSlur(const EditorScope& scope) {
+void ToggleSlur(EditorScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (buffer.Slur) {
         buffer.Slur = false;
@@ -153,7 +153,7 @@ void ToggleSlur(const EditorScope& scope) {
     ShowBuffer(scope);
 }
 
-void ToggleAccidental(const EditorScope& scope, int16_t Accidental, bool AutoTabOn) {
+void ToggleAccidental(EditorScope& scope, int16_t Accidental, bool AutoTabOn) {
     if (Accidental < 1 || Accidental > 3)
         return;
     // The sign is the user's from now on.
@@ -165,11 +165,11 @@ void ToggleAccidental(const EditorScope& scope, int16_t Accidental, bool AutoTab
     ShowBuffer(scope);
 }
 
-void MenuValiderNote(const EditorScope& scope) {
+void MenuValiderNote(EditorScope& scope) {
     ValidateNote(scope, true, true);
 }
 
-void SetEffect(const EditorScope& scope, int16_t Effect) {
+void SetEffect(EditorScope& scope, int16_t Effect) {
     if (Effect < 0 || Effect > kLastEffect)
         return;
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
@@ -179,13 +179,13 @@ void SetEffect(const EditorScope& scope, int16_t Effect) {
     ShowBuffer(scope);
 }
 
-void AskSeveralHoles(const EditorScope& scope) {
+void AskSeveralHoles(EditorScope& scope) {
     scope.editor.NoteBuffer.Holes =
         scope.prompts.AskText(kProgramName, kSeveralHolesPrompt).value_or(QString());
     ShowBuffer(scope);
 }
 
-void EditToolbarButtonClick(const EditorScope& scope, const QString& description) {
+void EditToolbarButtonClick(EditorScope& scope, const QString& description) {
     ApplyToolbarButton(scope, description);
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (buffer.Kind == kDoubleCroche)

@@ -23,12 +23,12 @@ constexpr int kTopPosition = 1;
 constexpr int kBottomPosition = 18;
 constexpr int16_t kBend = 1;
 
-void SelectNoteShown(const EditorScope& scope, int index) {
+void SelectNoteShown(EditorScope& scope, int index) {
     SelectNote(scope, index, true);
 }
 
 // Up and Down: the note moves one step; its hole, breath and bend no longer fit it.
-int MoveNote(const EditorScope& scope, int step) {
+int MoveNote(EditorScope& scope, int step) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     scope.editor.EntryChanged = true;
     const int position = buffer.Position + step;
@@ -43,7 +43,7 @@ int MoveNote(const EditorScope& scope, int step) {
 }
 
 // Space: no arrow, blow, draw, and round again.
-int CycleBreath(const EditorScope& scope) {
+int CycleBreath(EditorScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     scope.editor.EntryChanged = true;
     buffer.Breath = buffer.Breath == 0 ? 1 : buffer.Breath == 1 ? 2 : 0;
@@ -52,7 +52,7 @@ int CycleBreath(const EditorScope& scope) {
 }
 
 // A keypad digit: holes take one or two digits; a third empties them and the next starts anew.
-int TypeHoleDigit(const EditorScope& scope, int digit) {
+int TypeHoleDigit(EditorScope& scope, int digit) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     scope.editor.EntryChanged = true;
     if (buffer.Holes.size() > 1)
@@ -63,7 +63,7 @@ int TypeHoleDigit(const EditorScope& scope, int digit) {
     return kHintBreath;
 }
 
-int MoveLeft(const EditorScope& scope) {
+int MoveLeft(EditorScope& scope) {
     ScoreState& score = scope.score;
     if (score.CurrentNote > 2)
         --score.CurrentNote;
@@ -73,7 +73,7 @@ int MoveLeft(const EditorScope& scope) {
 }
 
 // Backspace: the record under the cursor goes and the cursor lands on the one before it.
-int DeleteBackward(const EditorScope& scope) {
+int DeleteBackward(EditorScope& scope) {
     const int16_t index = scope.score.CurrentNote;
     DeleteTime(scope, index);
     if (index > 2)
@@ -83,7 +83,7 @@ int DeleteBackward(const EditorScope& scope) {
 
 // Delete: the record under the cursor goes and the cursor stays at its index, on the record that
 // followed. With Shift held the menu's Shift+Del has already deleted it.
-int DeleteForward(const EditorScope& scope, int Shift) {
+int DeleteForward(EditorScope& scope, int Shift) {
     if (!(Shift & kShiftBit)) {
         const int16_t index = scope.score.CurrentNote;
         DeleteTime(scope, index);
@@ -98,14 +98,14 @@ int DeleteForward(const EditorScope& scope, int Shift) {
 }
 
 // Home and End go to the first and the last event, then commit as Left does.
-int MoveToEnd(const EditorScope& scope, bool last) {
+int MoveToEnd(EditorScope& scope, bool last) {
     SelectNoteShown(scope, last ? std::max(2, FirstEmptyRecord(scope.score) - 1) : 2);
     CommitAsSettingSays(scope);
     return kHintHoles;
 }
 
 // Shift with Left, Right, Home or End chooses a range of notes; false for any other key.
-bool ChooseRange(const EditorScope& scope, int KeyCode, int Shift) {
+bool ChooseRange(EditorScope& scope, int KeyCode, int Shift) {
     if (!(Shift & kShiftBit))
         return false;
     const int cursor = scope.score.CurrentNote;
@@ -129,7 +129,7 @@ bool ChooseRange(const EditorScope& scope, int KeyCode, int Shift) {
 
 // A key that moves the cursor commits the notes as they were: the score stays as clean as it was unless
 // a record changed (an assistant filling in a note, a new slot written).
-template <typename Move> int KeepingTheScore(const EditorScope& scope, Move move) {
+template <typename Move> int KeepingTheScore(EditorScope& scope, Move move) {
     const bool wasDirty = scope.core.Dirty;
     const std::vector<QString> before = scope.score.Partition;
     const int hint = move();
@@ -138,13 +138,13 @@ template <typename Move> int KeepingTheScore(const EditorScope& scope, Move move
     return hint;
 }
 
-int AdvanceRight(const EditorScope& scope) {
+int AdvanceRight(EditorScope& scope) {
     ValidateNote(scope, true, scope.editor.EntryChanged);
     return kHintHoles;
 }
 
 // The key's own effect and commit; the hint it leaves.
-int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
+int RunKey(EditorScope& scope, int KeyCode, int Shift) {
     if (ChooseRange(scope, KeyCode, Shift))
         return kNoHint;
     // Any other key lets the range go.
@@ -186,7 +186,7 @@ bool IsEmptySlot(const ScoreState& score, int index) {
 
 } // namespace
 
-void CommitAsSettingSays(const EditorScope& scope) {
+void CommitAsSettingSays(EditorScope& scope) {
     switch (scope.display.RepaintOnChange) {
     case 1:
         ValidateNote(scope, false, true);
@@ -199,7 +199,7 @@ void CommitAsSettingSays(const EditorScope& scope) {
     }
 }
 
-void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat) {
+void EditBoxKeyDown(EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat) {
     // A held Right or Enter walks to the empty slot after the last note and waits there: only a press of
     // its own opens the next slot.
     const bool advances = KeyCode == kKeyRight || KeyCode == kKeyReturn;

@@ -8,8 +8,8 @@ struct EditorScope;
 // the key's own effect, its commit and its hint, then scrolls the view to the cursor and redraws the
 // edit box. The widget calls it for every press, those a held key repeats included (AutoRepeat), and
 // never for a release.
-void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat = false);
+void EditBoxKeyDown(EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat = false);
 
 // The commit most keys end with: in place, redrawing the score when RepaintOnChange is 1 and not when
 // it is 0; any other setting commits nothing.
-void CommitAsSettingSays(const EditorScope& scope);
+void CommitAsSettingSays(EditorScope& scope);

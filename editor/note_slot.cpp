@@ -10,19 +10,19 @@ namespace {
 // What NewNote asks of the score view, answered by the cursor.
 class CursorSlots : public NoteSlotView {
 public:
-    explicit CursorSlots(const EditorScope& scope) : scope_(scope) {}
+    explicit CursorSlots(EditorScope& scope) : scope_(scope) {}
 
     void LayOutScoreView() override { ::LayOutScoreView(scope_); }
     void SelectCurrentNoteShown() override { ::SelectNote(scope_, scope_.score.CurrentNote, true); }
     void ScrollToCurrentNote() override { ::ScrollToCurrentNote(scope_); }
 
 private:
-    const EditorScope& scope_;
+    EditorScope& scope_;
 };
 
 } // namespace
 
-bool NewNote(const EditorScope& scope) {
+bool NewNote(EditorScope& scope) {
     CursorSlots slotView(scope);
     return NewNote(scope.score, scope.editor.NoteBuffer, scope.errors, slotView);
 }

@@ -19,7 +19,7 @@ int LastEvent(const ScoreState& score) {
 
 } // namespace
 
-void ExtendSelection(const EditorScope& scope, int target) {
+void ExtendSelection(EditorScope& scope, int target) {
     ScoreState& score = scope.score;
     EditorState& editor = scope.editor;
     target = std::clamp(target, kFirstEvent, LastEvent(score));
@@ -30,7 +30,7 @@ void ExtendSelection(const EditorScope& scope, int target) {
     scope.cursor.FrameSelection(range.first, range.last);
 }
 
-void ClearSelection(const EditorScope& scope) {
+void ClearSelection(EditorScope& scope) {
     if (scope.editor.SelectionStart == 0)
         return;
     scope.editor.SelectionStart = 0;

@@ -16,8 +16,8 @@ struct RecordRange {
 // Moves the cursor to record `target`, kept among the events, and frames the range from the record the
 // selection started on (the cursor's, when none had started) to it. Nothing is committed: the notes are
 // chosen, not changed.
-void ExtendSelection(const EditorScope& scope, int target);
+void ExtendSelection(EditorScope& scope, int target);
 // Drops the selection and its frames.
-void ClearSelection(const EditorScope& scope);
+void ClearSelection(EditorScope& scope);
 // The selection's records in order, or the cursor's record alone when there is none.
 RecordRange SelectedRange(const ScoreState& score, const EditorState& editor);

@@ -7,7 +7,7 @@
 #include "editor/editor_scope.h"
 #include "editor/note_slot.h"
 
-void SelectAfterRecordChange(const EditorScope& scope) {
+void SelectAfterRecordChange(EditorScope& scope) {
     const int current = scope.score.CurrentNote;
     // A shown selection redraws the score itself when RepaintOnChange is 1.
     if (current < 2 || scope.display.RepaintOnChange != 1) {

@@ -8,4 +8,4 @@ struct EditorScope;
 // after the last event at the furthest) and selects the record under it with the edit box shown, so that
 // the edit box stands over that record and NoteBuffer holds it: the next key commits what the box shows,
 // not a record the operation moved away. A cursor on the signature stays there.
-void SelectAfterRecordChange(const EditorScope& scope);
+void SelectAfterRecordChange(EditorScope& scope);

@@ -86,7 +86,7 @@ ScoreClick HitTestScoreView(const ScoreState& score, const LayoutState& layout, 
     return click;
 }
 
-void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
+void ScoreViewMouseUp(EditorScope& scope, int button, int x, int y) {
     if (!scope.core.ScoreLoaded) {
         scope.cursor.ShowEditBox(false);
         return;
@@ -121,7 +121,7 @@ void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
     }
 }
 
-void EditBoxMouseUp(const EditorScope& scope, int button) {
+void EditBoxMouseUp(EditorScope& scope, int button) {
     if (button == kRightButton) {
         scope.cursor.PopUpEditionMenu();
     }

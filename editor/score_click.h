@@ -33,6 +33,6 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
 // A mouse button released on the score view at (x, y) twips.
-void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y);
+void ScoreViewMouseUp(EditorScope& scope, int button, int x, int y);
 // A mouse button released on the edit box: the right one pops the "Edition" menu up.
-void EditBoxMouseUp(const EditorScope& scope, int button);
+void EditBoxMouseUp(EditorScope& scope, int button);

@@ -16,19 +16,19 @@ QString StoredNoteText(const QString& typed) {
     return text.left(kNoteTextLimit);
 }
 
-QString TextDialogOpened(const EditorScope& scope) {
+QString TextDialogOpened(EditorScope& scope) {
     scope.core.EditFocus = false;
     const LooseValue text = ExtractNote(scope.score, scope.score.CurrentNote, EventField::Text, scope.errors);
     return text.IsText() ? text.ToText() : QString();
 }
 
-void ValiderTexte(const EditorScope& scope, const QString& typed) {
+void ValiderTexte(EditorScope& scope, const QString& typed) {
     const UndoStepGroup step(scope, UndoAction::Texte);
     scope.editor.NoteBuffer.Text = StoredNoteText(typed);
     ValidateNote(scope, false, true);
 }
 
-void TextDialogClosed(const EditorScope& scope) {
+void TextDialogClosed(EditorScope& scope) {
     // NOTE: EditFocus stays clear: the edit box takes the keyboard back when the redraw gives it the focus.
     scope.view.RedrawScore();
     scope.cursor.StartBlinkTimer();

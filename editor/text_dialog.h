@@ -13,8 +13,8 @@ constexpr int kNoteTextLimit = 400;
 QString StoredNoteText(const QString& typed);
 // Opening: EditFocus cleared; gives what the text box shows (field 8 of the record under the cursor,
 // empty for an empty slot).
-QString TextDialogOpened(const EditorScope& scope);
+QString TextDialogOpened(EditorScope& scope);
 // "Valider": the text committed in place on the record under the cursor.
-void ValiderTexte(const EditorScope& scope, const QString& typed);
+void ValiderTexte(EditorScope& scope, const QString& typed);
 // After the dialog has closed, whichever button closed it: the score redrawn, the edit box blinking.
-void TextDialogClosed(const EditorScope& scope);
+void TextDialogClosed(EditorScope& scope);

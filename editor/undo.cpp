@@ -20,7 +20,7 @@ void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& edit
     editOps.UndoTaken = true;
 }
 
-void TakeUndoSnapshot(const EditorScope& scope, UndoAction action) {
+void TakeUndoSnapshot(EditorScope& scope, UndoAction action) {
     SaveUndo(scope.core, scope.score, scope.editOps, action);
 }
 
@@ -33,7 +33,7 @@ bool RestoreUndoCopy(EditOpsState& editOps, ScoreState& score) {
 namespace {
 
 // NOTE: the cursor goes to record 2, as after the one undo of old: the records it stood on may be gone.
-void ShowStepDone(const EditorScope& scope) {
+void ShowStepDone(EditorScope& scope) {
     scope.core.Dirty = true;
     scope.score.CurrentNote = 2;
     SelectAfterRecordChange(scope);
@@ -41,7 +41,7 @@ void ShowStepDone(const EditorScope& scope) {
 
 } // namespace
 
-void RestoreUndo(const EditorScope& scope) {
+void RestoreUndo(EditorScope& scope) {
     if (RestoreUndoCopy(scope.editOps, scope.score)) {
         ShowStepDone(scope);
     } else if (scope.editOps.UndoTaken) {
@@ -51,18 +51,18 @@ void RestoreUndo(const EditorScope& scope) {
     }
 }
 
-void RedoUndone(const EditorScope& scope) {
+void RedoUndone(EditorScope& scope) {
     if (scope.editOps.UndoTaken &&
         RedoStepForward(scope.editOps.History, scope.editOps.UndoCopy, scope.score))
         ShowStepDone(scope);
 }
 
-UndoCaptions UndoCaptionsOf(const EditorScope& scope) {
+UndoCaptions UndoCaptionsOf(EditorScope& scope) {
     return UndoMenuCaptions(scope.editOps.History, scope.editOps.UndoCopy, scope.editOps.UndoTaken,
                             scope.score);
 }
 
-UndoStepGroup::UndoStepGroup(const EditorScope& scope, UndoAction action) : editOps_(scope.editOps) {
+UndoStepGroup::UndoStepGroup(EditorScope& scope, UndoAction action) : editOps_(scope.editOps) {
     TakeUndoSnapshot(scope, action);
     ++editOps_.History.grouped;
 }

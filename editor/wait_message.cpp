@@ -4,7 +4,7 @@
 #include "core/main_view.h"
 #include "editor/editor_scope.h"
 
-void ShowWaitMessage(const EditorScope& scope, const QString& text) {
+void ShowWaitMessage(EditorScope& scope, const QString& text) {
     scope.core.ImportBusy = true;
     const QString caption = text + QStringLiteral("   ");
     scope.view.ShowWaitLabel(caption);
@@ -12,7 +12,7 @@ void ShowWaitMessage(const EditorScope& scope, const QString& text) {
     scope.draw.WaitText = caption;
 }
 
-void EndWaitMessage(const EditorScope& scope) {
+void EndWaitMessage(EditorScope& scope) {
     scope.core.ImportBusy = false;
     scope.view.HideWaitLabel();
 }

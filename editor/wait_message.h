@@ -7,6 +7,6 @@ struct EditorScope;
 
 // The operation holds the window (ImportBusy); the label shows `text` followed by three blanks, and the
 // redraws requested meanwhile animate that text from its first step.
-void ShowWaitMessage(const EditorScope& scope, const QString& text);
+void ShowWaitMessage(EditorScope& scope, const QString& text);
 // The operation lets the window go (ImportBusy cleared) and the message leaves it.
-void EndWaitMessage(const EditorScope& scope);
+void EndWaitMessage(EditorScope& scope);

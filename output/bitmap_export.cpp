@@ -21,9 +21,9 @@ QString BitmapFileName(const QString& path, int i) {
     return kept + QLatin1Char(' ') + QString::number(i) + QStringLiteral(".bmp");
 }
 
-int LastRecordLine(const OutputScope& scope) {
-    const int last = std::min(FirstEmptyRecord(scope.score), kRecordCount) - 1;
-    return scope.layout.EventPlace[std::max(last, 1)].Line;
+int LastRecordLine(const ScoreState& score, const LayoutState& layout) {
+    const int last = std::min(FirstEmptyRecord(score), kRecordCount) - 1;
+    return layout.EventPlace[std::max(last, 1)].Line;
 }
 
 int BitmapPictureHeight(int lines, int lineHeight, bool first) {
@@ -102,7 +102,7 @@ int ExportationBMP(OutputScope& scope, BitmapCanvas& canvas, const QString& path
         RedrawScore(redraw, picture, true);
         if (drawn == 0) {
             // The first redraw laid the score out for the picture's width.
-            lastLine = LastRecordLine(scope);
+            lastLine = LastRecordLine(scope.score, scope.layout);
         }
         ++drawn;
         written = set.Add(BitmapFileName(path, drawn), canvas.TakeBmp());

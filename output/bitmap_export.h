@@ -6,7 +6,9 @@
 
 #include <QString>
 
+struct LayoutState;
 struct OutputScope;
+struct ScoreState;
 
 // The widths and line counts the export window offers.
 constexpr int kExportMinimumWidth = 5000;
@@ -22,7 +24,7 @@ constexpr int kPictureRoomAbove = 400;
 // without one is kept whole, so a name is never cut into.
 QString BitmapFileName(const QString& path, int i);
 // The text line of the last record of the score (the record before the first empty one from record 2).
-int LastRecordLine(const OutputScope& scope);
+int LastRecordLine(const ScoreState& score, const LayoutState& layout);
 
 // The height in twips of a picture holding `lines` text lines of `lineHeight`: the first picture starts
 // with the heading, the others with the room above their first line.

@@ -24,7 +24,7 @@ QString SafeFileName(QString name) {
 
 } // namespace
 
-QString SuggestedPdfName(const OutputScope& scope) {
+QString SuggestedPdfName(OutputScope& scope) {
     if (!scope.core.CurrentFile.isEmpty()) {
         const QFileInfo file(scope.core.CurrentFile);
         return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
@@ -61,7 +61,7 @@ PageSize ChosenPageSize(SettingsSource& settings, const PrinterService& printers
     return printers.PageSizeOf(ChosenPrinter(settings, printers));
 }
 
-QString JobName(const OutputScope& scope) {
+QString JobName(OutputScope& scope) {
     const QString title = ExtractPropriété(scope.score, 0, scope.errors, scope.settings).ToText().trimmed();
     if (!title.isEmpty()) {
         return title;

@@ -15,7 +15,7 @@ void MenuImprimer(OutputScope& scope, PrinterService& printers);
 // is closed before any box, and a refused or failed job is reported with the server's reason.
 void PrintDocument(OutputScope& scope, PrinterService& printers, int copies);
 // The PDF file offered where no printer is installed: the score file's name with ".pdf", else the title's.
-QString SuggestedPdfName(const OutputScope& scope);
+QString SuggestedPdfName(OutputScope& scope);
 // The printer documents go to: the one chosen in the configuration dialog while it is installed, else
 // the system's default, else the only one installed; empty when none is installed or several are without
 // a default and none was chosen.
@@ -23,4 +23,4 @@ QString ChosenPrinter(SettingsSource& settings, const PrinterService& printers);
 // The page documents are drawn on: the chosen printer's, the PDF file's where there is none.
 PageSize ChosenPageSize(SettingsSource& settings, const PrinterService& printers);
 // The name of the print job: the score's title, else its file's name, else "Brisalto".
-QString JobName(const OutputScope& scope);
+QString JobName(OutputScope& scope);

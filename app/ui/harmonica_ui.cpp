@@ -53,7 +53,7 @@ bool HarmonicaUi::ScoreLoaded() const {
 }
 
 void HarmonicaUi::CommitEnteredNote() {
-    const EditorScope scope = EditorScopeOf(app_);
+    EditorScope& scope = EditorScopeOf(app_);
     DrawEditBox(scope);
     ValidateNote(scope, false, false);
     app_.core.Dirty = true;

@@ -280,7 +280,7 @@ void fMain::BuildToolbars() {
                           [this, description] { EditToolbarButtonClick(EditorScopeOf(app_), description); });
     // The dialogs of "Texte", "Barre" and "Accord" open first; the ending sequence then finds the
     // keyboard taken and commits nothing.
-    using Opener = void (*)(const EditorScope&);
+    using Opener = void (*)(EditorScope&);
     const std::array<std::pair<QString, Opener>, 3> dialogButtons{
         std::pair<QString, Opener>{QStringLiteral("Texte"), &OpenTextDialog},
         std::pair<QString, Opener>{QStringLiteral("Barre"), &OpenBarDialog},

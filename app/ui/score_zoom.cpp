@@ -18,7 +18,7 @@ void ShowZoomedScore(Application& app, fMain& window) {
     // While playing, the playback places its own marks; the cursor comes back when it stops.
     if (!app.core.ScoreLoaded || app.playback.Playing)
         return;
-    const EditorScope scope = EditorScopeOf(app);
+    EditorScope& scope = EditorScopeOf(app);
     SelectNote(scope, app.score.CurrentNote, true);
     ScrollToCurrentNote(scope);
 }

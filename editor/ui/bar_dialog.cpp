@@ -28,7 +28,7 @@ constexpr int kHeightTwips = 4200;
 
 } // namespace
 
-fBMesures::fBMesures(const EditorScope& scope, QWidget* mainWindow)
+fBMesures::fBMesures(EditorScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Type de barre de mesure..."), kWidthTwips, kHeightTwips, false,
                   false),
       scope_(scope) {
@@ -202,7 +202,7 @@ void fBMesures::Closed(bool) {
         scope_.view.RedrawScore();
 }
 
-fBMesures* OpenBarWindow(const EditorScope& scope, QWidget* mainWindow) {
+fBMesures* OpenBarWindow(EditorScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fBMesures>(mainWindow, QStringLiteral("fBMesures"))) {
         open->ShowCentred();
         return open;

@@ -17,7 +17,7 @@ class QScrollBar;
 
 class fBMesures : public TiledWindow {
 public:
-    fBMesures(const EditorScope& scope, QWidget* mainWindow);
+    fBMesures(EditorScope& scope, QWidget* mainWindow);
 
     // The opening steps: the option of the bar line under the cursor, then shown.
     void Open();
@@ -61,4 +61,4 @@ private:
 };
 
 // Opens fBMesures over `mainWindow`, or brings the open one to the front.
-fBMesures* OpenBarWindow(const EditorScope& scope, QWidget* mainWindow);
+fBMesures* OpenBarWindow(EditorScope& scope, QWidget* mainWindow);

@@ -48,7 +48,7 @@ QString CurrentText(const QListWidget* list, const QString& none) {
 
 } // namespace
 
-fAccord::fAccord(const EditorScope& scope, QWidget* mainWindow)
+fAccord::fAccord(EditorScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Charger un accords"), kWidthTwips, kHeightTwips, false, false),
       scope_(scope) {
     setObjectName(QStringLiteral("fAccord"));
@@ -183,7 +183,7 @@ void fAccord::Closed(bool) {
     ChordDialogClosed(scope_);
 }
 
-fAccord* OpenChordWindow(const EditorScope& scope, QWidget* mainWindow) {
+fAccord* OpenChordWindow(EditorScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fAccord>(mainWindow, QStringLiteral("fAccord"))) {
         open->ShowCentred();
         return open;

@@ -16,7 +16,7 @@ class QRadioButton;
 
 class fAccord : public TiledWindow {
 public:
-    fAccord(const EditorScope& scope, QWidget* mainWindow);
+    fAccord(EditorScope& scope, QWidget* mainWindow);
 
     // The opening steps: "M" and "C" chosen, the option captions for the record under the cursor, shown.
     void Open();
@@ -53,4 +53,4 @@ private:
 };
 
 // Opens fAccord over `mainWindow`, or brings the open one to the front.
-fAccord* OpenChordWindow(const EditorScope& scope, QWidget* mainWindow);
+fAccord* OpenChordWindow(EditorScope& scope, QWidget* mainWindow);

@@ -9,7 +9,7 @@ class QWidget;
 class QtEditDialogs : public EditDialogs {
 public:
     // Each dialog opens over the editor's scope.
-    QtEditDialogs(const EditorScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
+    QtEditDialogs(EditorScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
 
     void ShowRangeDialog(int mode, int first, int last) override;
     void ShowBarDialog() override;

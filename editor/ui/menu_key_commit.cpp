@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QShortcutEvent>
 
-MenuKeyCommit::MenuKeyCommit(const EditorScope& scope, QObject* parent) : QObject(parent), scope_(scope) {}
+MenuKeyCommit::MenuKeyCommit(EditorScope& scope, QObject* parent) : QObject(parent), scope_(scope) {}
 
 void MenuKeyCommit::Watch(QAction* entry) {
     entry->installEventFilter(this);

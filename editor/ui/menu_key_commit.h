@@ -11,7 +11,7 @@ class QAction;
 class MenuKeyCommit : public QObject {
     Q_OBJECT
 public:
-    explicit MenuKeyCommit(const EditorScope& scope, QObject* parent = nullptr);
+    explicit MenuKeyCommit(EditorScope& scope, QObject* parent = nullptr);
 
     // `entry` chosen by its key runs its command, then the key goes to the note entry.
     void Watch(QAction* entry);

@@ -18,7 +18,7 @@ constexpr int kHeightTwips = 2400;
 
 } // namespace
 
-fColler::fColler(const EditorScope& scope, QWidget* parent)
+fColler::fColler(EditorScope& scope, QWidget* parent)
     : TiledWindow(parent, QStringLiteral("Collage"), kWidthTwips, kHeightTwips, false, false), scope_(scope) {
     setObjectName(QStringLiteral("fColler"));
     Label1 = new QLabel(QStringLiteral("Comment désirez-vous coller :"), this);

@@ -13,7 +13,7 @@ class QRadioButton;
 
 class fColler : public TiledWindow {
 public:
-    fColler(const EditorScope& scope, QWidget* parent);
+    fColler(EditorScope& scope, QWidget* parent);
     // Destroyed unanswered (its main window went away): the waiting paste is cancelled.
     ~fColler() override;
 
@@ -39,8 +39,7 @@ private:
 // events run while the caller waits for the answer.
 class QtPasteModeQuestion : public PasteModeQuestion {
 public:
-    QtPasteModeQuestion(const EditorScope& scope, QWidget* mainWindow)
-        : scope_(scope), mainWindow_(mainWindow) {}
+    QtPasteModeQuestion(EditorScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
     void Open() override;
     void ProcessEvents() override;
 

@@ -51,7 +51,7 @@ QScrollBar* NoteSpinner(QWidget* parent) {
 
 } // namespace
 
-fEdition::fEdition(const EditorScope& scope, QWidget* mainWindow, QWidget* scoreView)
+fEdition::fEdition(EditorScope& scope, QWidget* mainWindow, QWidget* scoreView)
     : TiledWindow(mainWindow, QString(), kWidthTwips, kHeightTwips, false, false), scope_(scope),
       question_(std::make_unique<QtPasteModeQuestion>(scope, mainWindow)) {
     setObjectName(QStringLiteral("fEdition"));
@@ -172,7 +172,7 @@ void fEdition::Closed(bool) {
         shpCopy2->hide();
 }
 
-fEdition* OpenRangeWindow(const EditorScope& scope, QWidget* mainWindow, int mode, int first, int last) {
+fEdition* OpenRangeWindow(EditorScope& scope, QWidget* mainWindow, int mode, int first, int last) {
     auto* window = FindOpenWindow<fEdition>(mainWindow, QStringLiteral("fEdition"));
     if (!window) {
         QWidget* scoreView = mainWindow ? mainWindow->findChild<QWidget*>(QStringLiteral("pctTab")) : nullptr;

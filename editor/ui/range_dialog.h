@@ -18,7 +18,7 @@ class RangeFrameShape;
 class fEdition : public TiledWindow {
 public:
     // `scoreView` carries the selection frames; it may be null.
-    fEdition(const EditorScope& scope, QWidget* mainWindow, QWidget* scoreView);
+    fEdition(EditorScope& scope, QWidget* mainWindow, QWidget* scoreView);
     ~fEdition() override;
 
     // ShowRangeDialog: notes first - 1 and last - 1 in the boxes, the caption of the mode, shown.
@@ -56,4 +56,4 @@ private:
 };
 
 // Opens fEdition over `mainWindow` (the frames on its child "pctTab"), or brings the open one up.
-fEdition* OpenRangeWindow(const EditorScope& scope, QWidget* mainWindow, int mode, int first, int last);
+fEdition* OpenRangeWindow(EditorScope& scope, QWidget* mainWindow, int mode, int first, int last);

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-ScoreEditorView::ScoreEditorView(const EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
+ScoreEditorView::ScoreEditorView(EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
                                  QObject* parent)
     : QObject(parent), scope_(scope), pctTab(view), pctEdit(new EditBox(scope, drawing, pctTab)),
       shpJouée(new PlayedNoteBox(scope, drawing, pctTab)), selectionFrames_{new RangeFrameShape(pctTab),

@@ -19,7 +19,7 @@ class ScoreEditorView : public QObject, public CursorView {
 public:
     // Puts the edit box on `view` (ours until the main window places it); the composition root makes it
     // the cursor view.
-    ScoreEditorView(const EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
+    ScoreEditorView(EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
                     QObject* parent = nullptr);
     ~ScoreEditorView() override;
 

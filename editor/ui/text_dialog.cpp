@@ -19,7 +19,7 @@ constexpr int kFocusDelayMs = 200;
 
 } // namespace
 
-fTexte::fTexte(const EditorScope& scope, QWidget* mainWindow)
+fTexte::fTexte(EditorScope& scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Texte"), kWidthTwips, kHeightTwips, false, false),
       scope_(scope) {
     setObjectName(QStringLiteral("fTexte"));
@@ -75,7 +75,7 @@ bool fTexte::eventFilter(QObject* watched, QEvent* event) {
     return TiledWindow::eventFilter(watched, event);
 }
 
-fTexte* OpenTextWindow(const EditorScope& scope, QWidget* mainWindow) {
+fTexte* OpenTextWindow(EditorScope& scope, QWidget* mainWindow) {
     if (auto* open = FindOpenWindow<fTexte>(mainWindow, QStringLiteral("fTexte"))) {
         open->ShowCentred();
         return open;

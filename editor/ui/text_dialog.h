@@ -12,7 +12,7 @@ class QPushButton;
 
 class fTexte : public TiledWindow {
 public:
-    fTexte(const EditorScope& scope, QWidget* mainWindow);
+    fTexte(EditorScope& scope, QWidget* mainWindow);
 
     // The opening steps: the text of the record under the cursor in the box, which takes the keyboard.
     void Open();
@@ -35,4 +35,4 @@ private:
 };
 
 // Opens fTexte over `mainWindow`, or brings the open one to the front.
-fTexte* OpenTextWindow(const EditorScope& scope, QWidget* mainWindow);
+fTexte* OpenTextWindow(EditorScope& scope, QWidget* mainWindow);

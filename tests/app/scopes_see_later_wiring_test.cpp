@@ -52,13 +52,13 @@ const ScopeCase kScopeCases[] = {
      [](const LaterServices& later) { return later.settings.Reads() == 1; }},
     {"EditorScopeView",
      [](Application& app) {
-         const EditorScope scope = EditorScopeOf(app);
+         const EditorScope scope = EditorScopeOver(app);
          return std::function<void()>([scope] { scope.view.RedrawScore(); });
      },
      Redrawn},
     {"EditorScopeCursor",
      [](Application& app) {
-         const EditorScope scope = EditorScopeOf(app);
+         const EditorScope scope = EditorScopeOver(app);
          return std::function<void()>([scope] { scope.cursor.PaintEditBox(); });
      },
      [](const LaterServices& later) { return later.cursor.calls == QStringList{QStringLiteral("paint")}; }},

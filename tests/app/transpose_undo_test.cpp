@@ -28,7 +28,7 @@ TEST(TransposeUndo, OneStepGivesBackTheRecordsAndTheKeyAndRedoesThem) {
     const ScoreMirror keyAfter = MirrorOf(t.app.score);
     ASSERT_NE(after, before);
     ASSERT_TRUE(keyAfter.KeySharps[1] && keyAfter.KeySharps[2]) << "F and C sharp";
-    const EditorScope scope = EditorScopeOf(t.app);
+    EditorScope& scope = EditorScopeOf(t.app);
     EXPECT_EQ(UndoCaptionsOf(scope).undo, QStringLiteral("Annuler la transposition"));
     MenuAnnuler(scope);
     EXPECT_EQ(t.app.score.Partition, before);

@@ -92,11 +92,10 @@ TEST_F(ChordCommitTest, OpeningAndClosingTakeAndGiveBackTheKeyboard) {
 
 TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
     t.app.scoreDialogs.Wire(dialogs);
-    const std::pair<void (*)(const EditorScope&), const char*> commands[] = {
-        {&MenuInsérerAccord, "chord"},
-        {&OpenTextDialog, "text"},
-        {&MenuPropriétés, "properties"},
-        {&OpenSignatureDialog, "signature"}};
+    const std::pair<void (*)(EditorScope&), const char*> commands[] = {{&MenuInsérerAccord, "chord"},
+                                                                       {&OpenTextDialog, "text"},
+                                                                       {&MenuPropriétés, "properties"},
+                                                                       {&OpenSignatureDialog, "signature"}};
     for (const auto& [command, shown] : commands) {
         t.app.core.EditFocus = true;
         dialogs.shown.clear();

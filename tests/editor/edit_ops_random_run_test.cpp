@@ -20,7 +20,7 @@ class EditRunTest : public EditOpsTest, public ::testing::WithParamInterface<uns
 protected:
     // One operation at a random record of the score (or the slot after it).
     void RunOne(std::mt19937& random) {
-        const EditorScope scope = EditorScopeOf(app);
+        EditorScope& scope = EditorScopeOf(app);
         const int end = FirstEmptyRecord(app.score);
         const int at = 2 + int(random() % unsigned(end - 1));
         const int span = int(random() % 3);

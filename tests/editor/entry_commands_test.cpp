@@ -39,7 +39,7 @@ QString Describe(const NoteBufferRecord& b) {
 struct CommandCase {
     const char* name;
     std::function<void(NoteBufferRecord&)> before;
-    std::function<void(const EditorScope&)> command;
+    std::function<void(EditorScope&)> command;
     std::function<void(NoteBufferRecord&)> after;
 };
 
@@ -71,16 +71,15 @@ void Nothing(NoteBufferRecord&) {}
 INSTANTIATE_TEST_SUITE_P(
     NoteAndEffet, MenuCommandTest,
     ::testing::Values(
-        CommandCase{"Ronde", Nothing, [](const EditorScope& a) { SetDuration(a, 0); },
-                    [](auto& b) { b.Kind = 0; }},
-        CommandCase{"Blanche", Nothing, [](const EditorScope& a) { SetDuration(a, 1); },
+        CommandCase{"Ronde", Nothing, [](EditorScope& a) { SetDuration(a, 0); }, [](auto& b) { b.Kind = 0; }},
+        CommandCase{"Blanche", Nothing, [](EditorScope& a) { SetDuration(a, 1); },
                     [](auto& b) { b.Kind = 1; }},
-        CommandCase{"Croche", Nothing, [](const EditorScope& a) { SetDuration(a, 3); },
+        CommandCase{"Croche", Nothing, [](EditorScope& a) { SetDuration(a, 3); },
                     [](auto& b) { b.Kind = 3; }},
         // F5 keeps the dot that the toolbar's double croche removes.
         CommandCase{"DoubleCroche", [](auto& b) { b.Dotted = true; },
-                    [](const EditorScope& a) { SetDuration(a, 4); }, [](auto& b) { b.Kind = 4; }},
-        CommandCase{"Appogiature", Nothing, [](const EditorScope& a) { SetDuration(a, 5); },
+                    [](EditorScope& a) { SetDuration(a, 4); }, [](auto& b) { b.Kind = 4; }},
+        CommandCase{"Appogiature", Nothing, [](EditorScope& a) { SetDuration(a, 5); },
                     [](auto& b) { b.Kind = 5; }},
         CommandCase{"PointerOnARest", [](auto& b) { b.Rest = true; }, ToggleDotted,
                     [](auto& b) {
@@ -101,24 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"LiaisonOff", [](auto& b) { b.Slur = true; }, ToggleSlur,
                     [](auto& b) { b.Slur = false; }},
         // The menu's accidentals keep the holes, the breath and the bend.
-        CommandCase{"Diese", Nothing, [](const EditorScope& a) { ToggleAccidental(a, 1); },
+        CommandCase{"Diese", Nothing, [](EditorScope& a) { ToggleAccidental(a, 1); },
                     [](auto& b) { b.Accidental = 1; }},
         CommandCase{"DieseOff", [](auto& b) { b.Accidental = 1; },
-                    [](const EditorScope& a) { ToggleAccidental(a, 1); }, [](auto& b) { b.Accidental = 0; }},
+                    [](EditorScope& a) { ToggleAccidental(a, 1); }, [](auto& b) { b.Accidental = 0; }},
         CommandCase{"BemolOverDiese", [](auto& b) { b.Accidental = 1; },
-                    [](const EditorScope& a) { ToggleAccidental(a, 2); }, [](auto& b) { b.Accidental = 2; }},
-        CommandCase{"Becar", Nothing, [](const EditorScope& a) { ToggleAccidental(a, 3); },
+                    [](EditorScope& a) { ToggleAccidental(a, 2); }, [](auto& b) { b.Accidental = 2; }},
+        CommandCase{"Becar", Nothing, [](EditorScope& a) { ToggleAccidental(a, 3); },
                     [](auto& b) { b.Accidental = 3; }},
-        CommandCase{"SupprimerEffet", Nothing, [](const EditorScope& a) { SetEffect(a, 0); },
+        CommandCase{"SupprimerEffet", Nothing, [](EditorScope& a) { SetEffect(a, 0); },
                     [](auto& b) { b.Effect = 0; }},
-        CommandCase{"Bend", [](auto& b) { b.Slur = true; }, [](const EditorScope& a) { SetEffect(a, 1); },
+        CommandCase{"Bend", [](auto& b) { b.Slur = true; }, [](EditorScope& a) { SetEffect(a, 1); },
                     [](auto& b) {
                         b.Effect = 1;
                         b.Slur = false;
                     }},
         CommandCase{"WahWahKeepsTheSlur", [](auto& b) { b.Slur = true; },
-                    [](const EditorScope& a) { SetEffect(a, 2); }, [](auto& b) { b.Effect = 2; }},
-        CommandCase{"Slide", Nothing, [](const EditorScope& a) { SetEffect(a, 3); },
+                    [](EditorScope& a) { SetEffect(a, 2); }, [](auto& b) { b.Effect = 2; }},
+        CommandCase{"Slide", Nothing, [](EditorScope& a) { SetEffect(a, 3); },
                     [](auto& b) { b.Effect = 3; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

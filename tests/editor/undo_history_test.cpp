@@ -119,7 +119,7 @@ protected:
 
     // One change of the score through the editor's own procedures, at a random record.
     void ChangeOnce(std::mt19937& random) {
-        const EditorScope scope = EditorScopeOf(app);
+        EditorScope& scope = EditorScopeOf(app);
         const int end = FirstEmptyRecord(app.score);
         const int at = 2 + int(random() % unsigned(end - 1));
         const int span = int(random() % 3);
@@ -172,7 +172,7 @@ TEST_P(UndoRunTest, EveryStateComesBackByteForByteBackwardsAndForwards) {
         if (!(Image() == states.back()))
             states.push_back(Image());
     }
-    const EditorScope scope = EditorScopeOf(app);
+    EditorScope& scope = EditorScopeOf(app);
     for (size_t k = states.size() - 1; k-- > 0;) {
         RestoreUndo(scope);
         ASSERT_TRUE(Image() == states[k])
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, UndoRunTest, ::testing::Values(7u, 8u, 9u),
 
 TEST_F(EditOpsTest, TheOldestStepsGoBeyondTheLimitAndANewChangeForgetsTheRedo) {
     FillScore(app, 3);
-    const EditorScope scope = EditorScopeOf(app);
+    EditorScope& scope = EditorScopeOf(app);
     std::vector<QString> kept;
     for (int k = 0; k < int(kUndoStepLimit) + 5; ++k) {
         TakeUndoSnapshot(scope, UndoAction::Saisie);
@@ -215,7 +215,7 @@ TEST_F(EditOpsTest, TheOldestStepsGoBeyondTheLimitAndANewChangeForgetsTheRedo) {
 
 TEST_F(EditOpsTest, TheCaptionsNameWhatUndoAndRedoWouldDo) {
     FillScore(app, 5);
-    const EditorScope scope = EditorScopeOf(app);
+    EditorScope& scope = EditorScopeOf(app);
     const auto captions = [&] {
         const UndoCaptions c = UndoCaptionsOf(scope);
         return c.undo + QStringLiteral(" / ") + c.redo;
@@ -269,7 +269,7 @@ TEST_F(EditOpsTest, ANewScoreForgetsTheHistory) {
 TEST_F(EditOpsTest, TheCommitsOfOneCommandMakeOneStep) {
     FillScore(app, 4);
     const std::vector<QString> before = app.score.Partition;
-    const EditorScope scope = EditorScopeOf(app);
+    EditorScope& scope = EditorScopeOf(app);
     {
         const UndoStepGroup step(scope, UndoAction::BarreMesure);
         for (int i = 2; i <= 4; ++i) {
