@@ -391,37 +391,52 @@ std::optional<FontGlyph> FontGlyphOf(Picture picture) {
 }
 
 // On a PDF a glyph of the music font goes out as text of the embedded font: a few bytes where its outline
-// would take a hundred. At its own proportions it is set where it stands, so that the page's transform,
-// and with it the engine's state, stays as it is; the pen is left black. False when the font cannot be had
-// so.
+// would take a hundred. The pen is left black. False when the font cannot be had so.
 bool PaintAsText(QPainter& painter, Picture picture, const QRectF& target, const QSizeF& size) {
     const QPaintEngine* engine = painter.paintEngine();
-    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
-    if (!engine || engine->type() != QPaintEngine::Pdf || !glyph) {
-        return false;
-    }
-    const double scaleX = target.width() / size.width();
-    const double scaleY = target.height() / size.height();
-    const bool uniform = std::abs(scaleX - scaleY) < 1e-9;
-    const QGlyphRun run = MusicGlyphRun(glyph->code, engraving::kMusicEm * (uniform ? scaleX : 1.0));
-    if (run.glyphIndexes().isEmpty()) {
+    if (!engine || engine->type() != QPaintEngine::Pdf) {
         return false;
     }
     static const QPen black(Qt::black);
-    painter.setPen(black);
-    if (uniform) {
-        painter.drawGlyphRun(target.topLeft() - QPointF(glyph->box.left, glyph->box.top) * scaleX, run);
+    if (const std::optional<MusicLetter> letter = MusicLetterFor(picture, target)) {
+        painter.setPen(black);
+        painter.drawGlyphRun(letter->origin, letter->run);
         return true;
     }
+    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
+    const QGlyphRun run = glyph ? MusicGlyphRun(glyph->code, engraving::kMusicEm) : QGlyphRun();
+    if (run.glyphIndexes().isEmpty()) {
+        return false;
+    }
+    // Stretched: drawn through a transform of its own.
+    painter.setPen(black);
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(scaleX, scaleY);
+    painter.scale(target.width() / size.width(), target.height() / size.height());
     painter.drawGlyphRun(QPointF(-glyph->box.left, -glyph->box.top), run);
     painter.restore();
     return true;
 }
 
 } // namespace
+
+std::optional<MusicLetter> MusicLetterFor(Picture picture, const QRectF& target) {
+    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
+    if (!glyph) {
+        return std::nullopt;
+    }
+    const QSizeF size = NaturalSize(picture);
+    const double scaleX = target.width() / size.width();
+    const double scaleY = target.height() / size.height();
+    if (std::abs(scaleX - scaleY) > 1e-9) {
+        return std::nullopt;
+    }
+    QGlyphRun run = MusicGlyphRun(glyph->code, engraving::kMusicEm * scaleX);
+    if (run.glyphIndexes().isEmpty()) {
+        return std::nullopt;
+    }
+    return MusicLetter{run, target.topLeft() - QPointF(glyph->box.left, glyph->box.top) * scaleX};
+}
 
 QSizeF GlyphSize(Picture picture) {
     return NaturalSize(picture);
