@@ -127,6 +127,11 @@ void QPainterSurface::UseTextPen(const QColor& ink) {
 void QPainterSurface::FillBand(const QRectF& box, const QColor& ink) {
     UseNoPen();
     UseBrush(ink);
+    if (onPdf_) {
+        // Vectors have no pixels to smooth, and each change of the hint would set the brush again.
+        painter_.drawRect(box);
+        return;
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.drawRect(box);
     painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -159,6 +164,19 @@ void QPainterSurface::StraightLine(int x1, int y1, int x2, int y2, const QColor&
     } else {
         const double x = Snapped(x1);
         band = QRectF(QPointF(x - half, std::min(y1, y2) - half), QPointF(x + half, std::max(y1, y2) + half));
+    }
+    if (onPdf_) {
+        // The square-capped stroke along the band's middle covers the band: the slanted strokes beside it
+        // (an arrow's head) then keep the same pen.
+        painter_.setPen(LinePen(ink));
+        if (y1 == y2) {
+            painter_.drawLine(QPointF(band.left() + half, band.center().y()),
+                              QPointF(band.right() - half, band.center().y()));
+        } else {
+            painter_.drawLine(QPointF(band.center().x(), band.top() + half),
+                              QPointF(band.center().x(), band.bottom() - half));
+        }
+        return;
     }
     FillBand(band, ink);
 }
