@@ -1,6 +1,7 @@
 // DrawEditBox on any drawing surface.
 #include "editor/edit_box_draw.h"
 
+#include "core/staff_pitch.h"
 #include "editor/commit.h"
 #include "render/bend_depth.h"
 #include "render/draw_text.h"
@@ -48,16 +49,10 @@ bool BendMarked(const DrawingScope& scope, const NoteBufferRecord& buffer) {
 // The alteration of the note being written: its own sign, else the one the layout found in force at its
 // record.
 int AlterOfBuffer(const DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
-    switch (buffer.Accidental) {
-    case 1:
-        return 1;
-    case 2:
-        return -1;
-    case 3:
-        return 0;
-    default:
-        return record >= 2 && record <= kLastRecord ? AlterInForce(scope.layout, record, buffer.Position) : 0;
+    if (const std::optional<int> own = AlterOfSign(buffer.Accidental)) {
+        return *own;
     }
+    return record >= 2 && record <= kLastRecord ? AlterInForce(scope.layout, record, buffer.Position) : 0;
 }
 
 // The depth of the bend after the holes ("4''" a whole step), in the effect's colour, as the score shows it.
