@@ -17,23 +17,29 @@
 // NOTE: every virtual function is passed on, those with a body of their own too: one left out would run
 // the interface's default instead of the wired service's.
 
-template <> class Forwarder<SettingsSource> final : public SettingsSource {
+// What every forwarder holds: the slot whose service of the moment each call goes to.
+template <typename Service> class Forwarding : public Service {
 public:
-    explicit Forwarder(const Wired<SettingsSource>& slot) : slot_(slot) {}
+    explicit Forwarding(const Wired<Service>& slot) : slot_(slot) {}
+
+protected:
+    const Wired<Service>& slot_;
+};
+
+template <> class Forwarder<SettingsSource> final : public Forwarding<SettingsSource> {
+public:
+    using Forwarding::Forwarding;
     LooseValue ExtractParamètre(int index) override { return slot_->ExtractParamètre(index); }
     void ChangeParamètre(int index, const QString& value) override { slot_->ChangeParamètre(index, value); }
     QString ExtraParamètre(int index) override { return slot_->ExtraParamètre(index); }
     bool ReplaceAllParamètres(const QStringList& fields, QString& error) override {
         return slot_->ReplaceAllParamètres(fields, error);
     }
-
-private:
-    const Wired<SettingsSource>& slot_;
 };
 
-template <> class Forwarder<MainView> final : public MainView {
+template <> class Forwarder<MainView> final : public Forwarding<MainView> {
 public:
-    explicit Forwarder(const Wired<MainView>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     void SetCaption(const QString& caption) override { slot_->SetCaption(caption); }
     void SetStatusPanel(int panel, const QString& text) override { slot_->SetStatusPanel(panel, text); }
     void SetTempoLabel(const QString& text) override { slot_->SetTempoLabel(text); }
@@ -47,14 +53,11 @@ public:
     void ProcessEvents() override { slot_->ProcessEvents(); }
     void ShowWaitLabel(const QString& text) override { slot_->ShowWaitLabel(text); }
     void HideWaitLabel() override { slot_->HideWaitLabel(); }
-
-private:
-    const Wired<MainView>& slot_;
 };
 
-template <> class Forwarder<CursorView> final : public CursorView {
+template <> class Forwarder<CursorView> final : public Forwarding<CursorView> {
 public:
-    explicit Forwarder(const Wired<CursorView>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     void MoveEditBox(int left, int top) override { slot_->MoveEditBox(left, top); }
     void ShowEditBox(bool visible) override { slot_->ShowEditBox(visible); }
     void FocusEditBox() override { slot_->FocusEditBox(); }
@@ -71,85 +74,61 @@ public:
         slot_->FrameSelection(firstRecord, lastRecord);
     }
     void NoteShown() override { slot_->NoteShown(); }
-
-private:
-    const Wired<CursorView>& slot_;
 };
 
-template <> class Forwarder<EditDialogs> final : public EditDialogs {
+template <> class Forwarder<EditDialogs> final : public Forwarding<EditDialogs> {
 public:
-    explicit Forwarder(const Wired<EditDialogs>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     void ShowRangeDialog(int mode, int first, int last) override {
         slot_->ShowRangeDialog(mode, first, last);
     }
     void ShowBarDialog() override { slot_->ShowBarDialog(); }
-
-private:
-    const Wired<EditDialogs>& slot_;
 };
 
-template <> class Forwarder<ScoreDialogs> final : public ScoreDialogs {
+template <> class Forwarder<ScoreDialogs> final : public Forwarding<ScoreDialogs> {
 public:
-    explicit Forwarder(const Wired<ScoreDialogs>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     void ShowChordDialog() override { slot_->ShowChordDialog(); }
     void ShowTextDialog() override { slot_->ShowTextDialog(); }
     void ShowPropertiesDialog() override { slot_->ShowPropertiesDialog(); }
     void ShowSignatureDialog() override { slot_->ShowSignatureDialog(); }
-
-private:
-    const Wired<ScoreDialogs>& slot_;
 };
 
-template <> class Forwarder<FileWriter> final : public FileWriter {
+template <> class Forwarder<FileWriter> final : public Forwarding<FileWriter> {
 public:
-    explicit Forwarder(const Wired<FileWriter>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     std::unique_ptr<FileReplacement> Begin(const QString& path, QString& error) override {
         return slot_->Begin(path, error);
     }
-
-private:
-    const Wired<FileWriter>& slot_;
 };
 
-template <> class Forwarder<EditCursor> final : public EditCursor {
+template <> class Forwarder<EditCursor> final : public Forwarding<EditCursor> {
 public:
-    explicit Forwarder(const Wired<EditCursor>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     void SelectNote(int index, bool Show) override { slot_->SelectNote(index, Show); }
     void HideEditBox() override { slot_->HideEditBox(); }
-
-private:
-    const Wired<EditCursor>& slot_;
 };
 
-template <> class Forwarder<RecentMenuView> final : public RecentMenuView {
+template <> class Forwarder<RecentMenuView> final : public Forwarding<RecentMenuView> {
 public:
-    explicit Forwarder(const Wired<RecentMenuView>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     void ShowRecentEntry(int slot, const QString& caption, bool shown) override {
         slot_->ShowRecentEntry(slot, caption, shown);
     }
-
-private:
-    const Wired<RecentMenuView>& slot_;
 };
 
-template <> class Forwarder<Choosers> final : public Choosers {
+template <> class Forwarder<Choosers> final : public Forwarding<Choosers> {
 public:
-    explicit Forwarder(const Wired<Choosers>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     FontDialogOutcome ChooseFontDialog(FontDialogValues& values) override {
         return slot_->ChooseFontDialog(values);
     }
     std::optional<int32_t> ChooseColour(int32_t colour) override { return slot_->ChooseColour(colour); }
-
-private:
-    const Wired<Choosers>& slot_;
 };
 
-template <> class Forwarder<TextClipboard> final : public TextClipboard {
+template <> class Forwarder<TextClipboard> final : public Forwarding<TextClipboard> {
 public:
-    explicit Forwarder(const Wired<TextClipboard>& slot) : slot_(slot) {}
+    using Forwarding::Forwarding;
     QString Text() override { return slot_->Text(); }
     void SetText(const QString& text) override { slot_->SetText(text); }
-
-private:
-    const Wired<TextClipboard>& slot_;
 };

@@ -37,49 +37,35 @@ bool Redrawn(const LaterServices& later) {
     return later.view.calls.contains(QStringLiteral("RedrawScore"));
 }
 
+// A call through the main view of `scope`, kept for after the wiring.
+template <typename Scope> std::function<void()> RedrawThrough(const Scope& scope) {
+    return [scope] { scope.view.RedrawScore(); };
+}
+
 const ScopeCase kScopeCases[] = {
-    {"ScoreViewScopeView",
-     [](Application& app) {
-         const ScoreViewScope scope = ScoreViewScopeOf(app);
-         return std::function<void()>([scope] { scope.view.RedrawScore(); });
-     },
-     Redrawn},
+    {"ScoreViewScopeView", [](Application& app) { return RedrawThrough(ScoreViewScopeOf(app)); }, Redrawn},
     {"ScoreViewScopeSettings",
      [](Application& app) {
          const ScoreViewScope scope = ScoreViewScopeOf(app);
          return std::function<void()>([scope] { scope.settings.ExtractParamètre(ZoomPercent); });
      },
      [](const LaterServices& later) { return later.settings.Reads() == 1; }},
-    {"EditorScopeView",
+    {"EditBoxDrawingSettings",
      [](Application& app) {
-         const EditorScope scope = EditorScopeOver(app);
-         return std::function<void()>([scope] { scope.view.RedrawScore(); });
+         const DrawingScope scope = EditBoxDrawingOf(app);
+         return std::function<void()>([scope] { scope.settings.ExtractParamètre(ZoomPercent); });
      },
-     Redrawn},
+     [](const LaterServices& later) { return later.settings.Reads() == 1; }},
+    {"EditorScopeView", [](Application& app) { return RedrawThrough(EditorScopeOver(app)); }, Redrawn},
     {"EditorScopeCursor",
      [](Application& app) {
          const EditorScope scope = EditorScopeOver(app);
          return std::function<void()>([scope] { scope.cursor.PaintEditBox(); });
      },
      [](const LaterServices& later) { return later.cursor.calls == QStringList{QStringLiteral("paint")}; }},
-    {"ModelScopeView",
-     [](Application& app) {
-         const ModelScope scope = ModelScopeOf(app);
-         return std::function<void()>([scope] { scope.view.RedrawScore(); });
-     },
-     Redrawn},
-    {"FilesScopeView",
-     [](Application& app) {
-         const FilesScope scope = FilesScopeOf(app);
-         return std::function<void()>([scope] { scope.view.RedrawScore(); });
-     },
-     Redrawn},
-    {"OptionsScopeView",
-     [](Application& app) {
-         const OptionsScope scope = OptionsScopeOf(app);
-         return std::function<void()>([scope] { scope.view.RedrawScore(); });
-     },
-     Redrawn},
+    {"ModelScopeView", [](Application& app) { return RedrawThrough(ModelScopeOf(app)); }, Redrawn},
+    {"FilesScopeView", [](Application& app) { return RedrawThrough(FilesScopeOf(app)); }, Redrawn},
+    {"OptionsScopeView", [](Application& app) { return RedrawThrough(OptionsScopeOf(app)); }, Redrawn},
 };
 
 class ScopesSeeLaterWiring : public ::testing::TestWithParam<ScopeCase> {};
