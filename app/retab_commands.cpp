@@ -40,7 +40,7 @@ void RetabRecord(Application& app, int i) {
     ClearTablature(app.editor.NoteBuffer);
     // Auto-tab fills the buffer from the model before the in-place commit writes it; the commit's own
     // assistants then find nothing left to do.
-    AssistNote(ModelScopeOf(app), false, i);
+    AssistNote(NoteAssistScopeOf(app), false, i);
     // The score view is redrawn once, after the last record.
     ValidateNote(EditorScopeOf(app), false, false);
 }

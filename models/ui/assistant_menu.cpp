@@ -7,29 +7,29 @@
 #include <QAction>
 #include <QMenu>
 
-AssistantMenu::AssistantMenu(ModelScopeSource scopeOf, QMenu* menu, QWidget* mainWindow)
+AssistantMenu::AssistantMenu(ModelWindowScopeSource scopeOf, QMenu* menu, QWidget* mainWindow)
     : QObject(menu), scopeOf_(std::move(scopeOf)), mainWindow_(mainWindow) {
-    const ModelScope scope = scopeOf_();
-    const AssistantMenuEntries& shown = scope.model.menu;
+    const ModelWindowScope scope = scopeOf_();
+    const AssistantMenuEntries& shown = scope.open.model.menu;
     mnuBuildModèle = Entry(
-        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(scopeOf_()); }, true);
+        menu, QStringLiteral("Compléter le modèle"), [this] { Switch(MenuBuildModèle); }, true);
     mnuUseModèle = Entry(
-        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(scopeOf_()); }, true);
+        menu, QStringLiteral("Na pas le modifier"), [this] { Switch(MenuUseModèle); }, true);
     mnuShowModèle = Entry(
         menu, QStringLiteral("Voir ou modifier le modèle"), [this] { MenuShowModèle(); }, false);
     mnuChargerModèle = Entry(
         menu, QStringLiteral("Charger un modèle"),
         [this] {
-            MenuChargerModèle(scopeOf_());
+            MenuChargerModèle(scopeOf_().open);
             // An open model window shows the model just loaded.
             if (window_)
                 window_->RefreshModelGrid();
         },
         false);
     mnuActivAutoTab = Entry(
-        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(scopeOf_()); }, true);
+        menu, shown.autoTabCaption, [this] { Switch(MenuActivAutoTab); }, true);
     mnuActivAutoNotes = Entry(
-        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(scopeOf_()); }, true);
+        menu, shown.autoNoteCaption, [this] { Switch(MenuActivAutoNotes); }, true);
     ShowSwitches();
 }
 
@@ -44,9 +44,14 @@ QAction* AssistantMenu::Entry(QMenu* menu, const QString& caption, std::function
     return action;
 }
 
+void AssistantMenu::Switch(void (*command)(ModelState&, SettingsSource&)) {
+    const ModelOpenScope scope = scopeOf_().open;
+    command(scope.model, scope.settings);
+}
+
 void AssistantMenu::ShowSwitches() {
-    const ModelScope scope = scopeOf_();
-    const AssistantMenuEntries& shown = scope.model.menu;
+    const ModelWindowScope scope = scopeOf_();
+    const AssistantMenuEntries& shown = scope.open.model.menu;
     mnuBuildModèle->setChecked(shown.buildChecked);
     mnuUseModèle->setChecked(shown.useChecked);
     mnuActivAutoTab->setText(shown.autoTabCaption);
@@ -56,7 +61,7 @@ void AssistantMenu::ShowSwitches() {
 }
 
 void AssistantMenu::MenuShowModèle() {
-    scopeOf_().core.EditFocus = false;
+    scopeOf_().open.core.EditFocus = false;
     if (window_)
         window_->close();
     window_ = new fModèles(scopeOf_(), mainWindow_);

@@ -9,7 +9,7 @@
 
 class QtRetabWindows : public RetabWindows {
 public:
-    QtRetabWindows(ModelScopeSource scopeOf, QWidget* mainWindow)
+    QtRetabWindows(ModelWizardScopeSource scopeOf, QWidget* mainWindow)
         : scopeOf_(std::move(scopeOf)), mainWindow_(mainWindow) {}
     ~QtRetabWindows() override;
 
@@ -21,7 +21,7 @@ public:
     fWait* WaitWindow() const { return wait_; }
 
 private:
-    ModelScopeSource scopeOf_;
+    ModelWizardScopeSource scopeOf_;
     QWidget* mainWindow_;
     QPointer<fWait> wait_;
 };
