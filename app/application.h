@@ -4,6 +4,7 @@
 
 #include "app/model_bend_depth.h"
 #include "app/wired.h"
+#include "app/wired_settings.h"
 #include "core/app_hooks.h"
 #include "core/app_state.h"
 #include "core/edit_cursor.h"
@@ -27,6 +28,7 @@
 #include "platform/text_clipboard.h"
 #include "render/display_state.h"
 #include "render/draw_state.h"
+#include "render/drawing_core.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
 
@@ -98,6 +100,15 @@ public:
     PlaybackState playback;
     EditOpsState editOps;
     ModelState model;
+
+private:
+    // The settings wired at each call, for the drawing's parts made here once.
+    WiredSettings drawingSettings{settings};
+
+public:
+    // The parts every drawing of the score works on: the redraw, the score views, printing and export, the
+    // model windows and the edit box take them from here.
+    DrawingCore drawing{score, core, display, layout, draw, eventDraw, errors, drawingSettings};
 
 private:
     // The tablature's bends measured on the model above.

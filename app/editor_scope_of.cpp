@@ -25,8 +25,5 @@ EditorScopeSource EditorScopeSourceOf(Application& app) {
 }
 
 DrawingScopeSource EditBoxDrawingOf(Application& app) {
-    return [&app] {
-        return DrawingScope{app.score, app.core,      app.display, app.layout,
-                            app.draw,  app.eventDraw, app.errors,  *app.settings};
-    };
+    return [&app] { return app.drawing.Drawing(); };
 }

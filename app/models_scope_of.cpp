@@ -3,15 +3,6 @@
 
 #include "app/application.h"
 
-namespace {
-
-DrawingScope ModelDrawingOf(Application& app) {
-    return DrawingScope{app.score, app.core,      app.display, app.layout,
-                        app.draw,  app.eventDraw, app.errors,  *app.settings};
-}
-
-} // namespace
-
 ModelLoadScope ModelLoadScopeOf(Application& app) {
     return ModelLoadScope{app.model, app.core, app.errors, *app.view};
 }
@@ -36,10 +27,10 @@ ModelCompletionScope ModelCompletionScopeOf(Application& app) {
 
 ModelWindowScope ModelWindowScopeOf(Application& app) {
     return ModelWindowScope{ModelOpenScopeOf(app), ModelSaveScopeOf(app), *app.cursorView,
-                            ModelDrawingOf(app)};
+                            app.drawing.Drawing()};
 }
 
 ModelWizardScope ModelWizardScopeOf(Application& app) {
     return ModelWizardScope{app.model, app.core,          app.prompts,
-                            *app.view, app.programFolder, ModelDrawingOf(app)};
+                            *app.view, app.programFolder, app.drawing.Drawing()};
 }
