@@ -14,10 +14,10 @@ EditorHooks EditorHooksOf(Application& app) {
 } // namespace
 
 EditorScope EditorScopeOf(Application& app) {
-    return EditorScope{app.core,          app.score,          app.editor,       app.editOps,
-                       app.display,       app.layout,         app.draw,         app.errors,
-                       app.prompts,       *app.view,          *app.cursorView,  *app.editDialogs,
-                       *app.scoreDialogs, EditorHooksOf(app), app.programFolder};
+    return EditorScope{app.core,           app.score,        app.editor,       app.editOps,
+                       app.display,        app.layout,       app.errors,       app.prompts,
+                       *app.view,          *app.cursorView,  *app.editDialogs, *app.scoreDialogs,
+                       EditorHooksOf(app), app.programFolder};
 }
 
 EditorScopeSource EditorScopeSourceOf(Application& app) {
@@ -26,4 +26,12 @@ EditorScopeSource EditorScopeSourceOf(Application& app) {
 
 DrawingScopeSource EditBoxDrawingOf(Application& app) {
     return [&app] { return app.drawing.Drawing(); };
+}
+
+UndoScope UndoScopeOf(Application& app) {
+    return UndoScope{app.core, app.score, app.editOps};
+}
+
+WaitMessageScope WaitMessageScopeOf(Application& app) {
+    return WaitMessageScope{app.core, app.draw, *app.view};
 }

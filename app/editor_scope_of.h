@@ -3,12 +3,15 @@
 
 #include "editor/edit_box_draw.h"
 #include "editor/editor_scope.h"
+#include "editor/undo_scope.h"
+#include "editor/wait_message.h"
 
 struct Application;
 
 EditorScope EditorScopeOf(Application& app);
 // The source of the editor's scope of the moment, for the widgets built before the wiring ends.
 EditorScopeSource EditorScopeSourceOf(Application& app);
-// What the edit box draws with at the moment; none while no settings are wired (the box then shows its
-// background).
+// What the edit box draws with.
 DrawingScopeSource EditBoxDrawingOf(Application& app);
+UndoScope UndoScopeOf(Application& app);
+WaitMessageScope WaitMessageScopeOf(Application& app);

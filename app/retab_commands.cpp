@@ -52,14 +52,14 @@ void ProcessEvents(Application& app) {
 } // namespace
 
 void RetabWithOneUndo(Application& app, RetabWindows& windows) {
-    TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Retablage);
+    TakeUndoSnapshot(UndoScopeOf(app), UndoAction::Retablage);
     app.core.UndoEnabled = false;
     RetabScore(app, windows);
     app.core.UndoEnabled = true;
 }
 
 void RetabScore(Application& app, RetabWindows& windows) {
-    ShowWaitMessage(EditorScopeOf(app), QStringLiteral("Retab de la partition en cours"));
+    ShowWaitMessage(WaitMessageScopeOf(app), QStringLiteral("Retab de la partition en cours"));
     // Every record passes under the cursor; the user's note is the one it comes back to.
     const int16_t cursor = app.score.CurrentNote;
     const int n = FirstEmptyRecord(app.score);
@@ -75,7 +75,7 @@ void RetabScore(Application& app, RetabWindows& windows) {
         windows.SetWaitProgress(static_cast<int>(i * 100LL / n));
         ProcessEvents(app);
     }
-    EndWaitMessage(EditorScopeOf(app));
+    EndWaitMessage(WaitMessageScopeOf(app));
     windows.CloseWait();
     app.model.AutoTabOn = autoTab;
     app.model.AutoNoteOn = autoNote;

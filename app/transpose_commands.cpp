@@ -18,7 +18,7 @@ void TransposeScore(Application& app, TransposeInterval interval) {
     if (!plan.ok)
         return;
     app.hooks.SaveBackup();
-    TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Transposition);
+    TakeUndoSnapshot(UndoScopeOf(app), UndoAction::Transposition);
     ApplyTransposition(app.score, plan);
     app.core.Dirty = true;
     SelectAfterRecordChange(EditorScopeOf(app));

@@ -171,7 +171,7 @@ void ChordDialogOpened(const EditorScope& scope) {
 }
 
 void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) {
-    const UndoStepGroup step(scope, UndoAction::Accord);
+    const UndoStepGroup step(scope.Undo(), UndoAction::Accord);
     if (add) {
         scope.editor.NoteBuffer.Chord = ChordText(chord);
         scope.core.Interactive = true;
@@ -188,7 +188,7 @@ void ChordDialogClosed(const EditorScope& scope) {
 }
 
 void SupprimerCetAccord(const EditorScope& scope) {
-    const UndoStepGroup step(scope, UndoAction::Accord);
+    const UndoStepGroup step(scope.Undo(), UndoAction::Accord);
     scope.editor.NoteBuffer.Chord.clear();
     ValidateNote(scope, false, true);
     scope.view.RedrawScore();

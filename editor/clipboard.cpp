@@ -109,7 +109,7 @@ void PerformRangeOperation(const EditorScope& scope, int mode, const QString& st
                            const QString& endText) {
     const int first = RecordOfBox(startText);
     const int last = RecordOfBox(endText);
-    TakeUndoSnapshot(scope, mode == RangeCut ? UndoAction::Coupe : UndoAction::Collage);
+    TakeUndoSnapshot(scope.Undo(), mode == RangeCut ? UndoAction::Coupe : UndoAction::Collage);
     bool changed = false;
     if (mode == RangeCut) {
         CutRange(scope, first, last);

@@ -9,9 +9,9 @@
 #include "editor/cursor_view.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
+#include "editor/undo_scope.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
-#include "render/draw_state.h"
 #include "render/layout_state.h"
 
 #include <QString>
@@ -37,8 +37,6 @@ struct EditorScope {
     const DisplayState& display;
     // The cursor lays the score out for a new slot.
     LayoutState& layout;
-    // The wait message's text and steps.
-    DrawState& draw;
     ErrorReporter& errors;
     Prompts& prompts;
     MainView& view;
@@ -48,6 +46,9 @@ struct EditorScope {
     EditorHooks hooks;
     // The folder of the delivered files: the bar-line dialog's pictures.
     const QString& programFolder;
+
+    // The part the undo snapshot and captions touch.
+    UndoScope Undo() const { return UndoScope{core, score, editOps}; }
 };
 
 // The scope of the moment, for a widget that lives longer than the wiring it was built before: each

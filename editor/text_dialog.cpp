@@ -23,7 +23,7 @@ QString TextDialogOpened(const EditorScope& scope) {
 }
 
 void ValiderTexte(const EditorScope& scope, const QString& typed) {
-    const UndoStepGroup step(scope, UndoAction::Texte);
+    const UndoStepGroup step(scope.Undo(), UndoAction::Texte);
     scope.editor.NoteBuffer.Text = StoredNoteText(typed);
     ValidateNote(scope, false, true);
 }

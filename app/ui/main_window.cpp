@@ -168,7 +168,7 @@ void fMain::BuildEditMenus() {
 }
 
 void fMain::ShowUndoCaptions() {
-    const UndoCaptions captions = UndoCaptionsOf(EditorScopeOf(app_));
+    const UndoCaptions captions = UndoCaptionsOf(UndoScopeOf(app_));
     mnuAnnuler->setText(captions.undo);
     mnuRétablir->setText(captions.redo);
 }
