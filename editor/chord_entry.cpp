@@ -160,14 +160,13 @@ QString ChordAddCaption(bool hasChord) {
                     : QStringLiteral("Insérer un accord d'accompagnement");
 }
 
-bool CurrentNoteHasChord(const EditorScope& scope) {
-    const LooseValue chord =
-        ExtractNote(scope.score, scope.score.CurrentNote, EventField::Chord, scope.errors);
+bool CurrentNoteHasChord(ScoreState& score, ErrorReporter& errors) {
+    const LooseValue chord = ExtractNote(score, score.CurrentNote, EventField::Chord, errors);
     return chord.IsText() && !chord.ToText().isEmpty();
 }
 
-void ChordDialogOpened(const EditorScope& scope) {
-    scope.core.EditFocus = false;
+void ChordDialogOpened(CoreState& core) {
+    core.EditFocus = false;
 }
 
 void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) {
@@ -182,9 +181,9 @@ void ValiderAccord(const EditorScope& scope, bool add, const BuiltChord& chord) 
     scope.view.RedrawScore();
 }
 
-void ChordDialogClosed(const EditorScope& scope) {
-    scope.core.EditFocus = true;
-    scope.cursor.StartBlinkTimer();
+void ChordDialogClosed(CoreState& core, CursorView& cursor) {
+    core.EditFocus = true;
+    cursor.StartBlinkTimer();
 }
 
 void SupprimerCetAccord(const EditorScope& scope) {

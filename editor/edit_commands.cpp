@@ -9,13 +9,13 @@
 #include "editor/undo.h"
 
 void MenuAnnuler(const EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     scope.hooks.SaveBackup();
     RestoreUndo(scope);
 }
 
 void MenuRétablir(const EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     scope.hooks.SaveBackup();
     RedoUndone(scope);
 }
@@ -30,7 +30,7 @@ namespace {
 // range itself.
 void ShowRangeDialogOverSelection(const EditorScope& scope, int mode) {
     const RecordRange range = SelectedRange(scope.score, scope.editor);
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     ShowRangeDialog(scope, mode, range.first, range.last);
 }
 
@@ -49,12 +49,12 @@ void MenuColler(const EditorScope& scope) {
 }
 
 void MenuInsérerTemps(const EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     InsertTime(scope, scope.score.CurrentNote);
 }
 
 void MenuSupprimerTemps(const EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     DeleteTime(scope, scope.score.CurrentNote);
     scope.view.RedrawScore();
 }

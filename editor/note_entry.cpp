@@ -148,7 +148,7 @@ int RunKey(const EditorScope& scope, int KeyCode, int Shift) {
     if (ChooseRange(scope, KeyCode, Shift))
         return kNoHint;
     // Any other key lets the range go.
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     switch (KeyCode) {
     case kKeyHome:
         return KeepingTheScore(scope, [&] { return MoveToEnd(scope, false); });

@@ -108,7 +108,7 @@ void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
     }
     // A right click keeps the notes chosen with Shift: its "Edition" menu acts on them.
     if (button != kRightButton) {
-        ClearSelection(scope);
+        ClearSelection(scope.editor, scope.cursor);
     }
     SelectNote(scope, click.Record, true);
     scope.cursor.FocusEditBox();
@@ -121,8 +121,8 @@ void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
     }
 }
 
-void EditBoxMouseUp(const EditorScope& scope, int button) {
+void EditBoxMouseUp(CursorView& cursor, int button) {
     if (button == kRightButton) {
-        scope.cursor.PopUpEditionMenu();
+        cursor.PopUpEditionMenu();
     }
 }

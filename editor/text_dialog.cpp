@@ -16,9 +16,9 @@ QString StoredNoteText(const QString& typed) {
     return text.left(kNoteTextLimit);
 }
 
-QString TextDialogOpened(const EditorScope& scope) {
-    scope.core.EditFocus = false;
-    const LooseValue text = ExtractNote(scope.score, scope.score.CurrentNote, EventField::Text, scope.errors);
+QString TextDialogOpened(CoreState& core, ScoreState& score, ErrorReporter& errors) {
+    core.EditFocus = false;
+    const LooseValue text = ExtractNote(score, score.CurrentNote, EventField::Text, errors);
     return text.IsText() ? text.ToText() : QString();
 }
 
@@ -28,8 +28,8 @@ void ValiderTexte(const EditorScope& scope, const QString& typed) {
     ValidateNote(scope, false, true);
 }
 
-void TextDialogClosed(const EditorScope& scope) {
+void TextDialogClosed(MainView& view, CursorView& cursor) {
     // NOTE: EditFocus stays clear: the edit box takes the keyboard back when the redraw gives it the focus.
-    scope.view.RedrawScore();
-    scope.cursor.StartBlinkTimer();
+    view.RedrawScore();
+    cursor.StartBlinkTimer();
 }

@@ -124,7 +124,7 @@ void EditBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    EditBoxMouseUp(scope_(), ButtonCode(event->button()));
+    EditBoxMouseUp(scope_().cursor, ButtonCode(event->button()));
 }
 
 void EditBox::focusInEvent(QFocusEvent*) {
