@@ -7,11 +7,13 @@
 #include "platform/paint/paper_texture.h"
 
 #include <QFont>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -344,6 +346,81 @@ const std::array<QPainterPath, kPictureCount>& Art() {
     return art;
 }
 
+struct FontGlyph {
+    char16_t code;
+    engraving::GlyphBox box;
+};
+
+// The pictures that are one glyph of the music font at its design size.
+std::optional<FontGlyph> FontGlyphOf(Picture picture) {
+    switch (picture) {
+    case Picture::RondVide:
+        return FontGlyph{music_glyph::kWholeHead, engraving::kWholeHead};
+    case Picture::RondVideNorm:
+    case Picture::RondVideInv:
+        return FontGlyph{music_glyph::kHalfHead, engraving::kHalfHead};
+    case Picture::RondPlein:
+    case Picture::RondPleinNorm:
+    case Picture::RondPleinInv:
+        return FontGlyph{music_glyph::kBlackHead, engraving::kBlackHead};
+    case Picture::CrNorm:
+        return FontGlyph{music_glyph::kFlagUp8, engraving::kFlagUp8};
+    case Picture::CrInv:
+        return FontGlyph{music_glyph::kFlagDown8, engraving::kFlagDown8};
+    case Picture::DblCrNorm:
+        return FontGlyph{music_glyph::kFlagUp16, engraving::kFlagUp16};
+    case Picture::DblCrInv:
+        return FontGlyph{music_glyph::kFlagDown16, engraving::kFlagDown16};
+    case Picture::Dièse:
+        return FontGlyph{music_glyph::kSharp, engraving::kSharp};
+    case Picture::Bémol:
+        return FontGlyph{music_glyph::kFlat, engraving::kFlat};
+    case Picture::Bécar:
+        return FontGlyph{music_glyph::kNatural, engraving::kNatural};
+    case Picture::Soupir:
+        return FontGlyph{music_glyph::kQuarterRest, engraving::kQuarterRest};
+    case Picture::DmSoupir:
+        return FontGlyph{music_glyph::kEighthRest, engraving::kEighthRest};
+    case Picture::QuartSoupir:
+        return FontGlyph{music_glyph::kSixteenthRest, engraving::kSixteenthRest};
+    case Picture::ClefSol:
+        return FontGlyph{music_glyph::kTrebleClef, engraving::kTrebleClef};
+    default:
+        return std::nullopt;
+    }
+}
+
+// On a PDF a glyph of the music font goes out as text of the embedded font: a few bytes where its outline
+// would take a hundred. At its own proportions it is set where it stands, so that the page's transform,
+// and with it the engine's state, stays as it is; the pen is left black. False when the font cannot be had
+// so.
+bool PaintAsText(QPainter& painter, Picture picture, const QRectF& target, const QSizeF& size) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
+    if (!engine || engine->type() != QPaintEngine::Pdf || !glyph) {
+        return false;
+    }
+    const double scaleX = target.width() / size.width();
+    const double scaleY = target.height() / size.height();
+    const bool uniform = std::abs(scaleX - scaleY) < 1e-9;
+    const QGlyphRun run = MusicGlyphRun(glyph->code, engraving::kMusicEm * (uniform ? scaleX : 1.0));
+    if (run.glyphIndexes().isEmpty()) {
+        return false;
+    }
+    static const QPen black(Qt::black);
+    painter.setPen(black);
+    if (uniform) {
+        painter.drawGlyphRun(target.topLeft() - QPointF(glyph->box.left, glyph->box.top) * scaleX, run);
+        return true;
+    }
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scaleX, scaleY);
+    painter.drawGlyphRun(QPointF(-glyph->box.left, -glyph->box.top), run);
+    painter.restore();
+    return true;
+}
+
 } // namespace
 
 QSizeF GlyphSize(Picture picture) {
@@ -364,6 +441,9 @@ void PaintGlyph(QPainter& painter, Picture picture, const QRectF& target) {
         return;
     }
     const QSizeF size = NaturalSize(picture);
+    if (PaintAsText(painter, picture, target, size)) {
+        return;
+    }
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / size.width(), target.height() / size.height());

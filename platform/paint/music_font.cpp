@@ -1,8 +1,13 @@
 // The engraved music font: found once among the LilyPond fonts, read through QRawFont.
 #include "platform/paint/music_font.h"
 
+#include "platform/engraving.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QRawFont>
 
 namespace {
@@ -13,6 +18,26 @@ const QRawFont& Font() {
     static const QRawFont font = [] {
         const QString file = MusicFontFile();
         return file.isEmpty() ? QRawFont() : QRawFont(file, kUnitsPerEm);
+    }();
+    return font;
+}
+
+// The same font read through the font database, whose fonts keep their file: only those can be embedded.
+const QRawFont& RegisteredFont() {
+    static const QRawFont font = [] {
+        const QString file = MusicFontFile();
+        if (file.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            return QRawFont();
+        }
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+        if (families.isEmpty()) {
+            return QRawFont();
+        }
+        QFont music(families.first());
+        music.setPixelSize(engraving::kMusicEm);
+        music.setHintingPreference(QFont::PreferNoHinting);
+        return QRawFont::fromFont(music);
     }();
     return font;
 }
@@ -60,4 +85,24 @@ double MusicGlyphAdvance(char16_t code) {
     const quint32 index = GlyphIndex(code);
     const QList<QPointF> advances = Font().advancesForGlyphIndexes(QList<quint32>{index});
     return advances.isEmpty() ? 0 : advances.first().x();
+}
+
+QGlyphRun MusicGlyphRun(char16_t code, double em) {
+    // The score sets its glyphs at the design size, which the registered font has: other sizes are rare.
+    QRawFont font = RegisteredFont();
+    if (!font.isValid()) {
+        return QGlyphRun();
+    }
+    if (font.pixelSize() != em) {
+        font.setPixelSize(em);
+    }
+    const QList<quint32> indexes = font.glyphIndexesForString(QString(QChar(code)));
+    if (indexes.isEmpty() || indexes.first() == 0) {
+        return QGlyphRun();
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(indexes);
+    run.setPositions({QPointF(0, 0)});
+    return run;
 }

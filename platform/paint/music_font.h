@@ -1,6 +1,7 @@
 // The engraved music font (Emmentaler, from the LilyPond fonts) as glyph outlines.
 #pragma once
 
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <QString>
 
@@ -28,5 +29,9 @@ QPainterPath MusicGlyphPath(char16_t code);
 // The advance of a glyph in the same units.
 double MusicGlyphAdvance(char16_t code);
 bool MusicFontFound();
+// The glyph as text of the font registered with the application's font database, at `em` units to the em,
+// origin at (0, 0): a PDF then embeds the font once instead of writing every outline. Empty without the font
+// or without a running GUI application.
+QGlyphRun MusicGlyphRun(char16_t code, double em);
 // Where the font is looked for: the LilyPond font folders of the system.
 QString MusicFontFile();

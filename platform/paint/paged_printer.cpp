@@ -83,8 +83,10 @@ MemoryPdfPrinter::MemoryPdfPrinter(PageSize sheet) {
 
 MemoryPdfPrinter::~MemoryPdfPrinter() = default;
 
-void MemoryPdfPrinter::ApplyResolution(int dpi) {
-    pdf_->setResolution(fixedDpi_ > 0 ? fixedDpi_ : dpi);
+void MemoryPdfPrinter::ApplyResolution(int) {
+    // A PDF holds vectors: at one device unit a twip the page needs no scaling of its own, and its content
+    // says each rectangle without a transform around it.
+    pdf_->setResolution(fixedDpi_ > 0 ? fixedDpi_ : kTwipsPerInch);
 }
 
 void MemoryPdfPrinter::SetDocumentInfo(const QString& title, const QString& author) {

@@ -47,6 +47,7 @@ private:
 
 // The A4 sheet of the PDF files, in twips.
 constexpr PageSize kPdfPageSize{11906, 16838};
+constexpr int kTwipsPerInch = 1440;
 // What one unit of a pen width is on paper: a dot of 600 dpi, whatever the print quality, so that a line
 // keeps its width on the page at every quality.
 constexpr double kPaperPenUnitTwips = 1440.0 / 600;
@@ -57,7 +58,8 @@ class MemoryPdfPrinter : public PagedPrinter {
 public:
     explicit MemoryPdfPrinter(PageSize sheet = kPdfPageSize);
     ~MemoryPdfPrinter() override;
-    // Draws at `dpi` whatever print quality is asked for; 0 goes back to the quality's resolution.
+    // Draws at `dpi`; 0 goes back to a twip a device unit. The print quality is for printers: a PDF holds
+    // vectors, and the pens keep their widths on paper at every resolution.
     void SetFixedResolution(int dpi) { fixedDpi_ = dpi; }
     // The title and author the document information gives.
     void SetDocumentInfo(const QString& title, const QString& author) override;

@@ -4,6 +4,7 @@
 #include "platform/paint/glyph_art.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -36,6 +37,27 @@ const QStaticText& MeasuredFont::Laid(const QString& text, const QTransform& tra
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(transform, font);
         found = texts.insert(text, laid);
+    }
+    return *found;
+}
+
+const QList<QGlyphRun>& MeasuredFont::Runs(const QString& text) {
+    auto found = runs.find(text);
+    if (found == runs.end()) {
+        if (runs.size() >= kMostTexts) {
+            runs.clear();
+        }
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setPosition(QPointF(0, 0));
+        }
+        layout.endLayout();
+        found = runs.insert(text, layout.glyphRuns());
     }
     return *found;
 }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QStaticText>
@@ -18,12 +19,16 @@ struct MeasuredFont {
     double Width(const QString& text);
     // The text laid out once for the painter's transform.
     const QStaticText& Laid(const QString& text, const QTransform& transform);
+    // The text shaped once into glyph runs, its top-left corner at (0, 0): a PDF is given glyphs, since it
+    // would lay out a static text again at every print.
+    const QList<QGlyphRun>& Runs(const QString& text);
 
     FontSpec request;
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, double> widths;
     QHash<QString, QStaticText> texts;
+    QHash<QString, QList<QGlyphRun>> runs;
 };
 
 class PaintCache {

@@ -4,9 +4,12 @@
 #include "platform/paint/glyph_art.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVarLengthArray>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +50,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double u
       height_(int(std::lround(sizeInUnits.height() * unitTwips))),
       ownCache_(cache ? nullptr : std::make_unique<PaintCache>()), cache_(cache ? *cache : *ownCache_) {
     InstallFontSubstitutions();
+    onPdf_ = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
     painter_.save();
     painter_.scale(1 / unitTwips, 1 / unitTwips);
     painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -89,6 +93,32 @@ void QPainterSurface::Line(int x1, int y1, int x2, int y2, std::optional<Color> 
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void QPainterSurface::UseNoPen() {
+    painter_.setPen(noPen_);
+}
+
+void QPainterSurface::UseBrush(const QColor& ink) {
+    if (brush_.style() != Qt::SolidPattern || brush_.color() != ink) {
+        brush_ = QBrush(ink);
+    }
+    painter_.setBrush(brush_);
+}
+
+void QPainterSurface::UseTextPen(const QColor& ink) {
+    if (textPen_.color() != ink || textPen_.style() != Qt::SolidLine) {
+        textPen_ = QPen(ink);
+    }
+    painter_.setPen(textPen_);
+}
+
+void QPainterSurface::FillBand(const QRectF& box, const QColor& ink) {
+    UseNoPen();
+    UseBrush(ink);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.drawRect(box);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
 const QPen& QPainterSurface::LinePen(const QColor& ink) {
     if (linePenWidth_ == pen_ && linePenInk_ == ink) {
         return linePen_;
@@ -117,9 +147,7 @@ void QPainterSurface::StraightLine(int x1, int y1, int x2, int y2, const QColor&
         const double x = Snapped(x1);
         band = QRectF(QPointF(x - half, std::min(y1, y2) - half), QPointF(x + half, std::max(y1, y2) + half));
     }
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.fillRect(band, ink);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
+    FillBand(band, ink);
 }
 
 // A rectangle is snapped to whole device pixels (at least one) and filled without antialiasing, so that a
@@ -146,19 +174,16 @@ void QPainterSurface::Fill(std::span<const TwipPoint> shape, Color color) {
         };
         const auto [left, right] = edges(box.left(), box.right());
         const auto [top, bottom] = edges(box.top(), box.bottom());
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), ink);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
+        FillBand(QRectF(QPointF(left, top), QPointF(right, bottom)), ink);
         return;
     }
     QVarLengthArray<QPointF, 32> corners;
     for (const TwipPoint& corner : shape) {
         corners.append(QPointF(corner.x, corner.y));
     }
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(ink);
+    UseNoPen();
+    UseBrush(ink);
     painter_.drawPolygon(corners.data(), int(corners.size()));
-    painter_.setBrush(Qt::NoBrush);
 }
 
 CircleRadii RadiiOfCircle(int radius, std::optional<double> aspect, double penTwips) {
@@ -186,10 +211,9 @@ void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> colo
     constexpr double kLargestDotTwips = 20;
     const double largest = std::max(radii.x, radii.y);
     if (!arc && (largest < PenTwips() || largest <= kLargestDotTwips)) {
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(ink);
+        UseNoPen();
+        UseBrush(ink);
         painter_.drawEllipse(QPointF(x, y), radii.dotX, radii.dotY);
-        painter_.setBrush(Qt::NoBrush);
         return;
     }
     painter_.setPen(QPen(ink, PenTwips(), Qt::SolidLine, Qt::FlatCap));
@@ -261,8 +285,14 @@ void QPainterSurface::PrintAt(QPointF corner, const QString& text) {
 void QPainterSurface::Print(const QString& text) {
     painted_ = true;
     painter_.setFont(font_->font);
-    painter_.setPen(ToQColor(fore_));
-    painter_.drawStaticText(QPointF(x_, y_), font_->Laid(text, painter_.transform()));
+    UseTextPen(ToQColor(fore_));
+    if (onPdf_) {
+        for (const QGlyphRun& run : font_->Runs(text)) {
+            painter_.drawGlyphRun(QPointF(x_, y_), run);
+        }
+    } else {
+        painter_.drawStaticText(QPointF(x_, y_), font_->Laid(text, painter_.transform()));
+    }
     // The next print starts on the following text line, as on a printer.
     y_ += font_->metrics.height();
 }

@@ -4,6 +4,7 @@
 #include "platform/paint/paint_cache.h"
 #include "platform/surface.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -62,6 +63,12 @@ private:
     // The pen of slanted lines in `ink` at the current width, made again only when either changes.
     const QPen& LinePen(const QColor& ink);
     void PaintPicture(Picture picture, const QRectF& target);
+    // The painter's pen and brush are set again only when they change: a PDF writes each change out.
+    void UseNoPen();
+    void UseBrush(const QColor& ink);
+    void UseTextPen(const QColor& ink);
+    // Fills `box` in `ink` without antialiasing.
+    void FillBand(const QRectF& box, const QColor& ink);
 
     QPainter& painter_;
     double unitTwips_;
@@ -80,6 +87,11 @@ private:
     QPen linePen_;
     QColor linePenInk_;
     int linePenWidth_ = -1;
+    // A PDF is given shaped glyphs instead of static texts.
+    bool onPdf_ = false;
+    QPen noPen_{Qt::NoPen};
+    QBrush brush_;
+    QPen textPen_;
     // Whether anything was drawn since the last clear, and that clear's colour.
     bool painted_ = true;
     bool cleared_ = false;

@@ -84,6 +84,18 @@ TEST_F(PrintOutputTest, ShortScorePrintsOnePageWithTitleHolesAndFooter) {
     EXPECT_TRUE(text.contains(QStringLiteral("Jean Harpe - Blues du matin. Page 1")));
 }
 
+// The heads, signs and rests are letters of the music font embedded once, not an outline drawn for each:
+// a long score's PDF stays small and quick to write.
+TEST_F(PrintOutputTest, MusicGlyphsAreTextOfTheEmbeddedMusicFont) {
+    const QString pdf = t.Path(QStringLiteral("glyphes.pdf"));
+    const ProgramRun run = Convert({WriteScore(40), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const ProgramRun fonts = RunProgram(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_EQ(fonts.exitCode, 0);
+    const QRegularExpression embedded(QStringLiteral("(?m)^Emmentaler\\S* .* yes +\\S+ +yes"));
+    EXPECT_TRUE(fonts.out.contains(embedded)) << fonts.out.toStdString();
+}
+
 TEST_F(PrintOutputTest, LongScoreNumbersEveryPageAndBreaksBetweenLines) {
     const QString pdf = t.Path(QStringLiteral("long.pdf"));
     const ProgramRun run = Convert({WriteScore(600), pdf});
