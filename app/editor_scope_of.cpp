@@ -35,3 +35,7 @@ UndoScope UndoScopeOf(Application& app) {
 WaitMessageScope WaitMessageScopeOf(Application& app) {
     return WaitMessageScope{app.core, app.draw, *app.view};
 }
+
+CursorLayoutScope CursorLayoutScopeOf(Application& app) {
+    return CursorLayoutScope{app.score, app.display, app.layout, app.errors, *app.cursorView};
+}

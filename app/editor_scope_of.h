@@ -14,4 +14,5 @@ EditorScopeSource EditorScopeSourceOf(Application& app);
 // What the edit box draws with.
 DrawingScopeSource EditBoxDrawingOf(Application& app);
 UndoScope UndoScopeOf(Application& app);
+CursorLayoutScope CursorLayoutScopeOf(Application& app);
 WaitMessageScope WaitMessageScopeOf(Application& app);

@@ -9,7 +9,7 @@
 
 TransposePlan PlanScoreTransposition(Application& app, TransposeInterval interval) {
     // The notes sound with the accidentals in force of a layout of the score as it is.
-    LayOutScoreView(EditorScopeOf(app));
+    LayOutScoreView(CursorLayoutScopeOf(app));
     return PlanTransposition(app.score, app.layout, interval);
 }
 

@@ -40,7 +40,7 @@ void LayOutBeforeSelecting(const EditorScope& scope, int index) {
         LayoutIsCurrent(scope.layout, scope.score, scope.display, scope.cursor.ViewWidth())) {
         return;
     }
-    LayOutScoreView(scope);
+    LayOutScoreView(scope.CursorLayout());
 }
 
 void ShowEditBox(const EditorScope& scope, bool visible) {
@@ -180,7 +180,7 @@ void ReselectWrittenNote(const EditorScope& scope, int index) {
     SelectNoteAt(scope, index, true, Places::AsDrawn);
 }
 
-void ScrollToCurrentNote(const EditorScope& scope) {
+void ScrollToCurrentNote(const CursorLayoutScope& scope) {
     if (scope.display.LineHeight <= 0) {
         return;
     }
@@ -197,7 +197,7 @@ void ScrollToCurrentNote(const EditorScope& scope) {
     }
 }
 
-void LayOutScoreView(const EditorScope& scope) {
+void LayOutScoreView(const CursorLayoutScope& scope) {
     const int width = scope.cursor.ViewWidth();
     LayoutScore(scope.layout, scope.score, scope.display, scope.errors, width);
     scope.cursor.SetScrollMaximum(scope.layout.ScrollMaximum);

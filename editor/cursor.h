@@ -4,6 +4,7 @@
 
 #include "core/note_buffer.h"
 #include "core/score.h"
+#include "editor/cursor_layout_scope.h"
 #include "editor/note_slot.h"
 
 struct EditorScope;
@@ -17,9 +18,9 @@ void SelectNote(const EditorScope& scope, int index, bool Show);
 void ReselectWrittenNote(const EditorScope& scope, int index);
 // Scrolls the score view so that the cursor's line is visible: a line above the view becomes the first
 // visible line, a line below it the second.
-void ScrollToCurrentNote(const EditorScope& scope);
+void ScrollToCurrentNote(const CursorLayoutScope& scope);
 // Lays the score out for the score view's width without drawing, so that a new slot gets its place.
-void LayOutScoreView(const EditorScope& scope);
+void LayOutScoreView(const CursorLayoutScope& scope);
 // Draws NoteBuffer in the edit box, then refreshes the edit toolbar; nothing during a MIDI import.
 void DrawEditBox(const EditorScope& scope);
 

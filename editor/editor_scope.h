@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/main_view.h"
 #include "core/score.h"
+#include "editor/cursor_layout_scope.h"
 #include "editor/cursor_view.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
@@ -49,6 +50,10 @@ struct EditorScope {
 
     // The part the undo snapshot and captions touch.
     UndoScope Undo() const { return UndoScope{core, score, editOps}; }
+    // The part the layout for the cursor's view and its scrolling touch.
+    CursorLayoutScope CursorLayout() const {
+        return CursorLayoutScope{score, display, layout, errors, cursor};
+    }
 };
 
 // The scope of the moment, for a widget that lives longer than the wiring it was built before: each

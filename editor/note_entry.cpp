@@ -209,6 +209,6 @@ void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift, bool AutoR
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)
         ShowHint(scope.view, hint);
-    ScrollToCurrentNote(scope);
+    ScrollToCurrentNote(scope.CursorLayout());
     DrawEditBox(scope);
 }

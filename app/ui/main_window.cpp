@@ -507,7 +507,7 @@ void fMain::RedrawScore() {
         scoreEditor_->RedrawScore();
         return;
     }
-    ::LayOutScoreView(EditorScopeOf(app_));
+    ::LayOutScoreView(CursorLayoutScopeOf(app_));
     if (redrawQueued_)
         return;
     redrawQueued_ = true;
