@@ -39,3 +39,7 @@ WaitMessageScope WaitMessageScopeOf(Application& app) {
 CursorLayoutScope CursorLayoutScopeOf(Application& app) {
     return CursorLayoutScope{app.score, app.display, app.layout, app.errors, *app.cursorView};
 }
+
+NoteBufferScope NoteBufferScopeOf(Application& app) {
+    return EditorScopeOf(app).NoteCommands();
+}

@@ -14,5 +14,6 @@ EditorScopeSource EditorScopeSourceOf(Application& app);
 // What the edit box draws with.
 DrawingScopeSource EditBoxDrawingOf(Application& app);
 UndoScope UndoScopeOf(Application& app);
+NoteBufferScope NoteBufferScopeOf(Application& app);
 CursorLayoutScope CursorLayoutScopeOf(Application& app);
 WaitMessageScope WaitMessageScopeOf(Application& app);

@@ -61,7 +61,7 @@ void CommitSlotBeyondLastLine(const EditorScope& scope, int index) {
 void ShowSelection(const EditorScope& scope, int index) {
     ShowHint(scope.view, kSelectHint);
     ShowEditBox(scope, true);
-    DrawEditBox(scope);
+    DrawEditBox(scope.EditBox());
     if (scope.core.EditFocus) {
         scope.cursor.FocusEditBox();
     }
@@ -203,10 +203,10 @@ void LayOutScoreView(const CursorLayoutScope& scope) {
     scope.cursor.SetScrollMaximum(scope.layout.ScrollMaximum);
 }
 
-void DrawEditBox(const EditorScope& scope) {
+void DrawEditBox(const EditBoxScope& scope) {
     if (scope.core.ImportBusy) {
         return;
     }
     scope.cursor.PaintEditBox();
-    scope.hooks.UpdateEditToolbar();
+    scope.UpdateEditToolbar();
 }

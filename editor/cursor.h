@@ -5,6 +5,7 @@
 #include "core/note_buffer.h"
 #include "core/score.h"
 #include "editor/cursor_layout_scope.h"
+#include "editor/edit_box_scope.h"
 #include "editor/note_slot.h"
 
 struct EditorScope;
@@ -22,7 +23,7 @@ void ScrollToCurrentNote(const CursorLayoutScope& scope);
 // Lays the score out for the score view's width without drawing, so that a new slot gets its place.
 void LayOutScoreView(const CursorLayoutScope& scope);
 // Draws NoteBuffer in the edit box, then refreshes the edit toolbar; nothing during a MIDI import.
-void DrawEditBox(const EditorScope& scope);
+void DrawEditBox(const EditBoxScope& scope);
 
 // Loads record `index` into `buffer`: every field the record has, numbers and booleans converted; a field
 // that is missing or does not convert leaves its member as it was. An empty record clears the holes,

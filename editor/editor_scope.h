@@ -8,6 +8,7 @@
 #include "core/score.h"
 #include "editor/cursor_layout_scope.h"
 #include "editor/cursor_view.h"
+#include "editor/edit_box_scope.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
 #include "editor/undo_scope.h"
@@ -51,6 +52,9 @@ struct EditorScope {
     // The part the undo snapshot and captions touch.
     UndoScope Undo() const { return UndoScope{core, score, editOps}; }
     // The part the layout for the cursor's view and its scrolling touch.
+    // The part showing the note being entered again touches, and the commands on that note alone.
+    EditBoxScope EditBox() const { return EditBoxScope{core, cursor, hooks.UpdateEditToolbar}; }
+    NoteBufferScope NoteCommands() const { return NoteBufferScope{editor, EditBox()}; }
     CursorLayoutScope CursorLayout() const {
         return CursorLayoutScope{score, display, layout, errors, cursor};
     }

@@ -210,5 +210,5 @@ void EditBoxKeyDown(const EditorScope& scope, int KeyCode, int Shift, bool AutoR
     if (hint != kNoHint)
         ShowHint(scope.view, hint);
     ScrollToCurrentNote(scope.CursorLayout());
-    DrawEditBox(scope);
+    DrawEditBox(scope.EditBox());
 }

@@ -192,14 +192,14 @@ void fMain::BuildNoteMenus() {
                                                    QKeySequence(Qt::Key_F5), QKeySequence()};
     for (int kind = 0; kind < 6; ++kind)
         mnuDurée[kind] = AddEntry(mnuNote, durations[kind], durationKeys[kind], NoteCommand([this, kind] {
-                                      SetDuration(EditorScopeOf(app_), static_cast<int16_t>(kind));
+                                      SetDuration(NoteBufferScopeOf(app_), static_cast<int16_t>(kind));
                                   }));
     mnuPointer = AddEntry(mnuNote, QStringLiteral("Pointer"), QKeySequence(Qt::Key_F6),
-                          NoteCommand([this] { ToggleDotted(EditorScopeOf(app_)); }));
+                          NoteCommand([this] { ToggleDotted(NoteBufferScopeOf(app_)); }));
     mnuTriolet = AddEntry(mnuNote, QStringLiteral("Triolet"), QKeySequence(Qt::Key_F7),
-                          NoteCommand([this] { ToggleTriplet(EditorScopeOf(app_)); }));
+                          NoteCommand([this] { ToggleTriplet(NoteBufferScopeOf(app_)); }));
     mnuSilence = AddEntry(mnuNote, QStringLiteral("Silence"), QKeySequence(Qt::Key_F8),
-                          NoteCommand([this] { ToggleRest(EditorScopeOf(app_)); }));
+                          NoteCommand([this] { ToggleRest(NoteBufferScopeOf(app_)); }));
     mnuLiaison = AddEntry(mnuNote, QStringLiteral("Liaison"), QKeySequence(),
                           NoteCommand([this] { ToggleSlur(EditorScopeOf(app_)); }));
     const std::array<QString, 3> accidentals{QStringLiteral("Dièse"), QStringLiteral("Bémol"),
@@ -208,25 +208,25 @@ void fMain::BuildNoteMenus() {
                                                      QKeySequence(Qt::Key_F12)};
     for (int i = 0; i < 3; ++i)
         mnuAltération[i] = AddEntry(mnuNote, accidentals[i], accidentalKeys[i], NoteCommand([this, i] {
-                                        ToggleAccidental(EditorScopeOf(app_), static_cast<int16_t>(i + 1),
+                                        ToggleAccidental(NoteBufferScopeOf(app_), static_cast<int16_t>(i + 1),
                                                          app_.model.AutoTabOn);
                                     }));
     AddEntry(mnuNote, QStringLiteral("Valider la note"), QKeySequence(),
              NoteCommand([this] { MenuValiderNote(EditorScopeOf(app_)); }));
 
     AddEntry(mnuEffet, QStringLiteral("Supprimer l'effet"), QKeySequence(),
-             NoteCommand([this] { SetEffect(EditorScopeOf(app_), 0); }));
+             NoteCommand([this] { SetEffect(NoteBufferScopeOf(app_), 0); }));
     const std::array<QString, 3> effects{QStringLiteral("Tiré / Bend"), QStringLiteral("Wah wah"),
                                          QStringLiteral("Slide")};
     const std::array<QKeySequence, 3> effectKeys{QKeySequence(Qt::CTRL | Qt::Key_T),
                                                  QKeySequence(Qt::CTRL | Qt::Key_W),
                                                  QKeySequence(Qt::CTRL | Qt::Key_L)};
     for (int i = 0; i < 3; ++i)
-        mnuEffets[i] =
-            AddEntry(mnuEffet, effects[i], effectKeys[i],
-                     NoteCommand([this, i] { SetEffect(EditorScopeOf(app_), static_cast<int16_t>(i + 1)); }));
+        mnuEffets[i] = AddEntry(mnuEffet, effects[i], effectKeys[i], NoteCommand([this, i] {
+                                    SetEffect(NoteBufferScopeOf(app_), static_cast<int16_t>(i + 1));
+                                }));
     AddEntry(mnuEffet, QStringLiteral("Plusieurs trous"), QKeySequence(Qt::CTRL | Qt::Key_U),
-             NoteCommand([this] { AskSeveralHoles(EditorScopeOf(app_)); }));
+             NoteCommand([this] { AskSeveralHoles(NoteBufferScopeOf(app_), app_.prompts); }));
 
     // Their commands change the note only: chosen by their keys, the note is committed as by any key.
     for (QMenu* menu : {mnuNote, mnuEffet})
@@ -266,7 +266,7 @@ void fMain::BuildToolbars() {
         app_.core.EditFocus = false;
         OpenSignatureDialog(EditorScopeOf(app_));
     });
-    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_)); });
+    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_).EditBox()); });
     // The tempo is changed in the score's properties.
     tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_)); };
 
