@@ -20,8 +20,8 @@ void MenuRétablir(const EditorScope& scope) {
     RedoUndone(scope);
 }
 
-void ShowRangeDialog(const EditorScope& scope, int mode, int first, int last) {
-    scope.dialogs.ShowRangeDialog(mode, first, last);
+void ShowRangeDialog(EditDialogs& dialogs, int mode, int first, int last) {
+    dialogs.ShowRangeDialog(mode, first, last);
 }
 
 namespace {
@@ -31,7 +31,7 @@ namespace {
 void ShowRangeDialogOverSelection(const EditorScope& scope, int mode) {
     const RecordRange range = SelectedRange(scope.score, scope.editor);
     ClearSelection(scope.editor, scope.cursor);
-    ShowRangeDialog(scope, mode, range.first, range.last);
+    ShowRangeDialog(scope.dialogs, mode, range.first, range.last);
 }
 
 } // namespace
@@ -59,6 +59,6 @@ void MenuSupprimerTemps(const EditorScope& scope) {
     scope.view.RedrawScore();
 }
 
-void OpenBarDialog(const EditorScope& scope) {
-    scope.dialogs.ShowBarDialog();
+void OpenBarDialog(EditDialogs& dialogs) {
+    dialogs.ShowBarDialog();
 }

@@ -8,6 +8,7 @@
 #include "core/score.h"
 #include "editor/cursor_layout_scope.h"
 #include "editor/cursor_view.h"
+#include "editor/dialog_commands.h"
 #include "editor/edit_box_scope.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
@@ -18,8 +19,6 @@
 
 #include <QString>
 #include <functional>
-
-class ScoreDialogs;
 
 // The calls the editor makes upward, and only those: the model's assistants on a note being written, the
 // virtual harmonica, the edit toolbar and the automatic backup. Each is the application's own hook, so that
@@ -49,6 +48,8 @@ struct EditorScope {
     // The folder of the delivered files: the bar-line dialog's pictures.
     const QString& programFolder;
 
+    // The part opening the chord, text, properties and signature dialogs touches.
+    ScoreDialogScope ScoreDialog() const { return ScoreDialogScope{core, scoreDialogs}; }
     // The part the undo snapshot and captions touch.
     UndoScope Undo() const { return UndoScope{core, score, editOps}; }
     // The part the layout for the cursor's view and its scrolling touch.

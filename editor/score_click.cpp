@@ -100,9 +100,9 @@ void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
     if (click.target != ClickTarget::Note) {
         scope.core.EditFocus = false;
         if (click.target == ClickTarget::Signature) {
-            OpenSignatureDialog(scope);
+            OpenSignatureDialog(scope.ScoreDialog());
         } else {
-            MenuPropriétés(scope);
+            MenuPropriétés(scope.ScoreDialog());
         }
         return;
     }
@@ -114,7 +114,7 @@ void ScoreViewMouseUp(const EditorScope& scope, int button, int x, int y) {
     scope.cursor.FocusEditBox();
     if (click.Chord) {
         scope.view.ProcessEvents();
-        MenuInsérerAccord(scope);
+        MenuInsérerAccord(scope.ScoreDialog());
     }
     if (button == kRightButton) {
         scope.cursor.PopUpEditionMenu();

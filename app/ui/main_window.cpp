@@ -160,9 +160,9 @@ void fMain::BuildEditMenus() {
              [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
 
     AddEntry(mnuPartition, QStringLiteral("Propriétés"), QKeySequence(),
-             [this] { MenuPropriétés(EditorScopeOf(app_)); });
+             [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); });
     AddEntry(mnuPartition, QStringLiteral("Insérer un accord"), QKeySequence(Qt::CTRL | Qt::Key_A),
-             [this] { MenuInsérerAccord(EditorScopeOf(app_)); });
+             [this] { MenuInsérerAccord(EditorScopeOf(app_).ScoreDialog()); });
     AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
              [this] { MenuSupprimerAccord(EditorScopeOf(app_)); });
 }
@@ -261,14 +261,15 @@ void fMain::BuildToolbars() {
     tMain->SetCommand(QStringLiteral("Coller"), [this] { MenuColler(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
-    tMain->SetCommand(QStringLiteral("Propriétés"), [this] { MenuPropriétés(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Propriétés"),
+                      [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); });
     tMain->SetCommand(QStringLiteral("Signature"), [this] {
         app_.core.EditFocus = false;
-        OpenSignatureDialog(EditorScopeOf(app_));
+        OpenSignatureDialog(EditorScopeOf(app_).ScoreDialog());
     });
     tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_).EditBox()); });
     // The tempo is changed in the score's properties.
-    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_)); };
+    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); };
 
     for (const QString& description :
          {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
@@ -281,14 +282,19 @@ void fMain::BuildToolbars() {
                           [this, description] { EditToolbarButtonClick(EditorScopeOf(app_), description); });
     // The dialogs of "Texte", "Barre" and "Accord" open first; the ending sequence then finds the
     // keyboard taken and commits nothing.
-    using Opener = void (*)(const EditorScope&);
+    using Opener = void (*)(Application&);
     const std::array<std::pair<QString, Opener>, 3> dialogButtons{
-        std::pair<QString, Opener>{QStringLiteral("Texte"), &OpenTextDialog},
-        std::pair<QString, Opener>{QStringLiteral("Barre"), &OpenBarDialog},
-        std::pair<QString, Opener>{QStringLiteral("Accord"), &MenuInsérerAccord}};
+        std::pair<QString, Opener>{
+            QStringLiteral("Texte"),
+            [](Application& app) { OpenTextDialog(EditorScopeOf(app).ScoreDialog()); }},
+        std::pair<QString, Opener>{QStringLiteral("Barre"),
+                                   [](Application& app) { OpenBarDialog(*app.editDialogs); }},
+        std::pair<QString, Opener>{QStringLiteral("Accord"), [](Application& app) {
+                                       MenuInsérerAccord(EditorScopeOf(app).ScoreDialog());
+                                   }}};
     for (const auto& [description, open] : dialogButtons)
         tEdit->SetCommand(description, [this, description, open] {
-            open(EditorScopeOf(app_));
+            open(app_);
             EditToolbarButtonClick(EditorScopeOf(app_), description);
         });
     // The buttons are switches only in their look: the buffer decides which ones show pressed.

@@ -275,7 +275,7 @@ TEST_F(ClipboardTest, TheMenusOpenTheRangeDialogOnTheCurrentNote) {
     MenuCouper(EditorScopeOf(app));
     MenuCopier(EditorScopeOf(app));
     MenuColler(EditorScopeOf(app));
-    OpenBarDialog(EditorScopeOf(app));
+    OpenBarDialog(*app.editDialogs);
     EXPECT_EQ(dialogs.calls, (QStringList{QStringLiteral("range 1 6 6"), QStringLiteral("range 2 6 6"),
                                           QStringLiteral("range 3 6 6"), QStringLiteral("bar")}));
 }
