@@ -46,3 +46,16 @@ std::optional<SpelledPitch> SpellPitch(int pitch, bool preferFlats, int highest,
     }
     return std::nullopt;
 }
+
+std::optional<int> AlterOfSign(int accidental) {
+    switch (accidental) {
+    case 1:
+        return 1;
+    case 2:
+        return -1;
+    case 3:
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}

@@ -15,6 +15,9 @@ StaffStep StepOfPosition(int position);
 // The note number of position `position` raised (+1) or lowered (-1) by `alter` semitones.
 int PitchOfPosition(int position, int alter);
 
+// The alteration a note's own sign gives (1 sharp: +1, 2 flat: -1, 3 natural: 0); none without a sign.
+std::optional<int> AlterOfSign(int accidental);
+
 // A note number written on the staff: its position and the alteration it carries (-1, 0, +1).
 struct SpelledPitch {
     int position = 0;

@@ -1,10 +1,13 @@
 // DrawEditBox on any drawing surface.
 #include "editor/edit_box_draw.h"
 
+#include "core/staff_pitch.h"
 #include "editor/commit.h"
+#include "render/bend_depth.h"
 #include "render/draw_text.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
+#include "render/layout_accidentals.h"
 
 namespace {
 
@@ -38,8 +41,32 @@ void DrawNote(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface
     }
 }
 
+// Whether the note's bend is written as players write it, by marks after its holes (not a circle).
+bool BendMarked(const DrawingScope& scope, const NoteBufferRecord& buffer) {
+    return buffer.Effect == 1 && !buffer.Slur && !buffer.Rest && scope.display.NotationType == 1;
+}
+
+// The alteration of the note being written: its own sign, else the one the layout found in force at its
+// record.
+int AlterOfBuffer(const DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
+    if (const std::optional<int> own = AlterOfSign(buffer.Accidental)) {
+        return *own;
+    }
+    return record >= 2 && record <= kLastRecord ? AlterInForce(scope.layout, record, buffer.Position) : 0;
+}
+
+// The depth of the bend after the holes ("4''" a whole step), in the effect's colour, as the score shows it.
+void DrawBendMarks(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, int holesX,
+                   int record) {
+    const FontSpec font{QStringLiteral("Arial"), 10};
+    const int semitones = BendSemitonesAt(scope.draw.BendDepths(), buffer.Holes, buffer.Breath,
+                                          buffer.Position, AlterOfBuffer(scope, buffer, record));
+    DrawText(scope.display, surface, BendMarks(semitones), holesX + surface.TextWidth(buffer.Holes, font),
+             1200, font.name, font.size, false, scope.display.EffectColor, false);
+}
+
 // The breath mark and the holes; a slurred note repeats no tablature.
-void DrawTablature(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
+void DrawTablature(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, int record) {
     if (scope.display.NotationType == 1) {
         DrawArrow(scope, surface, buffer.Breath, 70, 1500, 0);
     } else if (scope.display.NotationType == 2 && buffer.Breath == 2) {
@@ -49,6 +76,9 @@ void DrawTablature(const DrawingScope& scope, const NoteBufferRecord& buffer, Su
     const int x = buffer.Holes.size() <= 1 ? 60 : 0;
     DrawText(scope.display, surface, buffer.Holes, x, 1200, QStringLiteral("Arial"), 10, false, kBlack,
              false);
+    if (BendMarked(scope, buffer)) {
+        DrawBendMarks(scope, buffer, surface, x, record);
+    }
 }
 
 void DrawStaffAndLedgers(const NoteBufferRecord& buffer, Surface& surface) {
@@ -103,13 +133,14 @@ void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surf
     } else {
         DrawNote(scope, buffer, surface);
     }
+    const int edited = record < 0 ? scope.score.CurrentNote : record;
     if (!buffer.Rest && !buffer.Slur) {
-        DrawTablature(scope, buffer, surface);
+        DrawTablature(scope, buffer, surface, edited);
     }
     if (buffer.Dotted) {
         DrawDot(surface, kHeadX, 60 * buffer.Position, buffer.Position);
     }
-    if (!(buffer.Effect == 1 && buffer.Slur)) {
+    if (!(buffer.Effect == 1 && buffer.Slur) && !BendMarked(scope, buffer)) {
         DrawEffect(scope, surface, buffer.Effect, 0, 0, 0, true, buffer.Position);
     }
     DrawStaffAndLedgers(buffer, surface);

@@ -8,8 +8,11 @@
 
 int BendSemitonesOf(const BendDepthSource& bends, const LayoutState& layout, int index, const QString& holes,
                     int breath, int position) {
-    const int pitch = PitchOfPosition(position, AlterInForce(layout, index, position));
-    return std::max(1, bends.Semitones(holes, breath, pitch));
+    return BendSemitonesAt(bends, holes, breath, position, AlterInForce(layout, index, position));
+}
+
+int BendSemitonesAt(const BendDepthSource& bends, const QString& holes, int breath, int position, int alter) {
+    return std::max(1, bends.Semitones(holes, breath, PitchOfPosition(position, alter)));
 }
 
 QString BendMarks(int semitones) {

@@ -26,5 +26,7 @@ inline const NoBendDepth kNoBendDepth;
 // layout found in force there.
 int BendSemitonesOf(const BendDepthSource& bends, const LayoutState& layout, int index, const QString& holes,
                     int breath, int position);
+// The same for a note written at `position` with alteration `alter` (-1, 0, +1).
+int BendSemitonesAt(const BendDepthSource& bends, const QString& holes, int breath, int position, int alter);
 // The players' marks of a bend that deep: one "'" a semitone.
 QString BendMarks(int semitones);

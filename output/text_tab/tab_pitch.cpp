@@ -2,21 +2,16 @@
 #include "output/text_tab/tab_pitch.h"
 
 #include "core/score.h"
+#include "core/staff_pitch.h"
 #include "models/assistants.h"
 #include "models/model_state.h"
 
 int AlterWritten(const TabKey& key, int position, int accidental) {
-    switch (accidental) {
-    case 1:
-        return 1;
-    case 2:
-        return -1;
-    case 3:
-        return 0;
-    default:
-        return (key.KeySharps[KeyLetterIndex(position, 1)] ? 1 : 0) -
-               (key.KeyFlats[KeyLetterIndex(position, 2)] ? 1 : 0);
+    if (const std::optional<int> own = AlterOfSign(accidental)) {
+        return *own;
     }
+    return (key.KeySharps[KeyLetterIndex(position, 1)] ? 1 : 0) -
+           (key.KeyFlats[KeyLetterIndex(position, 2)] ? 1 : 0);
 }
 
 std::optional<SpelledPitch> UnbentNote(ModelState& model, const TabKey& key, const QString& holes,

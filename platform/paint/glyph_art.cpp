@@ -99,6 +99,50 @@ QRectF BoxRect(const engraving::GlyphBox& box) {
     return QRectF(0, 0, box.width, box.height);
 }
 
+struct FontGlyph {
+    char16_t code;
+    engraving::GlyphBox box;
+};
+
+// The pictures that are one glyph of the music font at its design size.
+std::optional<FontGlyph> FontGlyphOf(Picture picture) {
+    switch (picture) {
+    case Picture::RondVide:
+        return FontGlyph{music_glyph::kWholeHead, engraving::kWholeHead};
+    case Picture::RondVideNorm:
+    case Picture::RondVideInv:
+        return FontGlyph{music_glyph::kHalfHead, engraving::kHalfHead};
+    case Picture::RondPlein:
+    case Picture::RondPleinNorm:
+    case Picture::RondPleinInv:
+        return FontGlyph{music_glyph::kBlackHead, engraving::kBlackHead};
+    case Picture::CrNorm:
+        return FontGlyph{music_glyph::kFlagUp8, engraving::kFlagUp8};
+    case Picture::CrInv:
+        return FontGlyph{music_glyph::kFlagDown8, engraving::kFlagDown8};
+    case Picture::DblCrNorm:
+        return FontGlyph{music_glyph::kFlagUp16, engraving::kFlagUp16};
+    case Picture::DblCrInv:
+        return FontGlyph{music_glyph::kFlagDown16, engraving::kFlagDown16};
+    case Picture::Dièse:
+        return FontGlyph{music_glyph::kSharp, engraving::kSharp};
+    case Picture::Bémol:
+        return FontGlyph{music_glyph::kFlat, engraving::kFlat};
+    case Picture::Bécar:
+        return FontGlyph{music_glyph::kNatural, engraving::kNatural};
+    case Picture::Soupir:
+        return FontGlyph{music_glyph::kQuarterRest, engraving::kQuarterRest};
+    case Picture::DmSoupir:
+        return FontGlyph{music_glyph::kEighthRest, engraving::kEighthRest};
+    case Picture::QuartSoupir:
+        return FontGlyph{music_glyph::kSixteenthRest, engraving::kSixteenthRest};
+    case Picture::ClefSol:
+        return FontGlyph{music_glyph::kTrebleClef, engraving::kTrebleClef};
+    default:
+        return std::nullopt;
+    }
+}
+
 // The music font's glyph at its design size (four staff spaces to the em), its origin moved to where `box`
 // puts it inside the picture; `fallback` fills the box when the font is missing.
 QPainterPath Designed(char16_t code, const engraving::GlyphBox& box, const QPainterPath& fallback) {
@@ -128,19 +172,15 @@ QPainterPath PlainSharp(const QRectF& box) {
     return Stroke(lines, 14);
 }
 
-QPainterPath Sharp() {
-    return Designed(music_glyph::kSharp, engraving::kSharp, PlainSharp(BoxRect(engraving::kSharp)));
-}
-
-QPainterPath Flat() {
+QPainterPath PlainFlat() {
     QPainterPath lines;
     lines.moveTo(10, 5);
     lines.lineTo(10, 190);
     lines.cubicTo(60, 160, 60, 110, 10, 125);
-    return Designed(music_glyph::kFlat, engraving::kFlat, Stroke(lines, 12));
+    return Stroke(lines, 12);
 }
 
-QPainterPath Natural() {
+QPainterPath PlainNatural() {
     QPainterPath lines;
     lines.moveTo(12, 10);
     lines.lineTo(12, 140);
@@ -148,27 +188,25 @@ QPainterPath Natural() {
     lines.moveTo(63, 185);
     lines.lineTo(63, 55);
     lines.lineTo(12, 70);
-    return Designed(music_glyph::kNatural, engraving::kNatural, Stroke(lines, 12));
+    return Stroke(lines, 12);
 }
 
-QPainterPath Rest(char16_t code, const engraving::GlyphBox& design) {
-    const QRectF box = BoxRect(design);
+QPainterPath PlainRest(const QRectF& box) {
     QPainterPath lines;
     lines.moveTo(box.center().x() + 20, box.top() + 10);
     lines.lineTo(box.center().x() - 20, box.bottom() - 10);
-    return Designed(code, design, Stroke(lines, 18));
+    return Stroke(lines, 18);
 }
 
-QPainterPath Flag(char16_t code, const engraving::GlyphBox& design, bool up) {
-    const QRectF box = BoxRect(design);
+QPainterPath PlainFlag(const QRectF& box, bool up) {
     QPainterPath curve;
     curve.moveTo(0, up ? 0 : box.height());
     curve.cubicTo(10, up ? 100 : box.height() - 100, box.width(), up ? 120 : box.height() - 120, 60,
                   up ? box.height() : 0);
-    return Designed(code, design, Stroke(curve, 14));
+    return Stroke(curve, 14);
 }
 
-QPainterPath TrebleClef() {
+QPainterPath PlainTrebleClef() {
     // The clef's curl sits on the G line, at the glyph's origin.
     QPainterPath curve;
     curve.moveTo(150, 795);
@@ -176,7 +214,7 @@ QPainterPath TrebleClef() {
     curve.cubicTo(240, 80, 30, 300, 40, 500);
     curve.cubicTo(50, 650, 250, 620, 220, 500);
     curve.cubicTo(200, 400, 90, 430, 110, 520);
-    return Designed(music_glyph::kTrebleClef, engraving::kTrebleClef, Stroke(curve, 22));
+    return Stroke(curve, 22);
 }
 
 QPainterPath GraceNote() {
@@ -235,49 +273,50 @@ QSizeF Size(const engraving::GlyphBox& box) {
     return QSizeF(box.width, box.height);
 }
 
-// A head of the music font; without it, the shape of its pixel design stretched to the same box.
-QPainterPath DesignedHead(char16_t code, const engraving::GlyphBox& box, bool filled) {
-    QPainterPath plain = Head(QRectF(1 * kPx, 0, 9 * kPx, 6 * kPx), filled);
-    return Designed(code, box, plain);
+// The shape of a head's pixel design, which stands in for the music font's.
+QPainterPath PlainHead(bool filled) {
+    return Head(QRectF(1 * kPx, 0, 9 * kPx, 6 * kPx), filled);
 }
 
-QSizeF NaturalSize(Picture picture) {
+// Without the music font, the plain shape of a font glyph's picture, fitted to its box.
+QPainterPath PlainArt(Picture picture, const QRectF& box) {
     switch (picture) {
     case Picture::RondVide:
-        return Size(engraving::kWholeHead);
     case Picture::RondVideNorm:
     case Picture::RondVideInv:
-        return Size(engraving::kHalfHead);
+        return PlainHead(false);
     case Picture::RondPlein:
     case Picture::RondPleinNorm:
     case Picture::RondPleinInv:
-        return Size(engraving::kBlackHead);
+        return PlainHead(true);
     case Picture::CrNorm:
-        return Size(engraving::kFlagUp8);
-    case Picture::CrInv:
-        return Size(engraving::kFlagDown8);
     case Picture::DblCrNorm:
-        return Size(engraving::kFlagUp16);
+        return PlainFlag(box, true);
+    case Picture::CrInv:
     case Picture::DblCrInv:
-        return Size(engraving::kFlagDown16);
+        return PlainFlag(box, false);
+    case Picture::Dièse:
+        return PlainSharp(box);
+    case Picture::Bémol:
+        return PlainFlat();
+    case Picture::Bécar:
+        return PlainNatural();
+    case Picture::ClefSol:
+        return PlainTrebleClef();
+    default:
+        return PlainRest(box);
+    }
+}
+
+QSizeF NaturalSize(Picture picture) {
+    if (const std::optional<FontGlyph> glyph = FontGlyphOf(picture)) {
+        return Size(glyph->box);
+    }
+    switch (picture) {
     case Picture::Appogiature:
         return {150, 225};
-    case Picture::Dièse:
-        return Size(engraving::kSharp);
-    case Picture::Bémol:
-        return Size(engraving::kFlat);
-    case Picture::Bécar:
-        return Size(engraving::kNatural);
-    case Picture::Soupir:
-        return Size(engraving::kQuarterRest);
-    case Picture::DmSoupir:
-        return Size(engraving::kEighthRest);
-    case Picture::QuartSoupir:
-        return Size(engraving::kSixteenthRest);
     case Picture::Wah:
         return {135, 90};
-    case Picture::ClefSol:
-        return Size(engraving::kTrebleClef);
     case Picture::Fond:
         return {9600, 1875};
     default:
@@ -288,43 +327,15 @@ QSizeF NaturalSize(Picture picture) {
 }
 
 QPainterPath BuildArt(Picture picture) {
-    switch (picture) {
     // The stems are drawn apart, so a head with a stub is the plain head of the font.
-    case Picture::RondVide:
-        return DesignedHead(music_glyph::kWholeHead, engraving::kWholeHead, false);
-    case Picture::RondVideNorm:
-    case Picture::RondVideInv:
-        return DesignedHead(music_glyph::kHalfHead, engraving::kHalfHead, false);
-    case Picture::RondPlein:
-    case Picture::RondPleinNorm:
-    case Picture::RondPleinInv:
-        return DesignedHead(music_glyph::kBlackHead, engraving::kBlackHead, true);
-    case Picture::CrNorm:
-        return Flag(music_glyph::kFlagUp8, engraving::kFlagUp8, true);
-    case Picture::CrInv:
-        return Flag(music_glyph::kFlagDown8, engraving::kFlagDown8, false);
-    case Picture::DblCrNorm:
-        return Flag(music_glyph::kFlagUp16, engraving::kFlagUp16, true);
-    case Picture::DblCrInv:
-        return Flag(music_glyph::kFlagDown16, engraving::kFlagDown16, false);
+    if (const std::optional<FontGlyph> glyph = FontGlyphOf(picture)) {
+        return Designed(glyph->code, glyph->box, PlainArt(picture, BoxRect(glyph->box)));
+    }
+    switch (picture) {
     case Picture::Appogiature:
         return GraceNote();
-    case Picture::Dièse:
-        return Sharp();
-    case Picture::Bémol:
-        return Flat();
-    case Picture::Bécar:
-        return Natural();
-    case Picture::Soupir:
-        return Rest(music_glyph::kQuarterRest, engraving::kQuarterRest);
-    case Picture::DmSoupir:
-        return Rest(music_glyph::kEighthRest, engraving::kEighthRest);
-    case Picture::QuartSoupir:
-        return Rest(music_glyph::kSixteenthRest, engraving::kSixteenthRest);
     case Picture::Wah:
         return WahMark();
-    case Picture::ClefSol:
-        return TrebleClef();
     case Picture::Fond:
         return QPainterPath();
     default:
@@ -346,82 +357,53 @@ const std::array<QPainterPath, kPictureCount>& Art() {
     return art;
 }
 
-struct FontGlyph {
-    char16_t code;
-    engraving::GlyphBox box;
-};
-
-// The pictures that are one glyph of the music font at its design size.
-std::optional<FontGlyph> FontGlyphOf(Picture picture) {
-    switch (picture) {
-    case Picture::RondVide:
-        return FontGlyph{music_glyph::kWholeHead, engraving::kWholeHead};
-    case Picture::RondVideNorm:
-    case Picture::RondVideInv:
-        return FontGlyph{music_glyph::kHalfHead, engraving::kHalfHead};
-    case Picture::RondPlein:
-    case Picture::RondPleinNorm:
-    case Picture::RondPleinInv:
-        return FontGlyph{music_glyph::kBlackHead, engraving::kBlackHead};
-    case Picture::CrNorm:
-        return FontGlyph{music_glyph::kFlagUp8, engraving::kFlagUp8};
-    case Picture::CrInv:
-        return FontGlyph{music_glyph::kFlagDown8, engraving::kFlagDown8};
-    case Picture::DblCrNorm:
-        return FontGlyph{music_glyph::kFlagUp16, engraving::kFlagUp16};
-    case Picture::DblCrInv:
-        return FontGlyph{music_glyph::kFlagDown16, engraving::kFlagDown16};
-    case Picture::Dièse:
-        return FontGlyph{music_glyph::kSharp, engraving::kSharp};
-    case Picture::Bémol:
-        return FontGlyph{music_glyph::kFlat, engraving::kFlat};
-    case Picture::Bécar:
-        return FontGlyph{music_glyph::kNatural, engraving::kNatural};
-    case Picture::Soupir:
-        return FontGlyph{music_glyph::kQuarterRest, engraving::kQuarterRest};
-    case Picture::DmSoupir:
-        return FontGlyph{music_glyph::kEighthRest, engraving::kEighthRest};
-    case Picture::QuartSoupir:
-        return FontGlyph{music_glyph::kSixteenthRest, engraving::kSixteenthRest};
-    case Picture::ClefSol:
-        return FontGlyph{music_glyph::kTrebleClef, engraving::kTrebleClef};
-    default:
-        return std::nullopt;
-    }
-}
-
 // On a PDF a glyph of the music font goes out as text of the embedded font: a few bytes where its outline
-// would take a hundred. At its own proportions it is set where it stands, so that the page's transform,
-// and with it the engine's state, stays as it is; the pen is left black. False when the font cannot be had
-// so.
+// would take a hundred. The pen is left black. False when the font cannot be had so.
 bool PaintAsText(QPainter& painter, Picture picture, const QRectF& target, const QSizeF& size) {
     const QPaintEngine* engine = painter.paintEngine();
-    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
-    if (!engine || engine->type() != QPaintEngine::Pdf || !glyph) {
-        return false;
-    }
-    const double scaleX = target.width() / size.width();
-    const double scaleY = target.height() / size.height();
-    const bool uniform = std::abs(scaleX - scaleY) < 1e-9;
-    const QGlyphRun run = MusicGlyphRun(glyph->code, engraving::kMusicEm * (uniform ? scaleX : 1.0));
-    if (run.glyphIndexes().isEmpty()) {
+    if (!engine || engine->type() != QPaintEngine::Pdf) {
         return false;
     }
     static const QPen black(Qt::black);
-    painter.setPen(black);
-    if (uniform) {
-        painter.drawGlyphRun(target.topLeft() - QPointF(glyph->box.left, glyph->box.top) * scaleX, run);
+    if (const std::optional<MusicLetter> letter = MusicLetterFor(picture, target)) {
+        painter.setPen(black);
+        painter.drawGlyphRun(letter->origin, letter->run);
         return true;
     }
+    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
+    const QGlyphRun run = glyph ? MusicGlyphRun(glyph->code, engraving::kMusicEm) : QGlyphRun();
+    if (run.glyphIndexes().isEmpty()) {
+        return false;
+    }
+    // Stretched: drawn through a transform of its own.
+    painter.setPen(black);
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(scaleX, scaleY);
+    painter.scale(target.width() / size.width(), target.height() / size.height());
     painter.drawGlyphRun(QPointF(-glyph->box.left, -glyph->box.top), run);
     painter.restore();
     return true;
 }
 
 } // namespace
+
+std::optional<MusicLetter> MusicLetterFor(Picture picture, const QRectF& target) {
+    const std::optional<FontGlyph> glyph = FontGlyphOf(picture);
+    if (!glyph) {
+        return std::nullopt;
+    }
+    const QSizeF size = NaturalSize(picture);
+    const double scaleX = target.width() / size.width();
+    const double scaleY = target.height() / size.height();
+    if (std::abs(scaleX - scaleY) > 1e-9) {
+        return std::nullopt;
+    }
+    QGlyphRun run = MusicGlyphRun(glyph->code, engraving::kMusicEm * scaleX);
+    if (run.glyphIndexes().isEmpty()) {
+        return std::nullopt;
+    }
+    return MusicLetter{run, target.topLeft() - QPointF(glyph->box.left, glyph->box.top) * scaleX};
+}
 
 QSizeF GlyphSize(Picture picture) {
     return NaturalSize(picture);

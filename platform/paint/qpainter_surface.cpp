@@ -60,6 +60,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, QSizeF sizeInUnits, double u
 }
 
 QPainterSurface::~QPainterSurface() {
+    pdfText_.Flush(painter_);
     painter_.restore();
 }
 
@@ -68,6 +69,7 @@ void QPainterSurface::Clear() {
     if (!painted_ && cleared_ && clearedWith_ == back_) {
         return;
     }
+    BeforeDrawing(QRectF(0, 0, width_, height_), ToQColor(back_));
     painter_.fillRect(QRectF(0, 0, width_, height_), ToQColor(back_));
     painted_ = false;
     cleared_ = true;
@@ -85,12 +87,23 @@ double QPainterSurface::Snapped(double twips) const {
 void QPainterSurface::Line(int x1, int y1, int x2, int y2, std::optional<Color> color) {
     const QColor ink = ToQColor(color.value_or(fore_));
     painted_ = true;
+    const double reach = PenTwips();
+    BeforeDrawing(
+        QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
+            .adjusted(-reach, -reach, reach, reach),
+        ink);
     if (x1 == x2 || y1 == y2) {
         StraightLine(x1, y1, x2, y2, ink);
         return;
     }
     painter_.setPen(LinePen(ink));
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QPainterSurface::BeforeDrawing(const QRectF& area, const QColor& ink) {
+    if (onPdf_ && pdfText_.Covers(area, ink)) {
+        pdfText_.Flush(painter_);
+    }
 }
 
 void QPainterSurface::UseNoPen() {
@@ -114,6 +127,11 @@ void QPainterSurface::UseTextPen(const QColor& ink) {
 void QPainterSurface::FillBand(const QRectF& box, const QColor& ink) {
     UseNoPen();
     UseBrush(ink);
+    if (onPdf_) {
+        // Vectors have no pixels to smooth, and each change of the hint would set the brush again.
+        painter_.drawRect(box);
+        return;
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.drawRect(box);
     painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -147,6 +165,19 @@ void QPainterSurface::StraightLine(int x1, int y1, int x2, int y2, const QColor&
         const double x = Snapped(x1);
         band = QRectF(QPointF(x - half, std::min(y1, y2) - half), QPointF(x + half, std::max(y1, y2) + half));
     }
+    if (onPdf_) {
+        // The square-capped stroke along the band's middle covers the band: the slanted strokes beside it
+        // (an arrow's head) then keep the same pen.
+        painter_.setPen(LinePen(ink));
+        if (y1 == y2) {
+            painter_.drawLine(QPointF(band.left() + half, band.center().y()),
+                              QPointF(band.right() - half, band.center().y()));
+        } else {
+            painter_.drawLine(QPointF(band.center().x(), band.top() + half),
+                              QPointF(band.center().x(), band.bottom() - half));
+        }
+        return;
+    }
     FillBand(band, ink);
 }
 
@@ -158,6 +189,7 @@ void QPainterSurface::Fill(std::span<const TwipPoint> shape, Color color) {
     }
     painted_ = true;
     const QColor ink = ToQColor(color);
+    BeforeDrawing(BoundsOf(shape).adjusted(-1, -1, 1, 1), ink);
     const bool rectangle = shape.size() == 4 && shape[0].x == shape[3].x && shape[1].x == shape[2].x &&
                            shape[0].y == shape[1].y && shape[2].y == shape[3].y;
     if (rectangle) {
@@ -205,6 +237,8 @@ void QPainterSurface::Circle(int x, int y, int radius, std::optional<Color> colo
     const QColor ink = ToQColor(color.value_or(fore_));
     const CircleRadii radii = RadiiOfCircle(radius, aspect, PenTwips());
     const QRectF box(x - radii.x, y - radii.y, 2 * radii.x, 2 * radii.y);
+    const double reach = std::max({PenTwips(), radii.dotX - radii.x, radii.dotY - radii.y});
+    BeforeDrawing(box.adjusted(-reach, -reach, reach, reach), ink);
     const bool arc = startAngle || endAngle;
     // A circle smaller than its pen, or as small as the dots of the score (radius 10), is a filled dot: on
     // a zoomed view or on paper the pen is thinner than the dot and would leave a ring.
@@ -244,6 +278,15 @@ void QPainterSurface::DrawPictureStretched(Picture picture, int x, int y, int wi
 
 void QPainterSurface::PaintPicture(Picture picture, const QRectF& target) {
     painted_ = true;
+    if (onPdf_) {
+        const std::optional<MusicLetter> letter = MusicLetterFor(picture, target);
+        if (letter && !pdfText_.Covers(target, Qt::black)) {
+            pdfText_.Add(letter->run, letter->origin, Qt::black, target);
+            return;
+        }
+        // The paper texture is of no one colour: any held text under it goes first.
+        BeforeDrawing(target, picture == Picture::Fond ? QColor() : QColor(Qt::black));
+    }
     const QTransform& world = painter_.transform();
     // A surface that keeps its cache across redraws blits glyphs rasterised once; paper draws the outlines.
     if (!ownCache_ && picture != Picture::Fond && world.type() <= QTransform::TxScale) {
@@ -285,12 +328,15 @@ void QPainterSurface::PrintAt(QPointF corner, const QString& text) {
 void QPainterSurface::Print(const QString& text) {
     painted_ = true;
     painter_.setFont(font_->font);
-    UseTextPen(ToQColor(fore_));
+    const QColor ink = ToQColor(fore_);
     if (onPdf_) {
+        const QRectF area(x_, y_, font_->Width(text), font_->metrics.height());
+        BeforeDrawing(area, ink);
         for (const QGlyphRun& run : font_->Runs(text)) {
-            painter_.drawGlyphRun(QPointF(x_, y_), run);
+            pdfText_.Add(run, QPointF(x_, y_), ink, area);
         }
     } else {
+        UseTextPen(ink);
         painter_.drawStaticText(QPointF(x_, y_), font_->Laid(text, painter_.transform()));
     }
     // The next print starts on the following text line, as on a printer.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/paint/paint_cache.h"
+#include "platform/paint/pdf_text_batch.h"
 #include "platform/surface.h"
 
 #include <QBrush>
@@ -67,6 +68,8 @@ private:
     void UseNoPen();
     void UseBrush(const QColor& ink);
     void UseTextPen(const QColor& ink);
+    // On a PDF, texts wait in `pdfText_` until something of another colour is drawn over them.
+    void BeforeDrawing(const QRectF& area, const QColor& ink);
     // Fills `box` in `ink` without antialiasing.
     void FillBand(const QRectF& box, const QColor& ink);
 
@@ -87,8 +90,9 @@ private:
     QPen linePen_;
     QColor linePenInk_;
     int linePenWidth_ = -1;
-    // A PDF is given shaped glyphs instead of static texts.
+    // A PDF is given shaped glyphs instead of static texts, held back in runs.
     bool onPdf_ = false;
+    PdfTextBatch pdfText_;
     QPen noPen_{Qt::NoPen};
     QBrush brush_;
     QPen textPen_;

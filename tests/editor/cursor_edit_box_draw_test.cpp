@@ -5,6 +5,7 @@
 #include "render/drawing_scope.h"
 #include "support/case_name.h"
 #include "support/drawing_states.h"
+#include "support/recording_bend_depth.h"
 #include "support/recording_surface.h"
 
 #include <QRegularExpression>
@@ -114,10 +115,23 @@ TEST_F(EditBoxDrawTest, ASlurredNoteShowsNoTablatureAndNoBend) {
     EXPECT_TRUE(calls.filter(QStringLiteral("c=FF0000")).isEmpty());
 }
 
-TEST_F(EditBoxDrawTest, ABendCirclesTheHole) {
+// The note being written shows its bend as the score does: one mark a semitone after the holes, measured
+// from the note with its own sign, and no circle.
+TEST_F(EditBoxDrawTest, ABendShowsItsDepthAfterTheHoles) {
+    const RecordingBendDepth depths(2);
+    draw.Bends = &depths;
+    buffer.Holes = QStringLiteral("3");
+    buffer.Breath = 2;
     buffer.Effect = 1;
+    buffer.Position = 10;
+    buffer.Accidental = 2;
     display.EffectColor = 0x00FF00;
-    EXPECT_TRUE(Draw().contains(QStringLiteral("circle 100 1310 r=112 c=00FF00 a=-..- asp=- w=1")));
+    const QStringList calls = Draw();
+    EXPECT_TRUE(calls.filter(QStringLiteral("circle")).isEmpty()) << calls.join('\n').toStdString();
+    EXPECT_FALSE(
+        calls.filter(QRegularExpression(QStringLiteral("^text 160 1200 '''' .*c=00FF00$"))).isEmpty())
+        << calls.join('\n').toStdString();
+    EXPECT_EQ(depths.asked, QStringList{QStringLiteral("3 2 70")}) << "B flat";
 }
 
 TEST_F(EditBoxDrawTest, ChromaticNotationCirclesADrawnHoleAndDrawsNoArrow) {

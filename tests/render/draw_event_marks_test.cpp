@@ -2,6 +2,7 @@
 #include "draw_event_fixture.h"
 #include "render/bend_depth.h"
 #include "support/case_name.h"
+#include "support/recording_bend_depth.h"
 
 #include <QPoint>
 
@@ -301,20 +302,6 @@ TEST_F(DrawMarksTest, SlurredNoteShowsItsTieButNoTablatureNorBend) {
               QStringList{TextCall(X + 1060, Y + 1200, QString(), 10, QStringLiteral("-"),
                                    QStringLiteral("00AA00"))});
 }
-
-// Answers every bend with `depth` and keeps what it was asked.
-class RecordingBendDepth final : public BendDepthSource {
-public:
-    explicit RecordingBendDepth(int depth) : depth_(depth) {}
-    int Semitones(const QString& holes, int breath, int pitch) const override {
-        asked << QStringLiteral("%1 %2 %3").arg(holes).arg(breath).arg(pitch);
-        return depth_;
-    }
-    mutable QStringList asked;
-
-private:
-    int depth_;
-};
 
 struct BendMarksCase {
     const char* name;
