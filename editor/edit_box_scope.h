@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/app_state.h"
-#include "core/main_view.h"
 #include "editor/cursor_view.h"
 
 #include <functional>

@@ -1,5 +1,4 @@
-// The states one drawing of the score works on, held by a test that draws without an application, and the
-// drawing core over them.
+// The states a drawing test works on without an application, and the drawing core over them.
 #pragma once
 
 #include "core/app_state.h"
