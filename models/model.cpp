@@ -122,6 +122,10 @@ bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorRe
 bool LoadModel(const ModelLoadScope& scope, const QString& path) {
     const bool loaded = LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
     ShowModelStatus(scope.view, scope.model);
+    if (loaded) {
+        // The bends are measured on the model: the score shows their depths on the new one.
+        scope.view.RedrawScore();
+    }
     return loaded;
 }
 
