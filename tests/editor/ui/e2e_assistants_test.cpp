@@ -1,11 +1,17 @@
 // The harmonica assistants through the real main window: the accidental shortcuts re-tab the note with
 // auto-tab on, the status bar tells which model the assistants use, and auto-tab without one says so.
 #include "e2e_harness.h"
+
+#include "app/ui/main_window.h"
+#include "editor/ui/score_editor_view.h"
 #include "models/model_state.h"
+#include "render/ui/score_view.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -53,6 +59,37 @@ TEST_F(E2eAssistantsTest, WithAutoTabOffTheShortcutKeepsTheHole) {
     Key(Qt::Key_F9);
     EXPECT_EQ(Record(2),
               EventRecord({"2", "10", "3", "2", "1", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"}));
+}
+
+// The pixels of the score view that are plainly green: the bend marks, drawn in green here.
+int GreenPixels(fMain& window) {
+    QTest::qWait(20);
+    const QImage picture = window.ScoreEditor()->View()->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            count += c.green() > c.red() + 60 && c.green() > c.blue() + 60 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A bend's depth is measured on the model: loading one shows the whole step of A bent on 3 draw at once,
+// not when the note is next drawn.
+TEST_F(E2eAssistantsTest, LoadingAModelShowsTheBendsAsDeepAsItMeasures) {
+    const QString bentA =
+        EventRecord({"2", "11", "3", "2", "0", "Faux", "Faux", "Faux", "", "1", "0", "", "Faux"});
+    const QString c5 =
+        EventRecord({"2", "9", "4", "1", "0", "Faux", "Faux", "Faux", "", "0", "0", "", "Faux"});
+    OpenScoreWith({c5, bentA});
+    // The marks in a colour of their own, to be counted.
+    t.app.display.EffectColor = 0x00CC00;
+    window.RedrawScore();
+    const int halfStep = GreenPixels(window);
+    ASSERT_GT(halfStep, 0) << "without a model a bend shows one mark";
+    LoadDeliveredModel();
+    EXPECT_GT(GreenPixels(window), halfStep * 3 / 2) << "two marks: a whole step";
 }
 
 TEST_F(E2eAssistantsTest, TheStatusBarNamesTheModelOrNone) {
