@@ -30,6 +30,7 @@
 #include "platform/text_clipboard.h"
 #include "render/display_state.h"
 #include "render/draw_state.h"
+#include "render/drawing_core.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
 
@@ -102,6 +103,9 @@ public:
     EditOpsState editOps;
     ModelState model;
 
+    // The parts every drawing of the score works on: the redraw, the score views, printing and export, the
+    // model windows and the edit box take them from here.
+    DrawingCore drawing{score, core, display, layout, draw, eventDraw, errors, *settings};
     // The editor's and the file procedures' scopes over the parts above.
     EditorScope editorScope = EditorScopeOver(*this);
     FileScopes fileScopes{*this};

@@ -18,13 +18,28 @@ EditorScope& EditorScopeOf(Application& app) {
 }
 
 EditorScope EditorScopeOver(Application& app) {
-    return EditorScope{app.core,          app.score,          app.editor,       app.editOps,
-                       app.display,       app.layout,         app.draw,         app.errors,
-                       app.prompts,       *app.view,          *app.cursorView,  *app.editDialogs,
-                       *app.scoreDialogs, EditorHooksOf(app), app.programFolder};
+    return EditorScope{app.core,           app.score,        app.editor,       app.editOps,
+                       app.display,        app.layout,       app.errors,       app.prompts,
+                       *app.view,          *app.cursorView,  *app.editDialogs, *app.scoreDialogs,
+                       EditorHooksOf(app), app.programFolder};
 }
 
 DrawingScope EditBoxDrawingOf(Application& app) {
-    return DrawingScope{app.score, app.core,      app.display, app.layout,
-                        app.draw,  app.eventDraw, app.errors,  *app.settings};
+    return app.drawing.Drawing();
+}
+
+UndoScope UndoScopeOf(Application& app) {
+    return UndoScope{app.core, app.score, app.editOps};
+}
+
+WaitMessageScope WaitMessageScopeOf(Application& app) {
+    return WaitMessageScope{app.core, app.draw, *app.view};
+}
+
+CursorLayoutScope CursorLayoutScopeOf(Application& app) {
+    return CursorLayoutScope{app.score, app.display, app.layout, app.errors, *app.cursorView};
+}
+
+NoteBufferScope NoteBufferScopeOf(Application& app) {
+    return EditorScopeOf(app).NoteCommands();
 }

@@ -3,6 +3,8 @@
 
 #include "editor/edit_box_draw.h"
 #include "editor/editor_scope.h"
+#include "editor/undo_scope.h"
+#include "editor/wait_message.h"
 
 struct Application;
 
@@ -12,3 +14,7 @@ EditorScope& EditorScopeOf(Application& app);
 EditorScope EditorScopeOver(Application& app);
 // What the edit box draws with.
 DrawingScope EditBoxDrawingOf(Application& app);
+UndoScope UndoScopeOf(Application& app);
+NoteBufferScope NoteBufferScopeOf(Application& app);
+CursorLayoutScope CursorLayoutScopeOf(Application& app);
+WaitMessageScope WaitMessageScopeOf(Application& app);

@@ -24,10 +24,12 @@ void ConnectFileHooks(Application& app) {
 }
 
 void ConnectModelHooks(Application& app) {
-    app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelScopeOf(app)); };
-    app.hooks.LoadModelOfScore = [&app] { LoadModelNamedByScore(ModelScopeOf(app)); };
+    app.hooks.CompleteModelFromScore = [&app] { CompleteModelFromScore(ModelCompletionScopeOf(app)); };
+    app.hooks.LoadModelOfScore = [&app] {
+        LoadModelNamedByScore(ModelLoadScopeOf(app), app.score, app.programFolder);
+    };
     app.hooks.AssistNote = [&app](bool advance, int target) {
-        AssistNote(ModelScopeOf(app), advance, target);
+        AssistNote(NoteAssistScopeOf(app), advance, target);
     };
     app.hooks.ShowAssistantSwitches = [&app](bool autoTab, bool autoNote, bool modelBuild) {
         ShowAssistantSwitches(app.model, autoTab, autoNote, modelBuild);

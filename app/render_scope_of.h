@@ -8,12 +8,10 @@
 
 // The redraw scope of the application.
 inline RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell) {
-    return RedrawScope{app.score,     app.core,   app.display,   app.layout, app.draw,
-                       app.eventDraw, app.errors, *app.settings, shell};
+    return RedrawScope{app.drawing, shell};
 }
 
 // What the screen's score views use of the application.
 inline ScoreViewScope ScoreViewScopeOf(Application& app) {
-    return ScoreViewScope{app.score,     app.core,   app.display,   app.layout, app.draw,
-                          app.eventDraw, app.errors, *app.settings, *app.view,  *app.editCursor};
+    return ScoreViewScope{app.drawing, *app.view, *app.editCursor};
 }

@@ -40,7 +40,7 @@ void RetabRecord(Application& app, int i) {
     ClearTablature(app.editor.NoteBuffer);
     // Auto-tab fills the buffer from the model before the in-place commit writes it; the commit's own
     // assistants then find nothing left to do.
-    AssistNote(ModelScopeOf(app), false, i);
+    AssistNote(NoteAssistScopeOf(app), false, i);
     // The score view is redrawn once, after the last record.
     ValidateNote(EditorScopeOf(app), false, false);
 }
@@ -52,14 +52,14 @@ void ProcessEvents(Application& app) {
 } // namespace
 
 void RetabWithOneUndo(Application& app, RetabWindows& windows) {
-    TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Retablage);
+    TakeUndoSnapshot(UndoScopeOf(app), UndoAction::Retablage);
     app.core.UndoEnabled = false;
     RetabScore(app, windows);
     app.core.UndoEnabled = true;
 }
 
 void RetabScore(Application& app, RetabWindows& windows) {
-    ShowWaitMessage(EditorScopeOf(app), QStringLiteral("Retab de la partition en cours"));
+    ShowWaitMessage(WaitMessageScopeOf(app), QStringLiteral("Retab de la partition en cours"));
     // Every record passes under the cursor; the user's note is the one it comes back to.
     const int16_t cursor = app.score.CurrentNote;
     const int n = FirstEmptyRecord(app.score);
@@ -75,7 +75,7 @@ void RetabScore(Application& app, RetabWindows& windows) {
         windows.SetWaitProgress(static_cast<int>(i * 100LL / n));
         ProcessEvents(app);
     }
-    EndWaitMessage(EditorScopeOf(app));
+    EndWaitMessage(WaitMessageScopeOf(app));
     windows.CloseWait();
     app.model.AutoTabOn = autoTab;
     app.model.AutoNoteOn = autoNote;

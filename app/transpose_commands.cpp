@@ -9,7 +9,7 @@
 
 TransposePlan PlanScoreTransposition(Application& app, TransposeInterval interval) {
     // The notes sound with the accidentals in force of a layout of the score as it is.
-    LayOutScoreView(EditorScopeOf(app));
+    LayOutScoreView(CursorLayoutScopeOf(app));
     return PlanTransposition(app.score, app.layout, interval);
 }
 
@@ -18,7 +18,7 @@ void TransposeScore(Application& app, TransposeInterval interval) {
     if (!plan.ok)
         return;
     app.hooks.SaveBackup();
-    TakeUndoSnapshot(EditorScopeOf(app), UndoAction::Transposition);
+    TakeUndoSnapshot(UndoScopeOf(app), UndoAction::Transposition);
     ApplyTransposition(app.score, plan);
     app.core.Dirty = true;
     SelectAfterRecordChange(EditorScopeOf(app));

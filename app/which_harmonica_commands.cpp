@@ -10,7 +10,7 @@
 #include "models/model_status.h"
 
 HarmonicaRanking RankOpenScore(Application& app) {
-    LayOutScoreView(EditorScopeOf(app));
+    LayOutScoreView(CursorLayoutScopeOf(app));
     HarmonicaRanking ranking;
     ranking.tunings = ReadTunings(ModelFolder(app.programFolder));
     ranking.fits = RankHarmonicas(PitchesOfScore(app.score, app.layout, app.errors), ranking.tunings);

@@ -3,9 +3,8 @@
 #include "core/score.h"
 #include "platform/paint/qpainter_surface.h"
 #include "render/redraw.h"
-#include "support/fake_prompts.h"
+#include "support/drawing_states.h"
 #include "support/full_score.h"
-#include "support/memory_settings.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,8 +24,8 @@ void EnsureGuiApplication() {
     }
 }
 
-struct FullScore {
-    FullScore() {
+struct FullScore : DrawingStates {
+    FullScore() : DrawingStates(MemorySettings::WithDefaults()) {
         score.Partition[0] = QStringLiteral(
             "Grand air\u00A4Moi\u00A4Essai de vitesse\u00A4Richter\u00A4\u00A4120\u00A4150\u00A4");
         score.Partition[1] = kDefaultSignatureRecord;
@@ -36,19 +35,8 @@ struct FullScore {
         core.ScoreLoaded = true;
         core.EditFocus = false;
     }
-    RedrawScope Scope() {
-        return RedrawScope{score, core, display, layout, draw, eventDraw, errors, settings, shell};
-    }
+    RedrawScope Scope() { return RedrawScope{drawing, shell}; }
 
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    MemorySettings settings = MemorySettings::WithDefaults();
-    ScoreState score;
-    CoreState core;
-    DisplayState display;
-    LayoutState layout;
-    DrawState draw;
-    EventDrawState eventDraw;
     NullScoreViewShell shell;
 };
 

@@ -30,7 +30,7 @@ struct FullScore {
         score.KeySharps[1] = true;
         for (int i = 2; i <= kLastRecord - 1; ++i)
             score.Partition[i] = FullScoreEvent(i);
-        LayOutScoreView(EditorScopeOf(t.app));
+        LayOutScoreView(CursorLayoutScopeOf(t.app));
     }
     TestApp t;
 };

@@ -3,7 +3,5 @@
 #include "app/application.h"
 
 OutputScope OutputScopeOf(Application& app, OutputHost& host) {
-    FileWriter& writer = *app.fileWriter;
-    return OutputScope{app.score,  app.core,      app.display, app.layout,      app.draw, app.eventDraw,
-                       app.errors, *app.settings, app.prompts, app.fileDialogs, writer,   host};
+    return OutputScope{app.drawing, app.prompts, app.fileDialogs, *app.fileWriter, host};
 }

@@ -160,18 +160,17 @@ QString ChordAddCaption(bool hasChord) {
                     : QStringLiteral("Insérer un accord d'accompagnement");
 }
 
-bool CurrentNoteHasChord(EditorScope& scope) {
-    const LooseValue chord =
-        ExtractNote(scope.score, scope.score.CurrentNote, EventField::Chord, scope.errors);
+bool CurrentNoteHasChord(ScoreState& score, ErrorReporter& errors) {
+    const LooseValue chord = ExtractNote(score, score.CurrentNote, EventField::Chord, errors);
     return chord.IsText() && !chord.ToText().isEmpty();
 }
 
-void ChordDialogOpened(EditorScope& scope) {
-    scope.core.EditFocus = false;
+void ChordDialogOpened(CoreState& core) {
+    core.EditFocus = false;
 }
 
 void ValiderAccord(EditorScope& scope, bool add, const BuiltChord& chord) {
-    const UndoStepGroup step(scope, UndoAction::Accord);
+    const UndoStepGroup step(scope.Undo(), UndoAction::Accord);
     if (add) {
         scope.editor.NoteBuffer.Chord = ChordText(chord);
         scope.core.Interactive = true;
@@ -182,13 +181,13 @@ void ValiderAccord(EditorScope& scope, bool add, const BuiltChord& chord) {
     scope.view.RedrawScore();
 }
 
-void ChordDialogClosed(EditorScope& scope) {
-    scope.core.EditFocus = true;
-    scope.cursor.StartBlinkTimer();
+void ChordDialogClosed(CoreState& core, CursorView& cursor) {
+    core.EditFocus = true;
+    cursor.StartBlinkTimer();
 }
 
 void SupprimerCetAccord(EditorScope& scope) {
-    const UndoStepGroup step(scope, UndoAction::Accord);
+    const UndoStepGroup step(scope.Undo(), UndoAction::Accord);
     scope.editor.NoteBuffer.Chord.clear();
     ValidateNote(scope, false, true);
     scope.view.RedrawScore();

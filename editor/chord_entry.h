@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <array>
 
+struct CoreState;
 struct EditorScope;
+struct ScoreState;
+class CursorView;
+class ErrorReporter;
 
 // The lists of fAccord, in the order shown.
 const QStringList& ChordRootLetters(); // lstNote
@@ -47,14 +51,14 @@ QString ChordText(const BuiltChord& chord);
 // The caption of optAdd: "Insérer ..." when the record under the cursor has no chord, else "Modifier ...".
 QString ChordAddCaption(bool hasChord);
 // Whether the record under the cursor carries a chord.
-bool CurrentNoteHasChord(EditorScope& scope);
+bool CurrentNoteHasChord(ScoreState& score, ErrorReporter& errors);
 
 // fAccord opening: EditFocus cleared.
-void ChordDialogOpened(EditorScope& scope);
+void ChordDialogOpened(CoreState& core);
 // "Valider": the chord built (add) or no chord (delete) committed in place on the record under the
 // cursor, then the score redrawn. The dialog is closed before this runs.
 void ValiderAccord(EditorScope& scope, bool add, const BuiltChord& chord);
 // Closing fAccord by any means: the edit box owns the keyboard again and blinks.
-void ChordDialogClosed(EditorScope& scope);
+void ChordDialogClosed(CoreState& core, CursorView& cursor);
 // "Supprimer cet accord" (Ctrl+D): the record under the cursor loses its chord.
 void SupprimerCetAccord(EditorScope& scope);

@@ -40,7 +40,7 @@ void LayOutBeforeSelecting(EditorScope& scope, int index) {
         LayoutIsCurrent(scope.layout, scope.score, scope.display, scope.cursor.ViewWidth())) {
         return;
     }
-    LayOutScoreView(scope);
+    LayOutScoreView(scope.CursorLayout());
 }
 
 void ShowEditBox(EditorScope& scope, bool visible) {
@@ -61,7 +61,7 @@ void CommitSlotBeyondLastLine(EditorScope& scope, int index) {
 void ShowSelection(EditorScope& scope, int index) {
     ShowHint(scope.view, kSelectHint);
     ShowEditBox(scope, true);
-    DrawEditBox(scope);
+    DrawEditBox(scope.EditBox());
     if (scope.core.EditFocus) {
         scope.cursor.FocusEditBox();
     }
@@ -180,7 +180,7 @@ void ReselectWrittenNote(EditorScope& scope, int index) {
     SelectNoteAt(scope, index, true, Places::AsDrawn);
 }
 
-void ScrollToCurrentNote(EditorScope& scope) {
+void ScrollToCurrentNote(const CursorLayoutScope& scope) {
     if (scope.display.LineHeight <= 0) {
         return;
     }
@@ -197,16 +197,16 @@ void ScrollToCurrentNote(EditorScope& scope) {
     }
 }
 
-void LayOutScoreView(EditorScope& scope) {
+void LayOutScoreView(const CursorLayoutScope& scope) {
     const int width = scope.cursor.ViewWidth();
     LayoutScore(scope.layout, scope.score, scope.display, scope.errors, width);
     scope.cursor.SetScrollMaximum(scope.layout.ScrollMaximum);
 }
 
-void DrawEditBox(EditorScope& scope) {
+void DrawEditBox(const EditBoxScope& scope) {
     if (scope.core.ImportBusy) {
         return;
     }
     scope.cursor.PaintEditBox();
-    scope.hooks.UpdateEditToolbar();
+    scope.UpdateEditToolbar();
 }

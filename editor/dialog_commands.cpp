@@ -6,14 +6,14 @@
 
 namespace {
 
-template <typename Show> void Open(EditorScope& scope, Show show) {
+template <typename Show> void Open(const ScoreDialogScope& scope, Show show) {
     scope.core.EditFocus = false;
-    (scope.scoreDialogs.*show)();
+    (scope.dialogs.*show)();
 }
 
 } // namespace
 
-void MenuInsérerAccord(EditorScope& scope) {
+void MenuInsérerAccord(const ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowChordDialog);
 }
 
@@ -21,14 +21,14 @@ void MenuSupprimerAccord(EditorScope& scope) {
     SupprimerCetAccord(scope);
 }
 
-void OpenTextDialog(EditorScope& scope) {
+void OpenTextDialog(const ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowTextDialog);
 }
 
-void MenuPropriétés(EditorScope& scope) {
+void MenuPropriétés(const ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowPropertiesDialog);
 }
 
-void OpenSignatureDialog(EditorScope& scope) {
+void OpenSignatureDialog(const ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowSignatureDialog);
 }

@@ -2,6 +2,7 @@
 // the toolbars and the clicks on the score view call them.
 #pragma once
 
+struct CoreState;
 struct EditorScope;
 
 // The windows these commands open; the widgets implement it, tests record the calls.
@@ -23,13 +24,20 @@ public:
     void ShowSignatureDialog() override {}
 };
 
+// What opening one of them touches: EditFocus, cleared so that the window takes the keyboard, and the
+// windows.
+struct ScoreDialogScope {
+    CoreState& core;
+    ScoreDialogs& dialogs;
+};
+
 // "Insérer un accord" (menu Partition, Ctrl+A; the button "Accord"; a click in the chord row).
-void MenuInsérerAccord(EditorScope& scope);
+void MenuInsérerAccord(const ScoreDialogScope& scope);
 // "Supprimer cet accord" (menu Partition, Ctrl+D).
 void MenuSupprimerAccord(EditorScope& scope);
 // The button "Texte".
-void OpenTextDialog(EditorScope& scope);
+void OpenTextDialog(const ScoreDialogScope& scope);
 // "Propriétés" (menu Partition, the button "Propriétés", the tempo label, a click on the heading).
-void MenuPropriétés(EditorScope& scope);
+void MenuPropriétés(const ScoreDialogScope& scope);
 // The button "Signature" and a click on the clef and key signature.
-void OpenSignatureDialog(EditorScope& scope);
+void OpenSignatureDialog(const ScoreDialogScope& scope);

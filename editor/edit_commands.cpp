@@ -9,19 +9,19 @@
 #include "editor/undo.h"
 
 void MenuAnnuler(EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     scope.hooks.SaveBackup();
     RestoreUndo(scope);
 }
 
 void MenuRétablir(EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     scope.hooks.SaveBackup();
     RedoUndone(scope);
 }
 
-void ShowRangeDialog(EditorScope& scope, int mode, int first, int last) {
-    scope.dialogs.ShowRangeDialog(mode, first, last);
+void ShowRangeDialog(EditDialogs& dialogs, int mode, int first, int last) {
+    dialogs.ShowRangeDialog(mode, first, last);
 }
 
 namespace {
@@ -30,8 +30,8 @@ namespace {
 // range itself.
 void ShowRangeDialogOverSelection(EditorScope& scope, int mode) {
     const RecordRange range = SelectedRange(scope.score, scope.editor);
-    ClearSelection(scope);
-    ShowRangeDialog(scope, mode, range.first, range.last);
+    ClearSelection(scope.editor, scope.cursor);
+    ShowRangeDialog(scope.dialogs, mode, range.first, range.last);
 }
 
 } // namespace
@@ -49,16 +49,16 @@ void MenuColler(EditorScope& scope) {
 }
 
 void MenuInsérerTemps(EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     InsertTime(scope, scope.score.CurrentNote);
 }
 
 void MenuSupprimerTemps(EditorScope& scope) {
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     DeleteTime(scope, scope.score.CurrentNote);
     scope.view.RedrawScore();
 }
 
-void OpenBarDialog(EditorScope& scope) {
-    scope.dialogs.ShowBarDialog();
+void OpenBarDialog(EditDialogs& dialogs) {
+    dialogs.ShowBarDialog();
 }

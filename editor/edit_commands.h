@@ -2,6 +2,7 @@
 #pragma once
 
 struct EditorScope;
+class EditDialogs;
 
 // "Annuler" (Ctrl+Z): writes the automatic backup, then takes back the last change of the history.
 void MenuAnnuler(EditorScope& scope);
@@ -17,6 +18,6 @@ void MenuInsérerTemps(EditorScope& scope);
 // "Supprimer un temps   " (Shift+Del): removes the current note and redraws the score.
 void MenuSupprimerTemps(EditorScope& scope);
 // The button "Barre": the bar-line dialog on the current note.
-void OpenBarDialog(EditorScope& scope);
+void OpenBarDialog(EditDialogs& dialogs);
 // Opens the range dialog over records first..last (mode: RangeMode); nothing without a dialog host.
-void ShowRangeDialog(EditorScope& scope, int mode, int first, int last);
+void ShowRangeDialog(EditDialogs& dialogs, int mode, int first, int last);

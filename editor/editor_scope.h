@@ -6,18 +6,19 @@
 #include "core/errors.h"
 #include "core/main_view.h"
 #include "core/score.h"
+#include "editor/cursor_layout_scope.h"
 #include "editor/cursor_view.h"
+#include "editor/dialog_commands.h"
+#include "editor/edit_box_scope.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_ops_state.h"
+#include "editor/undo_scope.h"
 #include "platform/prompts.h"
 #include "render/display_state.h"
-#include "render/draw_state.h"
 #include "render/layout_state.h"
 
 #include <QString>
 #include <functional>
-
-class ScoreDialogs;
 
 // The calls the editor makes upward, and only those: the model's assistants on a note being written, the
 // virtual harmonica, the edit toolbar and the automatic backup. Each is the application's own hook, so that
@@ -37,8 +38,6 @@ struct EditorScope {
     const DisplayState& display;
     // The cursor lays the score out for a new slot.
     LayoutState& layout;
-    // The wait message's text and steps.
-    DrawState& draw;
     ErrorReporter& errors;
     Prompts& prompts;
     MainView& view;
@@ -48,4 +47,16 @@ struct EditorScope {
     EditorHooks hooks;
     // The folder of the delivered files: the bar-line dialog's pictures.
     const QString& programFolder;
+
+    // The part opening the chord, text, properties and signature dialogs touches.
+    ScoreDialogScope ScoreDialog() const { return ScoreDialogScope{core, scoreDialogs}; }
+    // The part the undo snapshot and captions touch.
+    UndoScope Undo() const { return UndoScope{core, score, editOps}; }
+    // The part the layout for the cursor's view and its scrolling touch.
+    // The part showing the note being entered again touches, and the commands on that note alone.
+    EditBoxScope EditBox() const { return EditBoxScope{core, cursor, hooks.UpdateEditToolbar}; }
+    NoteBufferScope NoteCommands() const { return NoteBufferScope{editor, EditBox()}; }
+    CursorLayoutScope CursorLayout() const {
+        return CursorLayoutScope{score, display, layout, errors, cursor};
+    }
 };

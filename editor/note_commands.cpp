@@ -19,9 +19,9 @@ const QString kSeveralHolesPrompt =
     QStringLiteral("Entrez tous les trous devants ètre jouers en mème temps séparés d'un tiret.");
 
 // The toolbar, the menu check marks and the edit box show the buffer again.
-void ShowBuffer(EditorScope& scope) {
-    scope.hooks.UpdateEditToolbar();
-    DrawEditBox(scope);
+void ShowBuffer(const EditBoxScope& box) {
+    box.UpdateEditToolbar();
+    DrawEditBox(box);
 }
 
 // The staff position of the event before the cursor; nothing on the first event (the record before it
@@ -116,30 +116,30 @@ void ApplyToolbarButton(EditorScope& scope, const QString& description) {
 
 } // namespace
 
-void SetDuration(EditorScope& scope, int16_t Kind) {
+void SetDuration(const NoteBufferScope& scope, int16_t Kind) {
     if (Kind < 0 || Kind > KindCode(RecordKind::Appogiature))
         return;
     scope.editor.NoteBuffer.Kind = Kind;
-    ShowBuffer(scope);
+    ShowBuffer(scope.box);
 }
 
-void ToggleDotted(EditorScope& scope) {
+void ToggleDotted(const NoteBufferScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Dotted = !buffer.Dotted;
     if (buffer.Rest)
         buffer.Rest = false;
-    ShowBuffer(scope);
+    ShowBuffer(scope.box);
 }
 
-void ToggleTriplet(EditorScope& scope) {
+void ToggleTriplet(const NoteBufferScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Triplet = !buffer.Triplet;
-    ShowBuffer(scope);
+    ShowBuffer(scope.box);
 }
 
-void ToggleRest(EditorScope& scope) {
+void ToggleRest(const NoteBufferScope& scope) {
     ToggleRestOf(scope.editor.NoteBuffer);
-    ShowBuffer(scope);
+    ShowBuffer(scope.box);
 }
 
 void ToggleSlur(EditorScope& scope) {
@@ -150,10 +150,10 @@ void ToggleSlur(EditorScope& scope) {
         SlurToPreviousEvent(scope);
         ValidateNote(scope, false, true);
     }
-    ShowBuffer(scope);
+    ShowBuffer(scope.EditBox());
 }
 
-void ToggleAccidental(EditorScope& scope, int16_t Accidental, bool AutoTabOn) {
+void ToggleAccidental(const NoteBufferScope& scope, int16_t Accidental, bool AutoTabOn) {
     if (Accidental < 1 || Accidental > 3)
         return;
     // The sign is the user's from now on.
@@ -162,27 +162,26 @@ void ToggleAccidental(EditorScope& scope, int16_t Accidental, bool AutoTabOn) {
         ToolbarAccidental(scope.editor.NoteBuffer, Accidental);
     else
         ToggleAccidentalOf(scope.editor.NoteBuffer, Accidental);
-    ShowBuffer(scope);
+    ShowBuffer(scope.box);
 }
 
 void MenuValiderNote(EditorScope& scope) {
     ValidateNote(scope, true, true);
 }
 
-void SetEffect(EditorScope& scope, int16_t Effect) {
+void SetEffect(const NoteBufferScope& scope, int16_t Effect) {
     if (Effect < 0 || Effect > kLastEffect)
         return;
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Effect = Effect;
     if (Effect == kBend)
         buffer.Slur = false;
-    ShowBuffer(scope);
+    ShowBuffer(scope.box);
 }
 
-void AskSeveralHoles(EditorScope& scope) {
-    scope.editor.NoteBuffer.Holes =
-        scope.prompts.AskText(kProgramName, kSeveralHolesPrompt).value_or(QString());
-    ShowBuffer(scope);
+void AskSeveralHoles(const NoteBufferScope& scope, Prompts& prompts) {
+    scope.editor.NoteBuffer.Holes = prompts.AskText(kProgramName, kSeveralHolesPrompt).value_or(QString());
+    ShowBuffer(scope.box);
 }
 
 void EditToolbarButtonClick(EditorScope& scope, const QString& description) {
@@ -192,6 +191,6 @@ void EditToolbarButtonClick(EditorScope& scope, const QString& description) {
         buffer.Dotted = false;
     if (scope.core.EditFocus)
         ValidateNote(scope, false, true);
-    ShowBuffer(scope);
+    ShowBuffer(scope.EditBox());
     scope.editor.EntryChanged = true;
 }

@@ -148,7 +148,7 @@ int RunKey(EditorScope& scope, int KeyCode, int Shift) {
     if (ChooseRange(scope, KeyCode, Shift))
         return kNoHint;
     // Any other key lets the range go.
-    ClearSelection(scope);
+    ClearSelection(scope.editor, scope.cursor);
     switch (KeyCode) {
     case kKeyHome:
         return KeepingTheScore(scope, [&] { return MoveToEnd(scope, false); });
@@ -209,6 +209,6 @@ void EditBoxKeyDown(EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat)
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)
         ShowHint(scope.view, hint);
-    ScrollToCurrentNote(scope);
-    DrawEditBox(scope);
+    ScrollToCurrentNote(scope.CursorLayout());
+    DrawEditBox(scope.EditBox());
 }

@@ -12,9 +12,9 @@ class CursorSlots : public NoteSlotView {
 public:
     explicit CursorSlots(EditorScope& scope) : scope_(scope) {}
 
-    void LayOutScoreView() override { ::LayOutScoreView(scope_); }
+    void LayOutScoreView() override { ::LayOutScoreView(scope_.CursorLayout()); }
     void SelectCurrentNoteShown() override { ::SelectNote(scope_, scope_.score.CurrentNote, true); }
-    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(scope_); }
+    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(scope_.CursorLayout()); }
 
 private:
     EditorScope& scope_;

@@ -30,11 +30,11 @@ void ExtendSelection(EditorScope& scope, int target) {
     scope.cursor.FrameSelection(range.first, range.last);
 }
 
-void ClearSelection(EditorScope& scope) {
-    if (scope.editor.SelectionStart == 0)
+void ClearSelection(EditorState& editor, CursorView& cursor) {
+    if (editor.SelectionStart == 0)
         return;
-    scope.editor.SelectionStart = 0;
-    scope.cursor.FrameSelection(0, 0);
+    editor.SelectionStart = 0;
+    cursor.FrameSelection(0, 0);
 }
 
 RecordRange SelectedRange(const ScoreState& score, const EditorState& editor) {

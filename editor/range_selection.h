@@ -4,6 +4,7 @@
 #pragma once
 
 struct EditorScope;
+class CursorView;
 struct EditorState;
 struct ScoreState;
 
@@ -18,6 +19,6 @@ struct RecordRange {
 // chosen, not changed.
 void ExtendSelection(EditorScope& scope, int target);
 // Drops the selection and its frames.
-void ClearSelection(EditorScope& scope);
+void ClearSelection(EditorState& editor, CursorView& cursor);
 // The selection's records in order, or the cursor's record alone when there is none.
 RecordRange SelectedRange(const ScoreState& score, const EditorState& editor);

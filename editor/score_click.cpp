@@ -100,29 +100,29 @@ void ScoreViewMouseUp(EditorScope& scope, int button, int x, int y) {
     if (click.target != ClickTarget::Note) {
         scope.core.EditFocus = false;
         if (click.target == ClickTarget::Signature) {
-            OpenSignatureDialog(scope);
+            OpenSignatureDialog(scope.ScoreDialog());
         } else {
-            MenuPropriétés(scope);
+            MenuPropriétés(scope.ScoreDialog());
         }
         return;
     }
     // A right click keeps the notes chosen with Shift: its "Edition" menu acts on them.
     if (button != kRightButton) {
-        ClearSelection(scope);
+        ClearSelection(scope.editor, scope.cursor);
     }
     SelectNote(scope, click.Record, true);
     scope.cursor.FocusEditBox();
     if (click.Chord) {
         scope.view.ProcessEvents();
-        MenuInsérerAccord(scope);
+        MenuInsérerAccord(scope.ScoreDialog());
     }
     if (button == kRightButton) {
         scope.cursor.PopUpEditionMenu();
     }
 }
 
-void EditBoxMouseUp(EditorScope& scope, int button) {
+void EditBoxMouseUp(CursorView& cursor, int button) {
     if (button == kRightButton) {
-        scope.cursor.PopUpEditionMenu();
+        cursor.PopUpEditionMenu();
     }
 }

@@ -6,6 +6,7 @@
 #include "render/layout_state.h"
 
 struct EditorScope;
+class CursorView;
 class ErrorReporter;
 
 enum class ClickTarget {
@@ -35,4 +36,4 @@ constexpr int kRightButton = 2;
 // A mouse button released on the score view at (x, y) twips.
 void ScoreViewMouseUp(EditorScope& scope, int button, int x, int y);
 // A mouse button released on the edit box: the right one pops the "Edition" menu up.
-void EditBoxMouseUp(EditorScope& scope, int button);
+void EditBoxMouseUp(CursorView& cursor, int button);

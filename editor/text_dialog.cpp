@@ -16,20 +16,20 @@ QString StoredNoteText(const QString& typed) {
     return text.left(kNoteTextLimit);
 }
 
-QString TextDialogOpened(EditorScope& scope) {
-    scope.core.EditFocus = false;
-    const LooseValue text = ExtractNote(scope.score, scope.score.CurrentNote, EventField::Text, scope.errors);
+QString TextDialogOpened(CoreState& core, ScoreState& score, ErrorReporter& errors) {
+    core.EditFocus = false;
+    const LooseValue text = ExtractNote(score, score.CurrentNote, EventField::Text, errors);
     return text.IsText() ? text.ToText() : QString();
 }
 
 void ValiderTexte(EditorScope& scope, const QString& typed) {
-    const UndoStepGroup step(scope, UndoAction::Texte);
+    const UndoStepGroup step(scope.Undo(), UndoAction::Texte);
     scope.editor.NoteBuffer.Text = StoredNoteText(typed);
     ValidateNote(scope, false, true);
 }
 
-void TextDialogClosed(EditorScope& scope) {
+void TextDialogClosed(MainView& view, CursorView& cursor) {
     // NOTE: EditFocus stays clear: the edit box takes the keyboard back when the redraw gives it the focus.
-    scope.view.RedrawScore();
-    scope.cursor.StartBlinkTimer();
+    view.RedrawScore();
+    cursor.StartBlinkTimer();
 }

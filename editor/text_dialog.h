@@ -3,7 +3,12 @@
 
 #include <QString>
 
+struct CoreState;
 struct EditorScope;
+struct ScoreState;
+class CursorView;
+class ErrorReporter;
+class MainView;
 
 // The longest text kept above a note, so that its record stays short enough to be read back from a file.
 constexpr int kNoteTextLimit = 400;
@@ -13,8 +18,8 @@ constexpr int kNoteTextLimit = 400;
 QString StoredNoteText(const QString& typed);
 // Opening: EditFocus cleared; gives what the text box shows (field 8 of the record under the cursor,
 // empty for an empty slot).
-QString TextDialogOpened(EditorScope& scope);
+QString TextDialogOpened(CoreState& core, ScoreState& score, ErrorReporter& errors);
 // "Valider": the text committed in place on the record under the cursor.
 void ValiderTexte(EditorScope& scope, const QString& typed);
 // After the dialog has closed, whichever button closed it: the score redrawn, the edit box blinking.
-void TextDialogClosed(EditorScope& scope);
+void TextDialogClosed(MainView& view, CursorView& cursor);

@@ -2,9 +2,8 @@
 #include "editor/wait_message.h"
 
 #include "core/main_view.h"
-#include "editor/editor_scope.h"
 
-void ShowWaitMessage(EditorScope& scope, const QString& text) {
+void ShowWaitMessage(const WaitMessageScope& scope, const QString& text) {
     scope.core.ImportBusy = true;
     const QString caption = text + QStringLiteral("   ");
     scope.view.ShowWaitLabel(caption);
@@ -12,7 +11,7 @@ void ShowWaitMessage(EditorScope& scope, const QString& text) {
     scope.draw.WaitText = caption;
 }
 
-void EndWaitMessage(EditorScope& scope) {
+void EndWaitMessage(const WaitMessageScope& scope) {
     scope.core.ImportBusy = false;
     scope.view.HideWaitLabel();
 }

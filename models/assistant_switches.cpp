@@ -74,23 +74,23 @@ void ToggleAutoNote(ModelState& model, SettingsSource& settings) {
     Store(settings, AutoNoteOnSetting, model.AutoNoteOn);
 }
 
-void MenuBuildModèle(const ModelScope& scope) {
-    ToggleModelBuild(scope.model, scope.settings);
+void MenuBuildModèle(ModelState& model, SettingsSource& settings) {
+    ToggleModelBuild(model, settings);
 }
 
-void MenuUseModèle(const ModelScope& scope) {
-    ToggleModelBuild(scope.model, scope.settings);
+void MenuUseModèle(ModelState& model, SettingsSource& settings) {
+    ToggleModelBuild(model, settings);
 }
 
-void MenuActivAutoTab(const ModelScope& scope) {
-    ToggleAutoTab(scope.model, scope.settings);
+void MenuActivAutoTab(ModelState& model, SettingsSource& settings) {
+    ToggleAutoTab(model, settings);
 }
 
-void MenuActivAutoNotes(const ModelScope& scope) {
-    ToggleAutoNote(scope.model, scope.settings);
+void MenuActivAutoNotes(ModelState& model, SettingsSource& settings) {
+    ToggleAutoNote(model, settings);
 }
 
-void MenuChargerModèle(const ModelScope& scope) {
+void MenuChargerModèle(const ModelOpenScope& scope) {
     scope.core.EditFocus = false;
     OpenModelFromDialog(scope);
 }

@@ -4,7 +4,7 @@
 
 #include "models/model_state.h"
 
-struct ModelScope;
+struct ModelOpenScope;
 class SettingsSource;
 
 // The switches as the reset reads them from settings 15, 16 and 18, shown on the menu entries.
@@ -17,9 +17,9 @@ void ToggleAutoTab(ModelState& model, SettingsSource& settings);
 void ToggleAutoNote(ModelState& model, SettingsSource& settings);
 
 // The menu commands.
-void MenuBuildModèle(const ModelScope& scope);
-void MenuUseModèle(const ModelScope& scope);
-void MenuActivAutoTab(const ModelScope& scope);
-void MenuActivAutoNotes(const ModelScope& scope);
+void MenuBuildModèle(ModelState& model, SettingsSource& settings);
+void MenuUseModèle(ModelState& model, SettingsSource& settings);
+void MenuActivAutoTab(ModelState& model, SettingsSource& settings);
+void MenuActivAutoNotes(ModelState& model, SettingsSource& settings);
 // "Charger un modèle": the open dialog and LoadModel, without showing the model window.
-void MenuChargerModèle(const ModelScope& scope);
+void MenuChargerModèle(const ModelOpenScope& scope);

@@ -38,11 +38,11 @@ void AppendField(QString& text, const QString& field) {
     text += kSeparator;
 }
 
-FileDialogRequest ModelDialogRequest(const ModelScope& scope, const QString& title) {
+FileDialogRequest ModelDialogRequest(const QString& programFolder, const QString& title) {
     FileDialogRequest request;
     request.title = title;
     request.filter = kModelFileFilter;
-    request.initialFolder = ModelFolder(scope.programFolder);
+    request.initialFolder = ModelFolder(programFolder);
     return request;
 }
 
@@ -119,7 +119,7 @@ bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorRe
     return true;
 }
 
-bool LoadModel(const ModelScope& scope, const QString& path) {
+bool LoadModel(const ModelLoadScope& scope, const QString& path) {
     const bool loaded = LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
     ShowModelStatus(scope.view, scope.model);
     if (loaded) {
@@ -137,22 +137,22 @@ QString ModelFolder(const QString& programFolder) {
     return programFolder + QStringLiteral("/Modèles/");
 }
 
-bool OpenModelFromDialog(const ModelScope& scope) {
-    const QString path =
-        scope.fileDialogs.AskOpenFile(ModelDialogRequest(scope, QStringLiteral("Ouvrir un modèle")));
+bool OpenModelFromDialog(const ModelOpenScope& scope) {
+    const QString path = scope.fileDialogs.AskOpenFile(
+        ModelDialogRequest(scope.programFolder, QStringLiteral("Ouvrir un modèle")));
     if (path.isEmpty()) {
         scope.core.SaveCancelled = true;
         return false;
     }
     // Setting 17 names the model in use: a file refused leaves it on the previous one.
-    if (LoadModel(scope, path))
+    if (LoadModel(scope.Load(), path))
         scope.settings.ChangeParamètre(LastModel, path);
     return true;
 }
 
-bool SaveModelFromDialog(const ModelScope& scope, const QString& text) {
+bool SaveModelFromDialog(const ModelSaveScope& scope, const QString& text) {
     const QString path =
-        scope.fileDialogs.AskSaveFile(ModelDialogRequest(scope, QStringLiteral("Enregistrer")));
+        scope.fileDialogs.AskSaveFile(ModelDialogRequest(scope.programFolder, QStringLiteral("Enregistrer")));
     if (path.isEmpty())
         return false;
     const QString failure = WriteModelFile(scope.writer, path, text);

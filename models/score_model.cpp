@@ -48,12 +48,13 @@ QStringList ModelFilesNamedByScore(const ScoreState& score, const QString& progr
     return ModelFilesNamed(ModelFolder(programFolder), HarmonicaOf(score));
 }
 
-void LoadModelNamedByScore(const ModelScope& scope) {
-    const QString harmonica = HarmonicaOf(scope.score);
+void LoadModelNamedByScore(const ModelLoadScope& scope, const ScoreState& score,
+                           const QString& programFolder) {
+    const QString harmonica = HarmonicaOf(score);
     // A score that names no harmonica says nothing of the model in use.
     if (harmonica.isEmpty())
         return;
-    const QStringList named = ModelFilesNamedByScore(scope.score, scope.programFolder);
+    const QStringList named = ModelFilesNamedByScore(score, programFolder);
     if (named.size() == 1) {
         LoadModel(scope, named.front());
         return;

@@ -115,10 +115,10 @@ void ImportsUi::StartMidiImport() {
                                                         [this] { return PreviewPlayer(); },
                                                         app_.programFolder + QStringLiteral("/temp.mid")});
     QObject::connect(dialog_, &fImportMidi::trackImporting, [this] {
-        ShowWaitMessage(EditorScopeOf(app_), QStringLiteral("Importation du fichier midi en cours"));
+        ShowWaitMessage(WaitMessageScopeOf(app_), QStringLiteral("Importation du fichier midi en cours"));
     });
     QObject::connect(dialog_, &fImportMidi::trackImported, [this] {
-        EndWaitMessage(EditorScopeOf(app_));
+        EndWaitMessage(WaitMessageScopeOf(app_));
         // The imported score is not saved yet: leaving asks first.
         app_.core.Dirty = true;
         // The play bar shows the tempo the file brought.
@@ -129,7 +129,7 @@ void ImportsUi::StartMidiImport() {
     QObject::connect(dialog_, &QObject::destroyed, [this] {
         if (!app_.core.ImportBusy)
             return;
-        EndWaitMessage(EditorScopeOf(app_));
+        EndWaitMessage(WaitMessageScopeOf(app_));
         app_.view->RedrawScore();
     });
     dialog_->ShowCentred();

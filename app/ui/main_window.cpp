@@ -159,15 +159,15 @@ void fMain::BuildEditMenus() {
              [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
 
     AddEntry(mnuPartition, QStringLiteral("Propriétés"), QKeySequence(),
-             [this] { MenuPropriétés(EditorScopeOf(app_)); });
+             [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); });
     AddEntry(mnuPartition, QStringLiteral("Insérer un accord"), QKeySequence(Qt::CTRL | Qt::Key_A),
-             [this] { MenuInsérerAccord(EditorScopeOf(app_)); });
+             [this] { MenuInsérerAccord(EditorScopeOf(app_).ScoreDialog()); });
     AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
              [this] { MenuSupprimerAccord(EditorScopeOf(app_)); });
 }
 
 void fMain::ShowUndoCaptions() {
-    const UndoCaptions captions = UndoCaptionsOf(EditorScopeOf(app_));
+    const UndoCaptions captions = UndoCaptionsOf(UndoScopeOf(app_));
     mnuAnnuler->setText(captions.undo);
     mnuRétablir->setText(captions.redo);
 }
@@ -191,14 +191,14 @@ void fMain::BuildNoteMenus() {
                                                    QKeySequence(Qt::Key_F5), QKeySequence()};
     for (int kind = 0; kind < 6; ++kind)
         mnuDurée[kind] = AddEntry(mnuNote, durations[kind], durationKeys[kind], NoteCommand([this, kind] {
-                                      SetDuration(EditorScopeOf(app_), static_cast<int16_t>(kind));
+                                      SetDuration(NoteBufferScopeOf(app_), static_cast<int16_t>(kind));
                                   }));
     mnuPointer = AddEntry(mnuNote, QStringLiteral("Pointer"), QKeySequence(Qt::Key_F6),
-                          NoteCommand([this] { ToggleDotted(EditorScopeOf(app_)); }));
+                          NoteCommand([this] { ToggleDotted(NoteBufferScopeOf(app_)); }));
     mnuTriolet = AddEntry(mnuNote, QStringLiteral("Triolet"), QKeySequence(Qt::Key_F7),
-                          NoteCommand([this] { ToggleTriplet(EditorScopeOf(app_)); }));
+                          NoteCommand([this] { ToggleTriplet(NoteBufferScopeOf(app_)); }));
     mnuSilence = AddEntry(mnuNote, QStringLiteral("Silence"), QKeySequence(Qt::Key_F8),
-                          NoteCommand([this] { ToggleRest(EditorScopeOf(app_)); }));
+                          NoteCommand([this] { ToggleRest(NoteBufferScopeOf(app_)); }));
     mnuLiaison = AddEntry(mnuNote, QStringLiteral("Liaison"), QKeySequence(),
                           NoteCommand([this] { ToggleSlur(EditorScopeOf(app_)); }));
     const std::array<QString, 3> accidentals{QStringLiteral("Dièse"), QStringLiteral("Bémol"),
@@ -207,25 +207,25 @@ void fMain::BuildNoteMenus() {
                                                      QKeySequence(Qt::Key_F12)};
     for (int i = 0; i < 3; ++i)
         mnuAltération[i] = AddEntry(mnuNote, accidentals[i], accidentalKeys[i], NoteCommand([this, i] {
-                                        ToggleAccidental(EditorScopeOf(app_), static_cast<int16_t>(i + 1),
+                                        ToggleAccidental(NoteBufferScopeOf(app_), static_cast<int16_t>(i + 1),
                                                          app_.model.AutoTabOn);
                                     }));
     AddEntry(mnuNote, QStringLiteral("Valider la note"), QKeySequence(),
              NoteCommand([this] { MenuValiderNote(EditorScopeOf(app_)); }));
 
     AddEntry(mnuEffet, QStringLiteral("Supprimer l'effet"), QKeySequence(),
-             NoteCommand([this] { SetEffect(EditorScopeOf(app_), 0); }));
+             NoteCommand([this] { SetEffect(NoteBufferScopeOf(app_), 0); }));
     const std::array<QString, 3> effects{QStringLiteral("Tiré / Bend"), QStringLiteral("Wah wah"),
                                          QStringLiteral("Slide")};
     const std::array<QKeySequence, 3> effectKeys{QKeySequence(Qt::CTRL | Qt::Key_T),
                                                  QKeySequence(Qt::CTRL | Qt::Key_W),
                                                  QKeySequence(Qt::CTRL | Qt::Key_L)};
     for (int i = 0; i < 3; ++i)
-        mnuEffets[i] =
-            AddEntry(mnuEffet, effects[i], effectKeys[i],
-                     NoteCommand([this, i] { SetEffect(EditorScopeOf(app_), static_cast<int16_t>(i + 1)); }));
+        mnuEffets[i] = AddEntry(mnuEffet, effects[i], effectKeys[i], NoteCommand([this, i] {
+                                    SetEffect(NoteBufferScopeOf(app_), static_cast<int16_t>(i + 1));
+                                }));
     AddEntry(mnuEffet, QStringLiteral("Plusieurs trous"), QKeySequence(Qt::CTRL | Qt::Key_U),
-             NoteCommand([this] { AskSeveralHoles(EditorScopeOf(app_)); }));
+             NoteCommand([this] { AskSeveralHoles(NoteBufferScopeOf(app_), app_.prompts); }));
 
     // Their commands change the note only: chosen by their keys, the note is committed as by any key.
     for (QMenu* menu : {mnuNote, mnuEffet})
@@ -260,14 +260,15 @@ void fMain::BuildToolbars() {
     tMain->SetCommand(QStringLiteral("Coller"), [this] { MenuColler(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
-    tMain->SetCommand(QStringLiteral("Propriétés"), [this] { MenuPropriétés(EditorScopeOf(app_)); });
+    tMain->SetCommand(QStringLiteral("Propriétés"),
+                      [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); });
     tMain->SetCommand(QStringLiteral("Signature"), [this] {
         app_.core.EditFocus = false;
-        OpenSignatureDialog(EditorScopeOf(app_));
+        OpenSignatureDialog(EditorScopeOf(app_).ScoreDialog());
     });
-    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_)); });
+    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_).EditBox()); });
     // The tempo is changed in the score's properties.
-    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_)); };
+    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); };
 
     for (const QString& description :
          {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
@@ -280,14 +281,19 @@ void fMain::BuildToolbars() {
                           [this, description] { EditToolbarButtonClick(EditorScopeOf(app_), description); });
     // The dialogs of "Texte", "Barre" and "Accord" open first; the ending sequence then finds the
     // keyboard taken and commits nothing.
-    using Opener = void (*)(EditorScope&);
+    using Opener = void (*)(Application&);
     const std::array<std::pair<QString, Opener>, 3> dialogButtons{
-        std::pair<QString, Opener>{QStringLiteral("Texte"), &OpenTextDialog},
-        std::pair<QString, Opener>{QStringLiteral("Barre"), &OpenBarDialog},
-        std::pair<QString, Opener>{QStringLiteral("Accord"), &MenuInsérerAccord}};
+        std::pair<QString, Opener>{
+            QStringLiteral("Texte"),
+            [](Application& app) { OpenTextDialog(EditorScopeOf(app).ScoreDialog()); }},
+        std::pair<QString, Opener>{QStringLiteral("Barre"),
+                                   [](Application& app) { OpenBarDialog(*app.editDialogs); }},
+        std::pair<QString, Opener>{QStringLiteral("Accord"), [](Application& app) {
+                                       MenuInsérerAccord(EditorScopeOf(app).ScoreDialog());
+                                   }}};
     for (const auto& [description, open] : dialogButtons)
         tEdit->SetCommand(description, [this, description, open] {
-            open(EditorScopeOf(app_));
+            open(app_);
             EditToolbarButtonClick(EditorScopeOf(app_), description);
         });
     // The buttons are switches only in their look: the buffer decides which ones show pressed.
@@ -506,7 +512,7 @@ void fMain::RedrawScore() {
         scoreEditor_->RedrawScore();
         return;
     }
-    ::LayOutScoreView(EditorScopeOf(app_));
+    ::LayOutScoreView(CursorLayoutScopeOf(app_));
     if (redrawQueued_)
         return;
     redrawQueued_ = true;

@@ -18,11 +18,11 @@
 #include <QMenu>
 
 void fMain::BuildAssistantsMenu() {
-    retabWindows_ = std::make_unique<QtRetabWindows>(ModelScopeOf(app_), this);
+    retabWindows_ = std::make_unique<QtRetabWindows>(ModelWizardScopeOf(app_), this);
     shell_ = std::make_unique<QtShell>();
-    assistants_ = new AssistantMenu(ModelScopeOf(app_), mnuAssistants, this);
+    assistants_ = new AssistantMenu(ModelWindowScopeOf(app_), mnuAssistants, this);
     assistants_->setParent(this);
-    assistants_->RunWizard = [this] { RunModelWizard(ModelScopeOf(app_), this); };
+    assistants_->RunWizard = [this] { RunModelWizard(ModelWizardScopeOf(app_), this); };
     AddEntry(mnuAssistants, QStringLiteral("Retabler pour le modèle en cours"), QKeySequence(),
              [this] { MenuRetabCurrent(app_, *retabWindows_); });
     AddEntry(mnuAssistants, QStringLiteral("Retabler pour un autre harmonica"), QKeySequence(),

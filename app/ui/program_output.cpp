@@ -74,9 +74,7 @@ void ProgramOutputHost::ShowPrinterConfiguration() {
 namespace {
 
 OutputScope ScopeOf(Application& app, OutputHost& host) {
-    FileWriter& writer = *app.fileWriter;
-    return OutputScope{app.score,  app.core,      app.display, app.layout,      app.draw, app.eventDraw,
-                       app.errors, *app.settings, app.prompts, app.fileDialogs, writer,   host};
+    return OutputScope{app.drawing, app.prompts, app.fileDialogs, *app.fileWriter, host};
 }
 
 } // namespace

@@ -22,12 +22,12 @@ void QtScoreDialogs::ShowTextDialog() {
 
 // The dialogs of records 0 and 1 write them when they close: what they change is one step of its own.
 void QtScoreDialogs::ShowPropertiesDialog() {
-    TakeUndoSnapshot(EditorScopeOf(app_), UndoAction::Propriétés);
+    TakeUndoSnapshot(UndoScopeOf(app_), UndoAction::Propriétés);
     OpenPropertiesWindow(RecordDialogScopeOf(app_), mainWindow_);
 }
 
 void QtScoreDialogs::ShowSignatureDialog() {
-    TakeUndoSnapshot(EditorScopeOf(app_), UndoAction::Signature);
+    TakeUndoSnapshot(UndoScopeOf(app_), UndoAction::Signature);
     fSignature* window = OpenSignatureWindow(RecordDialogScopeOf(app_), mainWindow_);
     // Closing the signature dialog by any means restarts the blinking of the edit box.
     window->AfterClose = [this] { app_.cursorView->StartBlinkTimer(); };

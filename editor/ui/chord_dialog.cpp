@@ -136,8 +136,8 @@ fAccord::fAccord(EditorScope& scope, QWidget* mainWindow)
 }
 
 void fAccord::Open() {
-    ChordDialogOpened(scope_);
-    const bool hasChord = CurrentNoteHasChord(scope_);
+    ChordDialogOpened(scope_.core);
+    const bool hasChord = CurrentNoteHasChord(scope_.score, scope_.errors);
     optAdd->setText(ChordAddCaption(hasChord));
     optDel->setEnabled(hasChord);
     optAdd->setChecked(true);
@@ -180,7 +180,7 @@ void fAccord::Valider() {
 }
 
 void fAccord::Closed(bool) {
-    ChordDialogClosed(scope_);
+    ChordDialogClosed(scope_.core, scope_.cursor);
 }
 
 fAccord* OpenChordWindow(EditorScope& scope, QWidget* mainWindow) {

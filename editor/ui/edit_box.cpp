@@ -122,7 +122,7 @@ void EditBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    EditBoxMouseUp(scope_, ButtonCode(event->button()));
+    EditBoxMouseUp(scope_.cursor, ButtonCode(event->button()));
 }
 
 void EditBox::focusInEvent(QFocusEvent*) {

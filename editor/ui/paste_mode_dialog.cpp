@@ -2,7 +2,6 @@
 #include "editor/ui/paste_mode_dialog.h"
 
 #include "editor/edit_ops_state.h"
-#include "editor/editor_scope.h"
 #include "platform/qt/wait_for_answer.h"
 
 #include <QHBoxLayout>
@@ -18,7 +17,7 @@ constexpr int kHeightTwips = 2400;
 
 } // namespace
 
-fColler::fColler(EditorScope& scope, QWidget* parent)
+fColler::fColler(PasteModeScope scope, QWidget* parent)
     : TiledWindow(parent, QStringLiteral("Collage"), kWidthTwips, kHeightTwips, false, false), scope_(scope) {
     setObjectName(QStringLiteral("fColler"));
     Label1 = new QLabel(QStringLiteral("Comment désirez-vous coller :"), this);

@@ -1,8 +1,9 @@
 // The paste-mode question fColler: at the end, before the selection or over it.
 #pragma once
 
+#include "core/app_state.h"
 #include "editor/clipboard.h"
-#include "editor/editor_scope.h"
+#include "editor/edit_ops_state.h"
 #include "files/ui/tiled_window.h"
 
 #include <QPointer>
@@ -11,9 +12,15 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+// What the question touches: EditFocus, cleared while it is up, and the PasteMode it answers.
+struct PasteModeScope {
+    CoreState& core;
+    EditOpsState& editOps;
+};
+
 class fColler : public TiledWindow {
 public:
-    fColler(EditorScope& scope, QWidget* parent);
+    fColler(PasteModeScope scope, QWidget* parent);
     // Destroyed unanswered (its main window went away): the waiting paste is cancelled.
     ~fColler() override;
 
@@ -30,7 +37,7 @@ protected:
 private:
     void Ok();
 
-    EditorScope scope_;
+    PasteModeScope scope_;
     bool answered_ = false;
     bool closed_ = false;
 };
@@ -39,12 +46,12 @@ private:
 // events run while the caller waits for the answer.
 class QtPasteModeQuestion : public PasteModeQuestion {
 public:
-    QtPasteModeQuestion(EditorScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
+    QtPasteModeQuestion(PasteModeScope scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
     void Open() override;
     void ProcessEvents() override;
 
 private:
-    EditorScope scope_;
+    PasteModeScope scope_;
     QWidget* mainWindow_;
     QPointer<fColler> window_;
 };

@@ -53,7 +53,8 @@ QScrollBar* NoteSpinner(QWidget* parent) {
 
 fEdition::fEdition(EditorScope& scope, QWidget* mainWindow, QWidget* scoreView)
     : TiledWindow(mainWindow, QString(), kWidthTwips, kHeightTwips, false, false), scope_(scope),
-      question_(std::make_unique<QtPasteModeQuestion>(scope, mainWindow)) {
+      question_(
+          std::make_unique<QtPasteModeQuestion>(PasteModeScope{scope.core, scope.editOps}, mainWindow)) {
     setObjectName(QStringLiteral("fEdition"));
     BuildControls();
     if (scoreView) {

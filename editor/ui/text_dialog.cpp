@@ -49,7 +49,7 @@ fTexte::fTexte(EditorScope& scope, QWidget* mainWindow)
 }
 
 void fTexte::Open() {
-    txtTexte->setText(TextDialogOpened(scope_));
+    txtTexte->setText(TextDialogOpened(scope_.core, scope_.score, scope_.errors));
     ShowCentred();
     txtTexte->setFocus();
     Timer.start();
@@ -61,7 +61,7 @@ void fTexte::Valider() {
 }
 
 void fTexte::Closed(bool) {
-    TextDialogClosed(scope_);
+    TextDialogClosed(scope_.view, scope_.cursor);
 }
 
 bool fTexte::eventFilter(QObject* watched, QEvent* event) {

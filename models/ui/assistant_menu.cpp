@@ -7,28 +7,28 @@
 #include <QAction>
 #include <QMenu>
 
-AssistantMenu::AssistantMenu(const ModelScope& scope, QMenu* menu, QWidget* mainWindow)
+AssistantMenu::AssistantMenu(const ModelWindowScope& scope, QMenu* menu, QWidget* mainWindow)
     : QObject(menu), scope_(scope), mainWindow_(mainWindow) {
-    const AssistantMenuEntries& shown = scope.model.menu;
+    const AssistantMenuEntries& shown = scope_.open.model.menu;
     mnuBuildModèle = Entry(
-        menu, QStringLiteral("Compléter le modèle"), [this] { MenuBuildModèle(scope_); }, true);
+        menu, QStringLiteral("Compléter le modèle"), [this] { Switch(MenuBuildModèle); }, true);
     mnuUseModèle = Entry(
-        menu, QStringLiteral("Na pas le modifier"), [this] { MenuUseModèle(scope_); }, true);
+        menu, QStringLiteral("Na pas le modifier"), [this] { Switch(MenuUseModèle); }, true);
     mnuShowModèle = Entry(
         menu, QStringLiteral("Voir ou modifier le modèle"), [this] { MenuShowModèle(); }, false);
     mnuChargerModèle = Entry(
         menu, QStringLiteral("Charger un modèle"),
         [this] {
-            MenuChargerModèle(scope_);
+            MenuChargerModèle(scope_.open);
             // An open model window shows the model just loaded.
             if (window_)
                 window_->RefreshModelGrid();
         },
         false);
     mnuActivAutoTab = Entry(
-        menu, shown.autoTabCaption, [this] { MenuActivAutoTab(scope_); }, true);
+        menu, shown.autoTabCaption, [this] { Switch(MenuActivAutoTab); }, true);
     mnuActivAutoNotes = Entry(
-        menu, shown.autoNoteCaption, [this] { MenuActivAutoNotes(scope_); }, true);
+        menu, shown.autoNoteCaption, [this] { Switch(MenuActivAutoNotes); }, true);
     ShowSwitches();
 }
 
@@ -43,8 +43,12 @@ QAction* AssistantMenu::Entry(QMenu* menu, const QString& caption, std::function
     return action;
 }
 
+void AssistantMenu::Switch(void (*command)(ModelState&, SettingsSource&)) {
+    command(scope_.open.model, scope_.open.settings);
+}
+
 void AssistantMenu::ShowSwitches() {
-    const AssistantMenuEntries& shown = scope_.model.menu;
+    const AssistantMenuEntries& shown = scope_.open.model.menu;
     mnuBuildModèle->setChecked(shown.buildChecked);
     mnuUseModèle->setChecked(shown.useChecked);
     mnuActivAutoTab->setText(shown.autoTabCaption);
@@ -54,7 +58,7 @@ void AssistantMenu::ShowSwitches() {
 }
 
 void AssistantMenu::MenuShowModèle() {
-    scope_.core.EditFocus = false;
+    scope_.open.core.EditFocus = false;
     if (window_)
         window_->close();
     window_ = new fModèles(scope_, mainWindow_);

@@ -2,7 +2,6 @@
 #include "models/ui/model_grid_boxes.h"
 
 #include "platform/paint/qpainter_surface.h"
-#include "render/drawing_scope.h"
 #include "render/glyphs.h"
 
 #include <QMouseEvent>
@@ -14,7 +13,7 @@ constexpr double kUnit = QPainterSurface::kScreenUnitTwips;
 
 } // namespace
 
-ArrowBox::ArrowBox(ModelScope scope, QWidget* parent, double scale)
+ArrowBox::ArrowBox(DrawingScope scope, QWidget* parent, double scale)
     : QWidget(parent), scope_(scope), scale_(scale) {
     color_ = parent ? parent->palette().color(QPalette::Window) : QColor(Qt::white);
 }
@@ -39,10 +38,9 @@ void ArrowBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     QPainterSurface surface(painter, QSizeF(width(), height()), kUnit / scale_, devicePixelRatioF());
-    const DrawingScope scope = scope_.Drawing();
     // The arrow, 130 twips wide, in the middle of the box.
     const int x = static_cast<int>(width() * kUnit / scale_ / 2) - 65;
-    DrawArrow(scope, surface, breath_, x, 50, 0);
+    DrawArrow(scope_, surface, breath_, x, 50, 0);
 }
 
 void ArrowBox::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,7 @@
 // The small pictures of the model window: the arrow boxes of the grid, the staff and the row signs.
 #pragma once
 
-#include "models/model_scope.h"
+#include "render/drawing_scope.h"
 
 #include <QColor>
 #include <QWidget>
@@ -11,7 +11,7 @@
 class ArrowBox : public QWidget {
 public:
     // `scale` times the design's size, the arrow with it.
-    ArrowBox(ModelScope scope, QWidget* parent, double scale = 1);
+    ArrowBox(DrawingScope scope, QWidget* parent, double scale = 1);
 
     void SetColor(const QColor& color);
     QColor Color() const { return color_; }
@@ -26,7 +26,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    ModelScope scope_;
+    DrawingScope scope_;
     double scale_;
     QColor color_;
     int breath_ = 0;

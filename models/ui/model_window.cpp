@@ -71,12 +71,12 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QString& tip, const Q
 const QColor fModèles::kSelectedColor = QColor(192, 255, 255);
 const QColor fModèles::kBendColor = QColor(255, 224, 192);
 
-fModèles::fModèles(ModelScope scope, QWidget* mainWindow)
+fModèles::fModèles(ModelWindowScope scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Modèle d'harmonica"), kWindowWidth, kWindowHeight, false, true),
       scope_(scope), scale_(FontScale(font())) {
     setObjectName(QStringLiteral("fModèles"));
     setFixedSize(Px(kWindowWidth), Px(kWindowHeight));
-    scope_.core.EditFocus = false;
+    scope_.open.core.EditFocus = false;
     BuildGrid();
     BuildBoxes();
     BuildButtons();
@@ -107,7 +107,7 @@ void fModèles::BuildGrid() {
             connect(box, &QLineEdit::textEdited, this,
                     [this, note, row](const QString& text) { HolesEdited(note, row + 1, text); });
             holes_[row][note] = box;
-            auto* arrow = new ArrowBox(scope_, this, scale_);
+            auto* arrow = new ArrowBox(scope_.drawing, this, scale_);
             arrow->setObjectName(kArrowNames[row]);
             arrow->setGeometry(TwipsRect(ColumnX(note), kArrowY[row], kCellWidth, 330));
             arrow->setFocusPolicy(Qt::ClickFocus);
@@ -141,12 +141,12 @@ void fModèles::BuildBoxes() {
     connect(chkTirer, &QCheckBox::clicked, this, [this] { BendReleased(); });
     // The three boxes set the model's name, key and hole count at once, typed or filled.
     connect(txtNom, &QLineEdit::textChanged, this,
-            [this](const QString& text) { scope_.model.ModelName = text; });
+            [this](const QString& text) { scope_.open.model.ModelName = text; });
     connect(txtTonalité, &QLineEdit::textChanged, this,
-            [this](const QString& text) { scope_.model.ModelKey = text; });
+            [this](const QString& text) { scope_.open.model.ModelKey = text; });
     connect(txtNbTrous, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const std::optional<int16_t> holes = TextToInt(text))
-            scope_.model.ModelHoles = *holes;
+            scope_.open.model.ModelHoles = *holes;
     });
 }
 
@@ -184,7 +184,7 @@ QColor fModèles::HolesBoxColor(int note, int row) const {
 }
 
 void fModèles::SelectModelCell(int note, int row) {
-    ModelState& model = scope_.model;
+    ModelState& model = scope_.open.model;
     model.ModelCellNote = static_cast<int16_t>(note);
     model.ModelCellRow = static_cast<int16_t>(row);
     const QColor background = palette().color(QPalette::Window);
@@ -201,7 +201,7 @@ void fModèles::SelectModelCell(int note, int row) {
 }
 
 void fModèles::RefreshModelGrid() {
-    ModelState& model = scope_.model;
+    ModelState& model = scope_.open.model;
     filling_ = true;
     txtNom->setText(model.ModelName);
     txtTonalité->setText(model.ModelKey);
@@ -232,14 +232,14 @@ void fModèles::RefreshModelGrid() {
 void fModèles::HolesEdited(int note, int row, const QString& text) {
     if (filling_)
         return;
-    scope_.model.ModelCellRow = static_cast<int16_t>(row);
-    scope_.model.ModelCellNote = static_cast<int16_t>(note);
-    scope_.model.ModelTable[kHolesField][row][note] = text;
+    scope_.open.model.ModelCellRow = static_cast<int16_t>(row);
+    scope_.open.model.ModelCellNote = static_cast<int16_t>(note);
+    scope_.open.model.ModelTable[kHolesField][row][note] = text;
     RefreshModelGrid();
 }
 
 void fModèles::ArrowClicked(int note, int row) {
-    ModelState& model = scope_.model;
+    ModelState& model = scope_.open.model;
     model.ModelCellRow = static_cast<int16_t>(row);
     model.ModelCellNote = static_cast<int16_t>(note);
     QString& breath = model.ModelTable[kBreathField][row][note];
@@ -250,7 +250,7 @@ void fModèles::ArrowClicked(int note, int row) {
 }
 
 void fModèles::BendReleased() {
-    ModelState& model = scope_.model;
+    ModelState& model = scope_.open.model;
     QString& bend = model.ModelTable[kBendField][model.ModelCellRow][model.ModelCellNote];
     bend = CellInt(bend) == 0 ? QStringLiteral("1") : QStringLiteral("0");
     RefreshModelGrid();
@@ -323,7 +323,7 @@ void fModèles::Nouveau() {
     for (int note = 0; note < kModelShownNotes; ++note)
         for (int row = 1; row <= 3; ++row)
             for (int field = 1; field <= 3; ++field)
-                scope_.model.ModelTable[field][row][note].clear();
+                scope_.open.model.ModelTable[field][row][note].clear();
     txtNom->setText(QString());
     txtNbTrous->setText(QStringLiteral("10"));
     txtTonalité->setText(QString());
@@ -331,16 +331,17 @@ void fModèles::Nouveau() {
 }
 
 void fModèles::Ouvrir() {
-    if (!OpenModelFromDialog(scope_))
+    if (!OpenModelFromDialog(scope_.open))
         return;
     RefreshModelGrid();
 }
 
 void fModèles::Enregistrer() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = ModelFileText(scope_.model, txtNom->text(), txtTonalité->text(), txtNbTrous->text());
+    const QString text =
+        ModelFileText(scope_.open.model, txtNom->text(), txtTonalité->text(), txtNbTrous->text());
     QApplication::restoreOverrideCursor();
-    SaveModelFromDialog(scope_, text);
+    SaveModelFromDialog(scope_.save, text);
 }
 
 void fModèles::AssistantDeCréation() {
@@ -353,16 +354,16 @@ void fModèles::AssistantDeCréation() {
 }
 
 void fModèles::Fermer() {
-    scope_.model.ModelName = txtNom->text();
-    scope_.model.ModelKey = txtTonalité->text();
+    scope_.open.model.ModelName = txtNom->text();
+    scope_.open.model.ModelKey = txtTonalité->text();
     if (const std::optional<int16_t> holes = TextToInt(txtNbTrous->text()))
-        scope_.model.ModelHoles = *holes;
+        scope_.open.model.ModelHoles = *holes;
     CloseFromButton();
-    scope_.view.RedrawScore();
+    scope_.open.view.RedrawScore();
 }
 
 void fModèles::Closed(bool) {
-    ShowModelStatus(scope_.view, scope_.model);
+    ShowModelStatus(scope_.open.view, scope_.open.model);
     scope_.cursorView.StartBlinkTimer();
 }
 

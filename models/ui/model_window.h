@@ -18,7 +18,7 @@ class QTimer;
 
 class fModèles : public TiledWindow {
 public:
-    fModèles(ModelScope scope, QWidget* mainWindow);
+    fModèles(ModelWindowScope scope, QWidget* mainWindow);
 
     // The colours of the grid: the selected cell, an arrow box of a bent note.
     static const QColor kSelectedColor;
@@ -77,7 +77,7 @@ private:
     QRect TwipsRect(int x, int y, int width, int height) const;
     int Px(int twips) const;
 
-    ModelScope scope_;
+    ModelWindowScope scope_;
     double scale_;
     std::array<std::array<QLineEdit*, 17>, 3> holes_{};
     std::array<std::array<ArrowBox*, 17>, 3> arrows_{};

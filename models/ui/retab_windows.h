@@ -9,7 +9,8 @@
 
 class QtRetabWindows : public RetabWindows {
 public:
-    QtRetabWindows(const ModelScope& scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
+    QtRetabWindows(const ModelWizardScope& scope, QWidget* mainWindow)
+        : scope_(scope), mainWindow_(mainWindow) {}
     ~QtRetabWindows() override;
 
     void OpenWait(const QString& caption, const QString& label) override;
@@ -20,7 +21,7 @@ public:
     fWait* WaitWindow() const { return wait_; }
 
 private:
-    ModelScope scope_;
+    ModelWizardScope scope_;
     QWidget* mainWindow_;
     QPointer<fWait> wait_;
 };

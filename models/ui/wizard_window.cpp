@@ -95,7 +95,7 @@ void TuningView::mousePressEvent(QMouseEvent*) {
     emit Clicked();
 }
 
-ReferenceStaff::ReferenceStaff(ModelScope scope, QWidget* parent) : QWidget(parent), scope_(scope) {}
+ReferenceStaff::ReferenceStaff(DrawingScope scope, QWidget* parent) : QWidget(parent), scope_(scope) {}
 
 void ReferenceStaff::SetReference(int R) {
     R_ = R;
@@ -119,11 +119,10 @@ void ReferenceStaff::paintEvent(QPaintEvent*) {
         const int y = ReferenceNoteY(s);
         surface.Line(200, y, 1200, y);
     }
-    DrawingScope scope = scope_.Drawing();
-    DrawQuarter(scope, surface, 700, ReferenceNoteY(R_), false);
+    DrawQuarter(scope_, surface, 700, ReferenceNoteY(R_), false);
 }
 
-fCreaMod::fCreaMod(ModelScope scope, QWidget* mainWindow)
+fCreaMod::fCreaMod(ModelWizardScope scope, QWidget* mainWindow)
     : TiledWindow(mainWindow, QStringLiteral("Création d'un modèle d'harmonica"), kWizardWidth, kWizardHeight,
                   false, true),
       scope_(scope) {
@@ -172,7 +171,7 @@ void fCreaMod::BuildProperties() {
 void fCreaMod::BuildReference() {
     auto* frame = new QGroupBox(QStringLiteral("Note de référence :"), this);
     frame->setGeometry(TwipsRect(120, 4080, 5055, 900));
-    pctNRefer = new ReferenceStaff(scope_, frame);
+    pctNRefer = new ReferenceStaff(scope_.drawing, frame);
     pctNRefer->setObjectName(QStringLiteral("pctNRefer"));
     pctNRefer->setGeometry(TwipsRect(120, 240, 1380, 600));
     // Up raises the note.
@@ -262,7 +261,7 @@ void fCreaMod::Closed(bool) {
     ShowModelStatus(scope_.view, scope_.model);
 }
 
-void RunModelWizard(const ModelScope& scope, QWidget* mainWindow) {
+void RunModelWizard(const ModelWizardScope& scope, QWidget* mainWindow) {
     auto* wizard = new fCreaMod(scope, mainWindow);
     bool closed = false;
     wizard->AfterClose = [&closed] { closed = true; };

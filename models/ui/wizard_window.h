@@ -43,7 +43,7 @@ private:
 // The small staff of the reference note.
 class ReferenceStaff : public QWidget {
 public:
-    ReferenceStaff(ModelScope scope, QWidget* parent);
+    ReferenceStaff(DrawingScope scope, QWidget* parent);
     void SetReference(int R);
     int Reference() const { return R_; }
 
@@ -51,14 +51,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ModelScope scope_;
+    DrawingScope scope_;
     int R_ = 8;
 };
 
 class fCreaMod : public TiledWindow {
     Q_OBJECT
 public:
-    fCreaMod(ModelScope scope, QWidget* mainWindow);
+    fCreaMod(ModelWizardScope scope, QWidget* mainWindow);
 
     // Shows the window at the system's default place and refreshes it from the folder "Modèles".
     void Open();
@@ -90,7 +90,7 @@ private:
     void ApplyDrawing();
     void CreateModel();
 
-    ModelScope scope_;
+    ModelWizardScope scope_;
     WizardState state_;
     QStringList tunings_;
     bool refreshing_ = false;
@@ -99,4 +99,4 @@ private:
 
 // Opens the wizard and lets events run until it has closed; SaveCancelled is 0 when it built its model,
 // -1 when it was cancelled.
-void RunModelWizard(const ModelScope& scope, QWidget* mainWindow);
+void RunModelWizard(const ModelWizardScope& scope, QWidget* mainWindow);

@@ -63,7 +63,7 @@ const ScopeCase kScopeCases[] = {
          return std::function<void()>([scope] { scope.cursor.PaintEditBox(); });
      },
      [](const LaterServices& later) { return later.cursor.calls == QStringList{QStringLiteral("paint")}; }},
-    {"ModelScopeView", [](Application& app) { return RedrawThrough(ModelScopeOf(app)); }, Redrawn},
+    {"ModelOpenScopeView", [](Application& app) { return RedrawThrough(ModelOpenScopeOf(app)); }, Redrawn},
     {"FilesScopeView", [](Application& app) { return RedrawThrough(FilesScopeOf(app)); }, Redrawn},
     {"OptionsScopeView", [](Application& app) { return RedrawThrough(OptionsScopeOf(app)); }, Redrawn},
 };

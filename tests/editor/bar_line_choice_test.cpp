@@ -22,7 +22,7 @@ protected:
     }
     // Opens the dialog on record `index` as the cursor leaves it.
     BarDialogState OpenOn(int index) {
-        LayOutScoreView(EditorScopeOf(app));
+        LayOutScoreView(CursorLayoutScopeOf(app));
         SelectNote(EditorScopeOf(app), index, true);
         return OpenBarDialogState(app.editor.NoteBuffer.BarLine);
     }

@@ -61,11 +61,11 @@ TEST_F(ChordCommitTest, ValiderWithDeleteRemovesTheChord) {
     t.app.score.Partition[3] =
         WithField(Note(8, QStringLiteral("5"), 2), 11, QStringLiteral("C%30%34%37%30%%%"));
     Select(3);
-    ASSERT_TRUE(CurrentNoteHasChord(EditorScopeOf(t.app)));
+    ASSERT_TRUE(CurrentNoteHasChord(t.app.score, t.app.errors));
     ValiderAccord(EditorScopeOf(t.app), false, UpdateChord(ChordChoice()));
     EXPECT_EQ(Record3()[11], QString());
     EXPECT_EQ(t.app.score.Partition[3], Note(8, QStringLiteral("5"), 2));
-    EXPECT_FALSE(CurrentNoteHasChord(EditorScopeOf(t.app)));
+    EXPECT_FALSE(CurrentNoteHasChord(t.app.score, t.app.errors));
 }
 
 TEST_F(ChordCommitTest, SupprimerCetAccordRemovesTheChordAndRedraws) {
@@ -79,27 +79,28 @@ TEST_F(ChordCommitTest, SupprimerCetAccordRemovesTheChordAndRedraws) {
 }
 
 TEST_F(ChordCommitTest, AnEventWithoutChordHasNone) {
-    EXPECT_FALSE(CurrentNoteHasChord(EditorScopeOf(t.app)));
+    EXPECT_FALSE(CurrentNoteHasChord(t.app.score, t.app.errors));
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
 }
 
 TEST_F(ChordCommitTest, OpeningAndClosingTakeAndGiveBackTheKeyboard) {
-    ChordDialogOpened(EditorScopeOf(t.app));
+    ChordDialogOpened(t.app.core);
     EXPECT_FALSE(t.app.core.EditFocus);
-    ChordDialogClosed(EditorScopeOf(t.app));
+    ChordDialogClosed(t.app.core, *t.app.cursorView);
     EXPECT_TRUE(t.app.core.EditFocus);
 }
 
 TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
     t.app.scoreDialogs.Wire(dialogs);
-    const std::pair<void (*)(EditorScope&), const char*> commands[] = {{&MenuInsérerAccord, "chord"},
-                                                                       {&OpenTextDialog, "text"},
-                                                                       {&MenuPropriétés, "properties"},
-                                                                       {&OpenSignatureDialog, "signature"}};
+    const std::pair<void (*)(const ScoreDialogScope&), const char*> commands[] = {
+        {&MenuInsérerAccord, "chord"},
+        {&OpenTextDialog, "text"},
+        {&MenuPropriétés, "properties"},
+        {&OpenSignatureDialog, "signature"}};
     for (const auto& [command, shown] : commands) {
         t.app.core.EditFocus = true;
         dialogs.shown.clear();
-        command(EditorScopeOf(t.app));
+        command(EditorScopeOf(t.app).ScoreDialog());
         EXPECT_FALSE(t.app.core.EditFocus) << shown;
         EXPECT_EQ(dialogs.shown, QStringList{QString::fromLatin1(shown)});
     }
@@ -107,7 +108,7 @@ TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
 
 TEST_F(ChordCommitTest, CommandsWithoutDialogHostOpenNothing) {
     t.app.scoreDialogs.Unwire();
-    MenuInsérerAccord(EditorScopeOf(t.app));
+    MenuInsérerAccord(EditorScopeOf(t.app).ScoreDialog());
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 
@@ -116,7 +117,7 @@ class TextCommitTest : public ChordCommitTest {};
 TEST_F(TextCommitTest, OpeningShowsTheTextOfTheRecord) {
     t.app.score.Partition[3] = WithField(Note(8, QStringLiteral("5"), 2), 8, QStringLiteral("la"));
     Select(3);
-    EXPECT_EQ(TextDialogOpened(EditorScopeOf(t.app)), QStringLiteral("la"));
+    EXPECT_EQ(TextDialogOpened(t.app.core, t.app.score, t.app.errors), QStringLiteral("la"));
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 
@@ -154,16 +155,16 @@ TEST_F(TextCommitTest, OnAnEmptySlotTheBoxOpensEmptyAndValiderWritesTheBufferNot
     t.app.editor.NoteBuffer.Position = 7;
     t.app.editor.NoteBuffer.Holes = QStringLiteral("6");
     t.app.editor.NoteBuffer.Breath = 1;
-    EXPECT_EQ(TextDialogOpened(EditorScopeOf(t.app)), QString());
+    EXPECT_EQ(TextDialogOpened(t.app.core, t.app.score, t.app.errors), QString());
     EXPECT_TRUE(t.app.errors.Journal().isEmpty());
     ValiderTexte(EditorScopeOf(t.app), QStringLiteral("fin"));
     EXPECT_EQ(t.app.score.Partition[3], WithField(Note(7, QStringLiteral("6"), 1), 8, QStringLiteral("fin")));
 }
 
 TEST_F(TextCommitTest, ClosingRedrawsWithoutGivingTheKeyboardBack) {
-    TextDialogOpened(EditorScopeOf(t.app));
+    TextDialogOpened(t.app.core, t.app.score, t.app.errors);
     view.calls.clear();
-    TextDialogClosed(EditorScopeOf(t.app));
+    TextDialogClosed(*t.app.view, *t.app.cursorView);
     EXPECT_EQ(view.calls, QStringList{QStringLiteral("RedrawScore")});
     EXPECT_FALSE(t.app.core.EditFocus);
 }

@@ -207,9 +207,9 @@ TEST_F(ClickTest, WithoutAScoreTheBoxHidesAndNothingElseHappens) {
 }
 
 TEST_F(ClickTest, OnlyTheRightButtonDoesSomethingOnTheEditBox) {
-    EditBoxMouseUp(EditorScopeOf(t.app), kLeftButton);
+    EditBoxMouseUp(*t.app.cursorView, kLeftButton);
     EXPECT_TRUE(cursorView.calls.isEmpty());
-    EditBoxMouseUp(EditorScopeOf(t.app), kRightButton);
+    EditBoxMouseUp(*t.app.cursorView, kRightButton);
     EXPECT_EQ(cursorView.calls, QStringList{QStringLiteral("menu")});
 }
 

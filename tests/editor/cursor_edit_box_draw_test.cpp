@@ -4,8 +4,7 @@
 #include "editor/edit_box_draw.h"
 #include "render/drawing_scope.h"
 #include "support/case_name.h"
-#include "support/fake_prompts.h"
-#include "support/memory_settings.h"
+#include "support/drawing_states.h"
 #include "support/recording_bend_depth.h"
 #include "support/recording_surface.h"
 
@@ -14,12 +13,12 @@
 
 namespace {
 
-class EditBoxDrawTest : public ::testing::Test {
+class EditBoxDrawTest : public ::testing::Test, public DrawingStates {
 protected:
     EditBoxDrawTest() { display.TabArrowColor = 0xFF0000; }
     QStringList Draw() {
         RecordingSurface surface(kEditBoxWidth, kEditBoxHeight);
-        const DrawingScope scope{score, core, display, layout, draw, eventDraw, errors, settings};
+        const DrawingScope scope = drawing.Drawing();
         DrawEditBox(scope, buffer, surface);
         return surface.Calls();
     }
@@ -42,15 +41,6 @@ protected:
     }
 
     NoteBufferRecord buffer;
-    ScoreState score;
-    CoreState core;
-    DisplayState display;
-    LayoutState layout;
-    DrawState draw;
-    EventDrawState eventDraw;
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    MemorySettings settings;
 };
 
 TEST_F(EditBoxDrawTest, ClearsInLightYellowAndEndsWithTheStaff) {
@@ -239,7 +229,7 @@ class EditBoxSeeThroughTest : public EditBoxDrawTest {
 protected:
     QStringList DrawOnRecord(int record) {
         RecordingSurface surface(kEditBoxWidth, kEditBoxHeight);
-        const DrawingScope scope{score, core, display, layout, draw, eventDraw, errors, settings};
+        const DrawingScope scope = drawing.Drawing();
         DrawEditBox(scope, buffer, surface, kEditBoxColor, record);
         return surface.Calls();
     }
@@ -250,7 +240,7 @@ TEST_F(EditBoxSeeThroughTest, AnEighthOfTheScoreShowsThrough) {
     buffer.Position = 9;
     score.Partition[3] = EventRecordText(buffer);
     score.CurrentNote = 3;
-    const DrawingScope scope{score, core, display, layout, draw, eventDraw, errors, settings};
+    const DrawingScope scope = drawing.Drawing();
     EXPECT_TRUE(EditBoxSeesThrough(scope, buffer, 3));
     EXPECT_EQ(Draw(), (QStringList{QStringLiteral("back c=DDFFFF"), QStringLiteral("clear c=DDFFFF")}));
     buffer.Kind = 2;

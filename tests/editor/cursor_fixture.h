@@ -38,7 +38,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             t.app.score.Partition[2 + i] = QuarterRecord(8 + i % 5);
         }
-        LayOutScoreView(EditorScopeOf(t.app));
+        LayOutScoreView(CursorLayoutScopeOf(t.app));
     }
     void ForgetCalls() {
         cursorView.calls.clear();

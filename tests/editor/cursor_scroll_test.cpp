@@ -21,7 +21,7 @@ TEST_P(ScrollTest, BringsTheCursorsLineIntoView) {
     t.app.score.Partition[2] = QuarterRecord(10);
     t.app.layout.EventPlace[2] = EventSlot{1000, int16_t(c.line)};
     t.app.score.CurrentNote = 2;
-    ScrollToCurrentNote(EditorScopeOf(t.app));
+    ScrollToCurrentNote(CursorLayoutScopeOf(t.app));
     const QStringList scrolls = cursorView.calls.filter(QStringLiteral("scroll"));
     if (c.scrolledTo < 0) {
         EXPECT_TRUE(scrolls.isEmpty()) << scrolls.join(QLatin1Char(',')).toStdString();
@@ -49,7 +49,7 @@ TEST_F(CursorTest, WithoutAScoreViewNothingScrolls) {
     t.app.cursorView.Unwire();
     t.app.layout.EventPlace[2] = EventSlot{1000, 9};
     t.app.score.CurrentNote = 2;
-    ScrollToCurrentNote(EditorScopeOf(t.app));
+    ScrollToCurrentNote(CursorLayoutScopeOf(t.app));
     EXPECT_EQ(t.app.display.FirstVisibleLine, 0);
 }
 
@@ -58,7 +58,7 @@ TEST_F(CursorTest, ANewSlotOnALowerLineScrollsTheViewToIt) {
     for (int i = 0; i < 40; ++i) {
         t.app.score.Partition[2 + i] = QuarterRecord(10);
     }
-    LayOutScoreView(EditorScopeOf(t.app));
+    LayOutScoreView(CursorLayoutScopeOf(t.app));
     ASSERT_GT(t.app.layout.LineCount, 2);
     ForgetCalls();
     ASSERT_TRUE(NewNote(EditorScopeOf(t.app)));

@@ -275,7 +275,7 @@ TEST_F(ClipboardTest, TheMenusOpenTheRangeDialogOnTheCurrentNote) {
     MenuCouper(EditorScopeOf(app));
     MenuCopier(EditorScopeOf(app));
     MenuColler(EditorScopeOf(app));
-    OpenBarDialog(EditorScopeOf(app));
+    OpenBarDialog(*app.editDialogs);
     EXPECT_EQ(dialogs.calls, (QStringList{QStringLiteral("range 1 6 6"), QStringLiteral("range 2 6 6"),
                                           QStringLiteral("range 3 6 6"), QStringLiteral("bar")}));
 }
@@ -291,7 +291,7 @@ TEST_F(ClipboardTest, UndoAfterAPasteGivesTheRecordsBeforeThePasteBack) {
     app.score.Partition[2] = a;
     app.score.Partition[3] = b;
     app.score.Partition[4] = kInsertedTimeRecord;
-    LayOutScoreView(EditorScopeOf(app)); // as the window's redraw leaves it
+    LayOutScoreView(CursorLayoutScopeOf(app)); // as the window's redraw leaves it
     PerformRangeOperation(EditorScopeOf(app), RangeCopy, QStringLiteral("1"), QStringLiteral("2"));
     app.editOps.PasteMode = PasteOver;
     PerformRangeOperation(EditorScopeOf(app), RangePaste, QStringLiteral("3"), QStringLiteral("4"));

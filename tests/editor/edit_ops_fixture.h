@@ -25,7 +25,7 @@ inline QString NumberedNote(int number) {
 inline void FillScore(Application& app, int count) {
     for (int k = 1; k <= count; ++k)
         app.score.Partition[k + 1] = NumberedNote(k);
-    LayOutScoreView(EditorScopeOf(app));
+    LayOutScoreView(CursorLayoutScopeOf(app));
 }
 
 // One label per record from 2 to the end of the score: the note's number, "rest" for the inserted

@@ -101,7 +101,7 @@ TEST_P(EditRunTest, EventsStayContiguousAndTheLayoutKeptIsTheFreshOne) {
         RunOne(random);
         ASSERT_EQ(EventAfterTheEnd(), 0) << "step " << step;
         ASSERT_LE(app.score.CurrentNote, FirstEmptyRecord(app.score)) << "step " << step;
-        LayOutScoreView(EditorScopeOf(app));
+        LayOutScoreView(CursorLayoutScopeOf(app));
         ASSERT_TRUE(LaidOutAsAfresh()) << "step " << step;
     }
 }

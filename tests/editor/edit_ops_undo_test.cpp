@@ -16,7 +16,7 @@ TEST_F(EditOpsTest, UndoRestoresTheSnapshotWholeAndPutsTheCursorOnRecordTwo) {
     FillScore(app, 4);
     app.score.Partition[0] = QStringLiteral("Titre¤Moi¤¤¤¤90¤¤");
     const std::vector<QString> before = app.score.Partition;
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(UndoScopeOf(app));
     app.score.Partition[0] = QStringLiteral("Autre¤¤");
     app.score.Partition[1] = QStringLiteral("10¤3¤4¤¤¤¤¤¤¤¤¤¤¤¤¤¤");
     app.score.Partition[3] = NumberedNote(77);
@@ -45,11 +45,11 @@ TEST_F(EditOpsTest, UndoTwiceRestoresTheSameStateTwiceAndTheBackupHoldsTheStateB
 
 TEST_F(EditOpsTest, NoSnapshotIsTakenWhileUndoIsDisabled) {
     FillScore(app, 3);
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(UndoScopeOf(app));
     const std::vector<QString> snapshot = app.editOps.UndoCopy;
     app.core.UndoEnabled = false;
     app.score.Partition[2] = NumberedNote(9);
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(UndoScopeOf(app));
     EXPECT_EQ(app.editOps.UndoCopy, snapshot);
 }
 
@@ -63,7 +63,7 @@ TEST_F(EditOpsTest, UndoBeforeAnySnapshotLeavesTheScoreAlone) {
 
 TEST_F(EditOpsTest, ANewScoreForgetsTheSnapshotButKeepsTheClipboard) {
     FillScore(app, 3);
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(UndoScopeOf(app));
     app.editOps.ScoreClipboard[1] = NumberedNote(1);
     app.editOps.PasteMode = PasteOver;
     InitialiseState(app, false);
@@ -89,7 +89,7 @@ TEST_F(EditOpsTest, UndoGivesBackTheTimeSignatureOfTheRecordItRestores) {
     FillScore(app, 3);
     app.score.Partition[1] = QStringLiteral("10¤3¤4¤0000000¤¤¤¤¤¤2¤0¤¤¤¤¤¤");
     app.score.TimeSigBeats = 3;
-    TakeUndoSnapshot(EditorScopeOf(app));
+    TakeUndoSnapshot(UndoScopeOf(app));
     app.score.Partition[1] = QStringLiteral("10¤6¤8¤0000000¤¤¤¤¤¤3¤0¤¤¤¤¤¤");
     app.score.TimeSigBeats = 6;
     app.score.TimeSigUnit = 8;

@@ -71,63 +71,71 @@ void Nothing(NoteBufferRecord&) {}
 INSTANTIATE_TEST_SUITE_P(
     NoteAndEffet, MenuCommandTest,
     ::testing::Values(
-        CommandCase{"Ronde", Nothing, [](EditorScope& a) { SetDuration(a, 0); }, [](auto& b) { b.Kind = 0; }},
-        CommandCase{"Blanche", Nothing, [](EditorScope& a) { SetDuration(a, 1); },
+        CommandCase{"Ronde", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 0); },
+                    [](auto& b) { b.Kind = 0; }},
+        CommandCase{"Blanche", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 1); },
                     [](auto& b) { b.Kind = 1; }},
-        CommandCase{"Croche", Nothing, [](EditorScope& a) { SetDuration(a, 3); },
+        CommandCase{"Croche", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 3); },
                     [](auto& b) { b.Kind = 3; }},
         // F5 keeps the dot that the toolbar's double croche removes.
         CommandCase{"DoubleCroche", [](auto& b) { b.Dotted = true; },
-                    [](EditorScope& a) { SetDuration(a, 4); }, [](auto& b) { b.Kind = 4; }},
-        CommandCase{"Appogiature", Nothing, [](EditorScope& a) { SetDuration(a, 5); },
+                    [](EditorScope& a) { SetDuration(a.NoteCommands(), 4); }, [](auto& b) { b.Kind = 4; }},
+        CommandCase{"Appogiature", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 5); },
                     [](auto& b) { b.Kind = 5; }},
-        CommandCase{"PointerOnARest", [](auto& b) { b.Rest = true; }, ToggleDotted,
+        CommandCase{"PointerOnARest", [](auto& b) { b.Rest = true; },
+                    [](EditorScope& a) { ToggleDotted(a.NoteCommands()); },
                     [](auto& b) {
                         b.Dotted = true;
                         b.Rest = false;
                     }},
-        CommandCase{"PointerOff", [](auto& b) { b.Dotted = true; }, ToggleDotted,
+        CommandCase{"PointerOff", [](auto& b) { b.Dotted = true; },
+                    [](EditorScope& a) { ToggleDotted(a.NoteCommands()); },
                     [](auto& b) { b.Dotted = false; }},
-        CommandCase{"Triolet", Nothing, ToggleTriplet, [](auto& b) { b.Triplet = true; }},
-        CommandCase{"SilenceOn", [](auto& b) { b.Slur = true; }, ToggleRest,
+        CommandCase{"Triolet", Nothing, [](EditorScope& a) { ToggleTriplet(a.NoteCommands()); },
+                    [](auto& b) { b.Triplet = true; }},
+        CommandCase{"SilenceOn", [](auto& b) { b.Slur = true; },
+                    [](EditorScope& a) { ToggleRest(a.NoteCommands()); },
                     [](auto& b) {
                         b.Rest = true;
                         b.Slur = false;
                         b.Effect = 0;
                     }},
-        CommandCase{"SilenceOff", [](auto& b) { b.Rest = true; }, ToggleRest,
-                    [](auto& b) { b.Rest = false; }},
+        CommandCase{"SilenceOff", [](auto& b) { b.Rest = true; },
+                    [](EditorScope& a) { ToggleRest(a.NoteCommands()); }, [](auto& b) { b.Rest = false; }},
         CommandCase{"LiaisonOff", [](auto& b) { b.Slur = true; }, ToggleSlur,
                     [](auto& b) { b.Slur = false; }},
         // The menu's accidentals keep the holes, the breath and the bend.
-        CommandCase{"Diese", Nothing, [](EditorScope& a) { ToggleAccidental(a, 1); },
+        CommandCase{"Diese", Nothing, [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 1); },
                     [](auto& b) { b.Accidental = 1; }},
         CommandCase{"DieseOff", [](auto& b) { b.Accidental = 1; },
-                    [](EditorScope& a) { ToggleAccidental(a, 1); }, [](auto& b) { b.Accidental = 0; }},
+                    [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 1); },
+                    [](auto& b) { b.Accidental = 0; }},
         CommandCase{"BemolOverDiese", [](auto& b) { b.Accidental = 1; },
-                    [](EditorScope& a) { ToggleAccidental(a, 2); }, [](auto& b) { b.Accidental = 2; }},
-        CommandCase{"Becar", Nothing, [](EditorScope& a) { ToggleAccidental(a, 3); },
+                    [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 2); },
+                    [](auto& b) { b.Accidental = 2; }},
+        CommandCase{"Becar", Nothing, [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 3); },
                     [](auto& b) { b.Accidental = 3; }},
-        CommandCase{"SupprimerEffet", Nothing, [](EditorScope& a) { SetEffect(a, 0); },
+        CommandCase{"SupprimerEffet", Nothing, [](EditorScope& a) { SetEffect(a.NoteCommands(), 0); },
                     [](auto& b) { b.Effect = 0; }},
-        CommandCase{"Bend", [](auto& b) { b.Slur = true; }, [](EditorScope& a) { SetEffect(a, 1); },
+        CommandCase{"Bend", [](auto& b) { b.Slur = true; },
+                    [](EditorScope& a) { SetEffect(a.NoteCommands(), 1); },
                     [](auto& b) {
                         b.Effect = 1;
                         b.Slur = false;
                     }},
         CommandCase{"WahWahKeepsTheSlur", [](auto& b) { b.Slur = true; },
-                    [](EditorScope& a) { SetEffect(a, 2); }, [](auto& b) { b.Effect = 2; }},
-        CommandCase{"Slide", Nothing, [](EditorScope& a) { SetEffect(a, 3); },
+                    [](EditorScope& a) { SetEffect(a.NoteCommands(), 2); }, [](auto& b) { b.Effect = 2; }},
+        CommandCase{"Slide", Nothing, [](EditorScope& a) { SetEffect(a.NoteCommands(), 3); },
                     [](auto& b) { b.Effect = 3; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryTest, AKindOrEffectOutOfRangeChangesNothing) {
     SetEvents({Note(10, "4", 2)});
     Select(2);
-    SetDuration(EditorScopeOf(t.app), 6);
-    SetDuration(EditorScopeOf(t.app), -1);
-    SetEffect(EditorScopeOf(t.app), 4);
-    ToggleAccidental(EditorScopeOf(t.app), 4);
+    SetDuration(NoteBufferScopeOf(t.app), 6);
+    SetDuration(NoteBufferScopeOf(t.app), -1);
+    SetEffect(NoteBufferScopeOf(t.app), 4);
+    ToggleAccidental(NoteBufferScopeOf(t.app), 4);
     EXPECT_EQ(EventRecordText(Buffer()), Note(10, "4", 2));
 }
 
@@ -156,14 +164,14 @@ TEST_F(EntryTest, SeveralHolesTakesTheTextAsTyped) {
     SetEvents({Note(10, "4", 2)});
     Select(2);
     t.prompts.QueueText(QStringLiteral("3-4-5"));
-    AskSeveralHoles(EditorScopeOf(t.app));
+    AskSeveralHoles(NoteBufferScopeOf(t.app), t.app.prompts);
     EXPECT_EQ(Buffer().Holes, "3-4-5");
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, "Brisalto");
     EXPECT_EQ(t.prompts.Asked()[0].text,
               "Entrez tous les trous devants ètre jouers en mème temps séparés d'un tiret.");
     t.prompts.QueueText(std::nullopt);
-    AskSeveralHoles(EditorScopeOf(t.app));
+    AskSeveralHoles(NoteBufferScopeOf(t.app), t.app.prompts);
     EXPECT_EQ(Buffer().Holes, "");
     EXPECT_EQ(Partition(2), Note(10, "4", 2));
 }

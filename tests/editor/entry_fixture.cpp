@@ -43,7 +43,7 @@ void EntryTest::SetEvents(std::initializer_list<QString> events) {
 }
 
 void EntryTest::Select(int index) {
-    LayOutScoreView(EditorScopeOf(t.app));
+    LayOutScoreView(CursorLayoutScopeOf(t.app));
     SelectNote(EditorScopeOf(t.app), index, true);
     view.calls.clear();
     cursor.calls.clear();

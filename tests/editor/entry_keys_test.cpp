@@ -117,7 +117,7 @@ TEST_P(CommonCommitTest, AnyOtherKeyCommitsAsTheSettingSays) {
     t.app.display.RepaintOnChange = GetParam().repaint;
     SetEvents({Note(10, "4", 1)});
     Select(2);
-    SetDuration(EditorScopeOf(t.app), 1);
+    SetDuration(NoteBufferScopeOf(t.app), 1);
     EXPECT_EQ(Partition(2), Note(10, "4", 1)) << "the menu command alone changes the edit box only";
     Keys({FunctionKey(2)});
     EXPECT_EQ(Partition(2), GetParam().commits ? Note(10, "4", 1, 1) : Note(10, "4", 1));

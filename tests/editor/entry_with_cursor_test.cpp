@@ -58,7 +58,7 @@ TEST_F(WithCursorTest, TheLimitFromTheKeyboardShowsOneMessageAndKeepsTheScore) {
     for (int index = 2; index <= kLastSlot; ++index)
         Partition(index) = Note(index % 18 + 1, QString::number(index % 10 + 1), index % 2 + 1);
     Partition(kLastSlot) = Note(10, "4", 1);
-    LayOutScoreView(EditorScopeOf(t.app));
+    LayOutScoreView(CursorLayoutScopeOf(t.app));
     SelectNote(EditorScopeOf(t.app), kLastSlot, true);
     const std::vector<QString> before = t.app.score.Partition;
     Keys({kKeyReturn});

@@ -41,7 +41,7 @@ public:
         }
         for (size_t i = 0; i < notes.size(); ++i)
             score.Partition[2 + i] = NoteRecord(notes[i]);
-        LayOutScoreView(EditorScopeOf(t.app));
+        LayOutScoreView(CursorLayoutScopeOf(t.app));
     }
     // "position/sign" of every event after the plan is written.
     QStringList Transposed(TransposeInterval interval, TransposePlan& plan) {
@@ -265,7 +265,7 @@ TEST_P(EveryInterval, EveryNoteSoundsTheIntervalAway) {
     TransposePlan plan;
     score.Transposed(interval, plan);
     ASSERT_TRUE(plan.ok);
-    LayOutScoreView(EditorScopeOf(score.t.app));
+    LayOutScoreView(CursorLayoutScopeOf(score.t.app));
     for (int i = 2; i <= 17; ++i) {
         const int moved = Sounding(score, i) - before[i - 2] - interval.semitones;
         const bool left = std::find(plan.leaving.begin(), plan.leaving.end(), i) != plan.leaving.end();

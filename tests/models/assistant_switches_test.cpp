@@ -97,16 +97,16 @@ INSTANTIATE_TEST_SUITE_P(Switches, ExclusionTest,
 TEST(ToggleModelBuild, BothEntriesToggleTheCheckMarkMovesAndSetting18Follows) {
     TestApp t;
     ShowAssistantSwitches(t.app.model, false, false, false);
-    MenuBuildModèle(ModelScopeOf(t.app));
+    MenuBuildModèle(t.app.model, *t.app.settings);
     EXPECT_TRUE(t.app.model.ModelBuildOn);
     EXPECT_TRUE(t.app.model.menu.buildChecked);
     EXPECT_FALSE(t.app.model.menu.useChecked);
     EXPECT_EQ(t.app.settings->ExtractParamètre(ModelBuildOnSetting).ToText(), QStringLiteral("Vrai"));
-    MenuBuildModèle(ModelScopeOf(t.app));
+    MenuBuildModèle(t.app.model, *t.app.settings);
     EXPECT_FALSE(t.app.model.ModelBuildOn);
-    MenuUseModèle(ModelScopeOf(t.app));
+    MenuUseModèle(t.app.model, *t.app.settings);
     EXPECT_TRUE(t.app.model.ModelBuildOn);
-    MenuUseModèle(ModelScopeOf(t.app));
+    MenuUseModèle(t.app.model, *t.app.settings);
     EXPECT_FALSE(t.app.model.ModelBuildOn);
     EXPECT_TRUE(t.app.model.menu.useChecked);
     EXPECT_EQ(t.app.settings->ExtractParamètre(ModelBuildOnSetting).ToText(), QStringLiteral("Faux"));
@@ -115,7 +115,7 @@ TEST(ToggleModelBuild, BothEntriesToggleTheCheckMarkMovesAndSetting18Follows) {
 TEST(MenuActivAutoNotes, WritesTheRealSettingsFile) {
     TestApp t;
     ShowAssistantSwitches(t.app.model, true, false, false);
-    MenuActivAutoNotes(ModelScopeOf(t.app));
+    MenuActivAutoNotes(t.app.model, *t.app.settings);
     EXPECT_EQ(t.app.settings->ExtractParamètre(AutoNoteOnSetting).ToText(), QStringLiteral("Vrai"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(AutoTabOnSetting).ToText(), QStringLiteral("Faux"));
 }
@@ -126,7 +126,7 @@ TEST(MenuChargerModèle, ClearsEditFocusAndLoadsTheChosenFile) {
     other.ModelKey = QStringLiteral("D");
     const QString path = t.WriteFile(QStringLiteral("d.hm2"), WriteRichText(ModelFileText(other)));
     t.fileDialogs.openAnswers = {path};
-    MenuChargerModèle(ModelScopeOf(t.app));
+    MenuChargerModèle(ModelOpenScopeOf(t.app));
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_EQ(t.app.model.ModelKey, QStringLiteral("D"));
 }

@@ -170,21 +170,21 @@ protected:
 TEST_F(CompletionTest, FillsAnEmptyCellAndNeverOverwrites) {
     t.app.score.CurrentNote = 2;
     Buffer(10, QStringLiteral("3"), 2);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Holes(8, 1), QStringLiteral("3"));
     EXPECT_EQ(Breath(8, 1), QStringLiteral("2"));
     Buffer(10, QStringLiteral("9"), 1);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Holes(8, 1), QStringLiteral("3"));
     EXPECT_EQ(Breath(8, 1), QStringLiteral("2"));
 }
 
 TEST_F(CompletionTest, NothingWhenSwitchedOffOrWithoutHoles) {
     Buffer(10, QString(), 2);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     Model().ModelBuildOn = false;
     Buffer(10, QStringLiteral("3"), 2);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Model().ModelTable, ModelCells{});
 }
 
@@ -203,7 +203,7 @@ TEST_P(CompletionRowTest, RowFromTheSignOrWhatTheKeyAndBarImpose) {
     t.app.layout.SharpInEffect[4][KeyLetterIndex(6, 1)] = c.keySharp;
     t.app.layout.FlatInEffect[4][KeyLetterIndex(6, 2)] = c.keyFlat;
     Buffer(6, QStringLiteral("5"), 2, c.accidental);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(Holes(12, row), row == c.row ? QStringLiteral("5") : QString()) << "row " << row;
 }
@@ -224,28 +224,28 @@ TEST_F(CompletionTest, AfterABarLineOnlyTheKeyCountsForTheNoteBeingEntered) {
     t.app.layout.SharpInEffect[3][KeyLetterIndex(6, 1)] = true;
     t.app.layout.BarPlace[4].X = 3000;
     Buffer(6, QStringLiteral("5"), 2);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Holes(12, 1), QStringLiteral("5"));
     Buffer(10, QStringLiteral("3"), 2);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Holes(8, 3), QStringLiteral("3"));
 }
 
 TEST_F(CompletionTest, BendFillsTheBendCellWahWahLeavesIt) {
     t.app.score.CurrentNote = 2;
     Buffer(10, QStringLiteral("3"), 2, 0, 1);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Bend(8, 1), QStringLiteral("1"));
     Model().ModelTable[kBendField][1][9] = QStringLiteral("x");
     Buffer(9, QStringLiteral("4"), 1, 0, 2);
-    CompleteModel(ModelScopeOf(t.app), -1);
+    CompleteModel(NoteAssistScopeOf(t.app), -1);
     EXPECT_EQ(Holes(9, 1), QStringLiteral("4"));
     EXPECT_EQ(Bend(9, 1), QStringLiteral("x"));
 }
 
 TEST_F(CompletionTest, RecordsAreReadFromTheScore) {
     t.app.score.Partition[2] = EventRecord(8, QStringLiteral("6"), 1, 2, 1);
-    CompleteModel(ModelScopeOf(t.app), 2);
+    CompleteModel(NoteAssistScopeOf(t.app), 2);
     EXPECT_EQ(Holes(10, 3), QStringLiteral("6"));
     EXPECT_EQ(Breath(10, 3), QStringLiteral("1"));
     EXPECT_EQ(Bend(10, 3), QStringLiteral("1"));
@@ -258,7 +258,7 @@ TEST_F(CompletionTest, FromScoreWithAKeyOfOneFlatFillsTheFlatRowFirstNoteWins) {
     t.app.score.Partition[2] = EventRecord(10, QStringLiteral("3"), 2);
     t.app.score.Partition[3] = EventRecord(10, QStringLiteral("9"), 1);
     t.app.score.Partition[4] = EventRecord(9, QStringLiteral("4"), 1);
-    CompleteModelFromScore(ModelScopeOf(t.app));
+    CompleteModelFromScore(ModelCompletionScopeOf(t.app));
     EXPECT_EQ(Holes(8, 3), QStringLiteral("3"));
     EXPECT_EQ(Breath(8, 3), QStringLiteral("2"));
     EXPECT_EQ(Holes(8, 1), QString());
@@ -270,7 +270,7 @@ TEST_F(CompletionTest, FromScoreWithAKeyOfOneFlatFillsTheFlatRowFirstNoteWins) {
 TEST_F(CompletionTest, FromScoreWithABarSharpLetsTheNextBarBeNatural) {
     t.app.score.Partition[2] = EventRecord(6, QStringLiteral("5"), 2, 1, 0, 1); // F sharp, bar line after
     t.app.score.Partition[3] = EventRecord(6, QStringLiteral("7"), 1);          // F in the next bar
-    CompleteModelFromScore(ModelScopeOf(t.app));
+    CompleteModelFromScore(ModelCompletionScopeOf(t.app));
     EXPECT_EQ(Holes(12, 2), QStringLiteral("5"));
     EXPECT_EQ(Holes(12, 1), QStringLiteral("7"));
 }
@@ -279,7 +279,7 @@ TEST_F(CompletionTest, FromScoreCarriesASharpWithinTheBar) {
     t.app.score.Partition[2] = EventRecord(6, QStringLiteral("5"), 2, 1);
     t.app.score.Partition[3] = EventRecord(6, QStringLiteral("7"), 1); // same bar: still F sharp
     t.app.score.Partition[4] = EventRecord(6, QStringLiteral("8"), 1, 3);
-    CompleteModelFromScore(ModelScopeOf(t.app));
+    CompleteModelFromScore(ModelCompletionScopeOf(t.app));
     EXPECT_EQ(Holes(12, 2), QStringLiteral("5"));
     EXPECT_EQ(Holes(12, 1), QStringLiteral("8"));
 }
@@ -287,13 +287,15 @@ TEST_F(CompletionTest, FromScoreCarriesASharpWithinTheBar) {
 TEST_F(CompletionTest, FromScoreSwitchedOffChangesNothing) {
     Model().ModelBuildOn = false;
     t.app.score.Partition[2] = EventRecord(6, QStringLiteral("5"), 2);
-    CompleteModelFromScore(ModelScopeOf(t.app));
+    CompleteModelFromScore(ModelCompletionScopeOf(t.app));
     EXPECT_EQ(Model().ModelTable, ModelCells{});
 }
 
 class AssistNoteTest : public CompletionTest {
 protected:
-    void Commit(bool advance = false) { AssistNote(ModelScopeOf(t.app), advance, t.app.score.CurrentNote); }
+    void Commit(bool advance = false) {
+        AssistNote(NoteAssistScopeOf(t.app), advance, t.app.score.CurrentNote);
+    }
 };
 
 TEST_F(AssistNoteTest, AutoTabFillsHolesBreathAndBendButNotTheSign) {

@@ -37,7 +37,7 @@ public:
             score.KeySharps[k] = true;
         for (size_t i = 0; i < notes.size(); ++i)
             score.Partition[2 + i] = EventRecord(notes[i].position, QString(), 0, notes[i].sign);
-        LayOutScoreView(EditorScopeOf(t.app));
+        LayOutScoreView(CursorLayoutScopeOf(t.app));
     }
     ScorePitches Pitches() { return PitchesOfScore(t.app.score, t.app.layout, t.app.errors); }
 

@@ -155,7 +155,7 @@ TEST_F(LoadModelTest, WrittenFileLoadsBack) {
     const ModelState saved = model;
     ClearModel(model);
     model.ModelName.clear();
-    LoadModel(ModelScopeOf(t.app), path);
+    LoadModel(ModelLoadScopeOf(t.app), path);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(model.ModelTable, saved.ModelTable);
     EXPECT_EQ(model.ModelName, QStringLiteral("Marine Band"));
@@ -176,7 +176,7 @@ TEST_P(MissingModelTest, MissingFileReportsByInteractiveAndLeavesTheModel) {
     t.app.model.ModelName = QStringLiteral("kept");
     t.app.model.ModelTable[kHolesField][1][3] = QStringLiteral("5");
     const QString path = t.Path(QStringLiteral("absent.hm2"));
-    LoadModel(ModelScopeOf(t.app), path);
+    LoadModel(ModelLoadScopeOf(t.app), path);
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title,
               QStringLiteral("Brisalto - Erreur #") + QString::number(GetParam().code));
@@ -202,7 +202,7 @@ TEST_F(LoadModelTest, OpenDialogAsksInTheModelFolderAndStoresSetting17) {
     other.ModelName = QStringLiteral("Lee Oskar");
     const QString path = t.WriteFile(QStringLiteral("lee.hm2"), WriteRichText(ModelFileText(other)));
     t.fileDialogs.openAnswers = {path};
-    EXPECT_TRUE(OpenModelFromDialog(ModelScopeOf(t.app)));
+    EXPECT_TRUE(OpenModelFromDialog(ModelOpenScopeOf(t.app)));
     ASSERT_EQ(t.fileDialogs.openRequests.size(), 1u);
     const FileDialogRequest& request = t.fileDialogs.openRequests[0];
     EXPECT_EQ(request.title, QStringLiteral("Ouvrir un modèle"));
@@ -232,11 +232,11 @@ TEST_P(RejectedModelTest, LeavesThePreviousModelWhole) {
     SetCell(previous, 16, 3, QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1"));
     const QString kept = t.WriteFile(QStringLiteral("marine.hm2"), WriteRichText(ModelFileText(previous)));
     t.fileDialogs.openAnswers = {kept};
-    ASSERT_TRUE(OpenModelFromDialog(ModelScopeOf(t.app)));
+    ASSERT_TRUE(OpenModelFromDialog(ModelOpenScopeOf(t.app)));
     const ModelState loaded = t.app.model;
     const QString path = t.WriteFile(QStringLiteral("bad.hm2"), WriteRichText(GetParam().text));
     t.fileDialogs.openAnswers = {path};
-    OpenModelFromDialog(ModelScopeOf(t.app));
+    OpenModelFromDialog(ModelOpenScopeOf(t.app));
     ASSERT_EQ(t.prompts.Asked().size(), 1u);
     EXPECT_EQ(t.prompts.Asked()[0].title, QStringLiteral("Brisalto - Erreur #19"));
     EXPECT_EQ(t.prompts.Asked()[0].text, QStringLiteral("Format incorect ! Ouverture du modèle annulée."));
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoadModelTest, CancelledOpenLeavesTheModelAndSetsSaveCancelled) {
     const QString before = t.app.settings->ExtractParamètre(LastModel).ToText();
     t.app.model.ModelTable[kHolesField][1][0] = QStringLiteral("1");
-    EXPECT_FALSE(OpenModelFromDialog(ModelScopeOf(t.app)));
+    EXPECT_FALSE(OpenModelFromDialog(ModelOpenScopeOf(t.app)));
     EXPECT_TRUE(t.app.core.SaveCancelled);
     EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][0], QStringLiteral("1"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), before);
@@ -270,7 +270,7 @@ TEST_F(LoadModelTest, SaveDialogWritesTheTextAndLeavesSetting17) {
     const QString before = t.app.settings->ExtractParamètre(LastModel).ToText();
     const QString path = t.Path(QStringLiteral("saved.hm2"));
     t.fileDialogs.saveAnswers = {path};
-    EXPECT_TRUE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
+    EXPECT_TRUE(SaveModelFromDialog(ModelSaveScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     EXPECT_EQ(ReadRichText(t.ReadFile(path)), QStringLiteral("n¤k¤10¤"));
     EXPECT_EQ(t.fileDialogs.saveRequests.at(0).title, QStringLiteral("Enregistrer"));
     EXPECT_EQ(t.app.settings->ExtractParamètre(LastModel).ToText(), before);
@@ -281,7 +281,7 @@ TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
     FaultyFileWriter writer(FaultyFileWriter::Fault::AtCommit);
     t.app.fileWriter.Wire(writer);
     t.fileDialogs.saveAnswers = {path};
-    EXPECT_FALSE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
+    EXPECT_FALSE(SaveModelFromDialog(ModelSaveScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text,
               QStringLiteral("Impossible d'enregistrer le document. Vérifiez que le disque n'est "
@@ -294,7 +294,7 @@ TEST_F(LoadModelTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
 }
 
 TEST_F(LoadModelTest, DeliveredRichterModelLoadsWhole) {
-    LoadModel(ModelScopeOf(t.app), QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
+    LoadModel(ModelLoadScopeOf(t.app), QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
     EXPECT_TRUE(Boxes().empty());
     // The "Do" in the staff (position 9, index 9) is hole 4 blown on a Richter in C.
     EXPECT_EQ(t.app.model.ModelTable[kHolesField][1][9], QStringLiteral("4"));

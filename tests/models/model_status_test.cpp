@@ -59,7 +59,7 @@ protected:
     void CommitB() {
         t.app.editor.NoteBuffer.Position = 10;
         t.app.editor.NoteBuffer.Holes.clear();
-        AssistNote(ModelScopeOf(t.app), false, 2);
+        AssistNote(NoteAssistScopeOf(t.app), false, 2);
     }
     std::size_t Warnings() const {
         std::size_t count = 0;
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(ModelPanelTest, LoadingTheDeliveredModelAndTheResetShowIt) {
-    LoadModel(ModelScopeOf(t.app), QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
+    LoadModel(ModelLoadScopeOf(t.app), QStringLiteral(BRIS_SOURCE_DIR "/data/Modèles/Richter en C.hm2"));
     EXPECT_EQ(LastModelPanel(), QStringLiteral("Modèle : Richter (C)"));
     ResetModel(t.app);
     EXPECT_EQ(LastModelPanel(), QStringLiteral("Modèle : aucun"));
@@ -83,7 +83,7 @@ TEST_F(ModelPanelTest, CompletionGivingTheFirstHoleShowsTheModel) {
     t.app.editor.NoteBuffer.Position = 9;
     t.app.editor.NoteBuffer.Holes = QStringLiteral("4");
     t.app.editor.NoteBuffer.Breath = 1;
-    AssistNote(ModelScopeOf(t.app), true, 2);
+    AssistNote(NoteAssistScopeOf(t.app), true, 2);
     EXPECT_EQ(LastModelPanel(), QStringLiteral("Modèle : Mon harmonica"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ModelPanelTest, AutoNoteAndNoAssistantSayNothing) {
     t.app.model.AutoNoteOn = true;
     t.app.editor.NoteBuffer.Holes = QStringLiteral("4");
     t.app.editor.NoteBuffer.Breath = 1;
-    AssistNote(ModelScopeOf(t.app), false, 2);
+    AssistNote(NoteAssistScopeOf(t.app), false, 2);
     t.app.model.AutoNoteOn = false;
     CommitB();
     EXPECT_TRUE(t.prompts.Asked().empty());

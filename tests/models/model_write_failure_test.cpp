@@ -18,7 +18,7 @@ TEST(ModelWriteFailureTest, AChildWhoseFilesCannotGrowKeepsThePreviousModel) {
     const QString path = t.WriteFile(QStringLiteral("old.hm2"), QByteArrayLiteral("previous model"));
     t.fileDialogs.saveAnswers = {path};
     const ChildOutcome child = RunWhereFilesCannotGrow([&] {
-        const bool saved = SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤"));
+        const bool saved = SaveModelFromDialog(ModelSaveScopeOf(t.app), QStringLiteral("n¤k¤10¤"));
         const std::vector<QString> texts = t.prompts.Texts();
         return ((texts.size() == 1 ? texts[0] : QString()) + (saved ? "saved" : "not saved")).toUtf8();
     });
@@ -41,7 +41,7 @@ TEST(ModelWriteFailureTest, AFullDiskKeepsThePreviousModelAndShowsTheMessage) {
     }
     ASSERT_TRUE(disk.Fill());
     t.fileDialogs.saveAnswers = {path};
-    EXPECT_FALSE(SaveModelFromDialog(ModelScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
+    EXPECT_FALSE(SaveModelFromDialog(ModelSaveScopeOf(t.app), QStringLiteral("n¤k¤10¤")));
     EXPECT_EQ(t.prompts.Texts(), std::vector<QString>{kSaveFailure});
     EXPECT_EQ(t.ReadFile(path), QByteArrayLiteral("previous model"));
 }

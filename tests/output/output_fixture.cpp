@@ -27,7 +27,7 @@ QString PropertiesRecord(const QString& title, const QString& author, const QStr
            QStringLiteral("120") + f + QStringLiteral("150") + f;
 }
 
-OutputFixture::OutputFixture() {
+OutputFixture::OutputFixture() : DrawingStates(MemorySettings::WithDefaults()) {
     score.Partition[0] = PropertiesRecord(QStringLiteral("Titre"), QStringLiteral("Auteur"), QString());
     score.Partition[1] = kDefaultSignatureRecord;
     core.ScoreLoaded = true;
@@ -41,8 +41,7 @@ OutputFixture::OutputFixture() {
 }
 
 OutputScope OutputFixture::Scope() {
-    return OutputScope{score,  core,     display, layout,      draw,        eventDraw,
-                       errors, settings, prompts, fileDialogs, *fileWriter, host};
+    return OutputScope{drawing, prompts, fileDialogs, *fileWriter, host};
 }
 
 void OutputFixture::FillQuarters(int count) {

@@ -4,9 +4,8 @@
 
 #include "core/score.h"
 #include "output/output_scope.h"
+#include "support/drawing_states.h"
 #include "support/fake_file_dialogs.h"
-#include "support/fake_prompts.h"
-#include "support/memory_settings.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -51,7 +50,7 @@ QString EventRecord(const EventSpec& event);
 // Record 0 with a title, author and comments.
 QString PropertiesRecord(const QString& title, const QString& author, const QString& comments);
 
-class OutputFixture {
+class OutputFixture : public DrawingStates {
 public:
     OutputFixture();
     OutputScope Scope();
@@ -60,15 +59,6 @@ public:
     QString Path(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
 
     QTemporaryDir folder;
-    ScoreState score;
-    CoreState core;
-    DisplayState display;
-    LayoutState layout;
-    DrawState draw;
-    EventDrawState eventDraw;
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    MemorySettings settings = MemorySettings::WithDefaults();
     FakeFileDialogs fileDialogs;
     FileWriter* fileWriter = &DefaultFileWriter();
     RecordingOutputHost host;

@@ -8,8 +8,7 @@
 #include "render/draw_event.h"
 #include "render/drawing_scope.h"
 #include "render/glyphs.h"
-#include "support/fake_prompts.h"
-#include "support/memory_settings.h"
+#include "support/drawing_states.h"
 #include "support/recording_surface.h"
 
 #include <QString>
@@ -51,7 +50,7 @@ struct Ev {
 constexpr int kLine1 = 2300;
 constexpr int kLine2 = 4600;
 
-class DrawEventTest : public ::testing::Test {
+class DrawEventTest : public ::testing::Test, public DrawingStates {
 protected:
     DrawEventTest() {
         score.Partition[0] = kDefaultPropertiesRecord;
@@ -92,16 +91,7 @@ protected:
         return out;
     }
 
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    MemorySettings settings;
-    ScoreState score;
-    CoreState core;
-    DisplayState display;
-    LayoutState layout;
-    DrawState draw;
-    EventDrawState eventDraw;
-    DrawingScope scope{score, core, display, layout, draw, eventDraw, errors, settings};
+    DrawingScope scope = drawing.Drawing();
     RecordingSurface surface{12000, 9000};
 };
 

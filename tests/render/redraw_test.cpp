@@ -7,8 +7,7 @@
 #include "render/event_draw_state.h"
 #include "render/redraw.h"
 #include "render/tile_background.h"
-#include "support/fake_prompts.h"
-#include "support/memory_settings.h"
+#include "support/drawing_states.h"
 #include "support/qt_print.h"
 #include "support/recording_score_view_shell.h"
 #include "support/recording_surface.h"
@@ -40,9 +39,9 @@ QString WithTitle(const QString& title, const QString& author, const QString& co
     return title + f + author + f + comments + f + harmonica + f + f + f + f;
 }
 
-class RedrawTest : public ::testing::Test {
+class RedrawTest : public ::testing::Test, protected DrawingStates {
 protected:
-    RedrawTest() {
+    RedrawTest() : DrawingStates(MemorySettings::WithDefaults()) {
         score.Partition[0] = kDefaultPropertiesRecord;
         score.Partition[1] = kDefaultSignatureRecord;
         core.ScoreLoaded = true;
@@ -55,9 +54,7 @@ protected:
         }
     }
 
-    RedrawScope Scope() {
-        return RedrawScope{score, core, display, layout, draw, eventDraw, errors, settings, shell};
-    }
+    RedrawScope Scope() { return RedrawScope{drawing, shell}; }
 
     QStringList Redraw(RecordingSurface& surface, bool ForOutput = false) {
         RedrawScope scope = Scope();
@@ -78,15 +75,6 @@ protected:
         return tops;
     }
 
-    FakePrompts prompts;
-    ErrorReporter errors{prompts};
-    MemorySettings settings = MemorySettings::WithDefaults();
-    ScoreState score;
-    CoreState core;
-    DisplayState display;
-    LayoutState layout;
-    DrawState draw;
-    EventDrawState eventDraw;
     RecordingScoreViewShell shell;
 };
 

@@ -29,7 +29,7 @@ protected:
     ~BarDialogTest() override { delete dialog.data(); }
     // Puts the cursor on `record` and opens the dialog there.
     fBMesures* OpenOn(int record) {
-        LayOutScoreView(EditorScopeOf(app));
+        LayOutScoreView(CursorLayoutScopeOf(app));
         SelectNote(EditorScopeOf(app), record, true);
         dialog = OpenBarWindow(EditorScopeOf(app), nullptr);
         return dialog;

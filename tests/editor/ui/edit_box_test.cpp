@@ -207,14 +207,14 @@ TEST_F(EditBoxTest, ACursorBelowTheViewScrollsItsLineToTheSecondPlace) {
     }
     ASSERT_LE(index, 61);
     SelectNote(EditorScopeOf(t.app), index, true);
-    ScrollToCurrentNote(EditorScopeOf(t.app));
+    ScrollToCurrentNote(CursorLayoutScopeOf(t.app));
     EXPECT_EQ(t.app.display.FirstVisibleLine, 3);
     EXPECT_EQ(editor.View()->ScrollBar()->value(), 3);
     EXPECT_EQ(t.app.score.CurrentNote, index);
     EXPECT_EQ(Box()->pos().y(), 2300 / 15);
 
     SelectNote(EditorScopeOf(t.app), 2, true);
-    ScrollToCurrentNote(EditorScopeOf(t.app));
+    ScrollToCurrentNote(CursorLayoutScopeOf(t.app));
     EXPECT_EQ(t.app.display.FirstVisibleLine, 1);
     EXPECT_EQ(Box()->pos().y(), 0);
 }

@@ -1,5 +1,4 @@
 // The paste-mode question fColler offscreen: the mode each answer stores, the close box as "Annuler".
-#include "app/editor_scope_of.h"
 #include "editor/clipboard.h"
 #include "editor/edit_ops_state.h"
 #include "editor/ui/paste_mode_dialog.h"
@@ -26,7 +25,7 @@ class PasteModeDialogTest : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(PasteModeDialogTest, StoresTheModeOfTheAnswer) {
     TestApp t;
-    QPointer<fColler> dialog = new fColler(EditorScopeOf(t.app), nullptr);
+    QPointer<fColler> dialog = new fColler(PasteModeScope{t.app.core, t.app.editOps}, nullptr);
     dialog->ShowCentred();
     EXPECT_FALSE(t.app.core.EditFocus);
     EXPECT_TRUE(dialog->optFin->isChecked());
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PasteModeDialogTest,
 TEST(PasteModeDialog, DestroyedUnansweredItCancelsThePaste) {
     TestApp t;
     auto* parent = new QWidget;
-    auto* dialog = new fColler(EditorScopeOf(t.app), parent);
+    auto* dialog = new fColler(PasteModeScope{t.app.core, t.app.editOps}, parent);
     dialog->ShowCentred();
     delete parent;
     EXPECT_EQ(t.app.editOps.PasteMode, PasteCancel);
@@ -90,7 +89,7 @@ QList<QPointer<QWidget>> Questions(QWidget& mainWindow) {
 class HidingQuestion : public PasteModeQuestion {
 public:
     HidingQuestion(Application& app, QWidget& mainWindow)
-        : real_(EditorScopeOf(app), &mainWindow), mainWindow_(mainWindow) {}
+        : real_(PasteModeScope{app.core, app.editOps}, &mainWindow), mainWindow_(mainWindow) {}
     void Open() override {
         real_.Open();
         for (const QPointer<QWidget>& question : Questions(mainWindow_))

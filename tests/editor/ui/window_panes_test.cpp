@@ -77,7 +77,7 @@ TEST_F(WindowPanesTest, TheStatusBarHasFivePanels) {
 }
 
 TEST_F(WindowPanesTest, TheWaitMessageHoldsTheWindowAndStandsInItsMiddle) {
-    ShowWaitMessage(EditorScopeOf(t.app), QStringLiteral("Retab de la partition en cours"));
+    ShowWaitMessage(WaitMessageScopeOf(t.app), QStringLiteral("Retab de la partition en cours"));
     EXPECT_TRUE(t.app.core.ImportBusy);
     EXPECT_EQ(t.app.draw.WaitText, QStringLiteral("Retab de la partition en cours   "));
     EXPECT_EQ(t.app.draw.WaitTicks, 0);

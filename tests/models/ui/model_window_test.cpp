@@ -28,7 +28,7 @@ protected:
         main.show();
     }
     fModèles* Open() {
-        auto* w = new fModèles(ModelScopeOf(t.app), &main);
+        auto* w = new fModèles(ModelWindowScopeOf(t.app), &main);
         w->ShowCentred();
         w->FinishLoading();
         return w;
@@ -252,7 +252,7 @@ TEST(AssistantMenuTest, ShowModèleOpensAFreshWindowEachTime) {
     QWidget main;
     main.show();
     QMenu menu;
-    AssistantMenu assistants(ModelScopeOf(t.app), &menu, &main);
+    AssistantMenu assistants(ModelWindowScopeOf(t.app), &menu, &main);
     assistants.mnuShowModèle->trigger();
     QPointer<fModèles> first = assistants.ModelWindow();
     ASSERT_TRUE(first);
@@ -271,7 +271,7 @@ TEST(AssistantMenuTest, ChargerRefreshesAnOpenModelWindow) {
     QWidget main;
     main.show();
     QMenu menu;
-    AssistantMenu assistants(ModelScopeOf(t.app), &menu, &main);
+    AssistantMenu assistants(ModelWindowScopeOf(t.app), &menu, &main);
     assistants.mnuShowModèle->trigger();
     assistants.ModelWindow()->FinishLoading();
     ModelState other;

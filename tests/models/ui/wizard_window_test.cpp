@@ -49,7 +49,7 @@ protected:
     }
 
     fCreaMod* OpenWizard() {
-        auto* wizard = new fCreaMod(ModelScopeOf(t.app), &main);
+        auto* wizard = new fCreaMod(ModelWizardScopeOf(t.app), &main);
         wizard->Open();
         return wizard;
     }
@@ -179,7 +179,7 @@ TEST_F(WizardWindow, RunModelWizardWaitsUntilTheWizardCloses) {
         wizard->cmdCreer->click();
     });
     t.app.core.SaveCancelled = true;
-    RunModelWizard(ModelScopeOf(t.app), &main);
+    RunModelWizard(ModelWizardScopeOf(t.app), &main);
     EXPECT_FALSE(t.app.core.SaveCancelled);
     EXPECT_EQ(Cell(t.app.model, 9, 1), "4/1/0");
 }
@@ -199,7 +199,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
         wizard->cmbNoteRefer->setCurrentText(QStringLiteral("4 soufflé"));
         wizard->cmdCreer->click();
     });
-    QtRetabWindows windows(ModelScopeOf(t.app), &main);
+    QtRetabWindows windows(ModelWizardScopeOf(t.app), &main);
     MenuRetab(t.app, windows);
     EXPECT_EQ(score.Partition[2], "2¤12¤4¤1¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
     EXPECT_EQ(score.Partition[3], "3¤11¤4¤2¤0¤Faux¤Faux¤Faux¤¤0¤0¤¤Faux¤");
@@ -210,7 +210,7 @@ TEST_F(WizardWindow, RetabForAnotherHarmonicaThroughTheWizardAndOneUndo) {
 }
 
 TEST_F(WizardWindow, WaitWindowOfTheRetab) {
-    QtRetabWindows windows(ModelScopeOf(t.app), &main);
+    QtRetabWindows windows(ModelWizardScopeOf(t.app), &main);
     windows.OpenWait(QStringLiteral("Opération en cours..."), QStringLiteral(" ReTab de la partition..."));
     QPointer<fWait> wait = windows.WaitWindow();
     ASSERT_FALSE(wait.isNull());
