@@ -29,7 +29,7 @@ int ButtonCode(Qt::MouseButton button) {
 
 } // namespace
 
-EditBox::EditBox(EditorScope& scope, const DrawingScope& drawing, QWidget* parent)
+EditBox::EditBox(EditorScope& scope, DrawingScope drawing, QWidget* parent)
     : QWidget(parent), scope_(scope), drawing_(drawing) {
     setObjectName(QStringLiteral("pctEdit"));
     setFocusPolicy(Qt::StrongFocus);

@@ -12,7 +12,7 @@
 class EditBox : public QWidget {
     Q_OBJECT
 public:
-    EditBox(EditorScope& scope, const DrawingScope& drawing, QWidget* parent = nullptr);
+    EditBox(EditorScope& scope, DrawingScope drawing, QWidget* parent = nullptr);
 
     // Whether the box shows: a hidden box keeps its place in the keyboard focus and lets clicks through
     // to the score view, so that moving it never takes the keyboard away.

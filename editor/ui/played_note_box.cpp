@@ -15,7 +15,7 @@ constexpr int kFirstEventRecord = 2;
 
 } // namespace
 
-PlayedNoteBox::PlayedNoteBox(EditorScope& scope, const DrawingScope& drawing, QWidget* scoreView)
+PlayedNoteBox::PlayedNoteBox(EditorScope& scope, DrawingScope drawing, QWidget* scoreView)
     : QWidget(scoreView), scope_(scope), drawing_(drawing) {
     setObjectName(QStringLiteral("shpJouée"));
     // Clicks go through to the score view, as on the marker.

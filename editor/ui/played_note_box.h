@@ -11,7 +11,7 @@
 class PlayedNoteBox : public QWidget {
     Q_OBJECT
 public:
-    PlayedNoteBox(EditorScope& scope, const DrawingScope& drawing, QWidget* scoreView);
+    PlayedNoteBox(EditorScope& scope, DrawingScope drawing, QWidget* scoreView);
 
     // Shows record `record` with its column at `left` and its line at `lineTop` (twips of the score view);
     // record 0 hides the box.

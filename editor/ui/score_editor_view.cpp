@@ -14,8 +14,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-ScoreEditorView::ScoreEditorView(EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
-                                 QObject* parent)
+ScoreEditorView::ScoreEditorView(EditorScope& scope, DrawingScope drawing, ScoreView* view, QObject* parent)
     : QObject(parent), scope_(scope), pctTab(view), pctEdit(new EditBox(scope, drawing, pctTab)),
       shpJouée(new PlayedNoteBox(scope, drawing, pctTab)), selectionFrames_{new RangeFrameShape(pctTab),
                                                                             new RangeFrameShape(pctTab)} {

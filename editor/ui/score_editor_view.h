@@ -19,8 +19,7 @@ class ScoreEditorView : public QObject, public CursorView {
 public:
     // Puts the edit box on `view` (ours until the main window places it); the composition root makes it
     // the cursor view.
-    ScoreEditorView(EditorScope& scope, const DrawingScope& drawing, ScoreView* view,
-                    QObject* parent = nullptr);
+    ScoreEditorView(EditorScope& scope, DrawingScope drawing, ScoreView* view, QObject* parent = nullptr);
     ~ScoreEditorView() override;
 
     // The score view, for the main window to place; the main window owns it once placed.

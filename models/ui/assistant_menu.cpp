@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QMenu>
 
-AssistantMenu::AssistantMenu(const ModelWindowScope& scope, QMenu* menu, QWidget* mainWindow)
+AssistantMenu::AssistantMenu(ModelWindowScope scope, QMenu* menu, QWidget* mainWindow)
     : QObject(menu), scope_(scope), mainWindow_(mainWindow) {
     const AssistantMenuEntries& shown = scope_.open.model.menu;
     mnuBuildModèle = Entry(

@@ -18,7 +18,7 @@ public:
     // Adds "Compléter le modèle", "Na pas le modifier", "Voir ou modifier le modèle", "Charger un modèle",
     // the auto-tab and the auto-note entries to `menu`, and takes over app.hooks.ShowAssistantSwitches so
     // that the reset shows the switches on them. The model window opens over `mainWindow`.
-    AssistantMenu(const ModelWindowScope& scope, QMenu* menu, QWidget* mainWindow);
+    AssistantMenu(ModelWindowScope scope, QMenu* menu, QWidget* mainWindow);
 
     // The entries as app.model.menu says.
     void ShowSwitches();

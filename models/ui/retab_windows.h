@@ -9,8 +9,7 @@
 
 class QtRetabWindows : public RetabWindows {
 public:
-    QtRetabWindows(const ModelWizardScope& scope, QWidget* mainWindow)
-        : scope_(scope), mainWindow_(mainWindow) {}
+    QtRetabWindows(ModelWizardScope scope, QWidget* mainWindow) : scope_(scope), mainWindow_(mainWindow) {}
     ~QtRetabWindows() override;
 
     void OpenWait(const QString& caption, const QString& label) override;
