@@ -108,6 +108,7 @@ public:
     DrawingCore drawing{score, core, display, layout, draw, eventDraw, errors, *settings};
     // The editor's and the file procedures' scopes over the parts above.
     EditorScope editorScope = EditorScopeOver(*this);
+    WaitMessageScope waitMessageScope{core, draw, *view};
     FileScopes fileScopes{*this};
 
 private:

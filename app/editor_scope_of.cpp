@@ -28,18 +28,18 @@ DrawingScope EditBoxDrawingOf(Application& app) {
     return app.drawing.Drawing();
 }
 
-UndoScope UndoScopeOf(Application& app) {
-    return UndoScope{app.core, app.score, app.editOps};
+UndoScope& UndoScopeOf(Application& app) {
+    return app.editorScope.undo;
 }
 
-WaitMessageScope WaitMessageScopeOf(Application& app) {
-    return WaitMessageScope{app.core, app.draw, *app.view};
+WaitMessageScope& WaitMessageScopeOf(Application& app) {
+    return app.waitMessageScope;
 }
 
-CursorLayoutScope CursorLayoutScopeOf(Application& app) {
-    return CursorLayoutScope{app.score, app.display, app.layout, app.errors, *app.cursorView};
+CursorLayoutScope& CursorLayoutScopeOf(Application& app) {
+    return app.editorScope.cursorLayout;
 }
 
-NoteBufferScope NoteBufferScopeOf(Application& app) {
-    return EditorScopeOf(app).NoteCommands();
+NoteBufferScope& NoteBufferScopeOf(Application& app) {
+    return app.editorScope.noteCommands;
 }

@@ -14,7 +14,8 @@ EditorScope& EditorScopeOf(Application& app);
 EditorScope EditorScopeOver(Application& app);
 // What the edit box draws with.
 DrawingScope EditBoxDrawingOf(Application& app);
-UndoScope UndoScopeOf(Application& app);
-NoteBufferScope NoteBufferScopeOf(Application& app);
-CursorLayoutScope CursorLayoutScopeOf(Application& app);
-WaitMessageScope WaitMessageScopeOf(Application& app);
+// The parts of the application's own.
+UndoScope& UndoScopeOf(Application& app);
+NoteBufferScope& NoteBufferScopeOf(Application& app);
+CursorLayoutScope& CursorLayoutScopeOf(Application& app);
+WaitMessageScope& WaitMessageScopeOf(Application& app);

@@ -87,7 +87,7 @@ double KeyToNoteOn(HearingEditor& editor, Qt::Key key) {
     editor.reached = Clock::time_point();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     const Clock::time_point pressed = Clock::now();
-    QApplication::sendEvent(editor.EditBox(), &press);
+    QApplication::sendEvent(editor.editBox, &press);
     return std::chrono::duration<double>(editor.reached - pressed).count();
 }
 

@@ -123,7 +123,7 @@ void PlaceBarLine(EditorScope& scope, const BarDialogState& state) {
     const int selected = scope.score.CurrentNote;
     const int target = state.Before ? selected - 1 : selected;
     const int16_t code = ChosenBarCode(state);
-    const UndoStepGroup step(scope.Undo(), UndoAction::BarreMesure);
+    const UndoStepGroup step(scope.undo, UndoAction::BarreMesure);
     ValidateNote(scope, false, true);
     // NOTE: there is nothing before the signature: record 0 holds the score properties.
     if (target < 1)

@@ -170,7 +170,7 @@ void ChordDialogOpened(CoreState& core) {
 }
 
 void ValiderAccord(EditorScope& scope, bool add, const BuiltChord& chord) {
-    const UndoStepGroup step(scope.Undo(), UndoAction::Accord);
+    const UndoStepGroup step(scope.undo, UndoAction::Accord);
     if (add) {
         scope.editor.NoteBuffer.Chord = ChordText(chord);
         scope.core.Interactive = true;
@@ -187,7 +187,7 @@ void ChordDialogClosed(CoreState& core, CursorView& cursor) {
 }
 
 void SupprimerCetAccord(EditorScope& scope) {
-    const UndoStepGroup step(scope.Undo(), UndoAction::Accord);
+    const UndoStepGroup step(scope.undo, UndoAction::Accord);
     scope.editor.NoteBuffer.Chord.clear();
     ValidateNote(scope, false, true);
     scope.view.RedrawScore();

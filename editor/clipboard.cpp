@@ -108,7 +108,7 @@ bool PasteClipboard(EditorScope& scope, int16_t pasteMode, int first) {
 void PerformRangeOperation(EditorScope& scope, int mode, const QString& startText, const QString& endText) {
     const int first = RecordOfBox(startText);
     const int last = RecordOfBox(endText);
-    TakeUndoSnapshot(scope.Undo(), mode == RangeCut ? UndoAction::Coupe : UndoAction::Collage);
+    TakeUndoSnapshot(scope.undo, mode == RangeCut ? UndoAction::Coupe : UndoAction::Collage);
     bool changed = false;
     if (mode == RangeCut) {
         CutRange(scope, first, last);

@@ -110,14 +110,14 @@ void ValidateNote(EditorScope& scope, bool Advance, bool Redraw) {
     ScoreState& score = scope.score;
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     if (score.CurrentNote == 1) {
-        TakeUndoSnapshot(scope.Undo(), UndoAction::Signature);
+        TakeUndoSnapshot(scope.undo, UndoAction::Signature);
         score.Partition[1] = SignatureRecordText(score, buffer.BarLine);
         return;
     }
     const int target = WriteTarget(score);
     if (!EventIndexWritable(score, target))
         return;
-    TakeUndoSnapshot(scope.Undo(), UndoAction::Saisie);
+    TakeUndoSnapshot(scope.undo, UndoAction::Saisie);
     // The harmonica model completes itself and fills in the holes or the position before the write.
     scope.hooks.AssistNote(Advance, target);
     score.Partition[target] = EventRecordText(buffer);

@@ -40,7 +40,7 @@ void LayOutBeforeSelecting(EditorScope& scope, int index) {
         LayoutIsCurrent(scope.layout, scope.score, scope.display, scope.cursor.ViewWidth())) {
         return;
     }
-    LayOutScoreView(scope.CursorLayout());
+    LayOutScoreView(scope.cursorLayout);
 }
 
 void ShowEditBox(EditorScope& scope, bool visible) {
@@ -61,7 +61,7 @@ void CommitSlotBeyondLastLine(EditorScope& scope, int index) {
 void ShowSelection(EditorScope& scope, int index) {
     ShowHint(scope.view, kSelectHint);
     ShowEditBox(scope, true);
-    DrawEditBox(scope.EditBox());
+    DrawEditBox(scope.editBox);
     if (scope.core.EditFocus) {
         scope.cursor.FocusEditBox();
     }
@@ -180,7 +180,7 @@ void ReselectWrittenNote(EditorScope& scope, int index) {
     SelectNoteAt(scope, index, true, Places::AsDrawn);
 }
 
-void ScrollToCurrentNote(const CursorLayoutScope& scope) {
+void ScrollToCurrentNote(CursorLayoutScope& scope) {
     if (scope.display.LineHeight <= 0) {
         return;
     }
@@ -197,13 +197,13 @@ void ScrollToCurrentNote(const CursorLayoutScope& scope) {
     }
 }
 
-void LayOutScoreView(const CursorLayoutScope& scope) {
+void LayOutScoreView(CursorLayoutScope& scope) {
     const int width = scope.cursor.ViewWidth();
     LayoutScore(scope.layout, scope.score, scope.display, scope.errors, width);
     scope.cursor.SetScrollMaximum(scope.layout.ScrollMaximum);
 }
 
-void DrawEditBox(const EditBoxScope& scope) {
+void DrawEditBox(EditBoxScope& scope) {
     if (scope.core.ImportBusy) {
         return;
     }

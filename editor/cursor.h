@@ -19,11 +19,11 @@ void SelectNote(EditorScope& scope, int index, bool Show);
 void ReselectWrittenNote(EditorScope& scope, int index);
 // Scrolls the score view so that the cursor's line is visible: a line above the view becomes the first
 // visible line, a line below it the second.
-void ScrollToCurrentNote(const CursorLayoutScope& scope);
+void ScrollToCurrentNote(CursorLayoutScope& scope);
 // Lays the score out for the score view's width without drawing, so that a new slot gets its place.
-void LayOutScoreView(const CursorLayoutScope& scope);
+void LayOutScoreView(CursorLayoutScope& scope);
 // Draws NoteBuffer in the edit box, then refreshes the edit toolbar; nothing during a MIDI import.
-void DrawEditBox(const EditBoxScope& scope);
+void DrawEditBox(EditBoxScope& scope);
 
 // Loads record `index` into `buffer`: every field the record has, numbers and booleans converted; a field
 // that is missing or does not convert leaves its member as it was. An empty record clears the holes,

@@ -6,14 +6,14 @@
 
 namespace {
 
-template <typename Show> void Open(const ScoreDialogScope& scope, Show show) {
+template <typename Show> void Open(ScoreDialogScope& scope, Show show) {
     scope.core.EditFocus = false;
     (scope.dialogs.*show)();
 }
 
 } // namespace
 
-void MenuInsérerAccord(const ScoreDialogScope& scope) {
+void MenuInsérerAccord(ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowChordDialog);
 }
 
@@ -21,14 +21,14 @@ void MenuSupprimerAccord(EditorScope& scope) {
     SupprimerCetAccord(scope);
 }
 
-void OpenTextDialog(const ScoreDialogScope& scope) {
+void OpenTextDialog(ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowTextDialog);
 }
 
-void MenuPropriétés(const ScoreDialogScope& scope) {
+void MenuPropriétés(ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowPropertiesDialog);
 }
 
-void OpenSignatureDialog(const ScoreDialogScope& scope) {
+void OpenSignatureDialog(ScoreDialogScope& scope) {
     Open(scope, &ScoreDialogs::ShowSignatureDialog);
 }

@@ -32,12 +32,12 @@ struct ScoreDialogScope {
 };
 
 // "Insérer un accord" (menu Partition, Ctrl+A; the button "Accord"; a click in the chord row).
-void MenuInsérerAccord(const ScoreDialogScope& scope);
+void MenuInsérerAccord(ScoreDialogScope& scope);
 // "Supprimer cet accord" (menu Partition, Ctrl+D).
 void MenuSupprimerAccord(EditorScope& scope);
 // The button "Texte".
-void OpenTextDialog(const ScoreDialogScope& scope);
+void OpenTextDialog(ScoreDialogScope& scope);
 // "Propriétés" (menu Partition, the button "Propriétés", the tempo label, a click on the heading).
-void MenuPropriétés(const ScoreDialogScope& scope);
+void MenuPropriétés(ScoreDialogScope& scope);
 // The button "Signature" and a click on the clef and key signature.
-void OpenSignatureDialog(const ScoreDialogScope& scope);
+void OpenSignatureDialog(ScoreDialogScope& scope);

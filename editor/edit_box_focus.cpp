@@ -15,7 +15,7 @@ void EditBlinkTick(EditorScope& scope) {
     if (editor.EditBlink == 1) {
         if (scope.core.ScoreLoaded) {
             view->ShowEditBox(true);
-            DrawEditBox(scope.EditBox());
+            DrawEditBox(scope.editBox);
             editor.EditBlink = 0;
         } else {
             view->ShowEditBox(false);

@@ -58,7 +58,7 @@ void InsertTime(EditorScope& scope, int16_t index) {
         return;
     }
     if (scope.core.Interactive)
-        TakeUndoSnapshot(scope.Undo(), UndoAction::Insertion);
+        TakeUndoSnapshot(scope.undo, UndoAction::Insertion);
     if (!InsertTimeRecords(scope.score, index))
         return;
     // NOTE: marked modified at once: from the menu no commit follows, and leaving would lose the rest.
@@ -69,7 +69,7 @@ void InsertTime(EditorScope& scope, int16_t index) {
 
 void DeleteTime(EditorScope& scope, int16_t index) {
     if (scope.core.Interactive)
-        TakeUndoSnapshot(scope.Undo(), UndoAction::Suppression);
+        TakeUndoSnapshot(scope.undo, UndoAction::Suppression);
     if (!DeleteTimeRecords(scope.score, index))
         return;
     scope.core.Dirty = true;

@@ -48,15 +48,14 @@ struct EditorScope {
     // The folder of the delivered files: the bar-line dialog's pictures.
     const QString& programFolder;
 
+    // The parts the narrower commands take, made with the scope from the references above.
     // The part opening the chord, text, properties and signature dialogs touches.
-    ScoreDialogScope ScoreDialog() const { return ScoreDialogScope{core, scoreDialogs}; }
-    // The part the undo snapshot and captions touch.
-    UndoScope Undo() const { return UndoScope{core, score, editOps}; }
-    // The part the layout for the cursor's view and its scrolling touch.
+    ScoreDialogScope scoreDialog{core, scoreDialogs};
+    // The part the undo snapshot touches.
+    UndoScope undo{core, score, editOps};
     // The part showing the note being entered again touches, and the commands on that note alone.
-    EditBoxScope EditBox() const { return EditBoxScope{core, cursor, hooks.UpdateEditToolbar}; }
-    NoteBufferScope NoteCommands() const { return NoteBufferScope{editor, EditBox()}; }
-    CursorLayoutScope CursorLayout() const {
-        return CursorLayoutScope{score, display, layout, errors, cursor};
-    }
+    EditBoxScope editBox{core, cursor, hooks.UpdateEditToolbar};
+    NoteBufferScope noteCommands{editor, editBox};
+    // The part the layout for the cursor's view and its scrolling touch.
+    CursorLayoutScope cursorLayout{score, display, layout, errors, cursor};
 };

@@ -19,7 +19,7 @@ const QString kSeveralHolesPrompt =
     QStringLiteral("Entrez tous les trous devants ètre jouers en mème temps séparés d'un tiret.");
 
 // The toolbar, the menu check marks and the edit box show the buffer again.
-void ShowBuffer(const EditBoxScope& box) {
+void ShowBuffer(EditBoxScope& box) {
     box.UpdateEditToolbar();
     DrawEditBox(box);
 }
@@ -116,14 +116,14 @@ void ApplyToolbarButton(EditorScope& scope, const QString& description) {
 
 } // namespace
 
-void SetDuration(const NoteBufferScope& scope, int16_t Kind) {
+void SetDuration(NoteBufferScope& scope, int16_t Kind) {
     if (Kind < 0 || Kind > KindCode(RecordKind::Appogiature))
         return;
     scope.editor.NoteBuffer.Kind = Kind;
     ShowBuffer(scope.box);
 }
 
-void ToggleDotted(const NoteBufferScope& scope) {
+void ToggleDotted(NoteBufferScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Dotted = !buffer.Dotted;
     if (buffer.Rest)
@@ -131,13 +131,13 @@ void ToggleDotted(const NoteBufferScope& scope) {
     ShowBuffer(scope.box);
 }
 
-void ToggleTriplet(const NoteBufferScope& scope) {
+void ToggleTriplet(NoteBufferScope& scope) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     buffer.Triplet = !buffer.Triplet;
     ShowBuffer(scope.box);
 }
 
-void ToggleRest(const NoteBufferScope& scope) {
+void ToggleRest(NoteBufferScope& scope) {
     ToggleRestOf(scope.editor.NoteBuffer);
     ShowBuffer(scope.box);
 }
@@ -150,10 +150,10 @@ void ToggleSlur(EditorScope& scope) {
         SlurToPreviousEvent(scope);
         ValidateNote(scope, false, true);
     }
-    ShowBuffer(scope.EditBox());
+    ShowBuffer(scope.editBox);
 }
 
-void ToggleAccidental(const NoteBufferScope& scope, int16_t Accidental, bool AutoTabOn) {
+void ToggleAccidental(NoteBufferScope& scope, int16_t Accidental, bool AutoTabOn) {
     if (Accidental < 1 || Accidental > 3)
         return;
     // The sign is the user's from now on.
@@ -169,7 +169,7 @@ void MenuValiderNote(EditorScope& scope) {
     ValidateNote(scope, true, true);
 }
 
-void SetEffect(const NoteBufferScope& scope, int16_t Effect) {
+void SetEffect(NoteBufferScope& scope, int16_t Effect) {
     if (Effect < 0 || Effect > kLastEffect)
         return;
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
@@ -179,7 +179,7 @@ void SetEffect(const NoteBufferScope& scope, int16_t Effect) {
     ShowBuffer(scope.box);
 }
 
-void AskSeveralHoles(const NoteBufferScope& scope, Prompts& prompts) {
+void AskSeveralHoles(NoteBufferScope& scope, Prompts& prompts) {
     scope.editor.NoteBuffer.Holes = prompts.AskText(kProgramName, kSeveralHolesPrompt).value_or(QString());
     ShowBuffer(scope.box);
 }
@@ -191,6 +191,6 @@ void EditToolbarButtonClick(EditorScope& scope, const QString& description) {
         buffer.Dotted = false;
     if (scope.core.EditFocus)
         ValidateNote(scope, false, true);
-    ShowBuffer(scope.EditBox());
+    ShowBuffer(scope.editBox);
     scope.editor.EntryChanged = true;
 }

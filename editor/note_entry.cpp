@@ -209,6 +209,6 @@ void EditBoxKeyDown(EditorScope& scope, int KeyCode, int Shift, bool AutoRepeat)
     const int hint = RunKey(scope, KeyCode, Shift);
     if (hint != kNoHint)
         ShowHint(scope.view, hint);
-    ScrollToCurrentNote(scope.CursorLayout());
-    DrawEditBox(scope.EditBox());
+    ScrollToCurrentNote(scope.cursorLayout);
+    DrawEditBox(scope.editBox);
 }

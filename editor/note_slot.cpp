@@ -12,9 +12,9 @@ class CursorSlots : public NoteSlotView {
 public:
     explicit CursorSlots(EditorScope& scope) : scope_(scope) {}
 
-    void LayOutScoreView() override { ::LayOutScoreView(scope_.CursorLayout()); }
+    void LayOutScoreView() override { ::LayOutScoreView(scope_.cursorLayout); }
     void SelectCurrentNoteShown() override { ::SelectNote(scope_, scope_.score.CurrentNote, true); }
-    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(scope_.CursorLayout()); }
+    void ScrollToCurrentNote() override { ::ScrollToCurrentNote(scope_.cursorLayout); }
 
 private:
     EditorScope& scope_;

@@ -100,9 +100,9 @@ void ScoreViewMouseUp(EditorScope& scope, int button, int x, int y) {
     if (click.target != ClickTarget::Note) {
         scope.core.EditFocus = false;
         if (click.target == ClickTarget::Signature) {
-            OpenSignatureDialog(scope.ScoreDialog());
+            OpenSignatureDialog(scope.scoreDialog);
         } else {
-            MenuPropriétés(scope.ScoreDialog());
+            MenuPropriétés(scope.scoreDialog);
         }
         return;
     }
@@ -114,7 +114,7 @@ void ScoreViewMouseUp(EditorScope& scope, int button, int x, int y) {
     scope.cursor.FocusEditBox();
     if (click.Chord) {
         scope.view.ProcessEvents();
-        MenuInsérerAccord(scope.ScoreDialog());
+        MenuInsérerAccord(scope.scoreDialog);
     }
     if (button == kRightButton) {
         scope.cursor.PopUpEditionMenu();

@@ -23,7 +23,7 @@ QString TextDialogOpened(CoreState& core, ScoreState& score, ErrorReporter& erro
 }
 
 void ValiderTexte(EditorScope& scope, const QString& typed) {
-    const UndoStepGroup step(scope.Undo(), UndoAction::Texte);
+    const UndoStepGroup step(scope.undo, UndoAction::Texte);
     scope.editor.NoteBuffer.Text = StoredNoteText(typed);
     ValidateNote(scope, false, true);
 }

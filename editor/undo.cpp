@@ -20,7 +20,7 @@ void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& edit
     editOps.UndoTaken = true;
 }
 
-void TakeUndoSnapshot(const UndoScope& scope, UndoAction action) {
+void TakeUndoSnapshot(UndoScope& scope, UndoAction action) {
     SaveUndo(scope.core, scope.score, scope.editOps, action);
 }
 
@@ -57,12 +57,11 @@ void RedoUndone(EditorScope& scope) {
         ShowStepDone(scope);
 }
 
-UndoCaptions UndoCaptionsOf(const UndoScope& scope) {
-    return UndoMenuCaptions(scope.editOps.History, scope.editOps.UndoCopy, scope.editOps.UndoTaken,
-                            scope.score);
+UndoCaptions UndoCaptionsOf(const EditOpsState& editOps, const ScoreState& score) {
+    return UndoMenuCaptions(editOps.History, editOps.UndoCopy, editOps.UndoTaken, score);
 }
 
-UndoStepGroup::UndoStepGroup(const UndoScope& scope, UndoAction action) : editOps_(scope.editOps) {
+UndoStepGroup::UndoStepGroup(UndoScope& scope, UndoAction action) : editOps_(scope.editOps) {
     TakeUndoSnapshot(scope, action);
     ++editOps_.History.grouped;
 }

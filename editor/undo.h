@@ -14,7 +14,7 @@ struct ScoreState;
 void SaveUndo(const CoreState& core, const ScoreState& score, EditOpsState& editOps,
               UndoAction action = UndoAction::Modification);
 // The snapshot every change of the score takes first (the note commit, the edit operations).
-void TakeUndoSnapshot(const UndoScope& scope, UndoAction action = UndoAction::Modification);
+void TakeUndoSnapshot(UndoScope& scope, UndoAction action = UndoAction::Modification);
 // The last change taken back; false (and nothing changes) when there is none.
 bool RestoreUndoCopy(EditOpsState& editOps, ScoreState& score);
 // The last change taken back, the cursor on record 2.
@@ -22,12 +22,12 @@ void RestoreUndo(EditorScope& scope);
 // The last change taken back done again, the cursor on record 2.
 void RedoUndone(EditorScope& scope);
 // The captions "Annuler …" and "Rétablir …" of what the two would do now.
-UndoCaptions UndoCaptionsOf(const UndoScope& scope);
+UndoCaptions UndoCaptionsOf(const EditOpsState& editOps, const ScoreState& score);
 
 // One command's commits as one step: the snapshot named `action`, and none of the commits inside.
 class UndoStepGroup {
 public:
-    UndoStepGroup(const UndoScope& scope, UndoAction action);
+    UndoStepGroup(UndoScope& scope, UndoAction action);
     ~UndoStepGroup();
     UndoStepGroup(const UndoStepGroup&) = delete;
     UndoStepGroup& operator=(const UndoStepGroup&) = delete;

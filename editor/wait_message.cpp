@@ -3,7 +3,7 @@
 
 #include "core/main_view.h"
 
-void ShowWaitMessage(const WaitMessageScope& scope, const QString& text) {
+void ShowWaitMessage(WaitMessageScope& scope, const QString& text) {
     scope.core.ImportBusy = true;
     const QString caption = text + QStringLiteral("   ");
     scope.view.ShowWaitLabel(caption);
@@ -11,7 +11,7 @@ void ShowWaitMessage(const WaitMessageScope& scope, const QString& text) {
     scope.draw.WaitText = caption;
 }
 
-void EndWaitMessage(const WaitMessageScope& scope) {
+void EndWaitMessage(WaitMessageScope& scope) {
     scope.core.ImportBusy = false;
     scope.view.HideWaitLabel();
 }

@@ -16,6 +16,6 @@ struct WaitMessageScope {
 
 // The operation holds the window (ImportBusy); the label shows `text` followed by three blanks, and the
 // redraws requested meanwhile animate that text from its first step.
-void ShowWaitMessage(const WaitMessageScope& scope, const QString& text);
+void ShowWaitMessage(WaitMessageScope& scope, const QString& text);
 // The operation lets the window go (ImportBusy cleared) and the message leaves it.
-void EndWaitMessage(const WaitMessageScope& scope);
+void EndWaitMessage(WaitMessageScope& scope);

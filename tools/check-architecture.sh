@@ -4,7 +4,8 @@
 # on those and itself, no subsystem including or taking the application object of the composition root
 # (app/, and convert/, the converter's own root), hooks wired only in app/, no test of a wired service
 # against null outside app/ (an unwired service is its null object), no scope of what a procedure writes
-# taken as const&, every entry point on the one assembly, and no circle between folders. Usage: check-architecture.sh <source dir>
+# taken as const&, every entry point on the one assembly, and no circle between folders.
+# Usage: check-architecture.sh <source dir>
 set -uo pipefail
 cd "${1:?source dir}"
 status=0
@@ -87,7 +88,7 @@ done < <(sources "${product[@]}")
 
 # A scope of references to what a procedure writes is taken as &: taken const& it would still hand out
 # those references, and the signature would say the procedure only reads.
-written_scopes='(EditorScope|FilesScope|RecordDialogScope|OptionsScope|RecentFilesScope|PlaybackContext|OutputScope)'
+written_scopes='(EditorScope|UndoScope|EditBoxScope|NoteBufferScope|CursorLayoutScope|ScoreDialogScope|WaitMessageScope|FilesScope|RecordDialogScope|OptionsScope|RecentFilesScope|PlaybackContext|OutputScope)'
 while IFS= read -r file; do
     bad=$(grep -hE "\bconst $written_scopes *&" "$file" | head -1)
     [ -n "$bad" ] && fail "a scope that hands out what it writes taken as const&: $file: $bad"

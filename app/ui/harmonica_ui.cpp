@@ -54,7 +54,7 @@ bool HarmonicaUi::ScoreLoaded() const {
 
 void HarmonicaUi::CommitEnteredNote() {
     EditorScope& scope = EditorScopeOf(app_);
-    DrawEditBox(scope.EditBox());
+    DrawEditBox(scope.editBox);
     ValidateNote(scope, false, false);
     app_.core.Dirty = true;
     // The click took the keyboard into the harmonica's window: the edit box takes it back, as after a menu.

@@ -159,15 +159,15 @@ void fMain::BuildEditMenus() {
              [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
 
     AddEntry(mnuPartition, QStringLiteral("Propriétés"), QKeySequence(),
-             [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); });
+             [this] { MenuPropriétés(EditorScopeOf(app_).scoreDialog); });
     AddEntry(mnuPartition, QStringLiteral("Insérer un accord"), QKeySequence(Qt::CTRL | Qt::Key_A),
-             [this] { MenuInsérerAccord(EditorScopeOf(app_).ScoreDialog()); });
+             [this] { MenuInsérerAccord(EditorScopeOf(app_).scoreDialog); });
     AddEntry(mnuPartition, QStringLiteral("Supprimer cet accord"), QKeySequence(Qt::CTRL | Qt::Key_D),
              [this] { MenuSupprimerAccord(EditorScopeOf(app_)); });
 }
 
 void fMain::ShowUndoCaptions() {
-    const UndoCaptions captions = UndoCaptionsOf(UndoScopeOf(app_));
+    const UndoCaptions captions = UndoCaptionsOf(app_.editOps, app_.score);
     mnuAnnuler->setText(captions.undo);
     mnuRétablir->setText(captions.redo);
 }
@@ -261,14 +261,14 @@ void fMain::BuildToolbars() {
     tMain->SetCommand(QStringLiteral("Insérer"), [this] { MenuInsérerTemps(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Supprimer"), [this] { MenuSupprimerTemps(EditorScopeOf(app_)); });
     tMain->SetCommand(QStringLiteral("Propriétés"),
-                      [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); });
+                      [this] { MenuPropriétés(EditorScopeOf(app_).scoreDialog); });
     tMain->SetCommand(QStringLiteral("Signature"), [this] {
         app_.core.EditFocus = false;
-        OpenSignatureDialog(EditorScopeOf(app_).ScoreDialog());
+        OpenSignatureDialog(EditorScopeOf(app_).scoreDialog);
     });
-    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_).EditBox()); });
+    tMain->SetAfterClick([this] { ::DrawEditBox(EditorScopeOf(app_).editBox); });
     // The tempo is changed in the score's properties.
-    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_).ScoreDialog()); };
+    tPlay->lblTempo->clicked = [this] { MenuPropriétés(EditorScopeOf(app_).scoreDialog); };
 
     for (const QString& description :
          {QStringLiteral("Ronde"), QStringLiteral("Blanche"), QStringLiteral("Noire"),
@@ -283,13 +283,12 @@ void fMain::BuildToolbars() {
     // keyboard taken and commits nothing.
     using Opener = void (*)(Application&);
     const std::array<std::pair<QString, Opener>, 3> dialogButtons{
-        std::pair<QString, Opener>{
-            QStringLiteral("Texte"),
-            [](Application& app) { OpenTextDialog(EditorScopeOf(app).ScoreDialog()); }},
+        std::pair<QString, Opener>{QStringLiteral("Texte"),
+                                   [](Application& app) { OpenTextDialog(EditorScopeOf(app).scoreDialog); }},
         std::pair<QString, Opener>{QStringLiteral("Barre"),
                                    [](Application& app) { OpenBarDialog(*app.editDialogs); }},
         std::pair<QString, Opener>{QStringLiteral("Accord"), [](Application& app) {
-                                       MenuInsérerAccord(EditorScopeOf(app).ScoreDialog());
+                                       MenuInsérerAccord(EditorScopeOf(app).scoreDialog);
                                    }}};
     for (const auto& [description, open] : dialogButtons)
         tEdit->SetCommand(description, [this, description, open] {

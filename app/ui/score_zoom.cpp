@@ -20,7 +20,7 @@ void ShowZoomedScore(Application& app, fMain& window) {
         return;
     EditorScope& scope = EditorScopeOf(app);
     SelectNote(scope, app.score.CurrentNote, true);
-    ScrollToCurrentNote(scope.CursorLayout());
+    ScrollToCurrentNote(scope.cursorLayout);
 }
 
 void ResetScoreViewZoom(Application& app, fMain& window) {

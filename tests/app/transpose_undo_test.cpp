@@ -29,7 +29,7 @@ TEST(TransposeUndo, OneStepGivesBackTheRecordsAndTheKeyAndRedoesThem) {
     ASSERT_NE(after, before);
     ASSERT_TRUE(keyAfter.KeySharps[1] && keyAfter.KeySharps[2]) << "F and C sharp";
     EditorScope& scope = EditorScopeOf(t.app);
-    EXPECT_EQ(UndoCaptionsOf(scope.Undo()).undo, QStringLiteral("Annuler la transposition"));
+    EXPECT_EQ(UndoCaptionsOf(scope.editOps, scope.score).undo, QStringLiteral("Annuler la transposition"));
     MenuAnnuler(scope);
     EXPECT_EQ(t.app.score.Partition, before);
     EXPECT_TRUE(MirrorOf(t.app.score) == keyBefore);

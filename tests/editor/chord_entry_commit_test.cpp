@@ -92,7 +92,7 @@ TEST_F(ChordCommitTest, OpeningAndClosingTakeAndGiveBackTheKeyboard) {
 
 TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
     t.app.scoreDialogs.Wire(dialogs);
-    const std::pair<void (*)(const ScoreDialogScope&), const char*> commands[] = {
+    const std::pair<void (*)(ScoreDialogScope&), const char*> commands[] = {
         {&MenuInsérerAccord, "chord"},
         {&OpenTextDialog, "text"},
         {&MenuPropriétés, "properties"},
@@ -100,7 +100,7 @@ TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
     for (const auto& [command, shown] : commands) {
         t.app.core.EditFocus = true;
         dialogs.shown.clear();
-        command(EditorScopeOf(t.app).ScoreDialog());
+        command(EditorScopeOf(t.app).scoreDialog);
         EXPECT_FALSE(t.app.core.EditFocus) << shown;
         EXPECT_EQ(dialogs.shown, QStringList{QString::fromLatin1(shown)});
     }
@@ -108,7 +108,7 @@ TEST_F(ChordCommitTest, CommandsClearEditFocusAndOpenTheirDialog) {
 
 TEST_F(ChordCommitTest, CommandsWithoutDialogHostOpenNothing) {
     t.app.scoreDialogs.Unwire();
-    MenuInsérerAccord(EditorScopeOf(t.app).ScoreDialog());
+    MenuInsérerAccord(EditorScopeOf(t.app).scoreDialog);
     EXPECT_FALSE(t.app.core.EditFocus);
 }
 

@@ -71,61 +71,60 @@ void Nothing(NoteBufferRecord&) {}
 INSTANTIATE_TEST_SUITE_P(
     NoteAndEffet, MenuCommandTest,
     ::testing::Values(
-        CommandCase{"Ronde", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 0); },
+        CommandCase{"Ronde", Nothing, [](EditorScope& a) { SetDuration(a.noteCommands, 0); },
                     [](auto& b) { b.Kind = 0; }},
-        CommandCase{"Blanche", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 1); },
+        CommandCase{"Blanche", Nothing, [](EditorScope& a) { SetDuration(a.noteCommands, 1); },
                     [](auto& b) { b.Kind = 1; }},
-        CommandCase{"Croche", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 3); },
+        CommandCase{"Croche", Nothing, [](EditorScope& a) { SetDuration(a.noteCommands, 3); },
                     [](auto& b) { b.Kind = 3; }},
         // F5 keeps the dot that the toolbar's double croche removes.
         CommandCase{"DoubleCroche", [](auto& b) { b.Dotted = true; },
-                    [](EditorScope& a) { SetDuration(a.NoteCommands(), 4); }, [](auto& b) { b.Kind = 4; }},
-        CommandCase{"Appogiature", Nothing, [](EditorScope& a) { SetDuration(a.NoteCommands(), 5); },
+                    [](EditorScope& a) { SetDuration(a.noteCommands, 4); }, [](auto& b) { b.Kind = 4; }},
+        CommandCase{"Appogiature", Nothing, [](EditorScope& a) { SetDuration(a.noteCommands, 5); },
                     [](auto& b) { b.Kind = 5; }},
         CommandCase{"PointerOnARest", [](auto& b) { b.Rest = true; },
-                    [](EditorScope& a) { ToggleDotted(a.NoteCommands()); },
+                    [](EditorScope& a) { ToggleDotted(a.noteCommands); },
                     [](auto& b) {
                         b.Dotted = true;
                         b.Rest = false;
                     }},
         CommandCase{"PointerOff", [](auto& b) { b.Dotted = true; },
-                    [](EditorScope& a) { ToggleDotted(a.NoteCommands()); },
-                    [](auto& b) { b.Dotted = false; }},
-        CommandCase{"Triolet", Nothing, [](EditorScope& a) { ToggleTriplet(a.NoteCommands()); },
+                    [](EditorScope& a) { ToggleDotted(a.noteCommands); }, [](auto& b) { b.Dotted = false; }},
+        CommandCase{"Triolet", Nothing, [](EditorScope& a) { ToggleTriplet(a.noteCommands); },
                     [](auto& b) { b.Triplet = true; }},
         CommandCase{"SilenceOn", [](auto& b) { b.Slur = true; },
-                    [](EditorScope& a) { ToggleRest(a.NoteCommands()); },
+                    [](EditorScope& a) { ToggleRest(a.noteCommands); },
                     [](auto& b) {
                         b.Rest = true;
                         b.Slur = false;
                         b.Effect = 0;
                     }},
         CommandCase{"SilenceOff", [](auto& b) { b.Rest = true; },
-                    [](EditorScope& a) { ToggleRest(a.NoteCommands()); }, [](auto& b) { b.Rest = false; }},
+                    [](EditorScope& a) { ToggleRest(a.noteCommands); }, [](auto& b) { b.Rest = false; }},
         CommandCase{"LiaisonOff", [](auto& b) { b.Slur = true; }, ToggleSlur,
                     [](auto& b) { b.Slur = false; }},
         // The menu's accidentals keep the holes, the breath and the bend.
-        CommandCase{"Diese", Nothing, [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 1); },
+        CommandCase{"Diese", Nothing, [](EditorScope& a) { ToggleAccidental(a.noteCommands, 1); },
                     [](auto& b) { b.Accidental = 1; }},
         CommandCase{"DieseOff", [](auto& b) { b.Accidental = 1; },
-                    [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 1); },
+                    [](EditorScope& a) { ToggleAccidental(a.noteCommands, 1); },
                     [](auto& b) { b.Accidental = 0; }},
         CommandCase{"BemolOverDiese", [](auto& b) { b.Accidental = 1; },
-                    [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 2); },
+                    [](EditorScope& a) { ToggleAccidental(a.noteCommands, 2); },
                     [](auto& b) { b.Accidental = 2; }},
-        CommandCase{"Becar", Nothing, [](EditorScope& a) { ToggleAccidental(a.NoteCommands(), 3); },
+        CommandCase{"Becar", Nothing, [](EditorScope& a) { ToggleAccidental(a.noteCommands, 3); },
                     [](auto& b) { b.Accidental = 3; }},
-        CommandCase{"SupprimerEffet", Nothing, [](EditorScope& a) { SetEffect(a.NoteCommands(), 0); },
+        CommandCase{"SupprimerEffet", Nothing, [](EditorScope& a) { SetEffect(a.noteCommands, 0); },
                     [](auto& b) { b.Effect = 0; }},
         CommandCase{"Bend", [](auto& b) { b.Slur = true; },
-                    [](EditorScope& a) { SetEffect(a.NoteCommands(), 1); },
+                    [](EditorScope& a) { SetEffect(a.noteCommands, 1); },
                     [](auto& b) {
                         b.Effect = 1;
                         b.Slur = false;
                     }},
         CommandCase{"WahWahKeepsTheSlur", [](auto& b) { b.Slur = true; },
-                    [](EditorScope& a) { SetEffect(a.NoteCommands(), 2); }, [](auto& b) { b.Effect = 2; }},
-        CommandCase{"Slide", Nothing, [](EditorScope& a) { SetEffect(a.NoteCommands(), 3); },
+                    [](EditorScope& a) { SetEffect(a.noteCommands, 2); }, [](auto& b) { b.Effect = 2; }},
+        CommandCase{"Slide", Nothing, [](EditorScope& a) { SetEffect(a.noteCommands, 3); },
                     [](auto& b) { b.Effect = 3; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -144,7 +144,7 @@ protected:
             PerformRangeOperation(scope, RangePaste, QString::number(at - 1), QString());
             break;
         case 5: // what the signature dialog writes, with the state it mirrors
-            TakeUndoSnapshot(scope.Undo(), UndoAction::Signature);
+            TakeUndoSnapshot(scope.undo, UndoAction::Signature);
             app.score.TimeSigBeats = int16_t(2 + random() % 5);
             app.score.KeySharps[1 + random() % 7] ^= true;
             app.score.Partition[1] = QStringLiteral("10¤%1¤4¤%2¤¤¤¤¤¤2¤0¤¤¤¤¤¤")
@@ -152,7 +152,7 @@ protected:
                                          .arg(KeyDigits(app.score.KeySharps));
             break;
         default: // what the properties dialog writes
-            TakeUndoSnapshot(scope.Undo(), UndoAction::Propriétés);
+            TakeUndoSnapshot(scope.undo, UndoAction::Propriétés);
             app.score.Tempo = int16_t(40 + random() % 200);
             app.score.Partition[0] = QStringLiteral("Air¤Moi¤¤¤¤%1¤¤").arg(app.score.Tempo);
             break;
@@ -197,7 +197,7 @@ TEST_F(EditOpsTest, TheOldestStepsGoBeyondTheLimitAndANewChangeForgetsTheRedo) {
     EditorScope& scope = EditorScopeOf(app);
     std::vector<QString> kept;
     for (int k = 0; k < int(kUndoStepLimit) + 5; ++k) {
-        TakeUndoSnapshot(scope.Undo(), UndoAction::Saisie);
+        TakeUndoSnapshot(scope.undo, UndoAction::Saisie);
         app.score.Partition[3] = NumberedNote(100 + k);
         if (k == 4)
             kept = app.score.Partition;
@@ -217,7 +217,7 @@ TEST_F(EditOpsTest, TheCaptionsNameWhatUndoAndRedoWouldDo) {
     FillScore(app, 5);
     EditorScope& scope = EditorScopeOf(app);
     const auto captions = [&] {
-        const UndoCaptions c = UndoCaptionsOf(scope.Undo());
+        const UndoCaptions c = UndoCaptionsOf(scope.editOps, scope.score);
         return c.undo + QStringLiteral(" / ") + c.redo;
     };
     EXPECT_EQ(captions(), QStringLiteral("Annuler / Rétablir"));
@@ -271,14 +271,14 @@ TEST_F(EditOpsTest, TheCommitsOfOneCommandMakeOneStep) {
     const std::vector<QString> before = app.score.Partition;
     EditorScope& scope = EditorScopeOf(app);
     {
-        const UndoStepGroup step(scope.Undo(), UndoAction::BarreMesure);
+        const UndoStepGroup step(scope.undo, UndoAction::BarreMesure);
         for (int i = 2; i <= 4; ++i) {
             SelectNote(scope, i, false);
             app.editor.NoteBuffer.BarLine = 1;
             ValidateNote(scope, false, false);
         }
     }
-    EXPECT_EQ(UndoCaptionsOf(scope.Undo()).undo, QStringLiteral("Annuler la barre de mesure"));
+    EXPECT_EQ(UndoCaptionsOf(scope.editOps, scope.score).undo, QStringLiteral("Annuler la barre de mesure"));
     RestoreUndo(scope);
     EXPECT_EQ(app.score.Partition, before);
 }
