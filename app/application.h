@@ -6,6 +6,7 @@
 #include "app/files_scope_of.h"
 #include "app/forwarders.h"
 #include "app/model_bend_depth.h"
+#include "app/models_scope_of.h"
 #include "app/wired.h"
 #include "core/app_hooks.h"
 #include "core/app_state.h"
@@ -110,6 +111,7 @@ public:
     EditorScope editorScope = EditorScopeOver(*this);
     WaitMessageScope waitMessageScope{core, draw, *view};
     FileScopes fileScopes{*this};
+    ModelScopes modelScopes{*this};
 
 private:
     // The tablature's bends measured on the model above.

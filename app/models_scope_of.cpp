@@ -3,34 +3,39 @@
 
 #include "app/application.h"
 
-ModelLoadScope ModelLoadScopeOf(Application& app) {
-    return ModelLoadScope{app.model, app.core, app.errors, *app.view};
+ModelScopes::ModelScopes(Application& app)
+    : open{app.model, app.core, app.errors, *app.view, app.fileDialogs, *app.settings, app.programFolder},
+      save{app.fileDialogs, *app.fileWriter, app.prompts, app.programFolder},
+      noteAssist{app.model, app.core, app.score, app.editor, app.layout, app.errors, app.prompts, *app.view},
+      completion{app.model, app.score, app.editor, app.display, app.errors}, window{open, save,
+                                                                                    *app.cursorView,
+                                                                                    app.drawing.Drawing()},
+      wizard{app.model, app.core, app.prompts, *app.view, app.programFolder, app.drawing.Drawing()} {}
+
+ModelLoadScope& ModelLoadScopeOf(Application& app) {
+    return app.modelScopes.open.load;
 }
 
-ModelOpenScope ModelOpenScopeOf(Application& app) {
-    return ModelOpenScope{app.model,       app.core,      app.errors,       *app.view,
-                          app.fileDialogs, *app.settings, app.programFolder};
+ModelOpenScope& ModelOpenScopeOf(Application& app) {
+    return app.modelScopes.open;
 }
 
-ModelSaveScope ModelSaveScopeOf(Application& app) {
-    return ModelSaveScope{app.fileDialogs, *app.fileWriter, app.prompts, app.programFolder};
+ModelSaveScope& ModelSaveScopeOf(Application& app) {
+    return app.modelScopes.save;
 }
 
-NoteAssistScope NoteAssistScopeOf(Application& app) {
-    return NoteAssistScope{app.model,  app.core,   app.score,   app.editor,
-                           app.layout, app.errors, app.prompts, *app.view};
+NoteAssistScope& NoteAssistScopeOf(Application& app) {
+    return app.modelScopes.noteAssist;
 }
 
-ModelCompletionScope ModelCompletionScopeOf(Application& app) {
-    return ModelCompletionScope{app.model, app.score, app.editor, app.display, app.errors};
+ModelCompletionScope& ModelCompletionScopeOf(Application& app) {
+    return app.modelScopes.completion;
 }
 
-ModelWindowScope ModelWindowScopeOf(Application& app) {
-    return ModelWindowScope{ModelOpenScopeOf(app), ModelSaveScopeOf(app), *app.cursorView,
-                            app.drawing.Drawing()};
+ModelWindowScope& ModelWindowScopeOf(Application& app) {
+    return app.modelScopes.window;
 }
 
-ModelWizardScope ModelWizardScopeOf(Application& app) {
-    return ModelWizardScope{app.model, app.core,          app.prompts,
-                            *app.view, app.programFolder, app.drawing.Drawing()};
+ModelWizardScope& ModelWizardScopeOf(Application& app) {
+    return app.modelScopes.wizard;
 }

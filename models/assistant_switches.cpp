@@ -90,7 +90,7 @@ void MenuActivAutoNotes(ModelState& model, SettingsSource& settings) {
     ToggleAutoNote(model, settings);
 }
 
-void MenuChargerModèle(const ModelOpenScope& scope) {
+void MenuChargerModèle(ModelOpenScope& scope) {
     scope.core.EditFocus = false;
     OpenModelFromDialog(scope);
 }

@@ -22,4 +22,4 @@ void MenuUseModèle(ModelState& model, SettingsSource& settings);
 void MenuActivAutoTab(ModelState& model, SettingsSource& settings);
 void MenuActivAutoNotes(ModelState& model, SettingsSource& settings);
 // "Charger un modèle": the open dialog and LoadModel, without showing the model window.
-void MenuChargerModèle(const ModelOpenScope& scope);
+void MenuChargerModèle(ModelOpenScope& scope);

@@ -108,7 +108,7 @@ int KeyRow(const KeySignature& key, int p) {
     return 1;
 }
 
-void AutoTab(const NoteAssistScope& scope, int target) {
+void AutoTab(NoteAssistScope& scope, int target) {
     // Batch commits (paste, imports, re-tabulation behind its wait message) hold no message box: the next
     // note the user enters tells.
     if (scope.core.Interactive && !scope.core.ImportBusy)
@@ -123,7 +123,7 @@ void AutoTab(const NoteAssistScope& scope, int target) {
         buffer.Effect = model.AutoTabBend;
 }
 
-void AutoNote(const NoteAssistScope& scope, int target) {
+void AutoNote(NoteAssistScope& scope, int target) {
     NoteBufferRecord& buffer = scope.editor.NoteBuffer;
     ModelState& model = scope.model;
     // A sign the model gave this note at an earlier commit is not one the user typed.
@@ -228,12 +228,12 @@ void CompleteModel(ModelState& model, const CompletionSource& source, int n) {
         model.ModelTable[kBendField][row][index] = QStringLiteral("1");
 }
 
-void CompleteModel(const NoteAssistScope& scope, int n) {
+void CompleteModel(NoteAssistScope& scope, int n) {
     CompleteModel(scope.model,
                   CompletionSource{scope.score, scope.editor.NoteBuffer, scope.layout, scope.errors}, n);
 }
 
-void CompleteModelFromScore(const ModelCompletionScope& scope) {
+void CompleteModelFromScore(ModelCompletionScope& scope) {
     if (!scope.model.ModelBuildOn)
         return;
     // NOTE: a score just read has not been laid out yet, so the accidentals in force come from a layout of
@@ -270,7 +270,7 @@ int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const Not
     return accidental;
 }
 
-void AssistNote(const NoteAssistScope& scope, bool Advance, int target) {
+void AssistNote(NoteAssistScope& scope, bool Advance, int target) {
     if (Advance) {
         const bool hadHoles = ModelHasHoles(scope.model);
         CompleteModel(scope, -1);

@@ -41,9 +41,9 @@ struct CompletionSource {
 // With ModelBuildOn, fills the still-empty cell of record n's note (n = -1: NoteBuffer at CurrentNote)
 // with its holes, breath and bend. Completion never overwrites a cell.
 void CompleteModel(ModelState& model, const CompletionSource& source, int n);
-void CompleteModel(const NoteAssistScope& scope, int n);
+void CompleteModel(NoteAssistScope& scope, int n);
 // CompleteModel for every event of the score, in order.
-void CompleteModelFromScore(const ModelCompletionScope& scope);
+void CompleteModelFromScore(ModelCompletionScope& scope);
 
 // The accidental auto-tab asks the model for when the note has none of its own: the key's, then that of
 // the nearest earlier note of the bar at the same position that carries one.
@@ -51,4 +51,4 @@ int AccidentalForAutoTab(ScoreState& score, const LayoutState& layout, const Not
                          int target, ErrorReporter& errors);
 // The commit's assistants, on NoteBuffer before it is written at `target` (CurrentNote): completion of the
 // model when the commit advances, then auto-tab (no holes yet) or auto-note (holes and a breath).
-void AssistNote(const NoteAssistScope& scope, bool Advance, int target);
+void AssistNote(NoteAssistScope& scope, bool Advance, int target);

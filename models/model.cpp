@@ -119,7 +119,7 @@ bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorRe
     return true;
 }
 
-bool LoadModel(const ModelLoadScope& scope, const QString& path) {
+bool LoadModel(ModelLoadScope& scope, const QString& path) {
     const bool loaded = LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
     ShowModelStatus(scope.view, scope.model);
     if (loaded) {
@@ -137,7 +137,7 @@ QString ModelFolder(const QString& programFolder) {
     return programFolder + QStringLiteral("/Modèles/");
 }
 
-bool OpenModelFromDialog(const ModelOpenScope& scope) {
+bool OpenModelFromDialog(ModelOpenScope& scope) {
     const QString path = scope.fileDialogs.AskOpenFile(
         ModelDialogRequest(scope.programFolder, QStringLiteral("Ouvrir un modèle")));
     if (path.isEmpty()) {
@@ -145,12 +145,12 @@ bool OpenModelFromDialog(const ModelOpenScope& scope) {
         return false;
     }
     // Setting 17 names the model in use: a file refused leaves it on the previous one.
-    if (LoadModel(scope.Load(), path))
+    if (LoadModel(scope.load, path))
         scope.settings.ChangeParamètre(LastModel, path);
     return true;
 }
 
-bool SaveModelFromDialog(const ModelSaveScope& scope, const QString& text) {
+bool SaveModelFromDialog(ModelSaveScope& scope, const QString& text) {
     const QString path =
         scope.fileDialogs.AskSaveFile(ModelDialogRequest(scope.programFolder, QStringLiteral("Enregistrer")));
     if (path.isEmpty())

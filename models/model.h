@@ -33,7 +33,7 @@ bool ReadModelText(ModelState& model, const QString& text);
 // reported: code 16 (Interactive) or 18 when the file cannot be read, code 19 when it is short or
 // malformed.
 bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorReporter& errors);
-bool LoadModel(const ModelLoadScope& scope, const QString& path);
+bool LoadModel(ModelLoadScope& scope, const QString& path);
 // Writes the model file at `path` whole (the previous file stays when this fails); the empty text on
 // success, otherwise why it failed.
 QString WriteModelFile(FileWriter& writer, const QString& path, const QString& text);
@@ -43,7 +43,7 @@ QString ModelFolder(const QString& programFolder);
 // The "Ouvrir" button's steps up to the window: the open dialog, LoadModel and, when the model was read,
 // setting 17. False when
 // no file was chosen (SaveCancelled is then set).
-bool OpenModelFromDialog(const ModelOpenScope& scope);
+bool OpenModelFromDialog(ModelOpenScope& scope);
 // "Enregistrer": the save dialog and the file written from `text`; a failed write shows the message of
 // code 15. False when no file was chosen or the write failed.
-bool SaveModelFromDialog(const ModelSaveScope& scope, const QString& text);
+bool SaveModelFromDialog(ModelSaveScope& scope, const QString& text);

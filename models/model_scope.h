@@ -39,7 +39,8 @@ struct ModelOpenScope {
     // Modèles/ is found in it.
     const QString& programFolder;
 
-    ModelLoadScope Load() const { return ModelLoadScope{model, core, errors, view}; }
+    // The part the load itself touches, made with the scope from the references above.
+    ModelLoadScope load{model, core, errors, view};
 };
 
 // The save dialog of a model and the file written.

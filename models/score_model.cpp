@@ -48,8 +48,7 @@ QStringList ModelFilesNamedByScore(const ScoreState& score, const QString& progr
     return ModelFilesNamed(ModelFolder(programFolder), HarmonicaOf(score));
 }
 
-void LoadModelNamedByScore(const ModelLoadScope& scope, const ScoreState& score,
-                           const QString& programFolder) {
+void LoadModelNamedByScore(ModelLoadScope& scope, const ScoreState& score, const QString& programFolder) {
     const QString harmonica = HarmonicaOf(score);
     // A score that names no harmonica says nothing of the model in use.
     if (harmonica.isEmpty())

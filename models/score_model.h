@@ -15,7 +15,6 @@ QStringList ModelFilesNamedByScore(const ScoreState& score, const QString& progr
 // A score just opened: the one model its harmonica text (record 0, field 3) names is loaded. With none or
 // several the model in use stays, and the model's panel of the status bar says so; a score that names no
 // harmonica leaves the model and the panel as they are.
-void LoadModelNamedByScore(const ModelLoadScope& scope, const ScoreState& score,
-                           const QString& programFolder);
+void LoadModelNamedByScore(ModelLoadScope& scope, const ScoreState& score, const QString& programFolder);
 // The model panel's text when the model in use stays: none or `found` (more than one) files are called so.
 QString KeptModelStatusText(const QString& modelStatus, const QString& harmonica, int found);

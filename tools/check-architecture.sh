@@ -88,9 +88,13 @@ done < <(sources "${product[@]}")
 
 # A scope of references to what a procedure writes is taken as &: taken const& it would still hand out
 # those references, and the signature would say the procedure only reads.
-written_scopes='(EditorScope|UndoScope|EditBoxScope|NoteBufferScope|CursorLayoutScope|ScoreDialogScope|WaitMessageScope|FilesScope|RecordDialogScope|OptionsScope|RecentFilesScope|PlaybackContext|OutputScope)'
+written_scopes=(EditorScope ModelLoadScope ModelOpenScope ModelSaveScope NoteAssistScope ModelCompletionScope
+    ModelWindowScope ModelWizardScope UndoScope EditBoxScope NoteBufferScope CursorLayoutScope
+    ScoreDialogScope WaitMessageScope FilesScope RecordDialogScope OptionsScope RecentFilesScope
+    PlaybackContext OutputScope)
+written_pattern="\\bconst ($(IFS='|'; echo "${written_scopes[*]}")) *&"
 while IFS= read -r file; do
-    bad=$(grep -hE "\bconst $written_scopes *&" "$file" | head -1)
+    bad=$(grep -hE "$written_pattern" "$file" | head -1)
     [ -n "$bad" ] && fail "a scope that hands out what it writes taken as const&: $file: $bad"
 done < <(sources "${product[@]}" tests bench fuzz)
 

@@ -261,7 +261,7 @@ void fCreaMod::Closed(bool) {
     ShowModelStatus(scope_.view, scope_.model);
 }
 
-void RunModelWizard(const ModelWizardScope& scope, QWidget* mainWindow) {
+void RunModelWizard(ModelWizardScope& scope, QWidget* mainWindow) {
     auto* wizard = new fCreaMod(scope, mainWindow);
     bool closed = false;
     wizard->AfterClose = [&closed] { closed = true; };

@@ -99,4 +99,4 @@ private:
 
 // Opens the wizard and lets events run until it has closed; SaveCancelled is 0 when it built its model,
 // -1 when it was cancelled.
-void RunModelWizard(const ModelWizardScope& scope, QWidget* mainWindow);
+void RunModelWizard(ModelWizardScope& scope, QWidget* mainWindow);
