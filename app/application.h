@@ -34,6 +34,7 @@
 #include "render/drawing_core.h"
 #include "render/event_draw_state.h"
 #include "render/layout_state.h"
+#include "render/score_view_scope.h"
 
 #include <QString>
 #include <memory>
@@ -107,6 +108,8 @@ public:
     // The parts every drawing of the score works on: the redraw, the score views, printing and export, the
     // model windows and the edit box take them from here.
     DrawingCore drawing{score, core, display, layout, draw, eventDraw, errors, *settings};
+    // What the screen's score views draw from and write.
+    ScoreViewScope scoreViewScope{drawing, *view, *editCursor};
     // The editor's and the file procedures' scopes over the parts above.
     EditorScope editorScope = EditorScopeOver(*this);
     WaitMessageScope waitMessageScope{core, draw, *view};

@@ -11,7 +11,7 @@ inline RedrawScope RedrawScopeOf(Application& app, ScoreViewShell& shell) {
     return RedrawScope{app.drawing, shell};
 }
 
-// What the screen's score views use of the application.
-inline ScoreViewScope ScoreViewScopeOf(Application& app) {
-    return ScoreViewScope{app.drawing, *app.view, *app.editCursor};
+// What the screen's score views use of the application: its own, built once with it.
+inline ScoreViewScope& ScoreViewScopeOf(Application& app) {
+    return app.scoreViewScope;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kHeadX = 100;
 
-void DrawNote(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
+void DrawNote(DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface) {
     const int y = 60 * buffer.Position;
     // Stems go down above the middle line.
     const bool stemDown = buffer.Position < 10;
@@ -42,13 +42,13 @@ void DrawNote(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface
 }
 
 // Whether the note's bend is written as players write it, by marks after its holes (not a circle).
-bool BendMarked(const DrawingScope& scope, const NoteBufferRecord& buffer) {
+bool BendMarked(DrawingScope& scope, const NoteBufferRecord& buffer) {
     return buffer.Effect == 1 && !buffer.Slur && !buffer.Rest && scope.display.NotationType == 1;
 }
 
 // The alteration of the note being written: its own sign, else the one the layout found in force at its
 // record.
-int AlterOfBuffer(const DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
+int AlterOfBuffer(DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
     if (const std::optional<int> own = AlterOfSign(buffer.Accidental)) {
         return *own;
     }
@@ -56,7 +56,7 @@ int AlterOfBuffer(const DrawingScope& scope, const NoteBufferRecord& buffer, int
 }
 
 // The depth of the bend after the holes ("4''" a whole step), in the effect's colour, as the score shows it.
-void DrawBendMarks(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, int holesX,
+void DrawBendMarks(DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, int holesX,
                    int record) {
     const FontSpec font{QStringLiteral("Arial"), 10};
     const int semitones = BendSemitonesAt(scope.draw.BendDepths(), buffer.Holes, buffer.Breath,
@@ -66,7 +66,7 @@ void DrawBendMarks(const DrawingScope& scope, const NoteBufferRecord& buffer, Su
 }
 
 // The breath mark and the holes; a slurred note repeats no tablature.
-void DrawTablature(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, int record) {
+void DrawTablature(DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, int record) {
     if (scope.display.NotationType == 1) {
         DrawArrow(scope, surface, buffer.Breath, 70, 1500, 0);
     } else if (scope.display.NotationType == 2 && buffer.Breath == 2) {
@@ -105,7 +105,7 @@ void DrawStaffAndLedgers(const NoteBufferRecord& buffer, Surface& surface) {
 
 } // namespace
 
-bool EditBoxSeesThrough(const DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
+bool EditBoxSeesThrough(DrawingScope& scope, const NoteBufferRecord& buffer, int record) {
     if (record < 2 || record > kLastRecord || buffer.Rest) {
         return false;
     }
@@ -118,8 +118,8 @@ void ClearEditBox(Surface& surface, Color background) {
     surface.Clear();
 }
 
-void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface,
-                 Color background, int record) {
+void DrawEditBox(DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface, Color background,
+                 int record) {
     if (scope.core.ImportBusy) {
         return;
     }

@@ -16,11 +16,11 @@ constexpr Color kPlayedNoteColor = 0xC8F0C8;
 // Draws `buffer` on `surface`, whose top is a line top of the score, over `background`; nothing during a
 // MIDI import.
 // `record` is the record the box stands on (the current note when negative).
-void DrawEditBox(const DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface,
+void DrawEditBox(DrawingScope& scope, const NoteBufferRecord& buffer, Surface& surface,
                  Color background = kEditBoxColor, int record = -1);
 // Whether record `record` of the score holds the note of `buffer` and the score draws it in a beam group or
 // under a triplet figure: the box then lets the score show through, so that the note keeps its beam and
 // figure instead of being drawn alone with a flag, and DrawEditBox paints the background only.
-bool EditBoxSeesThrough(const DrawingScope& scope, const NoteBufferRecord& buffer, int record);
+bool EditBoxSeesThrough(DrawingScope& scope, const NoteBufferRecord& buffer, int record);
 // Paints the edit box's background only.
 void ClearEditBox(Surface& surface, Color background = kEditBoxColor);

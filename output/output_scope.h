@@ -20,5 +20,5 @@ struct OutputScope : DrawingCore {
     OutputHost& host;
 
     // The redraw on paper or a picture: no window around the surface.
-    RedrawScope Redraw(ScoreViewShell& shell) const { return RedrawScope{*this, shell}; }
+    RedrawScope Redraw(ScoreViewShell& shell) { return RedrawScope{*this, shell}; }
 };

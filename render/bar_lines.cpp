@@ -44,7 +44,7 @@ void DrawRepeatDots(Surface& surface, int x, int lineTop, int side) {
 
 } // namespace
 
-void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop, int code) {
+void DrawBarLine(DrawingScope& scope, Surface& surface, int x, int lineTop, int code) {
     // NOTE: the repeat count is the tens of the code, so that ten repeats (codes 103, 105) keep their type.
     int repeats = 0;
     if (code > 9) {
@@ -75,7 +75,7 @@ void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop
     }
 }
 
-void DrawBarNumber(const DrawingScope& scope, Surface& surface, int lineTop, int number) {
+void DrawBarNumber(DrawingScope& scope, Surface& surface, int lineTop, int number) {
     if (number <= 0 || !scope.display.ShowBarNumbers) {
         return;
     }

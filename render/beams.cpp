@@ -70,7 +70,7 @@ void HighAndLow(const GroupHeads& h, int& iHigh, int& iLow) {
 }
 
 // Stems go down when the highest head is further above the middle line than the lowest is below it.
-bool StemsDown(const DrawingScope& scope, const GroupHeads& h) {
+bool StemsDown(DrawingScope& scope, const GroupHeads& h) {
     int iHigh = 1;
     int iLow = 1;
     HighAndLow(h, iHigh, iLow);
@@ -83,7 +83,7 @@ bool StemsDown(const DrawingScope& scope, const GroupHeads& h) {
 // Slope follows the melody within the limits; a note too close to the trial line flattens the beam. Every
 // stem is then at least as long as a lone note's: three and a half spaces, to the middle line from ledger
 // lines.
-BeamLine PlaceBeam(const DrawingScope& scope, const GroupHeads& h, bool stemDown) {
+BeamLine PlaceBeam(DrawingScope& scope, const GroupHeads& h, bool stemDown) {
     int iHigh = 1;
     int iLow = 1;
     HighAndLow(h, iHigh, iLow);
@@ -127,7 +127,7 @@ void FillBeam(Surface& surface, const BeamLine& beam, int x1, int x2, int inset,
     surface.Fill(shape, kWindowTextColor);
 }
 
-void DrawBeamStems(const DrawingScope& scope, Surface& surface, const BeamLine& beam, bool stemDown) {
+void DrawBeamStems(DrawingScope& scope, Surface& surface, const BeamLine& beam, bool stemDown) {
     const EventDrawState& g = scope.eventDraw;
     for (int k = 1; k <= g.BeamCount; ++k) {
         const int left = StemLeft(g.BeamX[k], stemDown, engraving::kBlackHead.width);
@@ -138,7 +138,7 @@ void DrawBeamStems(const DrawingScope& scope, Surface& surface, const BeamLine& 
 
 // The second beams: one shape over each run of sixteenths; a sixteenth alone beside an eighth gets a stub
 // towards it (towards the one before when both sides are eighths).
-void DrawSecondBeams(const DrawingScope& scope, Surface& surface, const BeamLine& beam, bool stemDown) {
+void DrawSecondBeams(DrawingScope& scope, Surface& surface, const BeamLine& beam, bool stemDown) {
     const EventDrawState& g = scope.eventDraw;
     const int n = g.BeamCount;
     const int inset = engraving::kBeam + engraving::kBeamGap;

@@ -40,7 +40,7 @@ DrawnEvent ReadEvent(DrawingScope& scope, int index) {
     return e;
 }
 
-bool IsTriplet(const DrawingScope& scope, int index) {
+bool IsTriplet(DrawingScope& scope, int index) {
     return ReadEventRecord(scope.score.Partition[index], RecordReach::Split).Triplet;
 }
 

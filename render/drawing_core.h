@@ -23,7 +23,7 @@ struct DrawingCore {
     SettingsSource& settings;
 
     // What the drawing of events reads, and the little it writes.
-    DrawingScope Drawing() const {
+    DrawingScope Drawing() {
         return DrawingScope{score, core, display, layout, draw, eventDraw, errors, settings};
     }
 };

@@ -8,5 +8,5 @@
 
 struct DrawingScope;
 
-void DrawArialText(const DrawingScope& scope, Surface& surface, const QString& text, int x, int y, int size,
+void DrawArialText(DrawingScope& scope, Surface& surface, const QString& text, int x, int y, int size,
                    bool bold, Color color, bool italic);

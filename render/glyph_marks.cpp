@@ -14,18 +14,18 @@ bool IsRecord(const ScoreState& score, int index) {
 }
 
 // The staff position of record `index` without touching the split buffer the caller may still read.
-int PositionOf(const DrawingScope& scope, int index) {
+int PositionOf(DrawingScope& scope, int index) {
     if (!IsRecord(scope.score, index)) {
         return 0;
     }
     return ExtractNote(scope.score, index, EventField::Position, scope.errors).ToInt().value_or(0);
 }
 
-int PlaceX(const DrawingScope& scope, int index) {
+int PlaceX(DrawingScope& scope, int index) {
     return scope.layout.EventPlace[index].X;
 }
 
-int PlaceLineTop(const DrawingScope& scope, int index) {
+int PlaceLineTop(DrawingScope& scope, int index) {
     return LineTop(scope.display, scope.layout.EventPlace[index].Line);
 }
 
@@ -52,7 +52,7 @@ void FillTie(Surface& surface, int x1, int x2, int y, int height) {
 
 } // namespace
 
-void DrawSlur(const DrawingScope& scope, Surface& surface, int from, int to, int offset) {
+void DrawSlur(DrawingScope& scope, Surface& surface, int from, int to, int offset) {
     if (from < 0 || to < 0 || from > kLastRecord || to > kLastRecord) {
         return;
     }
@@ -75,7 +75,7 @@ void DrawSlur(const DrawingScope& scope, Surface& surface, int from, int to, int
     FillTie(surface, end - reach, end, PlaceLineTop(scope, to) + offset + side * gap, height / 2);
 }
 
-void DrawArrow(const DrawingScope& scope, Surface& surface, int breath, int x, int y, int shaftOffset) {
+void DrawArrow(DrawingScope& scope, Surface& surface, int breath, int x, int y, int shaftOffset) {
     if (breath != 1 && breath != 2) {
         return;
     }
@@ -91,7 +91,7 @@ void DrawArrow(const DrawingScope& scope, Surface& surface, int breath, int x, i
     }
 }
 
-void DrawEffect(const DrawingScope& scope, Surface& surface, int code, int x, int lineTop, int record,
+void DrawEffect(DrawingScope& scope, Surface& surface, int code, int x, int lineTop, int record,
                 bool InEditBox, int editPosition) {
     switch (code) {
     case 1:
@@ -112,12 +112,12 @@ void DrawEffect(const DrawingScope& scope, Surface& surface, int code, int x, in
     }
 }
 
-void DrawBendCircle(const DrawingScope& scope, Surface& surface, int x, int lineTop) {
+void DrawBendCircle(DrawingScope& scope, Surface& surface, int x, int lineTop) {
     surface.SetForeColor(scope.display.EffectColor);
     surface.Circle(x + 100, lineTop + 1310, 112, scope.display.EffectColor);
 }
 
-void DrawWahWah(const DrawingScope& scope, Surface& surface, int record, bool InEditBox) {
+void DrawWahWah(DrawingScope& scope, Surface& surface, int record, bool InEditBox) {
     // The edit box is one line band of its own, with its top at 0.
     if (InEditBox) {
         surface.DrawPicture(Picture::Wah, 40, 1800);
@@ -129,7 +129,7 @@ void DrawWahWah(const DrawingScope& scope, Surface& surface, int record, bool In
     surface.DrawPicture(Picture::Wah, PlaceX(scope, record) + 40, PlaceLineTop(scope, record) + 1800);
 }
 
-void DrawSlide(const DrawingScope& scope, Surface& surface, int record, bool InEditBox, int editPosition) {
+void DrawSlide(DrawingScope& scope, Surface& surface, int record, bool InEditBox, int editPosition) {
     int x1 = 200;
     int y1 = 60 * editPosition;
     int x2 = 500;

@@ -29,14 +29,14 @@ const GlyphBox& HeadBox(bool filled, int variant) {
 
 // A stem of the head centred at (x, y), one filled band in the note colour (the fore colour is whatever the
 // last text left: a chord in green, a bar number in grey).
-void DrawStem(const DrawingScope& scope, Surface& surface, int x, int y, bool stemDown,
+void DrawStem(DrawingScope& scope, Surface& surface, int x, int y, bool stemDown,
               const GlyphBox& head = kBlackHead) {
     const int left = StemLeft(x, stemDown, head.width);
     surface.FillRect(left, y, left + kStem, StemTip(scope, y, stemDown), kWindowTextColor);
 }
 
 // A lone eighth or sixteenth: its head, stem and flag.
-void DrawFlagged(const DrawingScope& scope, Surface& surface, int x, int y, bool stemDown, Picture upFlag,
+void DrawFlagged(DrawingScope& scope, Surface& surface, int x, int y, bool stemDown, Picture upFlag,
                  Picture downFlag, const GlyphBox& upBox, const GlyphBox& downBox) {
     DrawNoteHead(surface, x, y, true, stemDown ? 2 : 1);
     DrawStem(scope, surface, x, y, stemDown);
@@ -62,7 +62,7 @@ int StemLeft(int x, bool stemDown, int headWidth) {
     return stemDown ? x - headWidth / 2 : x + headWidth / 2 - kStem;
 }
 
-int StemTip(const DrawingScope& scope, int y, bool stemDown) {
+int StemTip(DrawingScope& scope, int y, bool stemDown) {
     const int tip = stemDown ? y + kStemLength : y - kStemLength;
     const int lineHeight = scope.display.LineHeight;
     if (lineHeight <= 0) {
@@ -83,23 +83,23 @@ void DrawWhole(Surface& surface, int x, int y) {
     DrawNoteHead(surface, x, y, false, 0);
 }
 
-void DrawHalf(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
+void DrawHalf(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
     DrawNoteHead(surface, x, y, false, StemDown ? 2 : 1);
     DrawStem(scope, surface, x, y, StemDown, kHalfHead);
 }
 
-void DrawQuarter(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
+void DrawQuarter(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown) {
     DrawNoteHead(surface, x, y, true, 0);
     DrawStem(scope, surface, x, y, StemDown);
 }
 
-void DrawEighth(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed) {
+void DrawEighth(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed) {
     if (!Beamed) {
         DrawFlagged(scope, surface, x, y, StemDown, Picture::CrNorm, Picture::CrInv, kFlagUp8, kFlagDown8);
     }
 }
 
-void DrawSixteenth(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed) {
+void DrawSixteenth(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed) {
     if (!Beamed) {
         DrawFlagged(scope, surface, x, y, StemDown, Picture::DblCrNorm, Picture::DblCrInv, kFlagUp16,
                     kFlagDown16);
@@ -129,7 +129,7 @@ void DrawDot(Surface& surface, int x, int y, int p) {
     surface.Circle(x + 150, y + lowered, 20, kWindowTextColor);
 }
 
-void DrawRest(const DrawingScope& scope, Surface& surface, int x, int lineTop, int kind, bool InEditBox) {
+void DrawRest(DrawingScope& scope, Surface& surface, int x, int lineTop, int kind, bool InEditBox) {
     // In the score the whole rest stands in the middle of the space the layout gave it; the half rest
     // stands at its beat.
     if (!InEditBox && kind == 0) {

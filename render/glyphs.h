@@ -15,13 +15,13 @@ void DrawNoteHead(Surface& surface, int x, int y, bool Filled, int Variant);
 // its left edge going down.
 int StemLeft(int x, bool stemDown, int headWidth);
 // Where the stem of the head at height y ends: three and a half spaces away, at least to the middle line.
-int StemTip(const DrawingScope& scope, int y, bool stemDown);
+int StemTip(DrawingScope& scope, int y, bool stemDown);
 void DrawWhole(Surface& surface, int x, int y);
-void DrawHalf(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown);
-void DrawQuarter(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown);
+void DrawHalf(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown);
+void DrawQuarter(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown);
 // Nothing when Beamed: the beam group draws the note.
-void DrawEighth(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed);
-void DrawSixteenth(const DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed);
+void DrawEighth(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed);
+void DrawSixteenth(DrawingScope& scope, Surface& surface, int x, int y, bool StemDown, bool Beamed);
 void DrawGraceNote(Surface& surface, int x, int y);
 
 // Signs before a note; (x, y) is the anchor left of the head.
@@ -32,23 +32,22 @@ void DrawNatural(Surface& surface, int x, int y);
 void DrawDot(Surface& surface, int x, int y, int p);
 
 // A rest of `kind` centred on x; in the score the whole and half rests move to the middle of their space.
-void DrawRest(const DrawingScope& scope, Surface& surface, int x, int lineTop, int kind,
-              bool InEditBox = false);
+void DrawRest(DrawingScope& scope, Surface& surface, int x, int lineTop, int kind, bool InEditBox = false);
 void DrawTimeSignature(Surface& surface, int x, int lineTop, int beats, int unit);
 // `code` is the bar-line field of the record before the bar: type + 10 x repeats. Bar numbers stand at
 // the start of the lines instead (DrawBarNumber), clear of the notes.
-void DrawBarLine(const DrawingScope& scope, Surface& surface, int x, int lineTop, int code);
+void DrawBarLine(DrawingScope& scope, Surface& surface, int x, int lineTop, int code);
 // The number of the bar that begins line of top `lineTop`, at the line's start; nothing for 0.
-void DrawBarNumber(const DrawingScope& scope, Surface& surface, int lineTop, int number);
+void DrawBarNumber(DrawingScope& scope, Surface& surface, int lineTop, int number);
 // The arc under the heads of records `from` and `to`, on the line of `from`.
-void DrawSlur(const DrawingScope& scope, Surface& surface, int from, int to, int offset);
+void DrawSlur(DrawingScope& scope, Surface& surface, int from, int to, int offset);
 
 // Breath 1 blow (arrow up), 2 draw (arrow down); the shaft starts `shaftOffset` below y.
-void DrawArrow(const DrawingScope& scope, Surface& surface, int breath, int x, int y, int shaftOffset);
+void DrawArrow(DrawingScope& scope, Surface& surface, int breath, int x, int y, int shaftOffset);
 // Effect 1 bend, 2 wah-wah, 3 slide. In the edit box `editPosition` is the staff position of the
 // note being entered (the slide starts at it).
-void DrawEffect(const DrawingScope& scope, Surface& surface, int code, int x, int lineTop, int record,
+void DrawEffect(DrawingScope& scope, Surface& surface, int code, int x, int lineTop, int record,
                 bool InEditBox, int editPosition = 0);
-void DrawBendCircle(const DrawingScope& scope, Surface& surface, int x, int lineTop);
-void DrawWahWah(const DrawingScope& scope, Surface& surface, int record, bool InEditBox = false);
-void DrawSlide(const DrawingScope& scope, Surface& surface, int record, bool InEditBox, int editPosition = 0);
+void DrawBendCircle(DrawingScope& scope, Surface& surface, int x, int lineTop);
+void DrawWahWah(DrawingScope& scope, Surface& surface, int record, bool InEditBox = false);
+void DrawSlide(DrawingScope& scope, Surface& surface, int record, bool InEditBox, int editPosition = 0);

@@ -120,9 +120,9 @@ int BarNumberAt(const LayoutState& layout, int first) {
 }
 
 // The first record of line n, or 0 when the line holds none.
-int FirstRecordOfLine(const RedrawScope& scope, int n) {
-    for (int i = 1; i <= kLastRecord && !RecordEmpty(scope.score, i); ++i) {
-        if (scope.layout.EventPlace[i].Line == n) {
+int FirstRecordOfLine(const ScoreState& score, const LayoutState& layout, int n) {
+    for (int i = 1; i <= kLastRecord && !RecordEmpty(score, i); ++i) {
+        if (layout.EventPlace[i].Line == n) {
             return i;
         }
     }
@@ -197,9 +197,10 @@ void DrawScoreLine(RedrawScope& scope, Surface& surface, int n) {
                         lineTop + 720 + engraving::kTrebleClef.top);
     DrawKeySignature(scope, surface, lineTop);
     DrawLineRecords(scope, surface, n);
-    const int first = FirstRecordOfLine(scope, n);
+    const int first = FirstRecordOfLine(scope.score, scope.layout, n);
     if (n > 1 && first != 0) {
-        DrawBarNumber(scope.Drawing(), surface, lineTop, BarNumberAt(scope.layout, first));
+        DrawingScope drawing = scope.Drawing();
+        DrawBarNumber(drawing, surface, lineTop, BarNumberAt(scope.layout, first));
     }
     if (n >= scope.layout.LineCount) {
         SetLastLineStaffEnd(scope, surface);

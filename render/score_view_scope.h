@@ -15,5 +15,5 @@ struct ScoreViewScope : DrawingCore {
     EditCursor& cursor;
 
     // The redraw scope over `shell`.
-    RedrawScope Redraw(ScoreViewShell& shell) const { return RedrawScope{*this, shell}; }
+    RedrawScope Redraw(ScoreViewShell& shell) { return RedrawScope{*this, shell}; }
 };

@@ -91,7 +91,7 @@ done < <(sources "${product[@]}")
 written_scopes=(EditorScope ModelLoadScope ModelOpenScope ModelSaveScope NoteAssistScope ModelCompletionScope
     ModelWindowScope ModelWizardScope UndoScope EditBoxScope NoteBufferScope CursorLayoutScope
     ScoreDialogScope WaitMessageScope FilesScope RecordDialogScope OptionsScope RecentFilesScope
-    PlaybackContext OutputScope)
+    PlaybackContext OutputScope DrawingCore DrawingScope RedrawScope ScoreViewScope)
 written_pattern="\\bconst ($(IFS='|'; echo "${written_scopes[*]}")) *&"
 while IFS= read -r file; do
     bad=$(grep -hE "$written_pattern" "$file" | head -1)

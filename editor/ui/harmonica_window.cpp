@@ -126,7 +126,7 @@ protected:
         painter.fillRect(rect(), kGrey);
         QPainterSurface surface(painter, QSizeF(width(), height()), QPainterSurface::kScreenUnitTwips,
                                 devicePixelRatioF());
-        const DrawingScope scope{score_, core_, display_, layout_, draw_, eventDraw_, errors_, settings_};
+        DrawingScope scope{score_, core_, display_, layout_, draw_, eventDraw_, errors_, settings_};
         DrawArrow(scope, surface, breath_, 60, 20, 0);
         if (border_) {
             painter.setPen(Qt::black);

@@ -99,7 +99,7 @@ void fFull::closeEvent(QCloseEvent* event) {
     scope_.view.RedrawScore();
 }
 
-fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell) {
+fFull* ShowFullScreen(ScoreViewScope scope, ScoreViewShell& shell) {
     scope.core.EditFocus = false;
     auto* window = new fFull(scope, shell);
     window->setAttribute(Qt::WA_DeleteOnClose);

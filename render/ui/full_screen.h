@@ -42,4 +42,4 @@ private:
 
 // Menu Affichage / "Plein écran": the keyboard leaves the edit box and the window covers the screen. The
 // window takes the keyboard, and deletes itself when it closes.
-fFull* ShowFullScreen(const ScoreViewScope& scope, ScoreViewShell& shell);
+fFull* ShowFullScreen(ScoreViewScope scope, ScoreViewShell& shell);

@@ -22,7 +22,7 @@ QRectF ScoreCanvas::DevicePixelsOver(const QRectF& twips) const {
     return QRectF(QPointF(whole.topLeft()) / ratio, QSizeF(whole.size()) / ratio);
 }
 
-QRect ScoreCanvas::Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
+QRect ScoreCanvas::Redraw(ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
                           double devicePixelRatio, double unitTwips) {
     if (logicalSize.isEmpty()) {
         return {};

@@ -16,8 +16,8 @@ public:
     // Redraws the score on a picture of `logicalSize` pixels (`unitTwips` twips each: 15 at 100 %) at
     // `devicePixelRatio` and gives the part of the picture that changed (logical pixels); only that part
     // is painted again. Nothing happens while there are no settings to read.
-    QRect Redraw(const ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize,
-                 double devicePixelRatio, double unitTwips = 15);
+    QRect Redraw(ScoreViewScope& scope, ScoreViewShell& shell, QSize logicalSize, double devicePixelRatio,
+                 double unitTwips = 15);
     const QImage& Image() const { return image_; }
     // Whether the picture has been drawn at that size and ratio.
     bool Fits(QSize logicalSize, double devicePixelRatio) const;

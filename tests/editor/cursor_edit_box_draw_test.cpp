@@ -18,7 +18,7 @@ protected:
     EditBoxDrawTest() { display.TabArrowColor = 0xFF0000; }
     QStringList Draw() {
         RecordingSurface surface(kEditBoxWidth, kEditBoxHeight);
-        const DrawingScope scope = drawing.Drawing();
+        DrawingScope scope = drawing.Drawing();
         DrawEditBox(scope, buffer, surface);
         return surface.Calls();
     }
@@ -229,7 +229,7 @@ class EditBoxSeeThroughTest : public EditBoxDrawTest {
 protected:
     QStringList DrawOnRecord(int record) {
         RecordingSurface surface(kEditBoxWidth, kEditBoxHeight);
-        const DrawingScope scope = drawing.Drawing();
+        DrawingScope scope = drawing.Drawing();
         DrawEditBox(scope, buffer, surface, kEditBoxColor, record);
         return surface.Calls();
     }
@@ -240,7 +240,7 @@ TEST_F(EditBoxSeeThroughTest, AnEighthOfTheScoreShowsThrough) {
     buffer.Position = 9;
     score.Partition[3] = EventRecordText(buffer);
     score.CurrentNote = 3;
-    const DrawingScope scope = drawing.Drawing();
+    DrawingScope scope = drawing.Drawing();
     EXPECT_TRUE(EditBoxSeesThrough(scope, buffer, 3));
     EXPECT_EQ(Draw(), (QStringList{QStringLiteral("back c=DDFFFF"), QStringLiteral("clear c=DDFFFF")}));
     buffer.Kind = 2;
