@@ -23,3 +23,5 @@ struct NoteBufferRecord {
 // What a commit clears: holes, breath, accidental, bar line, chord, dot, slur and effect. Kind,
 // position, rest, triplet and text carry over to the next note.
 void ClearCommitted(NoteBufferRecord& buffer);
+// The 13 fields of the event record the buffer stands for, each followed by "¤".
+QString EventRecordText(const NoteBufferRecord& buffer);

@@ -72,24 +72,6 @@ void AdvanceCursor(EditorScope& scope, int written) {
 
 } // namespace
 
-QString EventRecordText(const NoteBufferRecord& buffer) {
-    QString record;
-    AppendField(record, QString::number(buffer.Kind));
-    AppendField(record, QString::number(buffer.Position));
-    AppendField(record, buffer.Holes);
-    AppendField(record, QString::number(buffer.Breath));
-    AppendField(record, QString::number(buffer.Accidental));
-    AppendField(record, BoolText(buffer.Dotted));
-    AppendField(record, BoolText(buffer.Rest));
-    AppendField(record, BoolText(buffer.Triplet));
-    AppendField(record, buffer.Text);
-    AppendField(record, QString::number(buffer.Effect));
-    AppendField(record, QString::number(buffer.BarLine));
-    AppendField(record, buffer.Chord);
-    AppendField(record, BoolText(buffer.Slur));
-    return record;
-}
-
 QString SignatureRecordText(const ScoreState& score, int16_t BarLine) {
     const QString& current = score.Partition[1];
     QString record;

@@ -14,8 +14,6 @@ struct ScoreState;
 // view right after the record is written. An in-place commit re-selects the record while Interactive.
 void ValidateNote(EditorScope& scope, bool Advance, bool Redraw);
 
-// The 13 fields of the event record the buffer stands for, each followed by "¤".
-QString EventRecordText(const NoteBufferRecord& buffer);
 // Record 1 rebuilt from the time signature in memory, its own key digits and strong-beat count, and
 // `BarLine` as the bar line before the first event; 16 fields.
 QString SignatureRecordText(const ScoreState& score, int16_t BarLine);

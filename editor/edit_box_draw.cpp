@@ -1,8 +1,8 @@
 // DrawEditBox on any drawing surface.
 #include "editor/edit_box_draw.h"
 
+#include "core/note_buffer.h"
 #include "core/staff_pitch.h"
-#include "editor/commit.h"
 #include "render/bend_depth.h"
 #include "render/draw_text.h"
 #include "render/drawing_scope.h"

@@ -3,7 +3,6 @@
 
 #include "core/note_buffer.h"
 #include "core/score.h"
-#include "editor/commit.h"
 
 void CommitImportedNote(ScoreState& score, NoteBufferRecord& buffer) {
     const int target = score.CurrentNote;

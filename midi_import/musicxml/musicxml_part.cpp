@@ -3,7 +3,6 @@
 
 #include "core/note_buffer.h"
 #include "core/score.h"
-#include "editor/commit.h"
 #include "midi_import/musicxml/musicxml_chords.h"
 #include "midi_import/musicxml/musicxml_tab.h"
 #include "midi_import/quantise.h"

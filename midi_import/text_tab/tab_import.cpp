@@ -4,7 +4,6 @@
 #include "core/note_buffer.h"
 #include "core/score.h"
 #include "core/staff_pitch.h"
-#include "editor/commit.h"
 #include "models/model_state.h"
 #include "output/text_tab/tab_pitch.h"
 #include "render/layout_accidentals.h"
