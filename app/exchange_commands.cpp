@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/editor_scope_of.h"
 #include "app/files_scope_of.h"
+#include "core/replace_question.h"
 #include "editor/cursor.h"
 #include "editor/edit_commands.h"
 #include "files/document_file.h"
@@ -75,11 +76,7 @@ QString AskMusicXmlPath(Application& app) {
     if (!QFileInfo::exists(name)) {
         return name;
     }
-    app.core.LastAnswer = app.prompts.Ask(kTitle,
-                                          QStringLiteral("Le fichier ") + name +
-                                              QStringLiteral(" existe déja. Voulez-vous le remplacer ?"),
-                                          PromptButtons::YesNo, PromptIcon::Warning);
-    return app.core.LastAnswer == AnswerYes ? name : QString();
+    return AskToReplace(app.core, app.prompts, name) ? name : QString();
 }
 
 } // namespace

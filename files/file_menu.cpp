@@ -2,6 +2,7 @@
 #include "files/file_menu.h"
 
 #include "core/dialog_names.h"
+#include "core/replace_question.h"
 #include "files/backup.h"
 #include "files/files_scope.h"
 #include "files/score_file.h"
@@ -89,15 +90,9 @@ void MenuEnregistrerSous(FilesScope& scope) {
         scope.core.SaveCancelled = true;
         return;
     }
-    if (QFileInfo::exists(name)) {
-        const int answer = Ask(scope,
-                               QStringLiteral("Le fichier ") + name +
-                                   QStringLiteral(" existe déja. Voulez-vous le remplacer ?"),
-                               PromptButtons::YesNo, PromptIcon::Warning);
-        if (answer != AnswerYes) {
-            scope.core.SaveCancelled = true;
-            return;
-        }
+    if (QFileInfo::exists(name) && !AskToReplace(scope.core, scope.prompts, name)) {
+        scope.core.SaveCancelled = true;
+        return;
     }
     SaveScore(scope, name, false);
 }

@@ -1,6 +1,7 @@
 // The MIDI export of the score.
 #include "midi/export.h"
 
+#include "core/replace_question.h"
 #include "midi/midi_file.h"
 
 #include <QFileInfo>
@@ -16,11 +17,7 @@ QString AskExportPath(MidiExportScope& scope) {
         scope.fileDialogs.AskSaveFile({QStringLiteral("Enregistrer"), QString(), kMidiFilter, QString()});
     if (name.isEmpty() || !QFileInfo::exists(name))
         return name;
-    scope.core.LastAnswer = scope.prompts.Ask(kTitle,
-                                              QStringLiteral("Le fichier ") + name +
-                                                  QStringLiteral(" existe déja. Voulez-vous le remplacer ?"),
-                                              PromptButtons::YesNo, PromptIcon::Warning);
-    return scope.core.LastAnswer == AnswerYes ? name : QString();
+    return AskToReplace(scope.core, scope.prompts, name) ? name : QString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "output/bitmap_export.h"
 
 #include "core/dialog_names.h"
+#include "core/replace_question.h"
 #include "output/output_scope.h"
 #include "platform/atomic_file.h"
 
@@ -139,15 +140,9 @@ bool ExporterCommand(OutputScope& scope, BitmapCanvas& canvas, int widthTwips, i
         scope.core.SaveCancelled = true;
         return false;
     }
-    if (canvas.IsPicture(path)) {
-        scope.core.LastAnswer = scope.prompts.Ask(
-            QStringLiteral("Brisalto"),
-            QStringLiteral("Le fichier ") + path + QStringLiteral(" existe déja. Voulez-vous le remplacer ?"),
-            PromptButtons::YesNo, PromptIcon::Warning);
-        if (scope.core.LastAnswer != AnswerYes) {
-            scope.core.SaveCancelled = true;
-            return false;
-        }
+    if (canvas.IsPicture(path) && !AskToReplace(scope.core, scope.prompts, path)) {
+        scope.core.SaveCancelled = true;
+        return false;
     }
     ExportationBMP(scope, canvas, path, widthTwips, lines);
     return true;
