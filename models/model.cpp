@@ -122,10 +122,6 @@ bool LoadModel(ModelState& model, const QString& path, bool Interactive, ErrorRe
 bool LoadModel(ModelLoadScope& scope, const QString& path) {
     const bool loaded = LoadModel(scope.model, path, scope.core.Interactive, scope.errors);
     ShowModelStatus(scope.view, scope.model);
-    if (loaded) {
-        // The bends are measured on the model: the score shows their depths on the new one.
-        scope.view.RedrawScore();
-    }
     return loaded;
 }
 
@@ -145,8 +141,12 @@ bool OpenModelFromDialog(ModelOpenScope& scope) {
         return false;
     }
     // Setting 17 names the model in use: a file refused leaves it on the previous one.
-    if (LoadModel(scope.load, path))
+    if (LoadModel(scope.load, path)) {
         scope.settings.ChangeParamètre(LastModel, path);
+        // The bends are measured on the model: the score shows their depths on the new one. A score just
+        // opened is drawn after its model is loaded.
+        scope.view.RedrawScore();
+    }
     return true;
 }
 
